@@ -1,0 +1,1 @@
+// Keeps this layer's library from being empty.

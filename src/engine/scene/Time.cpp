@@ -1,0 +1,46 @@
+#include "engine/scene/Time.h"
+
+#include "engine/scene/Engine.h"
+
+namespace Time {
+namespace {
+
+FrameTime& Current() {
+    return Engine::Current().time;
+}
+
+}  // namespace
+
+float Delta() {
+    return Current().isInPhysicsStep ? physicsStep : Current().delta;
+}
+
+float UnscaledDelta() {
+    return Current().unscaledDelta;
+}
+
+float Now() {
+    return static_cast<float>(Current().now);
+}
+
+float UnscaledNow() {
+    return static_cast<float>(Current().unscaledNow);
+}
+
+std::int64_t FrameCount() {
+    return Current().frame;
+}
+
+float Scale() {
+    return Current().scale;
+}
+
+void SetScale(float scale) {
+    Current().scale = scale > 0 ? scale : 0;
+}
+
+float PhysicsStepFraction() {
+    return Clamp01(static_cast<float>(Current().physicsBacklog / physicsStep));
+}
+
+}  // namespace Time

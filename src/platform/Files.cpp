@@ -1,0 +1,56 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/LaunchError.h"
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+const fs::path& ProgramFolder() {
+    static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    std::error_code error;
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream || fs::is_directory(file, error)) return std::nullopt;
+    std::ostringstream content;
+    content << stream.rdbuf();
+    return std::move(content).str();
+}
+
+bool Write(const fs::path& file, std::string_view content) {
+    std::ofstream stream(file, std::ios::binary);
+    stream << content;
+    stream.close();
+    return stream.good();
+}
+
+std::vector<fs::path> List(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
+        if (entry.is_regular_file() && entry.path().extension() == extension) found.push_back(entry.path());
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+TemporaryFolder::TemporaryFolder() {
+    std::string pattern = (fs::temp_directory_path() / "islehold-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw LaunchError("cannot make a temporary folder like " + pattern);
+    path = pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+}  // namespace files

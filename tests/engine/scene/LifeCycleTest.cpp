@@ -1,0 +1,203 @@
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Transient.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> heard;
+
+std::vector<std::string> TakeHeard() {
+    return std::exchange(heard, {});
+}
+
+class Recorder : public Behaviour {
+    void Note(const char* hook) { heard.push_back(node().name + " " + hook); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+};
+
+class Ticker : public Behaviour {
+public:
+    std::function<void()> onFrame = [] {};
+    int steps = 0, frames = 0, lateFrames = 0;
+
+private:
+    void OnPhysicsStep() override {
+        EXPECT_TRUE(HasHadFirstFrame());
+        EXPECT_EQ(Time::Delta(), 0.02f);
+        ++steps;
+    }
+    void OnFrame() override {
+        ++frames;
+        onFrame();
+    }
+    void OnLateFrame() override { ++lateFrames; }
+};
+
+const Template family("parent", [](Node& root) {
+    root.Add<Recorder>();
+    root.AddChild("child").Add<Recorder>();
+    Node& hidden = root.AddChild("hidden");
+    hidden.Add<Recorder>();
+    hidden.SetActive(false);
+});
+
+class LifeCycle : public EngineTest {
+    void SetUp() override { heard.clear(); }
+};
+
+TEST_F(LifeCycle, CreationRunsInsideTheCallAndFirstFramesLater) {
+    Node& root = Instantiate(family);
+    EXPECT_THAT(TakeHeard(), ElementsAre("child create", "child enable", "parent create", "parent enable"));
+    RunFrames(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("child first", "parent first"));
+
+    root.FindChild("hidden")->SetActive(true);
+    EXPECT_THAT(TakeHeard(), ElementsAre("hidden create", "hidden enable"));
+    root.SetActive(false);
+    RunFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("child disable", "hidden disable", "parent disable"));
+    root.SetActive(true);
+    RunFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("child enable", "hidden enable", "parent enable", "hidden first"));
+    engine.Quit();
+    EXPECT_THAT(TakeHeard(), ElementsAre("parent quit", "child quit", "hidden quit"));
+}
+
+TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndMayBeRepeated) {
+    const Ref<Node> root = Instantiate(family);
+    const Ref<Recorder> child = root->Child(0).Get<Recorder>();
+    RunFrames(1);
+    TakeHeard();
+
+    Destroy(child->node());
+    Destroy(root);
+    Destroy(root);
+    EXPECT_EQ(root->ChildCount(), 2);
+    EXPECT_TRUE(root->Child(1).IsDestroyPending());
+    RunFrames(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("child disable", "child destroy", "parent disable", "parent destroy"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(child->node(), DeadReference);
+
+    CreateNode("takes the freed slot");
+    EXPECT_FALSE(root);
+    EXPECT_EQ(engine.NodeCount(), 1);
+}
+
+TEST_F(LifeCycle, APauseHoldsStepsAndDelayedDestructionButNotFrames) {
+    const Ref<Ticker> ticker = CreateNode("ticker").Add<Ticker>();
+    Destroy(ticker, 1.5f);
+    RunSeconds(1);
+    EXPECT_EQ(ticker->steps, 50);
+
+    Time::SetScale(0);
+    RunSeconds(1);
+    EXPECT_EQ(std::tuple(ticker->steps, ticker->frames, ticker->lateFrames), std::tuple(50, 120, 120));
+    EXPECT_EQ(Time::Delta(), 0);
+    EXPECT_FLOAT_EQ(Time::UnscaledNow(), 2);
+
+    Time::SetScale(0.5f);
+    RunFrames(59);
+    EXPECT_TRUE(ticker);
+    RunFrames(1);
+    EXPECT_FALSE(ticker);
+    EXPECT_EQ(engine.NodeCount(), 1);
+}
+
+TEST_F(LifeCycle, AHookMayThrowOrDestroyItsOwnNodeAndTheFrameGoesOn) {
+    CreateNode("faulty").Add<Ticker>().onFrame = [] { Ref<Node>()->SetActive(false); };
+    Node& shortLived = CreateNode("short-lived");
+    shortLived.Add<Ticker>().onFrame = [&] {
+        DestroyNow(shortLived);
+        EXPECT_EQ(shortLived.name, "short-lived");
+    };
+    auto& bystander = CreateNode("bystander").Add<Ticker>();
+    RunFrames(1);
+    EXPECT_EQ(bystander.frames, 1);
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("Ticker on faulty: followed an empty reference")));
+}
+
+TEST_F(LifeCycle, APrototypeCanBeReadButNeverLives) {
+    EXPECT_EQ(family.Prototype().FindAllInChildren<Recorder>(Search::IncludeInactive).size(), 3u);
+    EXPECT_EQ(family.Prototype().FindAllInChildren<Recorder>().size(), 2u);
+    RunFrames(1);
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(FindInScene<Recorder>(Search::IncludeInactive), nullptr);
+}
+
+struct Linked : Behaviour {
+    Ref<Node> outside;
+    std::vector<Ref<Behaviour>> inside;
+    int number = 0;
+    Transient<int> runTime;
+};
+
+TEST_F(LifeCycle, ACloneHasItsOwnLifeAndItsReferencesPointIntoIt) {
+    Node& other = CreateNode("other");
+    Node& original = Instantiate(family);
+    auto& links = original.Add<Linked>();
+    links.outside = other;
+    links.inside = {original.Child(1).Get<Recorder>(), links};
+    links.number = 7;
+    *links.runTime = 3;
+    RunFrames(1);
+    TakeHeard();
+
+    Node& copy = Clone(original, {.parent = &other, .position = Vec3(1, 2, 3)});
+    const auto& copied = copy.Get<Linked>();
+    EXPECT_THAT(TakeHeard(), ElementsAre("child create", "child enable", "parent create", "parent enable"));
+    EXPECT_EQ(copied.outside.Get(), &other);
+    EXPECT_EQ(copied.inside[0].Get(), copy.Child(1).Find<Recorder>());
+    EXPECT_EQ(copied.inside[1].Get(), &copied);
+    EXPECT_EQ(std::tuple(copied.number, *copied.runTime), std::tuple(7, 0));
+    EXPECT_NE(copy.Id(), original.Id());
+
+    DestroyNow(original);
+    EXPECT_TRUE(copied.inside[0]);
+}
+
+TEST_F(LifeCycle, AHeldSceneWaitsAndThenReplacesAllButTheKeptRoots) {
+    auto& scenes = Service<Scenes>();
+    scenes.Load(scenes.Add(family));
+    RunFrames(1);
+    const Ref<Recorder> first = FindInScene<Recorder>();
+    const Ref<Node> manager = CreateNode("holder").AddChild("manager");
+    scenes.KeepAcrossScenes(*manager->Parent());
+
+    scenes.LoadHeld(scenes.Add({"second", [](Node&) {}}));
+    RunFrames(5);
+    EXPECT_TRUE(first);
+    scenes.AllowActivation();
+    RunFrames(1);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(manager);
+    EXPECT_EQ(scenes.ActiveIndex(), 1);
+    EXPECT_NE(engine.Top().FindChild("second"), nullptr);
+}
+
+TEST_F(LifeCycle, AnEventSurvivesChangesDuringARaiseAndForgetsDeadOwners) {
+    Event<int> event;
+    Node &a = CreateNode("a"), &b = CreateNode("b"), &c = CreateNode("c");
+    event.Subscribe(a, [&](int value) {
+        heard.push_back(fmt::format("a{}", value));
+        event.Unsubscribe(a);
+        event.Subscribe([](int later) { heard.push_back(fmt::format("new{}", later)); });
+        DestroyNow(c);
+        event.Raise(value + 1);
+    });
+    event.Subscribe(b, [](int value) { heard.push_back(fmt::format("b{}", value)); });
+    event.Subscribe(c, [](int) { heard.push_back("c"); });
+    event.Raise(1);
+    EXPECT_THAT(heard, ElementsAre("a1", "b2", "new2", "b1"));
+}
+
+}  // namespace
