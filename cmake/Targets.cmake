@@ -19,16 +19,22 @@ function(use_precompiled_header target)
   target_precompile_headers(${target} REUSE_FROM ${precompiled_header})
 endfunction()
 
+# Links `folder` into `parent` under its own name. The link is relative, so the project's folder can be moved.
+function(link_folder folder parent)
+  cmake_path(GET folder FILENAME name)
+  cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${parent})
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${folder} ${parent}/${name} SYMBOLIC)
+endfunction()
+
 function(link_into_build folder)
-  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR}/${folder} SYMBOLIC)
+  link_folder(${PROJECT_SOURCE_DIR}/${folder} ${PROJECT_BINARY_DIR})
 endfunction()
 
 # Lets whoever links `target` include "<folder's name>/...", without showing them the folder's siblings.
 function(expose_folder target folder)
-  cmake_path(GET folder FILENAME name)
   set(root ${PROJECT_BINARY_DIR}/include/${target})
-  file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${folder} ${root}/${name} SYMBOLIC)
+  link_folder(${folder} ${root})
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
