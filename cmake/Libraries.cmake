@@ -11,6 +11,7 @@ function(find_system_library target module)
 endfunction()
 
 find_system_library(SdlLibrary sdl2)
+find_system_library(EglLibrary egl)
 find_system_library(GlesLibrary glesv2)
 find_system_library(BulletLibrary bullet)
 find_system_library(OpenAlLibrary openal)

@@ -2,7 +2,7 @@
 
 build_packages=(
     clang-19 cmake ninja-build mold ccache pkg-config
-    libsdl2-dev libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libbullet-dev libbox2d-dev
+    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libstb-dev libbullet-dev libbox2d-dev
     libopenal-dev libfreetype-dev libsqlite3-dev nlohmann-json3-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev
 )
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <variant>
+
+/// A finger, or the mouse with its left button. The position is in pixels of the game's picture, from its top left
+/// corner with y down; a pointer that is held may leave the picture.
+struct PointerEvent {
+    enum class Kind {
+        Down,
+        Move,
+        Up,
+        /// The system took the pointer away: let go without a click.
+        Cancel,
+    };
+
+    Kind kind = Kind::Down;
+    /// The same from `Down` to `Up`. The mouse is 0.
+    int id = 0;
+    float x = 0;
+    float y = 0;
+};
+
+/// The keys that push the joystick have changed. Right and up are positive; the length is 1, or 0 when all are let go.
+struct StickEvent {
+    float horizontal = 0;
+    float vertical = 0;
+};
+
+/// Typing, for the text field that has the focus.
+struct TextEvent {
+    enum class Kind { Insert, Backspace, Submit };
+
+    Kind kind = Kind::Insert;
+    /// UTF-8; only for `Insert`.
+    std::string text;
+};
+
+using InputEvent = std::variant<PointerEvent, StickEvent, TextEvent>;
