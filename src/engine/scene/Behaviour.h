@@ -16,7 +16,8 @@ class Behaviour : public Object {
 public:
     Behaviour() = default;
     /// For `Clone`: the copy keeps `IsEnabled` and starts its life anew.
-    Behaviour(const Behaviour& original) : Object(original), isEnabled(original.isEnabled) {}
+    Behaviour(const Behaviour& original)
+        : Object(original), unusedHooks(original.unusedHooks), isEnabled(original.isEnabled) {}
 
     Node& node() const { return *owner; }
 
@@ -58,6 +59,9 @@ protected:
     /// Asks for `OnNodeMoved` and `OnNodeChanged` while this behaviour is live. Call it in the constructor or
     /// `OnCreate`.
     void WatchNode();
+    /// For the constructor of a class that has no per-frame hook and comes by the thousand. One that is hidden before
+    /// its first frame would otherwise be looked at in every frame until it is shown.
+    void ForgoFrameHooks() { unusedHooks = PhysicsStep | Frame | LateFrame; }
 
 private:
     friend class Cloner;
@@ -74,7 +78,7 @@ private:
     /// The world pose has changed since it was last read; not sent again until it has been read. Only take note here:
     /// the change is still spreading through the tree.
     virtual void OnNodeMoved() {}
-    /// The node's tag or layer has changed, or it or an ancestor has a new parent.
+    /// The node's tag, layer or sibling index has changed, or it or an ancestor has a new parent.
     virtual void OnNodeChanged() {}
 
     /// Sends whichever of the life-cycle hooks the node's state now calls for.

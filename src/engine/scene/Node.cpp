@@ -101,6 +101,7 @@ void Node::SetSiblingIndex(int index) {
     if (!parent) return;
     std::erase(parent->children, this);
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), this);
+    TellWatchers(&Behaviour::OnNodeChanged);
 }
 
 void Node::Attach(Behaviour& behaviour) {
