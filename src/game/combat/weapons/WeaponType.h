@@ -1,0 +1,40 @@
+#pragma once
+
+/// A member's name is also the name of the weapon's template and model. The shop sells those from `Scorpion` on.
+enum class WeaponType {
+    M4,
+    Glock,
+    Bat,
+    Axe,
+    Knife,
+    Molotov,
+    Grenade,
+    AK,
+    Crossbow,
+    Hunting,
+    M1,
+    M19,
+    MP5,
+    R87,
+    Revolver,
+    Shotgun,
+    Famas,
+    GoldenAK,
+    GoldenEagle,
+    ZombieHand,
+    Scorpion,
+    HM47,
+    Awp,
+    DualSmg,
+    Bazooka,
+    ShotgunNew,
+    DualVolt,
+    ShatterStrike,
+    XBow,
+    DualBlaster,
+    DragonBreath,
+    Sawtooth,
+    Oblivion,
+};
+
+enum class WeaponFamilyType { Melee, Pistol, Rifle, Throwable };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Saved by value and, in keys, by name.
+enum class CurrencyType { None, Gold, Premium, Energy, WeaponEssence, ChapterResource };

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class UIState { Preload, MainMenu, InGame, FailLevel, SuccessLevel, LevelMenu, Revive };
