@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/tween/TweenHandle.h"
+
+namespace tween {
+
+/// The clock of one tween: delay, loops and callbacks. Subclasses say what a moment of one loop looks like. Owned by
+/// the `Runner`, or by the sequence that it is a member of; either frees it only while none of its code is running.
+class Timeline : public Object {
+public:
+    Timeline(Ref<Object> target, float seconds) : target(target), seconds(seconds) {}
+
+    bool IsActive() const { return IsAlive() && target && !isCompleting; }
+    bool Targets(const Ref<Object>& object) const { return target.Handle() == object.Handle(); }
+    /// With the delay; infinite when endless.
+    double TotalSeconds() const;
+
+    /// Moves on by this frame's time and ends the tween at its end.
+    void Advance();
+    void Complete();
+    void Kill() { Retire(); }
+    void Restart();
+
+    /// Shows the moment `time` after the beginning of the delay. `shift` counts the incremental loops that enclosing
+    /// sequences have done. Callbacks run for what is passed going forward.
+    void Seek(double time, int shift);
+    /// Shows the start, if it has been left, and makes the callbacks due again.
+    void Rewind();
+
+    std::string name;
+    float delay = 0;
+    int loopCount = 1;
+    Loop loop = Loop::Restart;
+    std::optional<bool> isUnscaled;
+    bool isPaused = false;
+    Tween::Callback onStart, onStep, onLoop, onComplete;
+
+protected:
+    /// Once, when the delay is first over.
+    virtual void Begin() {}
+    /// `time` lies within one loop.
+    virtual void Show(double time, int shift) = 0;
+    /// Before a loop that plays from the beginning again.
+    virtual void ShowStart() { Show(0, 0); }
+
+    bool CanGoOn() const { return IsAlive() && target; }
+
+    Ref<Object> target;
+    /// Of one loop.
+    float seconds;
+
+private:
+    double LoopSeconds() const { return std::max(seconds, 0.0f); }
+    void ShowLoop(int index, double time, int shift);
+    void Call(const Tween::Callback& callback) const;
+
+    double elapsed = 0;
+    int loopsDone = 0;
+    /// Tells a `Seek` that one of its callbacks has moved the clock.
+    int seekCount = 0;
+    bool hasBegun = false;
+    bool hasStarted = false;
+    bool isCompleting = false;
+};
+
+}  // namespace tween
