@@ -76,6 +76,14 @@ public:
         return *service;
     }
 
+    /// Takes over a service that is known by its interface.
+    template <class Interface>
+    Interface& ProvideAs(std::unique_ptr<Interface> service) {
+        Interface& provided = *service;
+        AddService(std::move(service), slot<Interface>);
+        return provided;
+    }
+
     /// Null when nothing has made it yet.
     template <class T>
     static T* FindService() {
