@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Picture.h"
+#include "engine/render/gl/Gpu.h"
+
+/// The places in a picture where a service can draw, in order. All but the last need a main camera and get its view.
+enum class Pass {
+    /// Land and sea, before any model.
+    Ground,
+    /// Whatever blends into the world, after its models and with their depth at hand.
+    Transparent,
+    /// Over the finished world at the screen's full size, with no depth buffer. Its view is `View::OfPixels`, but any
+    /// camera's may be used: what is drawn here through the main camera is crisp and never hidden.
+    Screen,
+};
+
+/// The service that draws the scene. No GL is touched before the first drawing, which needs a current context.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// Calls `draw` in that pass of every picture from now on: lower `order` first, then as registered.
+    void On(Pass pass, std::function<void(const View&)> draw, int order = 0);
+
+    /// Draws into the window with the picture's bottom left at that pixel, and dark bars around it.
+    void Draw(Vec2 corner = {});
+    /// Draws offscreen at the screen's size.
+    Picture DrawPicture();
+    /// Of the last picture.
+    DrawStats Stats() const;
+
+    /// Only within the screen pass: draws the live models on and below `root`, whatever their layer, over what is
+    /// there, with a depth of their own and a fixed light. `clip` is in screen pixels.
+    void DrawModels(const Node& root, const View& view, std::optional<Rect> clip = {}, float opacity = 1);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/math/Vector.h"
+
+enum class GraphicsQuality { Low, Medium, High };
+
+/// The service that says how large the game's picture is, with or without a window. Screen positions are its pixels,
+/// counted from the bottom left with y up. The application sets the size; the game sets the render width and quality.
+class Screen {
+public:
+    /// The width in which sizes that stay the same on every screen are given: outlines, and the interface.
+    static constexpr float referenceWidth = 600;
+
+    Vec2 size{600, 1200};
+    /// How far notches and system bars reach in.
+    float safeInsetTop = 0;
+    float safeInsetBottom = 0;
+    float safeInsetLeft = 0;
+    float safeInsetRight = 0;
+
+    /// The most pixels across with which the world is drawn, doubled at high quality; 0 sets no limit. The interface
+    /// is always drawn at full size.
+    int renderWidth = 0;
+    /// Low has only discs for shadows and no antialiasing; High has finer shadows and more pixels than Medium.
+    GraphicsQuality quality = GraphicsQuality::High;
+
+    float Aspect() const { return size.x / size.y; }
+    Rect SafeArea() const { return {{safeInsetLeft, safeInsetBottom}, size - Vec2(safeInsetRight, safeInsetTop)}; }
+};

@@ -1,0 +1,61 @@
+#include "engine/render/gl/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+struct GlFormat {
+    GLint stored;
+    GLenum channels;
+    GLenum type;
+};
+
+GlFormat ToGl(PixelFormat format) {
+    switch (format) {
+        case PixelFormat::Rgba8: break;
+        case PixelFormat::Rg8: return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE};
+        case PixelFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
+        case PixelFormat::RFloat16: return {GL_R16F, GL_RED, GL_FLOAT};
+        case PixelFormat::RgbaFloat32: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
+    }
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE};
+}
+
+void SetSampling(const TextureOptions& options) {
+    const GLint magnify = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    const GLint minify = options.filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify;
+    const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+void Texture::Create(PixelSize newSize, const void* pixels, TextureOptions newOptions) {
+    size = newSize;
+    options = newOptions;
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    name.Reset(made, [](GLuint old) { glDeleteTextures(1, &old); });
+
+    const GlFormat format = ToGl(options.format);
+    Bind(0);
+    SetSampling(options);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, format.stored, size.x, size.y, 0, format.channels, format.type, pixels);
+    if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Update(PixelSize corner, PixelSize areaSize, const void* pixels) {
+    const GlFormat format = ToGl(options.format);
+    Bind(0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, areaSize.x, areaSize.y, format.channels, format.type, pixels);
+    if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Bind(int unit) const {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, *name);
+}
