@@ -1,0 +1,44 @@
+// The notices that the licences of the font and the icon sets ask to be shipped with the game.
+import fs from "node:fs";
+
+import { iconSets } from "./sources.mjs";
+
+// The icon packages name their licence but do not carry its text.
+const terms = {
+    emoji: `Copyright (c) Microsoft Corporation.
+
+Permission is hereby granted, free of charge, to any person obtaining a copy of this software and associated
+documentation files (the "Software"), to deal in the Software without restriction, including without limitation the
+rights to use, copy, modify, merge, publish, distribute, sublicense, and/or sell copies of the Software, and to permit
+persons to whom the Software is furnished to do so, subject to the following conditions:
+
+The above copyright notice and this permission notice shall be included in all copies or substantial portions of the
+Software.
+
+THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR IMPLIED, INCLUDING BUT NOT LIMITED TO THE
+WARRANTIES OF MERCHANTABILITY, FITNESS FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR
+COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN AN ACTION OF CONTRACT, TORT OR
+OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.`,
+    game: `Icons made by Lorc, Delapouite and the other contributors to https://game-icons.net, which credits each icon.
+Used under https://creativecommons.org/licenses/by/3.0/`,
+};
+
+function iconNotice(packages, set, sprites) {
+    const { name, author, license } = packages(`${iconSets[set]}/info.json`);
+    const used = new Set(sprites.filter(({ icon }) => icon?.set === set).map(({ icon }) => icon.name));
+    return [
+        `${name}, by ${author.name} (${author.url})\nLicence: ${license.title} (${license.url})`,
+        terms[set],
+        `Cropped, and some recoloured and outlined, for this game: ${[...used].sort().join(", ")}.`,
+    ].join("\n\n");
+}
+
+export function notices(packages, sprites) {
+    const fontLicence = fs.readFileSync(packages.resolve("@expo-google-fonts/lilita-one/LICENSE_FONT"), "utf8");
+    const sections = [
+        "Islehold uses the following works.",
+        `The font Lilita One\n\n${fontLicence.trim()}`,
+        ...Object.keys(iconSets).map((set) => iconNotice(packages, set, sprites)),
+    ];
+    return sections.join(`\n\n${"=".repeat(80)}\n\n`) + "\n";
+}
