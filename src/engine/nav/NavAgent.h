@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/nav/PathFinder.h"
+#include "engine/scene/Node.h"
+
+class NavGrid;
+class RigidBody;
+
+/// Walks its node's `RigidBody` to a destination over the active `NavGrid`, finding its path anew as things change.
+/// It only sets the body's level velocity in each physics step, so collisions, gravity and tweens keep their say, and
+/// a kinematic body is left alone. Disabled, it takes every call and does nothing.
+class NavAgent : public Behaviour {
+public:
+    /// Where it cannot get, it goes as near as it can.
+    std::optional<Vec3> destination;
+    float maxSpeed = 3.5f;
+    float maxAcceleration = 35;
+    /// Degrees a second.
+    float turnSpeed = 540;
+    /// While stopped it leaves the body alone, and starts from rest afterwards.
+    bool isStopped = false;
+    bool updatePosition = true;
+    /// Turns the node the way it walks.
+    bool updateRotation = true;
+
+    /// Shoves the node at once. It slides along obstacles and does not leave the ground.
+    void Move(Vec3 offset);
+    /// Puts the node there and forgets the path.
+    void Teleport(Vec3 position);
+    /// Faces that way now; walking turns it on from there.
+    void SetFinalRotation(Quat rotation);
+
+private:
+    friend class NavSteering;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Steer(NavGrid& grid);
+    void RefreshPath(NavGrid& grid, Vec3 position);
+    /// The velocity it would have if it could change it at once.
+    Vec2 WantedVelocity(const GridMap& map, Vec2 position);
+    void ForgetPath();
+
+    Ref<RigidBody> body;
+    Path path;
+    std::size_t nextCorner = 0;
+    Vec3 pathDestination;
+    float pathAge = infinity;
+    Vec2 velocity;
+};
