@@ -31,19 +31,20 @@ void Timeline::Advance() {
 }
 
 void Timeline::Complete() {
-    if (!IsActive() || loopCount == endless) return;
+    if (!IsActive() || isCompleting || loopCount == endless) return;
     isCompleting = true;
     Seek(infinity, 0);
-    Kill();
+    isCompleting = false;
+    if (loopsDone == loopCount) Kill();
 }
 
 void Timeline::Restart() {
     isPaused = false;
-    Rewind();
+    Rewind(0);
 }
 
-void Timeline::Rewind() {
-    if (hasStarted && CanGoOn()) ShowStart();
+void Timeline::Rewind(int shift) {
+    if (hasStarted && hasBegun && CanGoOn()) ShowStart(shift);
     elapsed = 0;
     loopsDone = 0;
     hasStarted = false;
@@ -53,46 +54,45 @@ void Timeline::Rewind() {
 void Timeline::Seek(double time, int shift) {
     const int thisSeek = ++seekCount;
     const auto isInterrupted = [&] { return !CanGoOn() || seekCount != thisSeek; };
+    const auto call = [&](const Tween::Callback& callback) {
+        if (callback && !isInterrupted()) callback();
+    };
+
     elapsed = time;
     const double played = time - delay + FrameTime::tolerance;
-    if (isInterrupted() || (played < 0 && !hasStarted)) return;
-
-    if (!std::exchange(hasStarted, true)) {
-        Call(onStart);
-        if (isInterrupted()) return;
-    }
+    if (played < 0 && !hasStarted) return;
+    if (!std::exchange(hasStarted, true)) call(onStart);
+    if (isInterrupted()) return;
     if (!std::exchange(hasBegun, true)) Begin();
 
-    // An endless tween of no length plays one loop a frame.
-    const double loopsPlayed = LoopSeconds() > 0      ? played / LoopSeconds()
-                               : loopCount == endless ? loopsDone + 1
-                                                      : loopCount;
-    const int loopsDue = std::clamp(FloorToInt(loopsPlayed), 0, loopCount == endless ? ToInt(infinity) : loopCount);
+    const int loopsDue = LoopsDueAfter(played);
     loopsDone = std::min(loopsDone, loopsDue);
-
-    while (loopsDone < loopsDue) {
+    while (loopsDone < loopsDue && !isInterrupted()) {
         ShowLoop(loopsDone, LoopSeconds(), shift);
         if (isInterrupted()) return;
         const bool isLast = ++loopsDone == loopCount;
-        if (isLast) Call(onStep);
-        if (!isInterrupted()) Call(onLoop);
-        if (isLast && !isInterrupted()) Call(onComplete);
-        if (isInterrupted()) return;
-        if (!isLast && loop != Loop::Yoyo) ShowStart();
+        if (isLast) call(onStep);
+        call(onLoop);
+        if (isLast) call(onComplete);
+        if (!isLast && loop != Loop::Yoyo && !isInterrupted()) ShowStart(shift + ShiftOfLoop(loopsDone));
     }
-    if (loopsDone == loopCount) return;
+    if (loopsDone == loopCount || isInterrupted()) return;
 
     ShowLoop(loopsDone, std::max(time - delay - loopsDone * LoopSeconds(), 0.0), shift);
-    if (!isInterrupted()) Call(onStep);
+    call(onStep);
+}
+
+int Timeline::LoopsDueAfter(double played) const {
+    if (played < 0) return 0;
+    // An endless tween of no length plays one loop a frame.
+    if (LoopSeconds() == 0) return loopCount == endless ? loopsDone + 1 : loopCount;
+    const int loops = FloorToInt(played / LoopSeconds());
+    return loopCount == endless ? loops : std::min(loops, loopCount);
 }
 
 void Timeline::ShowLoop(int index, double time, int shift) {
     const bool isBackward = loop == Loop::Yoyo && index % 2 == 1;
-    Show(isBackward ? LoopSeconds() - time : time, loop == Loop::Incremental ? shift + index : shift);
-}
-
-void Timeline::Call(const Tween::Callback& callback) const {
-    if (callback) callback();
+    Show(isBackward ? LoopSeconds() - time : time, shift + ShiftOfLoop(index));
 }
 
 }  // namespace tween

@@ -13,10 +13,12 @@ class Timeline : public Object {
 public:
     Timeline(Ref<Object> target, float seconds) : target(target), seconds(seconds) {}
 
-    bool IsActive() const { return IsAlive() && target && !isCompleting; }
+    bool IsActive() const { return CanGoOn() && loopsDone != loopCount; }
+    bool CanGoOn() const { return IsAlive() && target; }
     bool Targets(const Ref<Object>& object) const { return target.Handle() == object.Handle(); }
     /// With the delay; infinite when endless.
     double TotalSeconds() const;
+    float Progress() const { return TotalSeconds() > 0 ? static_cast<float>(elapsed / TotalSeconds()) : 0; }
 
     /// Moves on by this frame's time and ends the tween at its end.
     void Advance();
@@ -28,7 +30,7 @@ public:
     /// sequences have done. Callbacks run for what is passed going forward.
     void Seek(double time, int shift);
     /// Shows the start, if it has been left, and makes the callbacks due again.
-    void Rewind();
+    void Rewind(int shift);
 
     std::string name;
     float delay = 0;
@@ -39,23 +41,23 @@ public:
     Tween::Callback onStart, onStep, onLoop, onComplete;
 
 protected:
+    double LoopSeconds() const { return seconds > 0 ? seconds : 0; }
+
     /// Once, when the delay is first over.
     virtual void Begin() {}
     /// `time` lies within one loop.
     virtual void Show(double time, int shift) = 0;
     /// Before a loop that plays from the beginning again.
-    virtual void ShowStart() { Show(0, 0); }
-
-    bool CanGoOn() const { return IsAlive() && target; }
+    virtual void ShowStart(int shift) { Show(0, shift); }
 
     Ref<Object> target;
     /// Of one loop.
     float seconds;
 
 private:
-    double LoopSeconds() const { return std::max(seconds, 0.0f); }
+    int LoopsDueAfter(double played) const;
+    int ShiftOfLoop(int index) const { return loop == Loop::Incremental ? index : 0; }
     void ShowLoop(int index, double time, int shift);
-    void Call(const Tween::Callback& callback) const;
 
     double elapsed = 0;
     int loopsDone = 0;

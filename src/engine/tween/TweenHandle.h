@@ -18,6 +18,7 @@ enum class Loop {
 
 namespace tween {
 
+class Sequence;
 class Timeline;
 
 inline constexpr int endless = -1;
@@ -90,6 +91,8 @@ public:
 
     /// Not yet completed or killed, and its target exists. A paused tween is active.
     bool IsActive() const;
+    /// The share of its whole time that has passed; 1 once it is no longer active.
+    float Progress() const;
     /// Stops where it is, without callbacks.
     void Kill() const;
     /// Jumps to the end and runs the callbacks. An endless tween has no end and plays on.
@@ -98,9 +101,11 @@ public:
     void Play() const;
     /// Goes back to the start value and plays, with its delay.
     void Restart() const;
-    /// Keeps the start and the progress made.
+    /// Heads for a new end from where it is, in the time that is left.
     void SetEnd(tween::Amount end) const;
 
 protected:
+    friend class tween::Sequence;
+
     Ref<tween::Timeline> timeline;
 };
