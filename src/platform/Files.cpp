@@ -16,6 +16,16 @@ const fs::path& ProgramFolder() {
     return folder;
 }
 
+fs::path UserDataFolder() {
+    const auto folderIn = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return fs::path(value ? value : "");
+    };
+    if (const fs::path data = folderIn("XDG_DATA_HOME"); data.is_absolute()) return data / "islehold";
+    if (const fs::path home = folderIn("HOME"); !home.empty()) return home / ".local/share/islehold";
+    throw LaunchError("there is no home folder to keep the save in; name one with --data-dir");
+}
+
 std::optional<std::string> Read(const fs::path& file) {
     std::error_code error;
     std::ifstream stream(file, std::ios::binary);

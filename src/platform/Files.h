@@ -11,6 +11,9 @@ namespace files {
 /// The folder of the running program. "assets", "baked" and "config" lie in it.
 const std::filesystem::path& ProgramFolder();
 
+/// Where this user's save belongs; it may not exist yet. Throws a `LaunchError` when the user has no home.
+std::filesystem::path UserDataFolder();
+
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 

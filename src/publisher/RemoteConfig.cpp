@@ -17,7 +17,6 @@ template <class T>
 void ReadValue(const AssetValue& source, T& value, Limit limit) {
     value = source.As<T>();
     if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float>) {
-        if (!std::isfinite(static_cast<float>(value))) source.Fail("is too large");
         if (limit == Limit::AboveZero && value <= 0) source.Fail("must be above 0");
         if (limit == Limit::NotNegative && value < 0) source.Fail("must not be below 0");
     }

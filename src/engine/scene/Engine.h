@@ -62,6 +62,8 @@ public:
 
     /// Runs one frame, as long as the clock has moved since the last.
     void Frame();
+    /// The time since the last frame will not count for the next.
+    void SkipElapsedTime() { lastClockSeconds = clock.Seconds(); }
     /// Sends `OnQuit` and commits what that saved.
     void Quit();
 

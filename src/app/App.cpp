@@ -1,0 +1,40 @@
+#include "app/App.h"
+
+#include "content/core/GameScenes.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Scenes.h"
+#include "game/core/startup/SceneIndex.h"
+#include "publisher/LocalPublisher.h"
+
+App::App(Clock& clock, Store& store, const Settings& settings) : engine(clock, settings.seed) {
+    engine.Provide<Prefs>(store);
+    engine.Provide<Device>(settings.device);
+    engine.Provide<Haptics>(settings.haptics);
+    Service<Screen>().size = settings.screenSize;
+    ProvidePublisher(settings);
+
+    AddGameScenes();
+    Service<Scenes>().Load(sceneIndex::loading);
+}
+
+App::~App() {
+    engine.Quit();
+}
+
+void App::Send(const InputEvent&) {}
+
+void App::Frame() {
+    engine.Frame();
+    if (!hasLoaded && Service<Scenes>().ActiveIndex() == sceneIndex::main) {
+        hasLoaded = true;
+        Service<Prefs>().KeepBackup();
+    }
+}
+
+void App::ProvidePublisher(const Settings& settings) {
+    const LocalPublisher::Settings local{settings.dataFolder, settings.config, settings.isDebuggerEnabled};
+    auto publisher = std::make_unique<LocalPublisher>(engine.clock, local);
+    publisher->Init();
+    engine.ProvideAs<Publisher>(std::move(publisher));
+}

@@ -1,1 +1,0 @@
-// Keeps this layer's library from being empty.

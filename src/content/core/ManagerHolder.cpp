@@ -1,0 +1,40 @@
+#include "content/core/ManagerHolder.h"
+
+#include "engine/scene/Scene.h"
+#include "game/core/startup/ManagersInitializer.h"
+
+namespace {
+
+/// For a manager that needs no wiring.
+template <class Manager>
+void BuildPlain(Node& root) {
+    root.Add<Manager>();
+}
+
+}  // namespace
+
+// First frames and frame hooks run in this order too.
+void BuildManagerHolder(Node& root) {
+    root.Add<ManagersInitializer>().Managers = {
+        // Template("AnimationManager", BuildPlain<AnimationManager>),
+        // Template("AudioManager", BuildPlain<AudioManager>),
+        // Template("HapticManager", BuildPlain<HapticManager>),
+
+        // Template("SubscriptionsManager", BuildPlain<SubscriptionsManager>),
+        // Template("CurrencyManager", BuildPlain<CurrencyManager>),
+        // Template("ContentManager", BuildPlain<ContentManager>),
+        // Template("TalentManager", BuildPlain<TalentManager>),
+        // Template("QuestManager", BuildPlain<QuestManager>),
+        // Template("EventManager", BuildPlain<EventManager>),
+
+        // Template("LevelManager", BuildPlain<LevelManager>),
+        // Template("GameplayManager", BuildPlain<GameplayManager>),
+        // Template("CameraManager", BuildPlain<CameraManager>),
+        // Template("WeatherManager", BuildPlain<WeatherManager>),
+        // Template("GUIManager", BuildPlain<GUIManager>),
+        // Template("ShopManager", BuildPlain<ShopManager>),
+        // Template("FeatureManager", BuildPlain<FeatureManager>),
+
+        // Template("BestAdManager", BuildPlain<BestAdManager>),
+    };
+}

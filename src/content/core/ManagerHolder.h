@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The node that makes and keeps every manager of `RootManager`.
+void BuildManagerHolder(Node& root);

@@ -1,0 +1,20 @@
+#include "platform/window/Letterbox.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double shortestPhone = 1.75;
+constexpr double tallestPhone = 2.4;
+constexpr int designedHeightPerWidth = 2;
+
+}  // namespace
+
+Viewport Letterbox(int windowWidth, int windowHeight) {
+    const double heightPerWidth = static_cast<double>(windowHeight) / std::max(windowWidth, 1);
+    if (heightPerWidth >= shortestPhone && heightPerWidth <= tallestPhone) return {0, 0, windowWidth, windowHeight};
+
+    const int width = std::max(std::min(windowWidth, windowHeight / designedHeightPerWidth), 1);
+    const int height = width * designedHeightPerWidth;
+    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}

@@ -1,0 +1,152 @@
+#include "platform/window/Window.h"
+
+#include <SDL.h>
+
+#include "platform/LaunchError.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr int tallestStartHeight = 1200;
+constexpr int leastHeight = 400;
+constexpr float startShareOfDesktop = 0.9f;
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw LaunchError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+bool IsSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+/// Left to itself, SDL falls back on a driver that shows nothing, and complains about each one it tries.
+void ChooseVideoDriver() {
+    if (IsSet("SDL_VIDEODRIVER")) return;
+    const bool hasX11 = IsSet("DISPLAY");
+    const bool hasWayland = IsSet("WAYLAND_DISPLAY");
+    if (!hasX11 && !hasWayland) throw LaunchError("there is no display to open a window on (DISPLAY is not set)");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
+}
+
+SDL_Window* Open(const char* title) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    SDL_Rect desktop{.h = tallestStartHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int width =
+        std::clamp(static_cast<int>(desktop.h * startShareOfDesktop), leastHeight, tallestStartHeight) / 2;
+    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    SDL_Window* window =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width * 2, flags);
+    if (!window) Fail("cannot open a window with OpenGL ES 3.0");
+    SDL_SetWindowMinimumSize(window, leastHeight / 2, leastHeight);
+    return window;
+}
+
+}  // namespace
+
+Window::Library::Library() {
+    ChooseVideoDriver();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("cannot reach the display");
+}
+
+Window::Library::~Library() {
+    SDL_Quit();
+}
+
+Window::Window(const char* title)
+    : window(Open(title), SDL_DestroyWindow), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context) Fail("this display has no OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(1);
+    SetTyping(false);
+    Measure();
+}
+
+Window::~Window() = default;
+
+void Window::Show() {
+    SDL_ShowWindow(window.get());
+}
+
+const std::vector<InputEvent>& Window::Poll() {
+    events.clear();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) {
+            isClosed = true;
+        } else if (event.type != SDL_WINDOWEVENT) {
+            translator.Translate(event, metrics, events);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || IsMinimized()) {
+            translator.LetGoOfEverything(events);
+        } else {
+            Measure();
+        }
+    }
+    return events;
+}
+
+void Window::WaitForEvents() {
+    // A request to quit that comes as a signal wakes nobody.
+    constexpr int longestSleepMilliseconds = 250;
+    SDL_WaitEventTimeout(nullptr, longestSleepMilliseconds);
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(window.get());
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+// Only a full-screen window lies under the system's bars.
+SafeInsets Window::Insets() const {
+    const int display = SDL_GetWindowDisplayIndex(window.get());
+    SDL_Rect whole{};
+    SDL_Rect usable{};
+    const bool isFullScreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (!isFullScreen || SDL_GetDisplayBounds(display, &whole) || SDL_GetDisplayUsableBounds(display, &usable))
+        return {};
+
+    const auto reach = [this](int points, int barPixels) {
+        return std::max(static_cast<int>(points * metrics.pixelsPerPoint) - barPixels, 0);
+    };
+    return {.top = reach(usable.y - whole.y, metrics.picture.y),
+            .bottom = reach(whole.y + whole.h - usable.y - usable.h, metrics.picture.y),
+            .left = reach(usable.x - whole.x, metrics.picture.x),
+            .right = reach(whole.x + whole.w - usable.x - usable.w, metrics.picture.x)};
+}
+
+Device Window::MakeDevice() {
+    const auto openLink = [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("cannot open {}: {}", url, SDL_GetError());
+    };
+    return {.openLink = openLink, .setTyping = [this](bool isTyping) { SetTyping(isTyping); }};
+}
+
+Haptics Window::MakeHaptics() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() == 0) return {};
+    SDL_Haptic* device = SDL_HapticOpen(0);  // Closed with the library.
+    if (!device || SDL_HapticRumbleInit(device) != 0) return {};
+    return {[device](float strength, int milliseconds) { SDL_HapticRumblePlay(device, strength, milliseconds); }};
+}
+
+void Window::Measure() {
+    int pointWidth = 0;
+    SDL_GetWindowSize(window.get(), &pointWidth, nullptr);
+    SDL_GL_GetDrawableSize(window.get(), &metrics.pixelWidth, &metrics.pixelHeight);
+    metrics.pixelsPerPoint = static_cast<float>(metrics.pixelWidth) / std::max(pointWidth, 1);
+    metrics.picture = Letterbox(metrics.pixelWidth, metrics.pixelHeight);
+}
+
+void Window::SetTyping(bool isTyping) {
+    translator.isTyping = isTyping;
+    isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Device.h"
+#include "platform/Haptics.h"
+#include "platform/window/InputTranslator.h"
+
+struct SDL_Window;
+
+/// How far the system's bars reach into the game's picture, in pixels.
+struct SafeInsets {
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+};
+
+/// The game's window with its OpenGL ES 3.0 context, hidden until `Show`. Owned by main(); it must outlive the engine.
+class Window {
+public:
+    /// Throws a `LaunchError` when there is no display, or it cannot draw the game.
+    explicit Window(const char* title);
+    ~Window();
+
+    void Show();
+    /// What the player has done since the last call. Also brings everything below up to date.
+    const std::vector<InputEvent>& Poll();
+    /// Sleeps until there is something to poll.
+    void WaitForEvents();
+    void Present();
+
+    bool IsClosed() const { return isClosed; }
+    bool IsMinimized() const;
+    const WindowMetrics& Metrics() const { return metrics; }
+    SafeInsets Insets() const;
+
+    // Both refer to this window.
+    Device MakeDevice();
+    Haptics MakeHaptics();
+
+private:
+    struct Library {
+        Library();
+        ~Library();
+    };
+    template <class T>
+    using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+    void Measure();
+    void SetTyping(bool isTyping);
+
+    Library library;
+    Owned<SDL_Window> window;
+    Owned<void> context;
+    WindowMetrics metrics;
+    InputTranslator translator;
+    std::vector<InputEvent> events;
+    bool isClosed = false;
+};

@@ -1,0 +1,83 @@
+#include "engine/scene/Scenes.h"
+#include "game/core/RemoteConfigsLoader.h"
+#include "game/core/startup/LoadingController.h"
+#include "game/core/startup/ManagersInitializer.h"
+#include "game/core/startup/SceneIndex.h"
+#include "support/GameTest.h"
+
+using StartUp = GameTest;
+
+TEST_F(StartUp, TheLoadingSceneStaysASecondThoughThePublisherIsReady) {
+    RunSeconds(0.95);
+    const Ref controller = FindInScene<Quarro::LoadingController>();
+    EXPECT_NEAR(controller->LoadingProgress(), 0.45f, 1e-5f);
+    EXPECT_FALSE(FindInScene<ManagersInitializer>());
+
+    RunSeconds(0.25);
+    EXPECT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
+    EXPECT_FALSE(controller);
+}
+
+TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
+    Configure(R"({"BalanceConfig": {"WaveCount": 20}})");
+    RunFrames(1);
+    EXPECT_EQ(RemoteConfigsLoader::BalanceConfig().WaveCount, 30);
+    Launch();
+    EXPECT_EQ(RemoteConfigsLoader::BalanceConfig().WaveCount, 20);
+    EXPECT_EQ(RemoteConfigsLoader::BalanceConfig().BaseEnemyCount, 20);
+
+    Configure("{}");
+    Restart();
+    EXPECT_EQ(RemoteConfigsLoader::BalanceConfig().WaveCount, 30);
+}
+
+TEST_F(StartUp, ASecondConfigurationLoaderRemovesItself) {
+    Launch();
+    const Ref first = RemoteConfigsLoader::Instance();
+    const Ref second = CreateNode("Second");
+    second->Add<RemoteConfigsLoader>();
+    RunFrames(1);
+    EXPECT_FALSE(second);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(RemoteConfigsLoader::Instance(), first.Get());
+}
+
+TEST_F(StartUp, AHolderSkipsEmptyEntriesAndOutlivesTheSceneOnlyWithChildren) {
+    Launch();
+    const auto named = [](const char* name) { return Template(name, [](Node&) {}); };
+    const auto holderOf = [](std::vector<Template> managers) -> Ref<Node> {
+        return Instantiate(
+            Template("Holder", [&](Node& root) { root.Add<ManagersInitializer>().Managers = managers; }));
+    };
+    const Ref<Node> filled = holderOf({Template(), named("B"), Template(), named("A")});
+    const Ref<Node> empty = holderOf({Template()});
+
+    Service<Scenes>().Load(sceneIndex::main);
+    RunFrames(1);
+    EXPECT_FALSE(empty);
+    ASSERT_EQ(filled->ChildCount(), 2);
+    EXPECT_EQ(filled->Child(0).name, "B");
+    EXPECT_EQ(filled->Child(1).name, "A");
+}
+
+class SlowPublisher : public EngineTest {};
+
+TEST_F(SlowPublisher, HoldsTheGameWithAFullBarUntilItsNextStep) {
+    const files::TemporaryFolder folder;
+    auto& publisher = static_cast<LocalPublisher&>(
+        engine.ProvideAs<Publisher>(std::make_unique<LocalPublisher>(clock, LocalPublisher::Settings{folder.Path()})));
+    auto& scenes = Service<Scenes>();
+    scenes.Add(Template("Loading", [](Node& root) {
+        root.AddChild("Loader").Add<RemoteConfigsLoader>();
+        root.Add<Quarro::LoadingController>().ManagerInitializer = Template("Holder", [](Node&) {});
+    }));
+    scenes.Add(Template("Main", [](Node&) {}));
+    scenes.Load(sceneIndex::loading);
+
+    RunSeconds(3);
+    EXPECT_EQ(FindInScene<Quarro::LoadingController>()->LoadingProgress(), 1.0000001f);
+    publisher.Init();
+    EXPECT_EQ(scenes.ActiveIndex(), sceneIndex::loading);
+    RunFrames(7);
+    EXPECT_EQ(scenes.ActiveIndex(), sceneIndex::main);
+}
