@@ -71,7 +71,7 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class Dynamics;
+    friend class SolverBody;
 
     struct Motion {
         Vec3 velocity;

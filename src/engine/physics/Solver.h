@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/SolverBody.h"
+
+class Touches;
+
+/// Keeps solid colliders out of each other, with the physics library. Owned by `PhysicsWorld`. Triggers, and bodies
+/// that have nothing else, never come here.
+class Solver {
+public:
+    Solver();
+    ~Solver();
+
+    /// Both are harmless when repeated.
+    void Add(ColliderRecord& record);
+    void Remove(ColliderRecord& record);
+
+    /// Moves the nodes of the dynamic bodies that have a solid collider, and notes who touches whom.
+    void Step(Touches& contacts);
+
+private:
+    struct PairFilter : btOverlapFilterCallback {
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+    };
+
+    PairFilter filter;
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver constraintSolver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
+    std::vector<std::unique_ptr<SolverBody>> bodies;
+};

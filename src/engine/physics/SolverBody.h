@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/ColliderRecord.h"
+
+/// A solid collider's stand-in in the physics library's world. Owned by `Solver`. It is given its state before each
+/// step and hands back the result, so it can be made anew at any time without loss.
+class SolverBody {
+public:
+    SolverBody(btDynamicsWorld& world, ColliderRecord& record) : record(record), world(world) {}
+    ~SolverBody();
+    SolverBody(const SolverBody&) = delete;
+    SolverBody& operator=(const SolverBody&) = delete;
+
+    static SolverBody& Of(const btCollisionObject& object) {
+        return *static_cast<SolverBody*>(object.getUserPointer());
+    }
+
+    /// Becomes the collider that moves its body, unless a better one has.
+    void OfferAsHull();
+    void Load();
+    void Store();
+
+    bool CanCollideWith(const SolverBody& other) const;
+    bool IsWalker() const { return build.isDynamic && Includes(build.constraints, Freeze::Rotation); }
+    bool IsWall() const { return !build.isDynamic && build.layer == Layer::Obstacle; }
+    /// Along its free axes.
+    void Shift(const btVector3& offset);
+
+    ColliderRecord& record;
+
+private:
+    /// Whatever the library's body cannot be told once it is in the world.
+    struct Build {
+        ShapeKind kind;
+        Vec3 halfExtents;
+        float radius;
+        Layer layer;
+        Ref<RigidBody> body;
+        bool isDynamic;
+        float mass;
+        Freeze constraints;
+
+        bool operator==(const Build&) const = default;
+    };
+
+    Build WantedBuild() const;
+    void Rebuild(const Build& wanted);
+    btCollisionShape& MakeShape();
+    bool IgnoresGround() const { return build.isDynamic && Includes(build.constraints, Freeze::PositionY); }
+
+    btDynamicsWorld& world;
+    Build build{};
+    Vec3 center;
+    Quat rotation;
+    std::variant<std::monostate, btSphereShape, btBoxShape, btCapsuleShape> shape;
+    std::optional<btRigidBody> rigid;
+};
