@@ -1,0 +1,145 @@
+#include "engine/ui/Ui.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Guard.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/canvas/WorldCanvas.h"
+#include "engine/ui/controls/Joystick.h"
+#include "engine/ui/controls/TextField.h"
+#include "engine/ui/layout/Layout.h"
+
+namespace {
+
+/// After whatever else the screen pass holds.
+constexpr int drawOrder = 100;
+/// Layouts that keep resizing each other are cut off after this many passes in all.
+constexpr std::size_t mostLayoutPasses = 100'000;
+
+UiHit HitTestSheet(const Ui::Sheet& sheet, Vec2 pixel) {
+    UiHit hit;
+    WalkCanvas(sheet.root, {.matrix = sheet.pose}, [&](Widget& widget, const UiScope& scope) {
+        if (!scope.catchesTaps || !widget.catchesTaps) return;
+        const std::optional<Vec2> local = ScreenMapping(sheet.viewProjection, scope.matrix).ToLocal(pixel);
+        if (!local || !widget.CatchesTapAt(*local)) return;
+        if (scope.clip && !scope.clip->Contains(scope.matrix * Vec4(*local, 0, 1))) return;
+        hit = {.widget = widget, .isInteractable = scope.isInteractable};
+    });
+    return hit;
+}
+
+}  // namespace
+
+Ui::Ui() : screen(Service<Screen>()), knownSize(screen.size), knownSafeArea(screen.SafeArea()) {
+    Engine& engine = Engine::Current();
+    engine.On(Phase::Input, [this] { HandleInput(); });
+    engine.On(Phase::Layout, [this] { UpdateLayout(); });
+    // Once more, to close the gaps that this frame's destruction has left.
+    engine.On(Phase::Commit, [this] { UpdateLayout(); });
+    Service<Renderer>().On(Pass::Screen, [this](const View&) { Draw(); }, drawOrder);
+}
+
+bool Ui::IsTyping() const {
+    return focus && focus->IsLive();
+}
+
+UiHit Ui::HitTest(Vec2 pixel) {
+    const std::vector<Sheet> sheets = Sheets();
+    UiHit joystick;
+    for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+        if (!sheet->takesTaps || (joystick.widget && !sheet->isInWorld)) continue;
+        UiHit hit = HitTestSheet(*sheet, pixel);
+        if (!hit.widget) continue;
+        if (!hit.widget->node().FindInParents<Joystick>()) return hit;
+        joystick = hit;
+    }
+    joystick.reachesWorld = true;
+    return joystick;
+}
+
+void Ui::UpdateLayout() {
+    FollowScreen();
+    // By index: a layout that changes size disturbs others.
+    for (std::size_t i = 0; i < staleLayouts.size(); ++i) {
+        if (i == mostLayoutPasses) {
+            Log::Error("layouts do not settle");
+            break;
+        }
+        if (Layout* layout = staleLayouts[i].Get()) layout->Arrange();
+    }
+    staleLayouts.clear();
+}
+
+std::vector<Ui::Sheet> Ui::Sheets() {
+    UpdateLayout();
+    std::vector<Sheet> sheets;
+    if (const Camera* camera = Camera::Main()) {
+        const View view = camera->GetView();
+        std::vector<WorldCanvas*> sorted = worldCanvases;
+        std::ranges::sort(sorted, {}, [&](const WorldCanvas* canvas) {
+            return std::tuple(canvas->order, -Dot(canvas->node().Position(), view.forward), canvas->Id());
+        });
+        for (const WorldCanvas* canvas : sorted) {
+            sheets.push_back({canvas->node(), canvas->Pose(), view.viewProjection, true, canvas->takesTaps});
+        }
+    }
+    const Mat4 viewProjection = canvasSpace::GetView().viewProjection;
+    for (const Canvas* canvas : canvases) {
+        sheets.push_back({canvas->node(), canvas->node().WorldMatrix(), viewProjection, false, true});
+    }
+    return sheets;
+}
+
+void Ui::Add(Canvas& canvas) {
+    canvases.insert(std::ranges::upper_bound(canvases, canvas.Order(), {}, &Canvas::Order), &canvas);
+}
+
+void Ui::QueueLayout(Layout& layout) {
+    staleLayouts.emplace_back(layout);
+}
+
+void Ui::HandleInput() {
+    FollowScreen();
+    // By index and by copy: a handler may send more.
+    for (std::size_t i = 0; i < inbox.size(); ++i) {
+        const InputEvent event = inbox[i];
+        Guarded("input", [&] { std::visit([this](const auto& each) { Handle(each); }, event); });
+    }
+    inbox.clear();
+}
+
+void Ui::Handle(const PointerEvent& event) {
+    const Vec2 pixel(event.x, screen.size.y - event.y);
+    switch (event.kind) {
+        case PointerEvent::Kind::Down: focus = nullptr; return router.Press(event.id, pixel);
+        case PointerEvent::Kind::Move: return router.Move(event.id, pixel);
+        case PointerEvent::Kind::Up: return router.Lift(event.id, pixel);
+        case PointerEvent::Kind::Cancel: return router.Cancel(event.id);
+    }
+}
+
+void Ui::Handle(const StickEvent& event) {
+    stickKeys = IsTyping() ? Vec2(0) : Vec2(event.horizontal, event.vertical);
+    onStickKeys.Raise();
+}
+
+void Ui::Handle(const TextEvent& event) {
+    if (IsTyping()) focus->Take(event);
+}
+
+void Ui::FollowScreen() {
+    if (screen.size == knownSize && screen.SafeArea() == knownSafeArea) return;
+    knownSize = screen.size;
+    knownSafeArea = screen.SafeArea();
+    onScreenChange.Raise();
+}
+
+void Ui::Draw() {
+    UpdateLayout();
+    QuadBatch& batch = Service<QuadBatch>();
+    batch.Begin(canvasSpace::GetView().viewProjection);
+    for (const Canvas* canvas : canvases) DrawCanvas(canvas->node(), canvas->node().WorldMatrix(), batch);
+    batch.Flush();
+}

@@ -1,0 +1,75 @@
+#include "engine/ui/UiSurvey.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace {
+
+constexpr float faintestAlpha = 0.02f;
+
+/// A widget as a walk meets it.
+struct Sighting {
+    Widget& widget;
+    const UiScope& scope;
+    const Ui::Sheet& sheet;
+
+    std::optional<Rect> VisiblePart(const Rect& local) const {
+        const Vec2 screen = Service<Screen>().size;
+        Rect part = ScreenMapping(sheet.viewProjection, scope.matrix).ToScreen(local).Intersection({Vec2(0), screen});
+        if (scope.clip && !sheet.isInWorld) {
+            part = part.Intersection(ScreenMapping(sheet.viewProjection, Mat4(1)).ToScreen(*scope.clip));
+        }
+        if (part.IsEmpty() || scope.IsClippedAway(local) || scope.alpha < faintestAlpha) return std::nullopt;
+        return Rect{{part.min.x, screen.y - part.max.y}, {part.max.x, screen.y - part.min.y}};
+    }
+};
+
+void ForEachWidget(const std::function<void(const Sighting&)>& visit) {
+    for (const Ui::Sheet& sheet : Service<Ui>().Sheets()) {
+        WalkCanvas(sheet.root, {.matrix = sheet.pose, .catchesTaps = sheet.takesTaps},
+                   [&](Widget& widget, const UiScope& scope) { visit({widget, scope, sheet}); });
+    }
+}
+
+void NoteButton(UiSurvey& survey, const Button& button, const Sighting& seen) {
+    if (const std::optional<Rect> rect = seen.VisiblePart(button.rect().LocalRect())) {
+        const bool answers = button.IsInteractable() && seen.scope.isInteractable && seen.scope.catchesTaps;
+        survey.buttons.push_back({.node = button.node(), .rect = *rect, .isInteractable = answers});
+    }
+}
+
+void NoteLabel(UiSurvey& survey, const Label& label, const Sighting& seen) {
+    const std::string text = PlainText(label.Text());
+    if (text.empty() || label.Alpha() * seen.scope.alpha < faintestAlpha) return;
+    const std::optional<Rect> rect = seen.VisiblePart(label.TextExtent());
+    if (!rect) return;
+    survey.labels.push_back({label.node(), text, *rect});
+
+    const auto holdsLabel = [&](const UiSurvey::SeenButton& button) { return label.node().IsWithin(*button.node); };
+    const auto owner = std::find_if(survey.buttons.rbegin(), survey.buttons.rend(), holdsLabel);
+    if (owner != survey.buttons.rend()) owner->text += (owner->text.empty() ? "" : " ") + text;
+}
+
+}  // namespace
+
+UiSurvey UiSurvey::Take() {
+    UiSurvey survey;
+    ForEachWidget([&](const Sighting& seen) {
+        if (const auto* button = dynamic_cast<Button*>(&seen.widget)) NoteButton(survey, *button, seen);
+        if (const auto* label = dynamic_cast<Label*>(&seen.widget)) NoteLabel(survey, *label, seen);
+    });
+    return survey;
+}
+
+std::optional<Rect> UiSurvey::Locate(std::string_view nodeName) {
+    std::optional<Rect> found;
+    ForEachWidget([&](const Sighting& seen) {
+        if (seen.widget.node().name != nodeName) return;
+        if (const std::optional<Rect> rect = seen.VisiblePart(seen.widget.rect().LocalRect())) found = rect;
+    });
+    return found;
+}

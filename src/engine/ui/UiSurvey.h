@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+/// What can be read and pressed on all canvases right now, from back to front, for whatever plays without eyes. Its
+/// rectangles are the parts that clipping and the screen leave, in a `PointerEvent`'s pixels: from the top left, y
+/// down. What is merely covered is listed too; tapping goes through `Ui::Send`.
+struct UiSurvey {
+    struct SeenLabel {
+        Ref<Node> node;
+        /// Without markup, and never empty.
+        std::string text;
+        /// Around the letters.
+        Rect rect;
+    };
+
+    struct SeenButton {
+        Ref<Node> node;
+        /// Of its visible labels, joined by spaces.
+        std::string text;
+        Rect rect;
+        bool isInteractable = true;
+    };
+
+    std::vector<SeenLabel> labels;
+    std::vector<SeenButton> buttons;
+
+    static UiSurvey Take();
+    /// The rectangle of the frontmost node of that name that has a widget in view.
+    static std::optional<Rect> Locate(std::string_view nodeName);
+};

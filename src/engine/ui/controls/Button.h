@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/Event.h"
+#include "engine/ui/controls/Control.h"
+
+/// Calls its listeners when it is tapped. Under a finger its picture squashes; the node's scale is left to others.
+class Button final : public Control {
+public:
+    /// The listeners that code adds. `onClick.Clear()` removes these and spares the bound ones.
+    Event<> onClick;
+    /// Off for backdrops and other tap catchers.
+    bool squashes = true;
+
+    Button() { ForgoFrameHooks(); }
+
+    /// For templates: a handler that stays for good, runs before the listeners and follows its target into a clone.
+    template <class Target, class Method>
+    void Bind(Target& target, Method method) {
+        bound.push_back([target = Ref<Target>(target), method] {
+            if (target) std::invoke(method, *target);
+        });
+    }
+
+    /// As a tap would, from code. Does nothing unless it is live and interactable.
+    void Click();
+
+private:
+    struct Squash {
+        bool isPressed = false;
+        float since = -infinity;
+    };
+
+    void OnPress(Vec2) override;
+    void OnRelease() override;
+    void OnClick(Vec2) override { Click(); }
+    void Enter(UiScope& scope) const override;
+    /// 1 when fully pressed, below 0 in the rebound.
+    float SquashDepth() const;
+
+    std::vector<std::function<void()>> bound;
+    Transient<Squash> squash;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+/// A widget that answers a finger. A press goes to the nearest live control at or above the widget that it hit, and no
+/// further, even when that one is not interactable. One finger holds it at a time. Points are in the node's own space.
+class Control : public Widget {
+public:
+    Control() { catchesTaps = true; }
+
+    bool IsInteractable() const { return isInteractable; }
+    void SetInteractable(bool interactable) { isInteractable = interactable; }
+
+private:
+    friend class PointerRouter;
+
+    virtual void OnPress(Vec2) {}
+    virtual void OnDrag(Vec2) {}
+    /// Ends every press: lifted, cancelled or taken over.
+    virtual void OnRelease() {}
+    /// After `OnRelease`, when the finger was lifted over this control.
+    virtual void OnClick(Vec2) {}
+    /// A control further down the tree was pressed.
+    virtual void OnPressBelow() {}
+    /// Whether it keeps a drag that has gone this way, or takes it over from a control further down.
+    virtual bool TakesDrag(Vec2) const { return false; }
+
+    bool isInteractable = true;
+};

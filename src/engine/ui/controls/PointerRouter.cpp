@@ -1,0 +1,95 @@
+#include "engine/ui/controls/PointerRouter.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+
+namespace {
+
+/// In canvas units: a finger that has moved less is still tapping.
+constexpr float dragThreshold = 12;
+
+Control* ControlAtOrAbove(const Node* node) {
+    for (; node; node = node->Parent()) {
+        if (Control* control = node->Find<Control>(); control && control->IsLive()) return control;
+    }
+    return nullptr;
+}
+
+Control* ControlAbove(const Control& control) {
+    return ControlAtOrAbove(control.node().Parent());
+}
+
+Control* ControlOf(const UiHit& hit) {
+    return hit.widget && hit.isInteractable ? ControlAtOrAbove(&hit.widget->node()) : nullptr;
+}
+
+Vec2 PointIn(const Control& control, Vec2 pixel) {
+    return ScreenMapping::Of(control.node()).ToLocal(pixel).value_or(Vec2(0));
+}
+
+}  // namespace
+
+void PointerRouter::Press(int id, Vec2 pixel) {
+    Cancel(id);
+    const UiHit hit = ui.HitTest(pixel);
+    if (Control* control = ControlOf(hit); control && !IsHeld(*control)) {
+        fingers.push_back({.id = id, .start = pixel, .control = control, .isPressing = control->IsInteractable()});
+        for (Control* above = ControlAbove(*control); above; above = ControlAbove(*above)) above->OnPressBelow();
+        if (control->IsInteractable()) control->OnPress(PointIn(*control, pixel));
+    }
+    if (hit.reachesWorld) ui.onPressOnWorld.Raise(pixel);
+}
+
+void PointerRouter::Move(int id, Vec2 pixel) {
+    Finger* finger = Find(id);
+    if (!finger || !finger->control) return;
+    const float threshold = dragThreshold * Service<Screen>().size.x / canvasSpace::width;
+    if (!finger->isDragging && Distance(pixel, finger->start) > threshold) OfferDrag(*finger, pixel);
+
+    Control* control = finger->control.Get();
+    if (control && control->IsLive() && finger->isPressing) control->OnDrag(PointIn(*control, pixel));
+}
+
+void PointerRouter::Lift(int id, Vec2 pixel) {
+    Move(id, pixel);
+    const Finger* finger = Find(id);
+    if (!finger) return;
+    const Ref<Control> control = finger->isPressing ? finger->control : nullptr;
+    Cancel(id);
+    if (control && control->IsInteractable() && ControlOf(ui.HitTest(pixel)) == control.Get()) {
+        control->OnClick(PointIn(*control, pixel));
+    }
+}
+
+void PointerRouter::Cancel(int id) {
+    const Finger* found = Find(id);
+    if (!found) return;
+    const Finger finger = *found;
+    std::erase_if(fingers, [id](const Finger& each) { return each.id == id; });
+    if (finger.control && finger.isPressing) finger.control->OnRelease();
+}
+
+PointerRouter::Finger* PointerRouter::Find(int id) {
+    const auto found = std::ranges::find(fingers, id, &Finger::id);
+    return found == fingers.end() ? nullptr : &*found;
+}
+
+bool PointerRouter::IsHeld(const Control& control) const {
+    return std::ranges::any_of(fingers, [&](const Finger& finger) { return finger.control.Get() == &control; });
+}
+
+void PointerRouter::OfferDrag(Finger& finger, Vec2 pixel) {
+    Control* const pressed = finger.control.Get();
+    Control* taker = pressed;
+    while (taker && !(taker->IsInteractable() && taker->TakesDrag(pixel - finger.start))) taker = ControlAbove(*taker);
+    if (!taker || (taker != pressed && IsHeld(*taker))) return;
+    finger.isDragging = true;
+    if (taker == pressed) return;
+
+    if (std::exchange(finger.isPressing, true)) pressed->OnRelease();
+    finger.control = taker;
+    taker->OnPress(PointIn(*taker, finger.start));
+}
