@@ -2,6 +2,13 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/startup/ManagersInitializer.h"
+#include "game/menus/FeatureManager.h"
+#include "game/run/CameraManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/WeatherManager.h"
+#include "game/shop/ShopManager.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -27,13 +34,13 @@ void BuildManagerHolder(Node& root) {
         // Template("QuestManager", BuildPlain<QuestManager>),
         // Template("EventManager", BuildPlain<EventManager>),
 
-        // Template("LevelManager", BuildPlain<LevelManager>),
-        // Template("GameplayManager", BuildPlain<GameplayManager>),
-        // Template("CameraManager", BuildPlain<CameraManager>),
-        // Template("WeatherManager", BuildPlain<WeatherManager>),
-        // Template("GUIManager", BuildPlain<GUIManager>),
-        // Template("ShopManager", BuildPlain<ShopManager>),
-        // Template("FeatureManager", BuildPlain<FeatureManager>),
+        Template("LevelManager", BuildPlain<LevelManager>),
+        Template("GameplayManager", BuildPlain<GameplayManager>),
+        Template("CameraManager", BuildPlain<CameraManager>),
+        Template("WeatherManager", BuildPlain<WeatherManager>),
+        Template("GUIManager", BuildPlain<GUIManager>),
+        Template("ShopManager", BuildPlain<ShopManager>),
+        Template("FeatureManager", BuildPlain<FeatureManager>),
 
         // Template("BestAdManager", BuildPlain<BestAdManager>),
     };

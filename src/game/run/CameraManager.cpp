@@ -1,0 +1,7 @@
+#include "game/run/CameraManager.h"
+
+#include "game/core/RootManager.h"
+
+void CameraManager::OnCreate() {
+    RootManager::cameraManager = this;
+}

@@ -1,0 +1,14 @@
+#include "game/run/GameplayManager.h"
+
+#include "game/combat/Player.h"
+#include "game/core/RootManager.h"
+
+void GameplayManager::OnCreate() {
+    RootManager::gameplayManager = this;
+}
+
+void GameplayManager::FloatTextOnPlayer(const std::string& text, FloatTextStyle style) {
+    if (!player) return;
+    style.attachToParent = &player->node();
+    FloatText(player->node().Position(), text, style);
+}

@@ -1,0 +1,7 @@
+#include "game/run/WeatherManager.h"
+
+#include "game/core/RootManager.h"
+
+void WeatherManager::OnCreate() {
+    RootManager::weatherManager = this;
+}

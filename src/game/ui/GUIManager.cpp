@@ -1,0 +1,7 @@
+#include "game/ui/GUIManager.h"
+
+#include "game/core/RootManager.h"
+
+void GUIManager::OnCreate() {
+    RootManager::uiManager = this;
+}
