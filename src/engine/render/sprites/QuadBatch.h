@@ -45,6 +45,8 @@ struct QuadCorner {
     Color color;
 };
 
+class SpriteAtlas;
+
 enum class DepthTest { Off, On };
 
 /// Draws everything flat: sprites, shapes and text, in the order given. One shader does it all, so no change of
@@ -54,7 +56,7 @@ class QuadBatch {
 public:
     /// What the shader is given.
     struct Vertex {
-        enum class Kind : std::uint8_t { Solid, Sprite, Tiled, Rounded, Arc, Glyph, GlyphOutline };
+        enum class Kind : std::uint8_t { Solid, Sprite, Tiled, Radial, Rounded, Arc, Glyph, GlyphOutline };
 
         Vec3 position;
         Vec2 uv;
@@ -62,7 +64,7 @@ public:
         Vec4 shape;
         Vec2 detail;
         Vec4 clip;
-        std::uint32_t color = 0;
+        Color color;
         Kind kind = Kind::Solid;
         std::uint8_t page = 0;
         std::uint8_t grayscale = 0;
@@ -111,9 +113,10 @@ private:
     class Device;
 
     Vertex SpritePattern(Sprite sprite, Vertex::Kind kind);
-    void AddCorner(Vertex vertex, Vec3 position, Vec2 uv, Color color);
-    float EdgeMargin() const;
+    void DrawShape(const Vertex& pattern, const Rect& rect, float softness, const Paint& paint);
+    void AddQuad(Vertex pattern, const std::array<QuadCorner, 4>& corners);
 
+    SpriteAtlas& atlas;
     Mat4 viewProjection{1};
     Mat4 matrix{1};
     std::optional<Rect> clip;

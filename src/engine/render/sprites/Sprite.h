@@ -56,5 +56,7 @@ public:
 private:
     friend class SpriteAtlas;
 
+    static int BakedPageCount();
+
     const Entry* entry = nullptr;
 };

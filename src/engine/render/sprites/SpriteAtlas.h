@@ -2,10 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "engine/render/Picture.h"
+#include "engine/render/gl/Gpu.h"
 #include "engine/render/sprites/Sprite.h"
 
 /// The pictures of all sprites on the graphics device: the baked pages, and one more for portraits of models, which are
@@ -15,18 +16,15 @@ public:
     static constexpr int pageSide = 2048;
     static constexpr int portraitSide = 256;
 
-    /// Gives `side` by `side` pixels of premultiplied RGBA, the bottom row first, or nothing when it cannot. It is
+    /// Gives `side` by `side` pixels with premultiplied alpha, or an empty picture when it cannot. It is
     /// called in the middle of a pass and may change any graphics state; the target and the viewport are put back.
-    using PortraitPainter = std::function<std::vector<std::uint8_t>(std::string_view model, int side)>;
+    using PortraitPainter = std::function<Picture(std::string_view model, int side)>;
 
     struct Place {
         int page = 0;
         /// The sprite's bottom left and top right on its page.
         Rect uv;
     };
-
-    SpriteAtlas();
-    ~SpriteAtlas();
 
     void SetPortraitPainter(PortraitPainter painter) { paintPortrait = std::move(painter); }
 
@@ -36,19 +34,18 @@ public:
     void Bind(int unit);
 
 private:
-    class Texture;
-
     struct Portrait {
         Sprite sprite;
         std::uint64_t lastUse = 0;
         bool isPainted = false;
     };
 
-    Rect PortraitPixels(Sprite sprite);
+    std::size_t PortraitSlot(Sprite sprite);
+    void LoadPages();
     void PaintPortraits();
 
     PortraitPainter paintPortrait;
     std::vector<Portrait> portraits;
     std::uint64_t uses = 0;
-    std::unique_ptr<Texture> texture;
+    GlName pages;
 };

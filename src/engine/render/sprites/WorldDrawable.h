@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/render/sprites/QuadBatch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Transient.h"
@@ -10,16 +11,8 @@ enum class WorldDepth {
     Ground,
     /// Hidden by models that stand in front.
     Tested,
-    /// Never hidden: bars, numbers, popups.
+    /// Never hidden, and drawn at the screen's full size below the interface: bars, numbers, popups.
     OnTop,
-};
-
-/// The camera, as far as flat things care.
-struct WorldView {
-    Vec3 position;
-    Quat rotation;
-
-    Vec3 Forward() const { return rotation * axis::forward; }
 };
 
 /// A behaviour that adds quads to the world's transparent pass while it is live. It costs nothing until a picture is
@@ -33,7 +26,7 @@ public:
     bool facesCamera = false;
 
     /// The batch's matrix is the node's, as `facesCamera` has it, and may be changed.
-    virtual void Draw(QuadBatch& batch, const WorldView& view) = 0;
+    virtual void Draw(QuadBatch& batch, const View& view) = 0;
 
 protected:
     void OnEnable() override;
@@ -43,4 +36,24 @@ private:
     friend class WorldDrawables;
 
     Transient<std::optional<std::size_t>> slot;
+};
+
+/// A drawable of one colour, which tweens can change and fade.
+class TintedDrawable : public WorldDrawable {
+public:
+    /// Sprites and text are measured in canvas units; at the player, the game's camera shows about this many to a
+    /// meter.
+    static constexpr float unitsPerMeter = 30;
+
+    Color color;
+    /// 0 covers what lies behind, 1 adds light to it.
+    float additive = 0;
+
+    Color GetColor() const { return color; }
+    void SetColor(Color newColor) { color = newColor; }
+    float Alpha() const { return color.a; }
+    void SetAlpha(float alpha) { color.a = alpha; }
+
+protected:
+    Paint Tint() const { return {.color = color, .additive = additive}; }
 };

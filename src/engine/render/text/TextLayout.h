@@ -79,6 +79,8 @@ private:
         float size = 0;
     };
 
+    static Vec2 InlineEms(Sprite sprite);
+
     const RichText& Parsed() const;
     void Arrange() const;
     float FittingScale() const;

@@ -23,7 +23,7 @@ Mat4 WorldCanvas::Pose() const {
     return Compose(node().DrawPosition(), camera->node().Rotation(), node().WorldScale());
 }
 
-void WorldCanvas::Draw(QuadBatch& batch, const WorldView&) {
+void WorldCanvas::Draw(QuadBatch& batch, const View&) {
     DrawCanvas(node(), batch.Matrix(), batch);
 }
 

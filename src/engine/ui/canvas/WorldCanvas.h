@@ -21,7 +21,7 @@ public:
     /// From the node to the world, as it is drawn through the main camera.
     Mat4 Pose() const;
 
-    void Draw(QuadBatch& batch, const WorldView& view) override;
+    void Draw(QuadBatch& batch, const View& view) override;
 
 private:
     void OnEnable() override;
