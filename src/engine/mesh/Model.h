@@ -54,6 +54,8 @@ struct Model {
     std::vector<Socket> sockets;
     /// The name of the set of clips that moves it; empty for a still model.
     std::string clips;
+    /// How its icon shows it, in degrees: seen from above by x, turned by y (180 faces the viewer), rolled by z.
+    std::optional<Vec3> portraitTurn;
 
     std::optional<int> FindJoint(std::string_view jointName) const;
     /// A joint serves as a socket of its own name.

@@ -99,6 +99,7 @@ public:
         model.name = name;
         AddModel(entry, {});
         model.clips = ClipsOf(entry);
+        if (entry.Has("portraitTurn")) model.portraitTurn = entry.Get<Vec3>("portraitTurn");
         model.mesh = builder.Build();
         return std::move(model);
     }
@@ -119,7 +120,7 @@ private:
     }
 
     void AddModel(const AssetValue& entry, Scope scope) {
-        entry.AllowOnly({"base", "palette", "scale", "parts", "remove", "add", "clips"});
+        entry.AllowOnly({"base", "palette", "scale", "parts", "remove", "add", "clips", "portraitTurn"});
         ++scope.modelDepth;
         scope.placement = glm::scale(scope.placement, ReadScale(entry));
         AddPalette(entry, scope);

@@ -2,16 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
-#include "engine/scene/Engine.h"
-
-namespace {
-
-struct LiveCameras {
-    std::vector<Ref<Camera>> list;
-};
-
-}  // namespace
 
 View View::OfPixels(Vec2 size) {
     const float reach = 2 * size.y;
@@ -21,18 +13,18 @@ View View::OfPixels(Vec2 size) {
 }
 
 Camera* Camera::Main() {
-    for (const Ref<Camera>& camera : Service<LiveCameras>().list | std::views::reverse) {
-        if (camera->isMain) return camera.Get();
+    for (Camera* camera : Roster<Camera>::All() | std::views::reverse) {
+        if (camera->isMain) return camera;
     }
     return nullptr;
 }
 
 void Camera::OnEnable() {
-    Service<LiveCameras>().list.emplace_back(this);
+    Roster<Camera>::Join(*this);
 }
 
 void Camera::OnDisable() {
-    std::erase(Service<LiveCameras>().list, Ref(this));
+    Roster<Camera>::Leave(*this);
 }
 
 Vec2 Camera::HalfExtent(float distance) const {

@@ -1,6 +1,9 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Roster.h"
 #include "engine/render/Screen.h"
+#include "engine/render/WorldPass.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
@@ -17,6 +20,20 @@ PixelSize WorldPixels(const Screen& screen) {
     return glm::max(PixelSize(width, width * screen.size.y / screen.size.x), 1);
 }
 
+/// The pixels that a box may cover, with room for poses and outlines.
+Rect ScreenArea(const Bounds& bounds, const View& view, Vec2 screenSize) {
+    Rect area{Vec2(infinity), Vec2(-infinity)};
+    const Vec3 reach(Length(bounds.Size()));
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 side = Vec3(corner & 1, corner >> 1 & 1, corner >> 2) * 2.0f - 1.0f;
+        const Vec4 clip = view.viewProjection * Vec4(bounds.Center() + side * reach, 1);
+        if (clip.w <= 0) return {{}, screenSize};
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * screenSize;
+        area = {glm::min(area.min, pixel), glm::max(area.max, pixel)};
+    }
+    return area.Intersection({{}, screenSize});
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -30,6 +47,8 @@ struct Renderer::Parts {
     Screen& screen = Service<Screen>();
     std::vector<Hook> hooks;
 
+    WorldPass world;
+    ModelBatches previews;
     RenderTarget scene;
     RenderTarget picture;
     /// Where in the window the picture goes; empty while it is drawn offscreen.
@@ -66,20 +85,51 @@ struct Renderer::Parts {
 
     const Texture& DrawWorld(const Camera& camera) {
         const View view = camera.GetView();
+        world.Prepare(view, screen.quality);
         BeginScene();
         RenderTarget::Clear(camera.background);
-        Run(Pass::Ground, view);
+        world.DrawSolids();
         Run(Pass::Transparent, view);
+        world.DrawGhosts();
         return scene.Resolve();
+    }
+
+    /// Gives their bounds.
+    Bounds CollectPreviews(const Node& root) {
+        Bounds bounds;
+        previews.Clear();
+        for (const ModelRenderer* renderer : Roster<ModelRenderer>::All()) {
+            Rig* rig = renderer->GetRig();
+            if (!rig || !rig->GetModel() || !renderer->node().IsWithin(root)) continue;
+            previews.Add(*rig->GetModel(), renderer->node().DrawMatrix(), rig->JointMatrices(), renderer->material);
+            bounds.Include(renderer->WorldBounds());
+        }
+        return bounds;
+    }
+
+    /// The world has been copied out by now, so its target lends them depth and antialiasing.
+    void DrawPreviews(const View& view, Rect area, float opacity) {
+        constexpr float filterReach = 2;
+        const Vec2 scale = Vec2(WorldPixels(screen)) / screen.size;
+        const Rect sceneArea{area.min * scale - filterReach, area.max * scale + filterReach};
+        const Stage stage = Stage::ForPreview(view);
+        previews.Upload();
+        BeginScene();
+        RenderTarget::Clear(colors::clear, sceneArea);
+        previews.DrawSolids(stage);
+        previews.DrawGhosts(stage);
+        const Texture& drawn = scene.Resolve(sceneArea);
+        BindOutput();
+        Copy(drawn, {.blend = Blend::Premultiplied, .scissor = area}, opacity);
     }
 
     void DrawFrame() {
         gpu.stats = {};
         const Camera* camera = Camera::Main();
-        const Texture* world = camera ? &DrawWorld(*camera) : nullptr;
+        const Texture* drawn = camera ? &DrawWorld(*camera) : nullptr;
         BindOutput();
         RenderTarget::Clear(barColor);
-        if (world) Copy(*world, {}, 1);
+        if (drawn) Copy(*drawn, {}, 1);
         Run(Pass::Screen, View::OfPixels(screen.size));
     }
 };
@@ -107,6 +157,10 @@ DrawStats Renderer::Stats() const {
     return parts->gpu.stats;
 }
 
-void Renderer::DrawModels(const Node&, const View&, std::optional<Rect>, float) {
-    // TODO: draw the models.
+void Renderer::DrawModels(const Node& root, const View& view, std::optional<Rect> clip, float opacity) {
+    const Bounds bounds = parts->CollectPreviews(root);
+    if (bounds.IsEmpty()) return;
+    Rect area = ScreenArea(bounds, view, parts->screen.size);
+    if (clip) area = area.Intersection(*clip);
+    if (!area.IsEmpty()) parts->DrawPreviews(view, area, opacity);
 }

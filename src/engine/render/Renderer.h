@@ -8,11 +8,9 @@
 #include "engine/render/Picture.h"
 #include "engine/render/gl/Gpu.h"
 
-/// The places in a picture where a service can draw, in order. All but the last need a main camera and get its view.
+/// The places in a picture where a service can draw, in order.
 enum class Pass {
-    /// Land and sea, before any model.
-    Ground,
-    /// Whatever blends into the world, after its models and with their depth at hand.
+    /// Whatever blends into the world, after its solid models and with their depth at hand. Needs a main camera.
     Transparent,
     /// Over the finished world at the screen's full size, with no depth buffer. Its view is `View::OfPixels`, but any
     /// camera's may be used: what is drawn here through the main camera is crisp and never hidden.

@@ -1,0 +1,45 @@
+#include "joints.glsl"
+
+uniform mat4 viewProjection;
+uniform mat4 toMap;
+uniform vec4 eye;  // A place, or with w = 0 the direction toward it.
+uniform vec3 toSun;
+uniform float outlineReach;
+uniform float isOnGround;
+
+out vec4 surface;                 // Color, and whether it is lit.
+out vec4 angles;                  // Toward the sun, into the rim, height, opacity.
+out vec3 shadowPlace;             // With whether it receives shadows.
+flat out vec4 stainAndBurn;
+flat out vec4 rimAndShine;
+flat out vec4 overlay;            // What is added, and how much of the rest is kept.
+
+invariant gl_Position;
+
+void main() {
+    mat3x4 joint = JointMatrix();
+    vec3 world = vec4(position, 1.0) * joint;
+    vec3 facing = vec4(normal, 0.0) * joint;
+    facing *= inversesqrt(max(dot(facing, facing), 1e-20));
+    float isOutline = step(1.5, jointAndKind.y);
+    float isLit = step(jointAndKind.y, 0.5);
+
+    // A joint that is scaled away has no facing, and so leaves no outline behind.
+    gl_Position = viewProjection * vec4(world, 1.0);
+    gl_Position += viewProjection * vec4(facing * (isOutline * outlineAndWidth.w * outlineReach * gl_Position.w), 0.0);
+
+    vec3 own = color.rgb * tintAndOpacity.rgb;
+    own = mix(own, vec3(dot(own, vec3(0.3, 0.59, 0.11))), dimAndGrayscale.w);
+    surface = vec4(mix(own, outlineAndWidth.rgb, 0.87 * isOutline), isLit);
+
+    float turnedAway = 1.0 - max(dot(facing, normalize(eye.xyz - world * eye.w)), 0.0);
+    float rim = (turnedAway - 1.0 + sqrt(rimAndSize.w) * 1.25) * step(0.001, rimAndSize.w) * (1.0 - isOutline);
+    float isGround = extras.z * isOnGround;
+    angles = vec4(dot(facing, toSun), rim, mix(1.0, world.y, isOnGround - isGround), tintAndOpacity.w);
+    shadowPlace = vec3((toMap * vec4(world, 1.0)).xy, isGround);
+
+    stainAndBurn = vec4(dimAndGrayscale.rgb - 0.5, emissionAndBurn.w);
+    rimAndShine = vec4(rimAndSize.rgb, extras.w);
+    float flashed = flash.a * (1.0 - isOutline);
+    overlay = vec4(emissionAndBurn.rgb * (1.0 - isOutline) + flash.rgb * flashed, 1.0 - flashed);
+}

@@ -1,0 +1,70 @@
+#include "engine/render/WorldPass.h"
+
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Roster.h"
+#include "engine/render/Scenery.h"
+
+namespace {
+
+/// How far a pose may carry a model beyond its size at rest.
+constexpr float poseReach = 1.6f;
+
+std::array<Vec4, 4> SidesOf(const View& view) {
+    const Mat4 rows = glm::transpose(view.viewProjection);
+    std::array sides{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    for (Vec4& side : sides) side /= Length(Vec3(side));
+    return sides;
+}
+
+}  // namespace
+
+void WorldPass::Prepare(const View& view, GraphicsQuality quality) {
+    stage = {view, Sun::Current(), &shadows};
+    sides = SidesOf(view);
+    models.Clear();
+    shadows.Clear();
+    CollectModels();
+    models.Upload();
+    shadows.Draw(models, view, stage.lighting.toSun, quality);
+}
+
+void WorldPass::CollectModels() {
+    const auto isOnLayer = [this](const Behaviour* shown) { return stage.view.layers.Has(shown->node().GetLayer()); };
+    for (const ModelRenderer* renderer : Roster<ModelRenderer>::All() | std::views::filter(isOnLayer)) {
+        Rig* rig = renderer->GetRig();
+        if (!rig || !rig->GetModel()) continue;
+        const Mat4 matrix = renderer->node().DrawMatrix();
+        if (IsInView(*rig->GetModel(), matrix)) Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
+    }
+    for (const Scenery* scenery : Roster<Scenery>::All() | std::views::filter(isOnLayer)) {
+        const Mat4 origin = scenery->node().DrawMatrix();
+        for (const Scenery::Piece& piece : scenery->pieces) {
+            const Mat4 matrix = origin * piece.matrix;
+            if (IsInView(*piece.model, matrix)) Add(*piece.model, matrix, {}, scenery->material);
+        }
+    }
+}
+
+void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices,
+                    const Material& material) {
+    models.Add(model, matrix, jointMatrices, material);
+    if (material.castsShadow && !material.isGround && material.opacity >= 1) shadows.AddDisc(model.mesh.bounds, matrix);
+}
+
+bool WorldPass::IsInView(const Model& model, const Mat4& matrix) const {
+    const Bounds& bounds = model.mesh.bounds;
+    const float scale =
+        std::sqrt(std::max({SquaredLength(matrix[0]), SquaredLength(matrix[1]), SquaredLength(matrix[2])}));
+    const float radius = Length(bounds.Size()) / 2 * scale * (model.joints.size() > 1 ? poseReach : 1);
+    const auto reachesIn = [&](Vec3 point) {
+        return std::ranges::all_of(sides, [&](Vec4 side) { return Dot(Vec3(side), point) + side.w > -radius; });
+    };
+    const Vec3 center = matrix * Vec4(bounds.Center(), 1);
+    const Vec3 toSun = stage.lighting.toSun;
+    return reachesIn(center) || reachesIn(center - toSun * (center.y / toSun.y));
+}
+
+void WorldPass::DrawSolids() {
+    islands.Draw(stage);
+    models.DrawSolids(stage);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/island/IslandPainter.h"
+#include "engine/render/models/ShadowMap.h"
+
+/// Draws the islands and models that the main camera sees. Owned by the renderer.
+class WorldPass {
+public:
+    /// Collects what is in view and draws its shadows, which leaves another target bound.
+    void Prepare(const View& view, GraphicsQuality quality);
+    void DrawSolids();
+    void DrawGhosts() { models.DrawGhosts(stage); }
+
+private:
+    void CollectModels();
+    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, const Material& material);
+    /// Whether the model, in any likely pose, or its shadow may be seen.
+    bool IsInView(const Model& model, const Mat4& matrix) const;
+
+    Stage stage;
+    /// Left, right, bottom and top, facing inward.
+    std::array<Vec4, 4> sides;
+    ModelBatches models;
+    ShadowMap shadows;
+    IslandPainter islands;
+};
