@@ -38,13 +38,9 @@ void AnimationSystem::AdvanceSources() {
     std::erase_if(sources, [](const Ref<PoseSource>& source) { return !source || !source->IsLive(); });
     // By index: an event's handler may make or destroy animated things.
     for (std::size_t i = 0; i < sources.size(); ++i) {
-        PoseSource* source = sources[i].Get();
-        if (!source || !source->IsLive() || !source->FindModel()) continue;
-        const Ref<Rig> rig = source->rig;
-        source->Advance((source->isUnscaled ? Time::UnscaledDelta() : Time::Delta()) * std::max(source->speed, 0.0f));
-        if (!rig) continue;
-        rig->SetPoseSource(*source);
-        movedRigs.push_back(rig);
+        const Ref<PoseSource> source = sources[i];
+        if (source && source->IsLive()) source->RunFrame(events);
+        if (source) movedRigs.push_back(source->rig);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/anim/Mixer.h"
 #include "engine/scene/Ref.h"
 
 class AimConstraint;
@@ -25,4 +26,5 @@ private:
     std::vector<Ref<PoseSource>> sources;
     std::vector<Ref<AimConstraint>> constraints;
     std::vector<Ref<Rig>> movedRigs;
+    std::vector<AnimationEvent> events;
 };

@@ -1,0 +1,22 @@
+#include "engine/anim/ClipPlayer.h"
+
+void ClipPlayer::Play(std::string_view clipName) {
+    const Clip* current = mixer.Current();
+    if (current && current->name == clipName && (current->loops || mixer.IsBusy())) return;
+    StartClip(clipName, fadeSeconds, 0);
+}
+
+void ClipPlayer::PlayFrom(std::string_view clipName, float share) {
+    StartClip(clipName, 0, share);
+}
+
+std::string_view ClipPlayer::CurrentClip() const {
+    return mixer.Current() ? mixer.Current()->name : std::string_view();
+}
+
+void ClipPlayer::StartClip(std::string_view clipName, float fade, float share) {
+    const Clip* clip = ClipNamed(clipName);
+    if (!clip) return;
+    mixer.Start(*clip, fade, share);
+    MarkStarted();
+}
