@@ -29,7 +29,7 @@ void Image::DrawLinear(QuadBatch& batch, const Rect& box, const Paint& paint) co
     const Rect part = FilledPart();
     const Rect filled{box.min + box.Size() * part.min, box.min + box.Size() * part.max};
     if (!sprite && shape) {
-        batch.DrawRounded(filled, *shape, paint);
+        DrawShape(batch, filled, paint);
     } else if (sprite && tileScale > 0) {
         batch.DrawTiled(sprite, filled, filled.Size() / (sprite.Size() * tileScale), tileOffset, paint);
     } else if (!sprite.Borders().IsEmpty()) {
@@ -37,6 +37,22 @@ void Image::DrawLinear(QuadBatch& batch, const Rect& box, const Paint& paint) co
     } else {
         batch.DrawSprite(sprite, box, paint, part);
     }
+}
+
+void Image::DrawShape(QuadBatch& batch, const Rect& box, Paint paint) const {
+    const float alpha = paint.color.a;
+    if (gloss > 0) {
+        paint.bottomColor = paint.bottomColor.value_or(paint.color);
+        paint.color = Lerp(paint.color, colors::white.WithAlpha(alpha), gloss);
+    }
+    // The inside ends under the edge, so that none of it shows around a dark line.
+    RoundedShape inside = *shape;
+    inside.radius = std::max(inside.radius - edge.width / 2, 0.0f);
+    batch.DrawRounded(Insets::All(edge.width / 2).Shrink(box), inside, paint);
+    if (edge.width <= 0) return;
+    RoundedShape line = *shape;
+    line.stroke = edge.width;
+    batch.DrawRounded(box, line, {.color = edge.color.WithAlpha(edge.color.a * alpha), .grayscale = paint.grayscale});
 }
 
 Rect Image::FilledPart() const {

@@ -10,8 +10,17 @@ public:
     /// Which part `FillAmount` leaves. A shape or nine-slice sprite gets shorter and keeps its ends; others are cut.
     enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 
+    struct Edge {
+        float width = 0;
+        Color color;
+    };
+
     /// Used while there is no sprite. With a radial fill it is a disc, or a ring as thick as its stroke.
     std::optional<RoundedShape> shape;
+    /// A line inside a shape's edge.
+    Edge edge;
+    /// How much whiter a shape is at its top, whatever its colour.
+    float gloss = 0;
     /// Makes a vertical gradient; the image's alpha fades it too.
     std::optional<Color> bottomColor;
     /// Fits a sprite without borders into the rectangle instead of stretching it.
@@ -46,6 +55,7 @@ private:
     void Draw(QuadBatch& batch, const UiScope& scope) override;
     void DrawRadial(QuadBatch& batch, const Rect& box, const Paint& paint) const;
     void DrawLinear(QuadBatch& batch, const Rect& box, const Paint& paint) const;
+    void DrawShape(QuadBatch& batch, const Rect& box, Paint paint) const;
     /// As shares of the whole.
     Rect FilledPart() const;
 
