@@ -4,6 +4,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Ui.h"
 #include "game/core/startup/SceneIndex.h"
 #include "publisher/LocalPublisher.h"
 
@@ -22,14 +23,22 @@ App::~App() {
     engine.Quit();
 }
 
-void App::Send(const InputEvent&) {}
+void App::Send(const InputEvent& event) {
+    Service<Ui>().Send(event);
+}
 
 void App::Frame() {
     engine.Frame();
+    FollowTextFocus();
     if (!hasLoaded && Service<Scenes>().ActiveIndex() == sceneIndex::main) {
         hasLoaded = true;
         Service<Prefs>().KeepBackup();
     }
+}
+
+void App::FollowTextFocus() {
+    const bool wasTyping = std::exchange(isTyping, Service<Ui>().IsTyping());
+    if (isTyping != wasTyping) Service<Device>().setTyping(isTyping);
 }
 
 void App::ProvidePublisher(const Settings& settings) {

@@ -40,7 +40,9 @@ public:
 
 private:
     void ProvidePublisher(const Settings& settings);
+    void FollowTextFocus();
 
     Engine engine;
+    bool isTyping = false;
     bool hasLoaded = false;
 };

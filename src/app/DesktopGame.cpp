@@ -1,0 +1,49 @@
+#include "app/DesktopGame.h"
+
+#include <thread>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Guard.h"
+
+DesktopGame::DesktopGame(const App::Settings& settings)
+    : store(settings.dataFolder), app(clock, store, WithDevice(settings)) {
+    window.Show();
+}
+
+void DesktopGame::Turn() {
+    for (const InputEvent& event : window.Poll()) app.Send(event);
+    if (window.IsMinimized()) {
+        window.WaitForEvents();
+        app.Resume();
+        return;
+    }
+    FitScreen();
+    app.Frame();
+    Draw();
+    std::this_thread::sleep_for(std::chrono::duration<double>(pacer.SecondsUntilNextFrame(clock.Seconds())));
+}
+
+App::Settings DesktopGame::WithDevice(App::Settings settings) {
+    settings.device = window.MakeDevice();
+    settings.haptics = window.MakeHaptics();
+    return settings;
+}
+
+void DesktopGame::FitScreen() const {
+    const Viewport& picture = window.Metrics().picture;
+    const SafeInsets insets = window.Insets();
+    auto& screen = Service<Screen>();
+    screen.size = Vec2(picture.width, picture.height);
+    screen.safeInsetTop = insets.top;
+    screen.safeInsetBottom = insets.bottom;
+    screen.safeInsetLeft = insets.left;
+    screen.safeInsetRight = insets.right;
+}
+
+void DesktopGame::Draw() {
+    const WindowMetrics& metrics = window.Metrics();
+    const Vec2 bottomLeft(metrics.picture.x, metrics.pixelHeight - metrics.picture.y - metrics.picture.height);
+    Guarded("drawing", [&] { Service<Renderer>().Draw(bottomLeft); });
+    window.Present();
+}

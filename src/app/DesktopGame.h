@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/App.h"
+#include "engine/prefs/SqliteStore.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/Window.h"
+
+/// The game in a window, on the system's clock. Owned by main().
+class DesktopGame {
+public:
+    /// Throws a `LaunchError`, with the save untouched, when it cannot start.
+    explicit DesktopGame(const App::Settings& settings);
+
+    bool IsOpen() const { return !window.IsClosed(); }
+    /// One turn of the main loop: plays and draws a frame and rests until the next is due. While the window is
+    /// minimized it only sleeps.
+    void Turn();
+
+private:
+    App::Settings WithDevice(App::Settings settings);
+    void FitScreen() const;
+    void Draw();
+
+    // The window comes before the store, so that a missing display leaves the data folder alone.
+    Window window{"Islehold"};
+    SqliteStore store;
+    SystemClock clock;
+    FramePacer pacer;
+    App app;
+};

@@ -1,0 +1,85 @@
+#include <csignal>
+
+#include "app/DesktopGame.h"
+#include "app/Shell.h"
+#include "app/TouchScreen.h"
+#include "engine/render/Screen.h"
+#include "support/EngineTest.h"
+
+/// An X server of our own, which `DISPLAY` names while this lives.
+class VirtualDisplay {
+public:
+    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp", "r")) {
+        processId = ReadNumber();
+        setenv("DISPLAY", fmt::format(":{}", ReadNumber()).c_str(), true);
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    ~VirtualDisplay() {
+        kill(processId, SIGTERM);
+        pclose(server);
+    }
+
+private:
+    int ReadNumber() {
+        char line[32] = {};
+        if (!std::fgets(line, sizeof line, server)) throw std::runtime_error("Xvfb did not start");
+        return std::stoi(line);
+    }
+
+    FILE* server;
+    int processId = 0;
+};
+
+class RealWindow : public testing::Test {
+protected:
+    /// $W stands for the game's window.
+    static void Xdotool(const std::string& commands) {
+        ASSERT_EQ(RunInShell("W=$(xdotool search --name '^Islehold$'); xdotool " + commands).status, 0) << commands;
+    }
+
+    bool PlayUntil(const std::function<bool()>& condition) {
+        constexpr int patience = 1200;
+        for (int turn = 0; turn < patience && !condition(); ++turn) game.Turn();
+        return condition();
+    }
+
+    VirtualDisplay display;
+    files::TemporaryFolder folder;
+    DesktopGame game{{.dataFolder = folder.Path()}};
+};
+
+TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
+    TouchScreen screen;
+    Xdotool("windowmove $W 0 0 windowsize $W 500 400 windowfocus $W");
+    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(200, 400); }));
+
+    // The picture begins at x = 150, at a third of the canvas's size.
+    Xdotool("mousemove 200 50 click 1");
+    EXPECT_TRUE(PlayUntil([&] { return screen.clicks == 1; }));
+
+    Xdotool("mousemove 250 300 mousedown 1 mousemove 280 300 mousemove 420 300");
+    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Horizontal() > 0.99f; }));
+    Xdotool("mouseup 1");
+    EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
+
+    Xdotool("keydown w");
+    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Vertical() == 1; }));
+    Xdotool("keyup w");
+    EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
+}
+
+TEST_F(RealWindow, StandsStillWhileHiddenAndClosesOnRequest) {
+    ASSERT_TRUE(PlayUntil([] { return Time::FrameCount() > 2; }));
+    const auto hasStopped = [this] {
+        const std::int64_t frame = Time::FrameCount();
+        game.Turn();
+        return Time::FrameCount() == frame;
+    };
+    Xdotool("windowunmap --sync $W");
+    EXPECT_TRUE(PlayUntil(hasStopped));
+    Xdotool("windowmap --sync $W");
+    EXPECT_TRUE(PlayUntil([&] { return !hasStopped(); }));
+
+    std::raise(SIGTERM);
+    EXPECT_TRUE(PlayUntil([this] { return !game.IsOpen(); }));
+}

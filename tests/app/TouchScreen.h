@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Joystick.h"
+#include "engine/ui/graphics/Label.h"
+
+/// Something to touch, laid over the running game: a joystick everywhere, and a button that counts in the upper left.
+struct TouchScreen {
+    TouchScreen() {
+        Canvas::AddTo(root, Canvas::overlayOrder);
+        Service<Scenes>().KeepAcrossScenes(root);
+        joystick = AddRect(root, "Joystick").node().Add<Joystick>();
+        button = AddRect(root, "CountButton", at::TopLeft({200, 100}, {50, -100})).node().Add<Button>();
+        auto& label = AddRect(button->node(), "Label").node().Add<Label>("<color=red>Count</color> up");
+        button->onClick.Subscribe([this, &label] { label.SetText(fmt::format("Count is {}", ++clicks)); });
+    }
+
+    Node& root = CreateNode("TouchScreen");
+    Ref<Joystick> joystick;
+    Ref<Button> button;
+    int clicks = 0;
+};

@@ -1,0 +1,103 @@
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/math/Enum.h"
+#include "platform/window/FramePacer.h"
+#include "platform/window/InputTranslator.h"
+
+using testing::ElementsAre;
+
+TEST(Letterbox, FillsPhonesAndCentersThePictureInAnythingElse) {
+    EXPECT_EQ(Letterbox(1080, 1920), (Viewport{0, 0, 1080, 1920}));
+    EXPECT_EQ(Letterbox(1080, 2400), (Viewport{0, 0, 1080, 2400}));
+    EXPECT_EQ(Letterbox(1920, 1080), (Viewport{690, 0, 540, 1080}));
+    EXPECT_EQ(Letterbox(300, 1000), (Viewport{0, 200, 300, 600}));
+    EXPECT_GT(Letterbox(0, 0).width, 0);
+}
+
+TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplayAndNoBurstAfterAStall) {
+    for (const double refreshRate : {60.0, 75.0, 120.0, 144.0, 1e6}) {
+        FramePacer pacer;
+        double now = 1000;
+        const auto framesIn = [&](double seconds) {
+            int frames = 0;
+            for (const double end = now + seconds; now < end; ++frames) {
+                now = std::ceil((now + 0.004) * refreshRate) / refreshRate;  // The work, then the wait for the display.
+                now += pacer.SecondsUntilNextFrame(now);
+            }
+            return frames;
+        };
+        EXPECT_NEAR(framesIn(10), 600, 3) << refreshRate;
+        now += 5;
+        EXPECT_NEAR(framesIn(1), 60, 3) << refreshRate;
+    }
+}
+
+/// A dense window of 1000 x 600 points, whose picture is 600 x 1200 pixels and begins at pixel 700.
+class WindowInput : public testing::Test {
+protected:
+    void Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        if (type == SDL_MOUSEMOTION) return Send({.motion = {.type = type, .x = x, .y = y}});
+        Send({.button = {.type = type, .button = button, .x = x, .y = y}});
+    }
+    void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
+        Send({.tfinger = {.type = type, .fingerId = finger, .x = x, .y = y, .windowID = 1}});
+    }
+    void Key(Uint32 type, SDL_Scancode key) { Send({.key = {.type = type, .keysym = {.scancode = key}}}); }
+    void Send(const SDL_Event& event) { translator.Translate(event, {2000, 1200, 2, Letterbox(2000, 1200)}, events); }
+
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> lines;
+        for (const InputEvent& event : events) {
+            if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
+                lines.push_back(
+                    fmt::format("{} {} at {},{}", EnumName(pointer->kind), pointer->id, pointer->x, pointer->y));
+            } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
+                lines.push_back(fmt::format("Stick {:.2f},{:.2f}", stick->horizontal, stick->vertical));
+            } else {
+                lines.push_back(EnumName(std::get<TextEvent>(event).kind));
+            }
+        }
+        return lines;
+    }
+
+    InputTranslator translator;
+    std::vector<InputEvent> events;
+};
+
+TEST_F(WindowInput, TheMouseIsAFingerOnlyWhileItsLeftButtonIsHeldOnThePicture) {
+    Mouse(SDL_MOUSEMOTION, 400, 50);
+    Mouse(SDL_MOUSEBUTTONDOWN, 400, 50, SDL_BUTTON_RIGHT);
+    Mouse(SDL_MOUSEBUTTONDOWN, 100, 50);
+    Mouse(SDL_MOUSEBUTTONUP, 400, 50);
+
+    Mouse(SDL_MOUSEBUTTONDOWN, 400, 50);
+    Mouse(SDL_MOUSEMOTION, 300, 60);
+    Mouse(SDL_MOUSEBUTTONUP, 300, 60);
+    EXPECT_THAT(Heard(), ElementsAre("Down 0 at 100,100", "Move 0 at -100,120", "Up 0 at -100,120"));
+}
+
+TEST_F(WindowInput, FingersKeepTheirIdsAndAllIsLetGoWithTheFocus) {
+    Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f);
+    Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f);
+    Finger(SDL_FINGERUP, 0, 0.5f, 0.5f);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_W);
+    translator.LetGoOfEverything(events);
+    Finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
+    EXPECT_THAT(Heard(), ElementsAre("Down 1 at 300,600", "Down 2 at 300,300", "Up 1 at 300,600", "Stick 0.00,1.00",
+                                     "Cancel 2 at 300,300", "Stick 0.00,0.00"));
+}
+
+TEST_F(WindowInput, KeysSteerUnlessTheyType) {
+    Key(SDL_KEYDOWN, SDL_SCANCODE_A);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_DOWN);
+    Key(SDL_KEYUP, SDL_SCANCODE_A);
+    Key(SDL_KEYUP, SDL_SCANCODE_LEFT);
+    translator.isTyping = true;
+    Key(SDL_KEYUP, SDL_SCANCODE_DOWN);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_D);
+    Key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+    EXPECT_THAT(Heard(), ElementsAre("Stick -1.00,0.00", "Stick -0.71,-0.71", "Stick 0.00,-1.00", "Stick 0.00,0.00",
+                                     "Backspace"));
+}

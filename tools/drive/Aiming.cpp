@@ -1,0 +1,69 @@
+#include "drive/Aiming.h"
+
+#include "drive/Arguments.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Joystick.h"
+
+namespace {
+
+std::optional<UiSurvey::SeenLabel> TopmostLabel(std::string_view text) {
+    const UiSurvey survey = UiSurvey::Take();
+    const auto found = std::find_if(survey.labels.rbegin(), survey.labels.rend(),
+                                    [text](const auto& label) { return label.text.find(text) != std::string::npos; });
+    return found == survey.labels.rend() ? std::nullopt : std::optional(*found);
+}
+
+UiHit HitAt(Vec2 point) {
+    return Service<Ui>().HitTest({point.x, Service<Screen>().size.y - point.y});
+}
+
+/// What belongs to no button is tapped where it stands, like the "tap to continue" over a backdrop.
+Vec2 CheckedTapPoint(const Node& target, const Rect& rect, std::string_view description) {
+    const Button* button = target.FindInParents<Button>();
+    if (!button) return rect.Center();
+
+    const UiHit hit = HitAt(rect.Center());
+    if (!hit.widget || !hit.widget->node().IsWithin(button->node())) {
+        throw CommandError(fmt::format("\"{}\" is covered or takes no taps", description));
+    }
+    if (!hit.isInteractable || !hit.widget->node().FindInParents<Control>()->IsInteractable()) {
+        throw CommandError(fmt::format("\"{}\" is disabled", description));
+    }
+    return rect.Center();
+}
+
+}  // namespace
+
+bool IsTextVisible(std::string_view text) {
+    return TopmostLabel(text).has_value();
+}
+
+Vec2 TapPointOfText(std::string_view text) {
+    const auto label = TopmostLabel(text);
+    if (!label) throw CommandError(fmt::format("\"{}\" is not on screen", text));
+    return CheckedTapPoint(*label->node, label->rect, text);
+}
+
+Vec2 TapPointOfNode(std::string_view name) {
+    const UiSurvey survey = UiSurvey::Take();
+    for (auto button = survey.buttons.rbegin(); button != survey.buttons.rend(); ++button) {
+        if (button->node->name == name) return CheckedTapPoint(*button->node, button->rect, name);
+    }
+    if (const std::optional<Rect> rect = UiSurvey::Locate(name)) return rect->Center();
+    throw CommandError(fmt::format("no node named \"{}\" is on screen", name));
+}
+
+std::optional<Vec2> GripPointOf(const Joystick& joystick) {
+    for (const float y : {0.75f, 0.6f, 0.85f, 0.45f}) {
+        for (const float x : {0.5f, 0.25f, 0.75f}) {
+            const Vec2 point = Vec2(x, y) * Service<Screen>().size;
+            const UiHit hit = HitAt(point);
+            if (hit.widget && hit.widget->node().IsWithin(joystick.node())) return point;
+        }
+    }
+    return std::nullopt;
+}

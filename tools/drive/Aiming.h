@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "engine/math/Vector.h"
+
+class Joystick;
+
+// Finding things on the running game's screen. Points are in pixels from the top left.
+
+bool IsTextVisible(std::string_view text);
+
+// Where to tap. Both throw a `CommandError` when there is no such thing, or its button is covered or disabled.
+Vec2 TapPointOfText(std::string_view text);
+Vec2 TapPointOfNode(std::string_view name);
+
+/// A point where a thumb would get hold of the joystick; nothing while all of it is covered.
+std::optional<Vec2> GripPointOf(const Joystick& joystick);

@@ -1,0 +1,104 @@
+#include "drive/Driver.h"
+
+#include <istream>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Format.h"
+
+namespace {
+
+PrefValue ReadValue(const std::string& type, Arguments& arguments) {
+    if (type == "string") return arguments.Text();
+    if (type == "float") return static_cast<float>(arguments.Number());
+    if (type != "int") throw CommandError("the type must be int, float or string");
+    if (const std::optional<int> number = ParseInt(arguments.Word())) return *number;
+    throw CommandError("the value is not a 32-bit integer");
+}
+
+/// Widening would turn 0.1 into 0.10000000149.
+Json ToAnswer(const PrefValue& value) {
+    const auto* number = std::get_if<float>(&value);
+    if (number) return std::strtod(fmt::to_string(*number).c_str(), nullptr);
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
+
+}  // namespace
+
+Driver::Driver(HeadlessGame& game)
+    : game(game),
+      hand(game),
+      monkeyRandom(game.settings.seed + 1),
+      errorCounter([this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error; }) {}
+
+Driver::Handler Driver::HandlerOf(std::string_view command) {
+    // TODO: "state", "bot" and "cheat", once there is a run to play and a debugger to open.
+    static const std::map<std::string_view, Handler> handlers = {
+        {"wait", &Driver::Wait},       {"clock", &Driver::Clock},
+        {"restart", &Driver::Restart}, {"get", &Driver::Get},
+        {"put", &Driver::Put},         {"until", &Driver::Until},
+        {"expect", &Driver::Expect},   {"expect-no", &Driver::ExpectNo},
+        {"screen", &Driver::Screen},   {"shot", &Driver::Shot},
+        {"stats", &Driver::Stats},     {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},       {"stick", &Driver::Stick},
+        {"monkey", &Driver::Monkey},
+    };
+    const auto found = handlers.find(command);
+    if (found == handlers.end()) throw CommandError(fmt::format("there is no command \"{}\"", command));
+    return found->second;
+}
+
+Json Driver::Run(std::string_view line) {
+    try {
+        Arguments arguments(line);
+        const Handler handler = HandlerOf(arguments.Word());
+        if (handler != &Driver::Get && handler != &Driver::Put) game.Launch();
+        Json answer = {{"ok", true}};
+        (this->*handler)(arguments, answer);
+        return answer;
+    } catch (const std::exception& fault) {
+        hasFailedCommand = true;
+        return {{"ok", false}, {"error", fault.what()}, {"command", line}};
+    }
+}
+
+void Driver::RunScript(std::istream& script, std::ostream& answers) {
+    for (std::string line; std::getline(script, line);) {
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        answers << Run(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    }
+}
+
+void Driver::Wait(Arguments& arguments, Json&) {
+    const double seconds = arguments.Seconds();
+    arguments.End();
+    game.RunSeconds(seconds);
+}
+
+void Driver::Clock(Arguments& arguments, Json&) {
+    const double seconds = arguments.Number();
+    arguments.End();
+    game.clock.ShiftUtc(seconds);
+}
+
+void Driver::Restart(Arguments& arguments, Json&) {
+    arguments.End();
+    hand.ReleaseStick();
+    game.Quit();
+    game.Launch();
+}
+
+void Driver::Get(Arguments& arguments, Json& answer) {
+    const std::optional<PrefValue> value = game.Get(arguments.Word());
+    arguments.End();
+    answer["value"] = value ? ToAnswer(*value) : Json();
+}
+
+void Driver::Put(Arguments& arguments, Json&) {
+    const std::string key = arguments.Word();
+    PrefValue value = ReadValue(arguments.Word(), arguments);
+    arguments.End();
+    game.Put(key, std::move(value));
+}

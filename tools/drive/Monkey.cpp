@@ -1,0 +1,38 @@
+#include "drive/Monkey.h"
+
+#include "engine/ui/UiSurvey.h"
+
+namespace {
+
+constexpr float dragShare = 0.25f;
+constexpr float doubleTapShare = 0.2f;
+constexpr float aimedShare = 0.5f;
+constexpr int longestRestFrames = 20;
+
+Vec2 PointIn(const Rect& area, Random& random) {
+    const float x = random.Range(area.min.x, area.max.x);
+    return {x, random.Range(area.min.y, area.max.y)};
+}
+
+Rect ChooseTarget(const Rect& screen, Random& random) {
+    const std::vector<UiSurvey::SeenButton> buttons = UiSurvey::Take().buttons;
+    return !buttons.empty() && random.Value() < aimedShare ? random.Pick(buttons).rect : screen;
+}
+
+}  // namespace
+
+void RunMonkey(HeadlessGame& game, Hand& hand, Random& random, double seconds) {
+    game.Launch();
+    const Rect screen{{0, 0}, game.settings.screenSize};
+    const double end = game.clock.Seconds() + seconds;
+    while (game.clock.Seconds() < end) {
+        const Vec2 point = PointIn(ChooseTarget(screen, random), random);
+        if (random.Value() < dragShare) {
+            hand.Drag(point, PointIn(screen, random));
+        } else {
+            hand.Tap(point);
+            if (random.Value() < doubleTapShare) hand.Tap(point);
+        }
+        game.RunFrames(random.Range(0, longestRestFrames));
+    }
+}
