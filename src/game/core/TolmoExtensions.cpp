@@ -1,0 +1,66 @@
+#include "game/core/TolmoExtensions.h"
+
+#include "engine/math/Format.h"
+#include "game/core/RootManager.h"
+#include "game/core/services/AnimationManager.h"
+
+namespace TolmoExtensions {
+
+namespace {
+
+constexpr int minute = 60;
+constexpr int hour = 60 * minute;
+constexpr int day = 24 * hour;
+
+}  // namespace
+
+void CallAfter(Ref<Object> owner, std::function<void()> action, float duration, CallOptions options) {
+    RootManager::animManager->CallAfterByExtension(std::move(action), duration, options.tag,
+                                                   options.isTimeScaleDependent,
+                                                   options.isOwnerDependent ? owner : nullptr);
+}
+
+void StopCall(CallTag tag) {
+    // When the game closes, the scheduler may be gone before the last objects have tidied up.
+    if (RootManager::animManager) RootManager::animManager->StopCallByExtension(tag);
+}
+
+bool IsCallActive(CallTag tag) {
+    return RootManager::animManager && RootManager::animManager->IsCallActiveByExtension(tag);
+}
+
+std::string FormatTimeAsTimer(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds % hour / minute, seconds % minute);
+}
+
+std::string FormatTime(int seconds) {
+    if (seconds >= day) return fmt::format("{}d {}h", seconds / day, seconds % day / hour);
+    if (seconds >= hour) return fmt::format("{}h {}m", seconds / hour, seconds % hour / minute);
+    if (seconds >= minute) return fmt::format("{}m {}s", seconds / minute, seconds % minute);
+    return fmt::format("{}s", seconds % minute);
+}
+
+std::string ThousandSeparations(int number) {
+    return FormatGrouped(number, '.');
+}
+
+float ToNearestMultiple(float f, int multiple, ROUNDING roundTowards) {
+    const auto step = static_cast<float>(multiple);
+    if (roundTowards == ROUNDING::UP) return std::ceil(f / step) * step;
+    if (roundTowards == ROUNDING::DOWN) return std::floor(f / step) * step;
+    return std::nearbyint(f / step) * step;
+}
+
+int RoundToNearest(float valueToRound, int nearestValue) {
+    return ToInt(static_cast<double>(nearestValue) * RoundToInt(valueToRound / static_cast<float>(nearestValue)));
+}
+
+float EaseInSine(float t) {
+    return Clamp01(1 - std::cos(t * pi / 2));
+}
+
+Color Brightness(Color color, float magnitude) {
+    return Color::FromHsv(color.ToHsv() * Vec3(1, 1, magnitude));
+}
+
+}  // namespace TolmoExtensions

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "game/core/services/CallTag.h"
+
+/// Reuses bullets, effects and pickups, by the name of their template. It lives on the `GameplayManager`'s node and
+/// owns the idle objects; one that is handed out belongs to its user, or goes away with the world.
+class PoolController : public Behaviour {
+public:
+    /// The tag under which to schedule an object's return. `JunkObject` cancels it.
+    static CallTag JunkTag(const Node& object) { return {object, "junk"}; }
+
+    /// An active object from the template of that name in the `GameplayManager`'s `vfxs` or `prefabs`; throws when
+    /// there is none. A reused one keeps its rotation and fields, and without `shouldSetParent` stays under the pool's
+    /// root.
+    Node& Get(std::string_view prefabName, Vec3 position, bool isVfx = false, bool shouldSetParent = true);
+    /// Takes an object back. Does nothing for one that is already idle or gone.
+    void JunkObject(std::string_view prefabName, Ref<Node> object);
+    /// Destroys the idle objects.
+    void ClearPool();
+
+private:
+    struct PoolResetData {
+        Vec3 scale;
+    };
+    using Queue = std::deque<Ref<Node>>;
+
+    void OnFirstFrame() override { ClearPool(); }
+
+    Node* TakeIdle(std::string_view prefabName);
+    Node& Create(std::string_view prefabName, Vec3 position, bool isVfx);
+    Queue& QueueOf(std::string_view prefabName);
+    Node& Root();
+
+    std::map<std::string, Queue, std::less<>> availableObjects;
+    std::map<std::string, PoolResetData, std::less<>> resetModel;
+    Ref<Node> poolParentObject;
+};
