@@ -9,11 +9,6 @@ namespace {
 constexpr float groundLift = 0.14f;
 constexpr int belowInterface = -1000;
 
-Mat4 FacingCamera(const Mat4& pose, const View& view) {
-    const auto along = [&](Vec3 direction, int axis) { return Vec4(direction * Length(Vec3(pose[axis])), 0); };
-    return {along(view.right, 0), along(view.up, 1), along(view.forward, 2), pose[3]};
-}
-
 }  // namespace
 
 /// The service that knows the live drawables and draws them.
@@ -76,8 +71,7 @@ private:
         Queue(group, view);
         batch.Begin(viewProjection, group == WorldDepth::OnTop ? DepthTest::Off : DepthTest::On);
         for (const Turn& turn : turns) {
-            const Mat4 pose = turn.drawable->node().DrawMatrix();
-            batch.SetMatrix(turn.drawable->facesCamera ? FacingCamera(pose, view) : pose);
+            batch.SetMatrix(turn.drawable->PoseIn(view));
             turn.drawable->Draw(batch, view);
         }
         batch.Flush();
@@ -88,6 +82,13 @@ private:
     std::vector<Turn> turns;
     std::uint64_t serials = 0;
 };
+
+Mat4 WorldDrawable::PoseIn(const View& view) const {
+    const Mat4 pose = node().DrawMatrix();
+    if (!facesCamera) return pose;
+    const auto along = [&](Vec3 direction, int axis) { return Vec4(direction * Length(Vec3(pose[axis])), 0); };
+    return {along(view.right, 0), along(view.up, 1), along(view.forward, 2), pose[3]};
+}
 
 void WorldDrawable::OnEnable() {
     Service<WorldDrawables>().Add(*this);

@@ -25,7 +25,10 @@ public:
     /// Takes the camera's rotation in place of the node's.
     bool facesCamera = false;
 
-    /// The batch's matrix is the node's, as `facesCamera` has it, and may be changed.
+    /// From its own space to the world, as it is drawn.
+    Mat4 PoseIn(const View& view) const;
+
+    /// The batch has that pose as its matrix, which may be changed.
     virtual void Draw(QuadBatch& batch, const View& view) = 0;
 
 protected:

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/sprites/WorldDrawable.h"
+#include "engine/render/text/TextLayout.h"
+
+/// Rich text centered on its node. It faces the camera and is never hidden, unless told otherwise. Sizes are canvas
+/// units: near the player, text on an unscaled node looks as large as a label of the same size.
+class WorldText : public TintedDrawable {
+public:
+    TextFormat format;
+    /// As in `TextPaint`.
+    float outline = 1;
+
+    WorldText();
+
+    /// Exactly what was set.
+    const std::string& Text() const { return layout.Text(); }
+    void SetText(std::string_view markup) { layout.SetText(markup); }
+    float FontSize() const { return format.size; }
+    void SetFontSize(float size) { format.size = size; }
+
+    /// The corners of the text in the world, as the view would draw it.
+    std::array<Vec3, 2> Corners(const View& view);
+
+    void Draw(QuadBatch& batch, const View& view) override;
+
+private:
+    TextLayout layout;
+};
