@@ -25,7 +25,7 @@ float Glints(float pixel) {
 
 void main() {
     float offshore = textureLod(shoreMap, (place - shoreArea.xy) * shoreArea.zw, 0.0).r;
-    float pixel = fwidth(place.y) + 1e-4;
+    float pixel = 0.5 * (fwidth(place.x) + fwidth(place.y)) + 1e-4;
     float along = place.x * 0.45 + place.y * 0.35;
     float lap = sin(time * 1.2 + along);
     float ripple = sin(place.x * 1.3 - time * 0.7) * sin(place.y * 1.1 + time * 0.5);

@@ -24,15 +24,18 @@ void main() {
     float isOutline = step(1.5, jointAndKind.y);
     float isLit = step(jointAndKind.y, 0.5);
 
-    // A joint that is scaled away has no facing, and so leaves no outline behind.
+    // Only the part of the push that lies across the line of sight shows, so it is made up to the full width. A joint
+    // that is scaled away has no facing, and leaves no outline behind.
+    float facingEye = dot(facing, normalize(eye.xyz - world * eye.w));
+    float push = isOutline * outlineAndWidth.w * outlineReach * inversesqrt(max(1.0 - facingEye * facingEye, 0.4));
     gl_Position = viewProjection * vec4(world, 1.0);
-    gl_Position += viewProjection * vec4(facing * (isOutline * outlineAndWidth.w * outlineReach * gl_Position.w), 0.0);
+    gl_Position += viewProjection * vec4(facing * push * gl_Position.w, 0.0);
 
     vec3 own = color.rgb * tintAndOpacity.rgb;
     own = mix(own, vec3(dot(own, vec3(0.3, 0.59, 0.11))), dimAndGrayscale.w);
     surface = vec4(mix(own, outlineAndWidth.rgb, 0.87 * isOutline), isLit);
 
-    float turnedAway = 1.0 - max(dot(facing, normalize(eye.xyz - world * eye.w)), 0.0);
+    float turnedAway = 1.0 - max(facingEye, 0.0);
     float rim = (turnedAway - 1.0 + sqrt(rimAndSize.w) * 1.25) * step(0.001, rimAndSize.w) * (1.0 - isOutline);
     float isGround = extras.z * isOnGround;
     angles = vec4(dot(facing, toSun), rim, mix(1.0, world.y, isOnGround - isGround), tintAndOpacity.w);

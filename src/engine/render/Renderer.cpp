@@ -15,8 +15,10 @@ constexpr Color barColor = Color::Hex(0x131129);
 constexpr int antialiasSamples = 4;
 
 PixelSize WorldPixels(const Screen& screen) {
-    const int limit = screen.renderWidth * (screen.quality == GraphicsQuality::High ? 2 : 1);
-    const float width = limit > 0 ? std::min<float>(limit, screen.size.x) : screen.size.x;
+    float width = screen.size.x;
+    if (screen.renderWidth > 0) {
+        width = std::min<float>(width, screen.renderWidth) * (screen.quality == GraphicsQuality::High ? 2 : 1);
+    }
     return glm::max(PixelSize(width, width * screen.size.y / screen.size.x), 1);
 }
 

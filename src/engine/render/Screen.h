@@ -18,8 +18,8 @@ public:
     float safeInsetLeft = 0;
     float safeInsetRight = 0;
 
-    /// The most pixels across with which the world is drawn, doubled at high quality; 0 sets no limit. The interface
-    /// is always drawn at full size.
+    /// The most pixels across with which the world is drawn; high quality then doubles them. With 0 the world is drawn
+    /// at the screen's size, as the interface always is.
     int renderWidth = 0;
     /// Low has only discs for shadows and no antialiasing; High has finer shadows and more pixels than Medium.
     GraphicsQuality quality = GraphicsQuality::High;

@@ -105,16 +105,19 @@ float IslandDefinition::Inland(Vec2 point) const {
     return LoopContains(outline, point) ? distance : -distance;
 }
 
-bool IslandDefinition::IsOpen(Vec2 point, float margin) const {
+bool IslandDefinition::IsBare(Vec2 point, float margin) const {
     const auto onPath = [&](const Path& path) {
         return DistanceToCurve(path.curve, CurveEnds::Open, point) < path.width / 2 + margin;
     };
     const auto onPatch = [&](const Patch& patch) {
         return Length((point - patch.center) / (patch.radii + margin)) < 1;
     };
+    return std::ranges::none_of(patches, onPatch) && std::ranges::none_of(paths, onPath);
+}
+
+bool IslandDefinition::IsOpen(Vec2 point, float margin) const {
     const auto inClearing = [&](const Rect& box) { return Rect{box.min - margin, box.max + margin}.Contains(point); };
-    return std::ranges::none_of(clearings, inClearing) && std::ranges::none_of(patches, onPatch) &&
-           std::ranges::none_of(paths, onPath);
+    return std::ranges::none_of(clearings, inClearing) && IsBare(point, margin);
 }
 
 Rect IslandDefinition::Extent(float margin) const {

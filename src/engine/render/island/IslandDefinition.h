@@ -11,7 +11,7 @@
 ///     "seed", "beachWidth", "blobs", "tufts", "flowers"       optional; the last three are counts
 ///     "paths": [{"points": [...], "width": 2.6}]
 ///     "patches": [{"at", "radii", "color"}]       ponds, ice, bare earth; painted in order
-///     "clearings": [[minX, minZ, maxX, maxZ]]     kept free of all that is scattered
+///     "clearings": [[minX, minZ, maxX, maxZ]]     kept free of scattered props
 ///     "props": [{"model", "at", "heading", "scale"}]
 ///     "scatter": [{"models": [...], "count", "inland": [least, most], "spacing", "scale": [least, most]}]
 ///
@@ -50,7 +50,9 @@ struct IslandDefinition {
 
     /// The distance from the edge of the land, negative toward the sea.
     float Inland(Vec2 point) const;
-    /// At least `margin` from every path, patch and clearing.
+    /// At least `margin` from every path and patch.
+    bool IsBare(Vec2 point, float margin) const;
+    /// As far from every clearing too.
     bool IsOpen(Vec2 point, float margin) const;
     /// The box around the land, grown by `margin`.
     Rect Extent(float margin = 0) const;
@@ -59,10 +61,10 @@ struct IslandDefinition {
     Curve outline;
     Palette palette;
     int seed = 1;
-    float beachWidth = 2.6f;
-    int blobs = 90;
+    float beachWidth = 2.8f;
+    int blobs = 120;
     int tufts = 320;
-    int flowers = 150;
+    int flowers = 190;
     std::vector<Path> paths;
     std::vector<Patch> patches;
     std::vector<Rect> clearings;

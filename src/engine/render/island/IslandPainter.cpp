@@ -3,30 +3,14 @@
 #include "engine/render/Roster.h"
 #include "engine/render/island/Island.h"
 #include "engine/render/island/LandMesh.h"
+#include "engine/render/island/ShoreMap.h"
 #include "engine/render/models/ShadowMap.h"
 
 namespace {
 
 constexpr float seaReach = 400;
-/// Beyond the beach, past the last band of the water.
-constexpr float shoreMapMargin = 11;
-constexpr int shoreMapSide = 192;
 /// All of the water's motions repeat after this long.
 constexpr float tideSeconds = 200 * pi;
-
-/// The distance from the waterline out to sea, for the middle of each texel.
-std::vector<float> MapShore(const IslandDefinition& island, Rect area) {
-    const auto phase = static_cast<float>(island.seed);
-    std::vector<float> distances;
-    for (int y = 0; y < shoreMapSide; ++y) {
-        for (int x = 0; x < shoreMapSide; ++x) {
-            const Vec2 p = area.min + (Vec2(x, y) + 0.5f) / static_cast<float>(shoreMapSide) * area.Size();
-            const float swell = std::sin(p.x * 0.31f + phase) * std::cos(p.y * 0.23f + 2 * phase);
-            distances.push_back(-island.Inland(p) - island.beachWidth * (1 + 0.25f * swell));
-        }
-    }
-    return distances;
-}
 
 }  // namespace
 
@@ -43,8 +27,9 @@ void IslandPainter::Build() {
     constexpr std::array<Vec3, 4> corners{{{-r, y, -r}, {-r, y, r}, {r, y, r}, {r, y, -r}}};
     sea.Upload(std::as_bytes(std::span(corners)), std::array{0u, 1u, 2u, 0u, 2u, 3u});
 
-    shoreArea = island->Extent(island->beachWidth + shoreMapMargin);
-    shoreMap.Create(PixelSize(shoreMapSide), MapShore(*island, shoreArea).data(), {PixelFormat::RFloat16});
+    const ShoreMap shore = BuildShoreMap(*island);
+    shoreArea = shore.area;
+    shoreMap.Create(PixelSize(ShoreMap::side), shore.distances.data(), {PixelFormat::RFloat16});
 }
 
 void IslandPainter::Draw(const Stage& stage) {

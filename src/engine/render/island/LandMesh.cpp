@@ -13,6 +13,11 @@ Color Shaded(Color color, float amount) {
     return Lerp(color, color * shadeColor, amount);
 }
 
+/// Darker, and more of its own hue.
+Color Deepened(Color color, float amount) {
+    return Lerp(color, color * color * Color{0.85f, 0.85f, 0.85f}, amount);
+}
+
 class LandBuilder {
 public:
     explicit LandBuilder(const IslandDefinition& island)
@@ -56,10 +61,10 @@ private:
     }
 
     void AddCliff() {
-        constexpr Vec2 foot{0.45f, IslandDefinition::seaLevel}, ledge{0.25f, -0.55f}, lip{0.14f, -0.26f};
+        constexpr Vec2 foot{0.7f, IslandDefinition::seaLevel}, ledge{0.4f, -0.55f}, lip{0.24f, -0.24f};
         AddCliffBand(ledge, foot, palette.cliff);
         AddCliffBand(lip, ledge, Shaded(palette.cliff, 0.45f));
-        AddCliffBand({}, lip, Shaded(palette.ground[2], 0.4f));
+        AddCliffBand({}, lip, Deepened(palette.ground[2], 0.4f));
     }
 
     void AddTop() {
@@ -104,11 +109,11 @@ private:
         });
     }
 
-    std::optional<Vec2> FindPlace(float inland, bool mustBeOpen) {
+    std::optional<Vec2> FindPlace(float inland, bool mustBeBare) {
         const Rect area = island.Extent();
         for (int i = 0; i < placementTries; ++i) {
             const Vec2 point{random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
-            if (island.Inland(point) > inland && (!mustBeOpen || island.IsOpen(point, 0.4f))) return point;
+            if (island.Inland(point) > inland && (!mustBeBare || island.IsBare(point, 0.4f))) return point;
         }
         return std::nullopt;
     }
@@ -141,7 +146,7 @@ private:
         for (const Vec2& middle : path.curve) {
             if (random.Value() > 0.45f) continue;
             const Vec2 place = middle + random.InUnitCircle() * (path.width * 0.38f);
-            AddBlob(place, Vec2(0.26f, 0.19f) * random.Range(0.5f, 1.2f), Shaded(palette.path, 0.25f), 0.05f);
+            AddBlob(place, Vec2(0.26f, 0.19f) * random.Range(0.5f, 1.2f), Deepened(palette.path, 0.3f), 0.05f);
         }
     }
 
@@ -149,7 +154,8 @@ private:
     void AddTuft() {
         const auto place = FindPlace(0.8f, true);
         if (!place) return;
-        const Color color = palette.ground[2] * Color{0.8f, 0.88f, 0.84f};
+        const bool isPale = random.Value() < 0.3f;
+        const Color color = isPale ? Lerp(palette.ground[1], palette.foam, 0.25f) : Deepened(palette.ground[2], 0.38f);
         const float size = random.Range(0.8f, 1.25f);
         for (const float side : {-1.0f, 0.0f, 1.0f}) {
             const Vec3 root = FromGround(*place) + axis::right * (side * 0.13f * size);

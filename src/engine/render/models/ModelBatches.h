@@ -6,6 +6,7 @@
 #include "engine/mesh/Model.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sun.h"
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/Shader.h"
@@ -16,7 +17,7 @@ class ShadowMap;
 /// The circumstances in which models are drawn.
 struct Stage {
     /// Of an outline, as a share of the picture's width.
-    static constexpr float usualOutlineWidth = 1.8f / 600;
+    static constexpr float usualOutlineWidth = 1.8f / Screen::referenceWidth;
 
     /// For models shown on their own: lit from the viewer's upper left, and with no ground.
     static Stage ForPreview(const View& view);

@@ -7,9 +7,9 @@
 namespace {
 
 constexpr std::array mapSideByQuality{512, 1024, 2048};
-constexpr float blurRadius = 0.06f;
-/// Where the view reaches the horizon, shadows end this far along its edges.
-constexpr float farthestShadow = 120;
+constexpr float blurRadius = 0.075f;
+/// Where the view reaches the horizon, shadows end this far along its edges, plus the camera's height.
+constexpr float farthestShadow = 80;
 constexpr float areaStep = 8;
 constexpr float discSpread = 0.72f;
 constexpr float discFadeHeight = 1.5f;
@@ -24,8 +24,7 @@ Rect VisibleGround(const View& view) {
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Ray ray{unproject(corner, -1), Normalized(unproject(corner, 1) - unproject(corner, -1))};
         const float toGround = ray.direction.y < 0 ? ray.origin.y / -ray.direction.y : infinity;
-        const Vec2 point = ToGround(
-            ray.At(view.isOrthographic && toGround < infinity ? toGround : std::min(toGround, farthestShadow)));
+        const Vec2 point = ToGround(ray.At(std::min(toGround, farthestShadow + ray.origin.y)));
         area = {glm::min(area.min, point - 2.0f), glm::max(area.max, point + 2.0f)};
     }
     return area;

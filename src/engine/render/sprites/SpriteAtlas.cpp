@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/Portraits.h"
+
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -86,7 +88,7 @@ std::size_t SpriteAtlas::PortraitSlot(Sprite sprite) {
 
 void SpriteAtlas::Bind(int unit) {
     if (!pages) LoadPages();
-    if (paintPortrait && !std::ranges::all_of(portraits, &Portrait::isPainted)) PaintPortraits();
+    if (!std::ranges::all_of(portraits, &Portrait::isPainted)) PaintPortraits();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
 }
@@ -111,10 +113,10 @@ void SpriteAtlas::PaintPortraits() {
     const int page = Sprite::BakedPageCount();
     for (std::size_t slot = 0; slot < portraits.size(); ++slot) {
         if (std::exchange(portraits[slot].isPainted, true)) continue;
-        const std::string_view model = portraits[slot].sprite.Name().substr(Sprite::modelPrefix.size());
-        const Picture picture = paintPortrait(model, portraitSide);
+        const Model* model = Models().Find(portraits[slot].sprite.Name().substr(Sprite::modelPrefix.size()));
+        const Picture picture = model ? Service<Portraits>().Paint(*model, portraitSide) : Picture();
         glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
-        if (picture.width == portraitSide && picture.height == portraitSide) {
+        if (model) {
             Upload(page, PortraitCorner(slot), portraitSide, picture.pixels.data());
         } else {
             UploadBlank(page, PortraitCorner(slot), portraitSide);

@@ -1,0 +1,159 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/ClipPlayer.h"
+#include "engine/mesh/ModelReader.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Sun.h"
+#include "engine/render/island/Island.h"
+#include "engine/render/sprites/WorldDrawable.h"
+#include "support/RenderTest.h"
+
+namespace {
+
+constexpr Color paint = Color::Hex(0xC89664);
+constexpr Color ink = Color::Hex(0x131129);
+// Of a cube that stands at the origin.
+constexpr Vec3 top{0, 4, 0};
+constexpr Vec3 front{0, 2, -2};
+
+const Model& Cube() {
+    static const Json entry =
+        Json::parse(R"({"parts": [{"box": [4, 4, 4], "at": [0, 2, 0], "bevel": 0, "color": "#c89664"}]})");
+    static const Model cube = ReadModel("Cube", {entry, "test"}, Models().Source());
+    return cube;
+}
+
+class RendererTest : public RenderTest {
+protected:
+    RendererTest() { camera.background = colors::blue; }
+
+    Camera& camera = AddCamera();
+    Node& cube = CreateNode("Cube");
+    Material& material = AddModel(cube, Cube()).material;
+};
+
+TEST_F(RendererTest, ShadesInBandsAndKeepsOutlinesAsWideAtAnyDistance) {
+    const auto outlinePixels = [&] {
+        const Picture picture = Shoot();
+        const int row = picture.height - ToInt(camera.WorldToScreen(cube.TransformPoint(top)).y);
+        float covered = 0;
+        for (int x = 0; x < picture.width / 2; ++x) {
+            const Color pixel = picture.At(x, row);
+            if (pixel.r < 0.2f) covered += InverseLerp(1, Lerp(ink, paint, 0.13f).b, pixel.b);
+        }
+        return covered;
+    };
+    const Picture picture = Shoot();
+    EXPECT_THAT(ColorAt(picture, top), LooksLike(paint));
+    EXPECT_THAT(ColorAt(picture, front), LooksLike(paint * Color{0.86f, 0.85f, 0.93f}));
+
+    EXPECT_NEAR(outlinePixels(), 1.5f, 0.8f);
+    cube.SetPosition({0, 21, -17.5f});
+    cube.SetLocalScale(0.5f);
+    EXPECT_NEAR(outlinePixels(), 1.5f, 0.8f);
+}
+
+TEST_F(RendererTest, EachInstanceHasItsOwnMaterial) {
+    const std::pair<Material, Color> cases[] = {
+        {{.tint = {1, 0.5f, 0}}, paint * Color{1, 0.5f, 0}},
+        {{.opacity = 0.5f}, Lerp(colors::blue, paint, 0.5f)},
+        {{.opacity = 0}, colors::blue},
+        {{.flash = colors::white}, colors::white},
+        {{.emission = {25, 0, 0}}, {1, paint.g, paint.b}},
+        {{.grayscale = 1}, {0.625f, 0.625f, 0.625f}},
+    };
+    const Vec3 beside{6, 0, 0};
+    AddModel(CreateNode("Plain", beside), Cube());
+    for (const auto& [changed, expected] : cases) {
+        material = changed;
+        const Picture picture = Shoot();
+        EXPECT_THAT(ColorAt(picture, top), LooksLike(expected));
+        EXPECT_THAT(ColorAt(picture, top + beside), LooksLike(paint));
+    }
+}
+
+TEST_F(RendererTest, DrawsMirroredModelsButNotHiddenOnes) {
+    cube.SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(ColorAt(Shoot(), top), LooksLike(paint));
+
+    cube.SetLayer(Layer::Preview);
+    Node& off = CreateNode("Off");
+    AddModel(off, Cube());
+    off.SetActive(false);
+    AddModel(CreateNode("Out of view", {40, 0, 0}), Cube());
+    EXPECT_THAT(ColorAt(Shoot(), top), LooksLike(colors::blue));
+    EXPECT_LT(Service<Renderer>().Stats().triangles, Cube().mesh.TriangleCount());
+}
+
+TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnGroundAlone) {
+    Node& floor = CreateNode("Floor", {0, -0.4f, 0});
+    floor.SetLocalScale({5, 0.1f, 5});
+    Material& floorMaterial = AddModel(floor, Cube()).material;
+    floorMaterial.isGround = true;
+    const Vec3 shaded{3.6f, 0, 2};
+
+    const Picture picture = Shoot();
+    EXPECT_THAT(ColorAt(picture, shaded), LooksLike(paint * Color{0.68f, 0.72f, 0.88f}));
+    EXPECT_THAT(ColorAt(picture, -shaded), LooksLike(paint));
+    EXPECT_THAT(ColorAt(picture, top), LooksLike(paint));
+
+    Service<Screen>().quality = GraphicsQuality::Low;
+    auto& sun = CreateNode("Sun").Add<Sun>();
+    sun.color = sun.ambient = {0.5f, 0.5f, 1};
+    EXPECT_THAT(ColorAt(Shoot(), shaded), LooksLike(paint * sun.color));
+}
+
+TEST_F(RendererTest, ModelsInTheScreenPassIgnoreTheWorldsDepthAndAreClipped) {
+    Node& preview = CreateNode("Preview", {300, 400, 500});
+    preview.SetLayer(Layer::Preview);
+    preview.SetLocalScale(100);
+    AddModel(preview, Cube()).material.flash = colors::green;
+    Service<Screen>().renderWidth = 150;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        Service<Renderer>().DrawModels(preview, view, Rect{{0, 0}, {320, 1200}});
+    });
+
+    const Picture picture = Shoot();
+    EXPECT_THAT(picture.At(300, 550), LooksLike(colors::green));
+    EXPECT_THAT(picture.At(450, 550), LooksLike(colors::blue));
+    EXPECT_THAT(picture.At(50, 550), LooksLike(colors::blue));
+}
+
+TEST_F(RendererTest, ModelsServeAsSpritesAndEverythingSurvivesALostContext) {
+    AddIsland(CreateNode("Island"), *Islands().Find(Islands().Names().at(0)));
+    const Picture bare = Shoot();
+    Service<Renderer>().On(Pass::Screen, [](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawSprite(Sprite("model:Soldier"), {{0, 1000}, {200, 1200}});
+        batch.Flush();
+    });
+    const Picture picture = Shoot();
+    EXPECT_NE(picture.At(100, 100), bare.At(100, 100));
+    EXPECT_EQ(picture.At(5, 5), bare.At(5, 5));
+
+    Service<Gpu>().ContextLost();
+    EXPECT_TRUE(Shoot().pixels == picture.pixels);
+}
+
+class Bar : public WorldDrawable {
+    void Draw(QuadBatch& batch, const View&) override { batch.DrawRounded({{-0.5f, 0}, {0.5f, 0.2f}}, {0.1f}); }
+};
+
+TEST_F(RendererTest, ACrowdWithBarsTakesFewDrawCalls) {
+    constexpr int crowd = 300;
+    for (int i = 0; i < crowd; ++i) {
+        Node& zombie = CreateNode("Zombie", Vec3(i % 15 - 7, 0, i / 15 - 5));
+        AddModel(zombie, i % 2 ? "Zombie" : "ZombieBrute").material.tint = Color::FromHsv({i / float{crowd}, 0.4f, 1});
+        zombie.Add<ClipPlayer>().PlayFrom("Run", CosmeticRng().Value());
+        zombie.AddChild("Bar", {0, 3, 0}).Add<Bar>().depth = WorldDepth::OnTop;
+    }
+    RunFrames(10);
+    Shoot();
+
+    const DrawStats stats = Service<Renderer>().Stats();
+    EXPECT_GT(stats.triangles, crowd * Models().Find("Zombie")->mesh.TriangleCount());
+    EXPECT_LE(stats.drawCalls, 30);
+}
+
+}  // namespace
