@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 
 Collider::Collider(ColliderShape shape, Kind kind) : shape(shape), isTrigger(kind == Trigger) {
+    ForgoFrameHooks();
     WatchNode();
 }
 

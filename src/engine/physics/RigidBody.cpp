@@ -9,6 +9,7 @@ namespace {
 /// A node that code has moved farther than this since the last step has leapt, and is drawn where it is. Knock-back
 /// stays below it.
 constexpr float leapDistance = 0.5f;
+constexpr float smallestMass = 0.001f;
 
 Vec3 FreeAxes(Freeze constraints, Freeze x, Freeze y, Freeze z) {
     return {!Includes(constraints, x), !Includes(constraints, y), !Includes(constraints, z)};
@@ -57,6 +58,10 @@ void RigidBody::OnDisable() {
     RewireColliders(node());
     Stop();
     ForgetTravel();
+}
+
+float RigidBody::SafeMass() const {
+    return std::max(mass, smallestMass);
 }
 
 Vec3 RigidBody::LinearFreedom() const {

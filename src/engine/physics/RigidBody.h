@@ -34,6 +34,7 @@ constexpr bool Includes(Freeze set, Freeze part) {
 ///
 /// The colliders on and below the node are the body's. The first solid one takes the blows; further ones only ride
 /// along and shove. A body that cannot turn has no friction, and one that cannot fall ignores the ground.
+/// Characters, which are spheres or upright capsules with `Freeze::HeightAndRotation`, push only each other.
 class RigidBody : public Behaviour {
 public:
     bool useGravity = true;
@@ -70,6 +71,7 @@ public:
     void Stop();
 
 private:
+    friend class CrowdSolver;
     friend class PhysicsWorld;
     friend class SolverBody;
 
@@ -86,6 +88,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    float SafeMass() const;
     /// 1 on each free axis and 0 on each frozen one.
     Vec3 LinearFreedom() const;
     Vec3 AngularFreedom() const;

@@ -5,27 +5,11 @@
 
 namespace {
 
-constexpr float contactDistance = 0.01f;
-
 bool IsTouching(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        if (manifold.getContactPoint(i).getDistance() < contactDistance) return true;
+        if (manifold.getContactPoint(i).getDistance() < Touches::contactDistance) return true;
     }
     return false;
-}
-
-/// The solver weighs a wall against the crowd behind a walker and settles for a compromise, which adds up step by
-/// step. The wall must win.
-void KeepWalkerOutOfWall(const btPersistentManifold& manifold, SolverBody& a, SolverBody& b) {
-    if (!(a.IsWalker() && b.IsWall()) && !(b.IsWalker() && a.IsWall())) return;
-    for (int i = 0; i < manifold.getNumContacts(); ++i) {
-        const btManifoldPoint& point = manifold.getContactPoint(i);
-        const btVector3 onA = manifold.getBody0()->getWorldTransform()(point.m_localPointA);
-        const btVector3 onB = manifold.getBody1()->getWorldTransform()(point.m_localPointB);
-        const float depth = (onB - onA).dot(point.m_normalWorldOnB);
-        if (depth <= 0) continue;
-        a.IsWalker() ? a.Shift(point.m_normalWorldOnB * depth) : b.Shift(point.m_normalWorldOnB * -depth);
-    }
 }
 
 }  // namespace
@@ -58,14 +42,27 @@ void Solver::Remove(ColliderRecord& record) {
 
 void Solver::Step(Touches& contacts) {
     for (const auto& body : bodies) body->OfferAsHull();
-    for (const auto& body : bodies) body->Load();
+    for (const auto& body : bodies) Load(*body);
+    crowd.Step(contacts);
     world.stepSimulation(Time::physicsStep, 0);
+    NoteContacts(contacts);
+    for (const auto& body : bodies) body->Store();
+}
 
+void Solver::Load(SolverBody& body) {
+    if (body.IsDynamic() && CrowdSolver::IsWalker(body.record)) {
+        body.Withdraw();
+        crowd.AddWalker(body.record);
+    } else {
+        body.Load();
+        crowd.AddBarrier(body.record);
+    }
+}
+
+void Solver::NoteContacts(Touches& contacts) {
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
-        SolverBody &a = SolverBody::Of(*manifold.getBody0()), &b = SolverBody::Of(*manifold.getBody1());
-        if (IsTouching(manifold)) contacts.Note(a.record, b.record);
-        KeepWalkerOutOfWall(manifold, a, b);
+        if (!IsTouching(manifold)) continue;
+        contacts.Note(SolverBody::Of(*manifold.getBody0()).record, SolverBody::Of(*manifold.getBody1()).record);
     }
-    for (const auto& body : bodies) body->Store();
 }

@@ -3,12 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CrowdSolver.h"
 #include "engine/physics/SolverBody.h"
 
 class Touches;
 
-/// Keeps solid colliders out of each other, with the physics library. Owned by `PhysicsWorld`. Triggers, and bodies
-/// that have nothing else, never come here.
+/// Keeps solid colliders out of each other: walkers with the `CrowdSolver`, and whatever falls or tumbles with the
+/// physics library. Owned by `PhysicsWorld`. Triggers, and bodies that have nothing else, never come here.
 class Solver {
 public:
     Solver();
@@ -26,6 +27,10 @@ private:
         bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
     };
 
+    void Load(SolverBody& body);
+    void NoteContacts(Touches& contacts);
+
+    CrowdSolver crowd;
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};

@@ -4,9 +4,8 @@
 
 namespace {
 
-/// The library divides by sizes and masses, and things grow from a scale of 0.
+/// The library divides by sizes, and things grow from a scale of 0.
 constexpr float smallestSize = 0.005f;
-constexpr float smallestMass = 0.001f;
 
 constexpr float friction = 0.8f;
 /// Brings thrown round things to rest.
@@ -14,16 +13,16 @@ constexpr float rollingFriction = 0.1f;
 
 }  // namespace
 
-SolverBody::~SolverBody() {
-    if (rigid) world.removeRigidBody(&*rigid);
-}
-
 void SolverBody::OfferAsHull() {
     RigidBody* body = record.body.Get();
     if (!body || body->IsKinematic() || body->Constraints() == Freeze::All) return;
     ColliderRecord*& hull = body->motion->hull;
     const auto isOnBodyNode = [body](const ColliderRecord& each) { return &each.collider.node() == &body->node(); };
     if (!hull || (isOnBodyNode(record) && !isOnBodyNode(*hull))) hull = &record;
+}
+
+bool SolverBody::IsDynamic() const {
+    return record.body && record.body->motion->hull == &record;
 }
 
 void SolverBody::Load() {
@@ -42,14 +41,14 @@ void SolverBody::Load() {
 }
 
 void SolverBody::Store() {
-    if (!build.isDynamic) return;
+    if (!rigid || !build.isDynamic) return;
     RigidBody& body = *build.body;
     Node& node = body.node();
     body.SetVelocity(FromBullet(rigid->getLinearVelocity()));
     body.SetAngularVelocity(FromBullet(rigid->getAngularVelocity()));
 
     Vec3 travel = FromBullet(rigid->getWorldTransform().getOrigin()) - center;
-    if (!IsWalker()) {
+    if (CanTurn()) {
         // It turns about the collider's center, which need not be the node's origin.
         const Quat turn = FromBullet(rigid->getOrientation()) * Inverse(rotation);
         const Vec3 arm = node.Position() - center;
@@ -59,6 +58,11 @@ void SolverBody::Store() {
     body.Arrive(node.Position() + travel * body.LinearFreedom());
 }
 
+void SolverBody::Withdraw() {
+    if (rigid) world.removeRigidBody(&*rigid);
+    rigid.reset();
+}
+
 bool SolverBody::CanCollideWith(const SolverBody& other) const {
     if (!build.isDynamic && !other.build.isDynamic) return false;
     if (IgnoresGround() && other.build.layer == Layer::Ground) return false;
@@ -66,30 +70,26 @@ bool SolverBody::CanCollideWith(const SolverBody& other) const {
     return record.Meets(other.record);
 }
 
-void SolverBody::Shift(const btVector3& offset) {
-    rigid->translate(offset * rigid->getLinearFactor());
-}
-
 SolverBody::Build SolverBody::WantedBuild() const {
     const RigidBody* body = record.body.Get();
-    const bool isDynamic = body && body->motion->hull == &record;
+    const bool isDynamic = IsDynamic();
     return {.kind = record.shape.kind,
             .halfExtents = record.shape.halfExtents,
             .radius = record.shape.radius,
             .layer = record.layer,
             .body = record.body,
             .isDynamic = isDynamic,
-            .mass = isDynamic ? std::max(body->mass, smallestMass) : 0,
+            .mass = isDynamic ? body->SafeMass() : 0,
             .constraints = isDynamic ? body->Constraints() : Freeze::All};
 }
 
 void SolverBody::Rebuild(const Build& wanted) {
-    if (rigid) world.removeRigidBody(&*rigid);
+    Withdraw();
     build = wanted;
     btRigidBody::btRigidBodyConstructionInfo info(build.mass, nullptr, &MakeShape());
     info.m_startWorldTransform = TransformOf(record.shape);
-    info.m_friction = IsWalker() ? 0 : friction;
-    if (build.isDynamic && !IsWalker()) {
+    info.m_friction = build.isDynamic && !CanTurn() ? 0 : friction;
+    if (CanTurn()) {
         info.m_collisionShape->calculateLocalInertia(build.mass, info.m_localInertia);
         if (build.kind != ShapeKind::Box) info.m_rollingFriction = info.m_spinningFriction = rollingFriction;
     }

@@ -12,7 +12,7 @@
 class SolverBody {
 public:
     SolverBody(btDynamicsWorld& world, ColliderRecord& record) : record(record), world(world) {}
-    ~SolverBody();
+    ~SolverBody() { Withdraw(); }
     SolverBody(const SolverBody&) = delete;
     SolverBody& operator=(const SolverBody&) = delete;
 
@@ -22,14 +22,14 @@ public:
 
     /// Becomes the collider that moves its body, unless a better one has.
     void OfferAsHull();
+    bool IsDynamic() const;
+
     void Load();
     void Store();
+    /// Leaves the library's world until the next `Load`.
+    void Withdraw();
 
     bool CanCollideWith(const SolverBody& other) const;
-    bool IsWalker() const { return build.isDynamic && Includes(build.constraints, Freeze::Rotation); }
-    bool IsWall() const { return !build.isDynamic && build.layer == Layer::Obstacle; }
-    /// Along its free axes.
-    void Shift(const btVector3& offset);
 
     ColliderRecord& record;
 
@@ -51,6 +51,7 @@ private:
     Build WantedBuild() const;
     void Rebuild(const Build& wanted);
     btCollisionShape& MakeShape();
+    bool CanTurn() const { return !Includes(build.constraints, Freeze::Rotation); }
     bool IgnoresGround() const { return build.isDynamic && Includes(build.constraints, Freeze::PositionY); }
 
     btDynamicsWorld& world;

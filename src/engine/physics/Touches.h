@@ -10,6 +10,9 @@ class PhysicsWorld;
 /// `PhysicsWorld` owns one for solid contacts and one for trigger overlaps.
 class Touches {
 public:
+    /// Solids that are nearer to each other than this touch.
+    static constexpr float contactDistance = 0.01f;
+
     explicit Touches(Collider::Kind kind) : kind(kind) {}
 
     /// The two touch in this step, `distance` along the first one's way. The first is told first.

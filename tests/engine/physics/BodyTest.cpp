@@ -72,7 +72,8 @@ TEST_F(BodyTest, KinematicAndFrozenBodiesStayPutButStillTouch) {
 
 TEST_F(BodyTest, ACrowdNeitherPushesThePlayerThroughAWallNorTouchesHimOverAndOver) {
     for (int i = -5; i <= 5; ++i) {
-        Place("Wall", Layer::Obstacle, {2.04f * i, 0.5f, 0.5f}, ColliderShape::Box({2.04f, 1, 0.2f}));
+        Place("Wall" + std::to_string(i), Layer::Obstacle, {2.04f * i, 0.5f, 0.5f},
+              ColliderShape::Box({2.04f, 1, 0.2f}));
     }
     Place("Wall", Layer::Obstacle, {1.5f, 0.5f, -5}, ColliderShape::Box({0.2f, 1, 11}));
     RigidBody& player = Walker("Player", {1, 0, 0}, Layer::Player);
@@ -88,13 +89,33 @@ TEST_F(BodyTest, ACrowdNeitherPushesThePlayerThroughAWallNorTouchesHimOverAndOve
             enemy->SetVelocity(Normalized(player.node().Position() - enemy->node().Position()) * 6.0f);
         }
         RunSteps(1);
-        ASSERT_LT(player.node().Position().z, 0.2f) << step;
-        ASSERT_LT(player.node().Position().x, 1.2f) << step;
+        ASSERT_LT(player.node().Position().z, 0.01f) << step;
+        ASSERT_LT(player.node().Position().x, 1.01f) << step;
         if (step == 300) EXPECT_THAT(Heard(player), testing::Contains(testing::StartsWith("touch Enemy")));
     }
     std::vector<std::string> heard = Heard(player);
     std::ranges::sort(heard);
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end()) << testing::PrintToString(heard);
+}
+
+TEST_F(BodyTest, AContactOutlastsSmallGaps) {
+    RigidBody& player = Walker("Player", {}, Layer::Player);
+    Node& enemy = Walker("Enemy", {}).node();
+    for (const float gap : {0.1f, 0.0f, 0.15f, 0.0f, 0.2f, 0.0f, 0.5f, 0.0f}) {
+        enemy.SetPosition({2 * walkerRadius + gap, 0, 0});
+        RunSteps(2);
+    }
+    EXPECT_THAT(Heard(player), ElementsAre("touch Enemy", "part Enemy", "touch Enemy"));
+}
+
+TEST_F(BodyTest, WalkersStepOutOfEachOtherAndOfAWallBuiltOverThemAndThenStandStill) {
+    Node& first = Walker("First", {9, 0, 9}).node();
+    Node& second = Walker("Second", {9, 0, 9}).node();
+    Node& buried = Walker("Buried", {-0.1f, 0, 0.5f}).node();
+    Place("Wall", Layer::Obstacle, {0, 0.5f, 0}, ColliderShape::Box({2, 1, 0.6f})).SetEulerAngles({0, 90, 0});
+    RunSteps(50);
+    EXPECT_NEAR(Distance(first.Position(), second.Position()), 2 * walkerRadius, 0.01f);
+    EXPECT_THAT(buried.Position(), IsNear(Vec3(-0.7f, 0, 0.5f), 0.01f));
 }
 
 TEST_F(BodyTest, FollowersBumpIntoNobody) {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/assets/Json.h"
+
+/// Runs `step` `warmUps` times unwatched, then `samples` times against the clock. Gives the keys that every benchmark
+/// reports: "mean_ms", "median_ms", "p99_ms" and "peak_rss_mb".
+Json TimeSteps(int warmUps, int samples, const std::function<void()>& step);
+
+/// To three decimals, so that a report reads well.
+double Rounded(double figure);
