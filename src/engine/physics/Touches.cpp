@@ -1,5 +1,6 @@
 #include "engine/physics/Touches.h"
 
+#include <bit>
 #include <tuple>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -10,64 +11,66 @@ namespace {
 /// A contact lasts until the two are this far apart. Each new one can be a blow, and a crowd jostles.
 constexpr float releaseDistance = 0.25f;
 
-bool StaysInContact(const ColliderRecord& a, const ColliderRecord& b) {
-    return !a.isTrigger && !b.isTrigger && a.Meets(b) && Separate(a.shape, b.shape).distance < releaseDistance;
-}
+constexpr int noPair = -1;
 
 }  // namespace
 
 void Touches::Note(ColliderRecord& first, ColliderRecord& second, float distance) {
+    if (2 * pairs.size() >= table.size()) RebuildTable();
     const auto [older, younger] = std::minmax(first.life, second.life);
-    sightings.push_back({std::uint64_t{older} << 32 | younger, distance, &first, &second});
+    const std::uint64_t key = std::uint64_t{older} << 32 | younger;
+    int& entry = EntryFor(key);
+    if (entry == noPair) {
+        entry = static_cast<int>(pairs.size());
+        pairs.push_back({key, Party(first), Party(second)});
+        notices.push_back({.pair = pairs.back(), .isEnter = true, .distance = distance});
+    } else {
+        pairs[entry].isSeen = true;
+        if (kind == Collider::Trigger) RenewIfRetagged(pairs[entry]);
+    }
 }
 
 void Touches::FinishStep() {
-    std::ranges::sort(sightings, {}, &Sighting::key);
-    // Two triggers see each other.
-    sightings.erase(std::ranges::unique(sightings, {}, &Sighting::key).begin(), sightings.end());
-
-    std::swap(pairs, lastPairs);
-    pairs.clear();
-    auto last = lastPairs.begin();
-    for (const Sighting& sighting : sightings) {
-        while (last != lastPairs.end() && last->key < sighting.key) Lose(*last++);
-        if (last != lastPairs.end() && last->key == sighting.key) {
-            Continue(*last++, sighting);
+    std::size_t kept = 0;
+    for (Pair& pair : pairs) {
+        if (std::exchange(pair.isSeen, false) || Lingers(pair)) {
+            pairs[kept++] = pair;
         } else {
-            pairs.push_back(PairOf(sighting));
-            notices.push_back({.pair = pairs.back(), .isEnter = true, .distance = sighting.distance});
+            notices.push_back({.pair = pair, .isEnter = false});
         }
     }
-    while (last != lastPairs.end()) Lose(*last++);
-    sightings.clear();
-
+    pairs.erase(pairs.begin() + kept, pairs.end());
+    RebuildTable();
     std::ranges::sort(notices, {},
                       [](const Notice& each) { return std::tuple(each.isEnter, each.distance, each.pair.key); });
 }
 
-Touches::Pair Touches::PairOf(const Sighting& sighting) {
-    return {sighting.key, Party(*sighting.first), Party(*sighting.second)};
-}
-
-void Touches::Continue(const Pair& pair, const Sighting& sighting) {
-    pairs.push_back(PairOf(sighting));
-    if (kind != Collider::Trigger || !(pair.first.HasNewTag() || pair.second.HasNewTag())) return;
+void Touches::RenewIfRetagged(Pair& pair) {
+    const bool tellsFirst = pair.second.TakeNewTag(), tellsSecond = pair.first.TakeNewTag();
+    if (!tellsFirst && !tellsSecond) return;
     // The exit keeps entries and exits in step for listeners that count or remember what is inside.
     for (const bool isEnter : {false, true}) {
-        notices.push_back({.pair = pair,
-                           .isEnter = isEnter,
-                           .tellsFirst = pair.second.HasNewTag(),
-                           .tellsSecond = pair.first.HasNewTag()});
+        notices.push_back({.pair = pair, .isEnter = isEnter, .tellsFirst = tellsFirst, .tellsSecond = tellsSecond});
     }
 }
 
-void Touches::Lose(const Pair& pair) {
-    if (!pair.first.IsPresent() || !pair.second.IsPresent()) return;
-    if (kind == Collider::Solid && StaysInContact(*pair.first.record, *pair.second.record)) {
-        pairs.push_back(pair);
-    } else {
-        notices.push_back({.pair = pair, .isEnter = false});
+bool Touches::Lingers(const Pair& pair) const {
+    if (kind != Collider::Solid || !pair.first.IsPresent() || !pair.second.IsPresent()) return false;
+    const ColliderRecord &a = *pair.first.record, &b = *pair.second.record;
+    return !a.isTrigger && !b.isTrigger && a.Meets(b) && Separate(a.shape, b.shape).distance < releaseDistance;
+}
+
+int& Touches::EntryFor(std::uint64_t key) {
+    constexpr std::uint64_t scrambler = 0x9E3779B97F4A7C15;
+    for (std::size_t place = key * scrambler >> 32;; ++place) {
+        int& entry = table[place & (table.size() - 1)];
+        if (entry == noPair || pairs[entry].key == key) return entry;
     }
+}
+
+void Touches::RebuildTable() {
+    table.assign(std::bit_ceil(4 * (pairs.size() + 1)), noPair);
+    for (std::size_t i = 0; i < pairs.size(); ++i) EntryFor(pairs[i].key) = static_cast<int>(i);
 }
 
 void Touches::SendEvents(PhysicsWorld& world) {

@@ -17,25 +17,18 @@ public:
 
     /// The two touch in this step, `distance` along the first one's way. The first is told first.
     void Note(ColliderRecord& first, ColliderRecord& second, float distance = 0);
-    /// Compares with the last step and queues the events: exits, then entries nearest first.
+    /// Ends the pairs that were not noted, and puts the events in order: exits, then entries nearest first.
     void FinishStep();
     void SendEvents(PhysicsWorld& world);
 
 private:
-    struct Sighting {
-        /// Made of both lives.
-        std::uint64_t key;
-        float distance;
-        ColliderRecord* first;
-        ColliderRecord* second;
-    };
-
     /// A collider as it was when it was last seen to touch.
     struct Party {
         explicit Party(ColliderRecord& seen) : record(seen), life(seen.life), tagChanges(seen.tagChanges) {}
 
         bool IsPresent() const { return record && record->life == life; }
-        bool HasNewTag() const { return record->tagChanges != tagChanges; }
+        /// True once for each change.
+        bool TakeNewTag() { return std::exchange(tagChanges, record->tagChanges) != record->tagChanges; }
 
         Ref<ColliderRecord> record;
         std::uint32_t life;
@@ -43,9 +36,11 @@ private:
     };
 
     struct Pair {
+        /// Made of both lives.
         std::uint64_t key;
         Party first;
         Party second;
+        bool isSeen = true;
     };
 
     struct Notice {
@@ -56,16 +51,17 @@ private:
         bool tellsSecond = true;
     };
 
-    static Pair PairOf(const Sighting& sighting);
-    void Continue(const Pair& pair, const Sighting& sighting);
-    void Lose(const Pair& pair);
+    void RenewIfRetagged(Pair& pair);
+    bool Lingers(const Pair& pair) const;
+    /// The entry of `table` that holds the pair with this key, or else the free one for it.
+    int& EntryFor(std::uint64_t key);
+    void RebuildTable();
     void Tell(const Party& listener, const Party& other, bool isEnter) const;
     void Tell(Node& node, Collider& own, Collider& other, bool isEnter) const;
 
     Collider::Kind kind;
-    std::vector<Sighting> sightings;
-    /// Both are sorted by key.
     std::vector<Pair> pairs;
-    std::vector<Pair> lastPairs;
+    /// Indices into `pairs`, hashed by key. A standard map would allocate for each of a crowd's passing contacts.
+    std::vector<int> table;
     std::vector<Notice> notices;
 };

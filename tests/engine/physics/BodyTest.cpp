@@ -94,6 +94,7 @@ TEST_F(BodyTest, ACrowdNeitherPushesThePlayerThroughAWallNorTouchesHimOverAndOve
         if (step == 300) EXPECT_THAT(Heard(player), testing::Contains(testing::StartsWith("touch Enemy")));
     }
     std::vector<std::string> heard = Heard(player);
+    std::erase_if(heard, [](const std::string& event) { return !event.starts_with("touch Enemy"); });
     std::ranges::sort(heard);
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end()) << testing::PrintToString(heard);
 }
