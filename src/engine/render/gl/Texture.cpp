@@ -14,7 +14,6 @@ GlFormat ToGl(PixelFormat format) {
     switch (format) {
         case PixelFormat::Rgba8: break;
         case PixelFormat::Rg8: return {GL_RG8, GL_RG, GL_UNSIGNED_BYTE};
-        case PixelFormat::R8: return {GL_R8, GL_RED, GL_UNSIGNED_BYTE};
         case PixelFormat::RFloat16: return {GL_R16F, GL_RED, GL_FLOAT};
         case PixelFormat::RgbaFloat32: return {GL_RGBA32F, GL_RGBA, GL_FLOAT};
     }
@@ -22,13 +21,11 @@ GlFormat ToGl(PixelFormat format) {
 }
 
 void SetSampling(const TextureOptions& options) {
-    const GLint magnify = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    const GLint minify = options.filter == Filter::Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : magnify;
-    const GLint wrap = options.wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    const GLint filter = options.filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace
@@ -45,14 +42,12 @@ void Texture::Create(PixelSize newSize, const void* pixels, TextureOptions newOp
     SetSampling(options);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, format.stored, size.x, size.y, 0, format.channels, format.type, pixels);
-    if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Update(PixelSize corner, PixelSize areaSize, const void* pixels) {
     const GlFormat format = ToGl(options.format);
     Bind(0);
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, areaSize.x, areaSize.y, format.channels, format.type, pixels);
-    if (options.filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Texture::Bind(int unit) const {

@@ -5,14 +5,12 @@
 using PixelSize = glm::ivec2;
 
 /// The float formats are filled from `float`s, the others from bytes.
-enum class PixelFormat { Rgba8, Rg8, R8, RFloat16, RgbaFloat32 };
-enum class Filter { Nearest, Linear, Mipmaps };
-enum class Wrap { Clamp, Repeat };
+enum class PixelFormat { Rgba8, Rg8, RFloat16, RgbaFloat32 };
+enum class Filter { Nearest, Linear };
 
 struct TextureOptions {
     PixelFormat format = PixelFormat::Rgba8;
     Filter filter = Filter::Linear;
-    Wrap wrap = Wrap::Clamp;
 };
 
 /// A 2D texture. Its owner fills it whenever it is about to draw and finds it not ready. The first row is at v = 0.
@@ -23,7 +21,7 @@ public:
 
     /// Without pixels the content is undefined.
     void Create(PixelSize newSize, const void* pixels, TextureOptions newOptions = {});
-    /// Replaces a rectangle with tightly packed pixels, and renews the mipmaps if there are any.
+    /// Replaces a rectangle with tightly packed pixels.
     void Update(PixelSize corner, PixelSize areaSize, const void* pixels);
 
     void Bind(int unit) const;
