@@ -2,17 +2,20 @@
 
 #include <thread>
 
+#include "engine/audio/Audio.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Guard.h"
 
 DesktopGame::DesktopGame(const App::Settings& settings)
     : store(settings.dataFolder), app(clock, store, WithDevice(settings)) {
+    Service<Audio>().UseSpeaker(Speaker::OpenDefault());
     window.Show();
 }
 
 void DesktopGame::Turn() {
     for (const InputEvent& event : window.Poll()) app.Send(event);
+    Service<Audio>().SetSilenced(window.IsMinimized());
     if (window.IsMinimized()) {
         window.WaitForEvents();
         app.Resume();

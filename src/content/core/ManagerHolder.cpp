@@ -1,6 +1,9 @@
 #include "content/core/ManagerHolder.h"
 
 #include "engine/scene/Scene.h"
+#include "game/core/services/AnimationManager.h"
+#include "game/core/services/AudioManager.h"
+#include "game/core/services/HapticManager.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/menus/FeatureManager.h"
 #include "game/run/CameraManager.h"
@@ -18,14 +21,17 @@ void BuildPlain(Node& root) {
     root.Add<Manager>();
 }
 
+void BuildAudioManager(Node& root) {
+    root.Add<AudioManager>().tables = SoundTables::Load();
+}
+
 }  // namespace
 
 // First frames and frame hooks run in this order too.
 void BuildManagerHolder(Node& root) {
     root.Add<ManagersInitializer>().Managers = {
-        // Template("AnimationManager", BuildPlain<AnimationManager>),
-        // Template("AudioManager", BuildPlain<AudioManager>),
-        // Template("HapticManager", BuildPlain<HapticManager>),
+        Template("AnimationManager", BuildPlain<AnimationManager>), Template("AudioManager", BuildAudioManager),
+        Template("HapticManager", BuildPlain<HapticManager>),
 
         // Template("SubscriptionsManager", BuildPlain<SubscriptionsManager>),
         // Template("CurrencyManager", BuildPlain<CurrencyManager>),
@@ -34,12 +40,9 @@ void BuildManagerHolder(Node& root) {
         // Template("QuestManager", BuildPlain<QuestManager>),
         // Template("EventManager", BuildPlain<EventManager>),
 
-        Template("LevelManager", BuildPlain<LevelManager>),
-        Template("GameplayManager", BuildPlain<GameplayManager>),
-        Template("CameraManager", BuildPlain<CameraManager>),
-        Template("WeatherManager", BuildPlain<WeatherManager>),
-        Template("GUIManager", BuildPlain<GUIManager>),
-        Template("ShopManager", BuildPlain<ShopManager>),
+        Template("LevelManager", BuildPlain<LevelManager>), Template("GameplayManager", BuildPlain<GameplayManager>),
+        Template("CameraManager", BuildPlain<CameraManager>), Template("WeatherManager", BuildPlain<WeatherManager>),
+        Template("GUIManager", BuildPlain<GUIManager>), Template("ShopManager", BuildPlain<ShopManager>),
         Template("FeatureManager", BuildPlain<FeatureManager>),
 
         // Template("BestAdManager", BuildPlain<BestAdManager>),

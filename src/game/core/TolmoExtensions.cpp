@@ -1,6 +1,8 @@
 #include "game/core/TolmoExtensions.h"
 
 #include "engine/math/Format.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/tween/Tween.h"
 #include "game/core/RootManager.h"
 #include "game/core/services/AnimationManager.h"
 
@@ -11,6 +13,9 @@ namespace {
 constexpr int minute = 60;
 constexpr int hour = 60 * minute;
 constexpr int day = 24 * hour;
+
+/// How much of a model the flash covers at first. A tint alone could not brighten it.
+constexpr float flashCover = 0.7f;
 
 }  // namespace
 
@@ -61,6 +66,17 @@ float EaseInSine(float t) {
 
 Color Brightness(Color color, float magnitude) {
     return Color::FromHsv(color.ToHsv() * Vec3(1, 1, magnitude));
+}
+
+void AnimateSkinColorFrom(std::span<const Ref<ModelRenderer>> renderers, Color colorTo, Color colorFrom,
+                          float duration) {
+    for (const Ref<ModelRenderer>& renderer : renderers) {
+        const auto show = [=](float progress) {
+            renderer->material.tint = Lerp(colorFrom, colorTo, progress);
+            renderer->material.flash = colorFrom.WithAlpha(flashCover * (1 - progress));
+        };
+        tween::Value(renderer, 0.0f, 1.0f, duration, show).From(0);
+    }
 }
 
 }  // namespace TolmoExtensions

@@ -2,9 +2,11 @@
 
 #include "game/combat/Player.h"
 #include "game/core/RootManager.h"
+#include "game/core/services/PoolController.h"
 
 void GameplayManager::OnCreate() {
     RootManager::gameplayManager = this;
+    poolController = node().Add<PoolController>();
 }
 
 void GameplayManager::FloatTextOnPlayer(const std::string& text, FloatTextStyle style) {

@@ -10,6 +10,7 @@
 #include "game/run/GameState.h"
 
 class Player;
+class PoolController;
 
 struct FloatTextStyle {
     float duration = 1.5f;
@@ -28,6 +29,7 @@ public:
 
     Templates prefabs;
     Templates vfxs;
+    Ref<PoolController> poolController;
 
     GameState gameState = GameState::MainMenu;
     bool isWaveActive = false;

@@ -39,5 +39,7 @@ private:
 
     std::map<std::string, Queue, std::less<>> availableObjects;
     std::map<std::string, PoolResetData, std::less<>> resetModel;
+    /// Of all objects in the queues, sorted.
+    std::vector<int> idleIds;
     Ref<Node> poolParentObject;
 };

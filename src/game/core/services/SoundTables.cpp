@@ -31,7 +31,9 @@ GunShotSound ReadGroup(const std::string& name, const AssetValue& entry) {
 
 MainSoundsClass ReadMain(const std::string& name, const AssetValue& entry) {
     entry.AllowOnly({"soundClip", "clipVolume"});
-    return {ClipNamed(entry.Get("soundClip", name), entry), entry.Get("clipVolume", 1.0f)};
+    const Sound* clip = ClipNamed(entry.Get("soundClip", name), entry);
+    if (!clip->isLoop) entry.Fail("the sound must be a loop");
+    return {clip, entry.Get("clipVolume", 1.0f)};
 }
 
 template <class Table, class Read>
