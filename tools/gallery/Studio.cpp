@@ -40,7 +40,7 @@ Vec3 FloorUnder(const Camera& camera, Vec2 pixel) {
 
 /// Outlines grow with the picture's width, which for a sheet is many times a figure's usual share of the screen.
 void ThinOutlines(const Node& root, const SheetLayout& layout) {
-    constexpr float cellsAcrossScreen = 2.6f;
+    constexpr float cellsAcrossScreen = 3.2f;
     for (const auto& renderer : root.FindAllInChildren<ModelRenderer>()) {
         renderer->material.outlineWidth *= cellsAcrossScreen / layout.columns;
     }

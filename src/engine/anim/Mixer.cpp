@@ -4,7 +4,7 @@
 
 void Mixer::Start(const Clip& clip, float fade, float share) {
     // A clip that is replaced before its first frame never happened: none of its events may be raised.
-    if (!playing.empty() && playing.back().isFresh && playing.back().weight == 0) playing.pop_back();
+    if (!playing.empty() && playing.back().isFresh) playing.pop_back();
     if (fade <= 0) playing.clear();
     fadeSeconds = fade;
     playing.push_back({&clip, share, playing.empty() ? 1.0f : 0.0f});
