@@ -6,8 +6,7 @@
 #include "game/core/services/HapticManager.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/menus/FeatureManager.h"
-#include "game/run/CameraManager.h"
-#include "game/run/GameplayManager.h"
+#include "content/run/GameplayTemplates.h"
 #include "game/run/LevelManager.h"
 #include "game/run/WeatherManager.h"
 #include "game/shop/ShopManager.h"
@@ -40,8 +39,8 @@ void BuildManagerHolder(Node& root) {
         // Template("QuestManager", BuildPlain<QuestManager>),
         // Template("EventManager", BuildPlain<EventManager>),
 
-        Template("LevelManager", BuildPlain<LevelManager>), Template("GameplayManager", BuildPlain<GameplayManager>),
-        Template("CameraManager", BuildPlain<CameraManager>), Template("WeatherManager", BuildPlain<WeatherManager>),
+        Template("LevelManager", BuildPlain<LevelManager>), Template("GameplayManager", BuildGameplayManager),
+        Template("CameraManager", BuildCameraManager), Template("WeatherManager", BuildPlain<WeatherManager>),
         Template("GUIManager", BuildPlain<GUIManager>), Template("ShopManager", BuildPlain<ShopManager>),
         Template("FeatureManager", BuildPlain<FeatureManager>),
 

@@ -1,16 +1,27 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/render/sprites/Sprite.h"
 #include "engine/scene/Event.h"
-#include "engine/scene/Template.h"
+#include "game/core/RootManager.h"
+#include "game/core/economy/CurrencyType.h"
+#include "game/core/save/ChapterProgress.h"
 #include "game/run/GameState.h"
+#include "game/run/PrefabData.h"
 
+class CharActor;
+class DangerZoneController;
+class Level;
+class NavGrid;
 class Player;
 class PoolController;
+class UpgradeUIController;
+class WaveController;
+class WorldController;
 
 struct FloatTextStyle {
     float duration = 1.5f;
@@ -20,48 +31,186 @@ struct FloatTextStyle {
     Node* attachToParent = nullptr;
 };
 
-/// Runs a chapter, from building its world to the win or loss. One of the managers.
-///
-/// TODO: everything but the state that the core services read and count.
+struct VfxOptions {
+    Node* parent = nullptr;
+    float scale = 1;
+    bool usePooling = false;
+};
+
+/// Runs a chapter, from building its world to the win or loss, and puts into that world whatever is made by name. One
+/// of the managers. Its source files are in session/, one for each heading below.
 class GameplayManager : public Behaviour {
 public:
-    using Templates = std::map<std::string, Template, std::less<>>;
+    static constexpr float BOSS_TIME = 65;
 
-    Templates prefabs;
-    Templates vfxs;
+    ::PrefabData PrefabData;
+    TemplateDictionary levelPrefabs, prefabs, enemyPrefabs, vfxs;
+    Ref<UpgradeUIController> upgradeUi;
+    Ref<NavGrid> grid;
+    Ref<WorldController> worldController;
     Ref<PoolController> poolController;
 
-    GameState gameState = GameState::MainMenu;
-    bool isWaveActive = false;
-    bool isInfiniteWaveActive = false;
-    /// Both are empty between runs.
+    // These are empty between runs. The world owns everything that is in it.
     Ref<Node> world;
+    Ref<Level> levelSettings;
     Ref<Player> player;
+    Ref<WaveController> waveController;
+
+    /// The living. Deaths change these lists, so walk a copy where one may happen.
+    std::vector<Ref<CharActor>> enemies;
+    std::vector<Ref<CharActor>> playerPets;
+    /// Hidden while a numbered wave runs.
+    std::vector<Ref<Node>> disableWhenWaveStarts;
+    /// Shared with the saved chapter progress.
+    SharedList<ShopItemPtr> collectedItems = NewSharedList<ShopItemPtr>();
+
+    GameState gameState = GameState::MainMenu;
+    /// Until the end-of-wave flow is over, and so longer than the wave controller's flag.
+    bool isWaveActive = false;
+    /// In the current wave.
+    bool isReviveUsed = false;
+    bool isBossDead = false;
+    int playerLevel = 1;
+    int wallLevel = 1;
+    /// Upgrade picks owed to the player.
+    int upgradesEarned = 0;
+    float curExp = 0;
+    float nextExp = 0;
+    float playerFinalMaxHp = 0;
+    float bossTimeLeft = 0;
+    float chapterPriceMultiplier = 1;
+    std::string nextEnergyGiftTimeText;
 
     int collectedCoins = 0;
     int collectedPremiumCoins = 0;
     int collectedWeaponEssence = 0;
     int numResourcesCollectedInWave = 0;
     int numResourcesCollectedForPiggyBank = 0;
+    int enemiesDiedInWave = 0;
 
     Event<> OnChapterStartEvent;
     Event<> OnWaveStartEvent;
     Event<> OnWaveEndEvent;
     Event<> OnPlayerEquipmentChanged;
 
-    /// TODO: the factor of the in-run income upgrade.
-    float IncomeMultiplier() const { return 1; }
-    /// TODO: the wave controller's `enemyChapterHpMultiplier`.
-    float EnemyChapterHpMultiplier() const { return 1; }
-    /// TODO: run experience and level-ups.
-    void GainExp(int) {}
-    /// TODO: the tutorial prompts.
-    void CheckTutorial() {}
-    /// TODO: show the text in the world.
-    void FloatText(Vec3, const std::string&, const FloatTextStyle& = {}) {}
+    bool IsInGame() const { return gameState == GameState::InGame; }
+    static bool isInfiniteWaveActive();
+    void PlayerEquipmentChanged() const { OnPlayerEquipmentChanged.Raise(); }
+
+    /// What the core services need of the run; both are 1 outside one.
+    float IncomeMultiplier() const;
+    float EnemyChapterHpMultiplier() const;
+
+    static void PauseGame(bool pause);
+    static bool isGamePaused();
+    /// Sets the time scale for that much real time.
+    void AlterTime(float amount = 0.1f, float duration = 0.1f);
+
+    // Set-up
+
+    void SetupGame(int chapter, const ChapterProgress& progress, std::optional<int> bossLevel = std::nullopt);
+    void EndSession();
+
+    // Flow
+
+    void StartGame();
+    void OnWaveStart();
+    /// Start it on something that ends with the world.
+    Routine OnWaveEnd();
+    void OnInfiniteWaveEnd();
+
+    // Outcome
+
+    void Win();
+    /// A retry is never offered a revive.
+    void Lose(bool isFromExplosion, bool isFromRetry);
+    void Revive();
+
+    // Experience
+
+    int maxPlayerLevel() const;
+    void GainExp(float amount);
+    void HandleNextLevelExp();
+    void LevelUp(bool showVfx = true);
+    void ShowUpgradeMenuIfNecessary();
+    /// A bonus pick settles none of those owed.
+    void UpgradeSelected(bool isBonusPick = false);
+
+    // Drops
+
+    void EnemySpawned(CharActor& actor);
+    void PlayerPetSpawned(CharActor& actor);
+    void HandleEnemyDeath(CharActor& enemyActor);
+
+    /// Rolls an item of that type, of one of `qualities` if any are given.
+    void SpawnLoot(Vec3 pos, ItemType itemType, bool isExactPosition = false,
+                   const std::vector<ItemQuality>& qualities = {});
+    void SpawnLoot(int uid, ItemType itemType, ItemQuality lootQuality, Vec3 pos, bool isExactPosition = false);
+    void SpawnCurrency(CurrencyType currencyType, Vec3 position, int amount = 1, float extraForce = 2.25f);
+    void SpawnChestOn(Vec3 pos);
+    static ItemType GetRandomLootItemType();
+    void LootItem(Node& loot, bool isDirectly, bool shouldEquipDirectlyIfEquipmentEmpty = false);
+
+    // Spawning
+
+    /// The general template of that name, in the world and unrotated.
+    Node& Spawn(std::string_view prefabName, Vec3 position) const;
+    Node& SpawnVfx(std::string_view vfxKey, Vec3 pos, float duration, const VfxOptions& options = {});
+    void AddHpBar(float maxHp, Color barColor, CharActor& actor, std::optional<float> offsetY = std::nullopt,
+                  bool isInvisibleAtStart = false);
+    DangerZoneController& SpawnDangerZone(Vec3 spawnPos, float duration = 2, float radius = 0.5f,
+                                          Node* parent = nullptr);
+
+    // Texts
+
+    void FloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style = {});
     /// At the player and attached to it; nothing without one.
-    void FloatTextOnPlayer(const std::string& text, FloatTextStyle style);
+    void FloatTextOnPlayer(std::string_view text, FloatTextStyle style);
+    /// The quality decides the colour, and whether the camera shakes.
+    void LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset, ItemQuality quality);
+
+    // Progress
+
+    ChapterProgress CalculateCurrentProgress() const;
+    void UpdateGameFromProgress(const ChapterProgress& progress);
+
+    // Base
+
+    void CheckTutorial();
 
 private:
     void OnCreate() override;
+    void OnFrame() override;
+
+    void LoadResources();
+    void UpdateEnergyStatus();
+    void RunBossTimer();
+
+    void CreateWorld(int chapter, std::optional<int> bossLevel);
+    void CreatePlayer();
+    void AimCamerasAtPlayer();
+
+    void GrantFreeUpgrades();
+    void ShowBetweenWaveObjects(bool show);
+    void RefreshBadgesSoon();
+
+    Routine OnChapterEnd();
+    void HaltPlayer();
+    void FailRunSoon();
+    void ShieldRevivedPlayer();
+    void ResumeWaveAfterRevive();
+
+    void MakeCollectable(Node& drop, std::string_view tag);
+
+    void CollectBase();
+    void SaveBase(ChapterProgress& progress) const;
+    void RestoreBase(const ChapterProgress& progress);
+    void OpenBase();
+    void KeepUpBase();
+    void ForgetBase();
+
+    bool isEnergyTextInUpdateDelay = false;
 };
+
+/// Short for the registry's entry, which nearly every class of a run needs.
+inline GameplayManager& Gameplay() { return *RootManager::gameplayManager; }

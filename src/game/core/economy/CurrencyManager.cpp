@@ -49,7 +49,7 @@ void CountResourcePickup(GameplayManager& run, int count, int credited) {
         run.numResourcesCollectedForPiggyBank = AddToAmount(run.numResourcesCollectedForPiggyBank, share);
         RootManager::uiManager->UpdatePiggyBankStatus();
     }
-    if (run.isInfiniteWaveActive) {
+    if (GameplayManager::isInfiniteWaveActive()) {
         run.GainExp(count);
         run.CheckTutorial();
     }

@@ -77,7 +77,7 @@ void TalentManager::OnFirstFrame() {
     GameplayManager& run = *RootManager::gameplayManager;
     run.OnWaveStartEvent.Subscribe(*this, [this] { collectedXp = 0; });
     run.OnWaveEndEvent.Subscribe(*this, [this] {
-        if (!RootManager::gameplayManager->isInfiniteWaveActive) AddCollectedXp();
+        if (!GameplayManager::isInfiniteWaveActive()) AddCollectedXp();
     });
 }
 

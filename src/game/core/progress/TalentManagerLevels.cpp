@@ -44,7 +44,7 @@ void TalentManager::AddCollectedXp() {
     // The packages' multiplier starts at 1 too, so experience counts double without any bonus.
     const float factor = 1 + talentXpGainBonus + RootManager::subscriptionManager->xpGainMultiplier;
     const int gain = CreditOf(factor * static_cast<float>(collectedXp));
-    if (!RootManager::gameplayManager->isInfiniteWaveActive)
+    if (!GameplayManager::isInfiniteWaveActive())
         ShowOverPlayer(fmt::format("+ {} XP", gain), colors::green);
     RootManager::uiManager->XpGained(gain);
 

@@ -28,11 +28,13 @@ struct TurretProgress {
 
 /// The record of the chapter in play, held by `PlayerPreferences`.
 struct ChapterProgress {
+    /// As `hp`, it starts the next run at full health.
+    static constexpr int fullHp = -1;
+
     int chapter = 1;
     /// The wave.
     int level = 1;
     int playerLevel = 1;
-    /// -1 starts the next run at full health.
     int hp = 100;
     int armor = 0;
     int resource = 0;

@@ -73,13 +73,9 @@ Node* PoolController::TakeIdle(std::string_view prefabName) {
 
 Node& PoolController::Create(std::string_view prefabName, Vec3 position, bool isVfx) {
     const GameplayManager& gameplay = *RootManager::gameplayManager;
-    const auto& templates = isVfx ? gameplay.vfxs : gameplay.prefabs;
-    const auto found = templates.find(prefabName);
-    if (found == templates.end()) {
-        throw std::invalid_argument(fmt::format("{} has no template \"{}\"", isVfx ? "vfxs" : "prefabs", prefabName));
-    }
-    Node& object = Instantiate(found->second, {gameplay.world.Get(), position, Quat()});
-    resetModel.try_emplace(found->first, PoolResetData{object.LocalScale()});
+    const Template& source = (isVfx ? gameplay.vfxs : gameplay.prefabs)[prefabName];
+    Node& object = Instantiate(source, {gameplay.world.Get(), position, Quat()});
+    resetModel.try_emplace(source.Name(), PoolResetData{object.LocalScale()});
     return object;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Restartable.h"
 #include "engine/tween/Tween.h"
 #include "game/core/TolmoExtensions.h"
+#include "engine/assets/AssetValue.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/GameplayManager.h"
 #include "support/GameTest.h"
@@ -19,11 +20,11 @@ protected:
         Launch();
         GameplayManager& gameplay = *RootManager::gameplayManager;
         gameplay.world = world = CreateNode("World");
-        gameplay.prefabs["Shell"] = Template("Shell", [](Node& root) {
+        gameplay.prefabs.Add(Template("Shell", [](Node& root) {
             root.SetLocalScale(2);
             root.AddChild("Smoke").Add<Smoke>();
-        });
-        gameplay.vfxs["Spark"] = Template("Spark", [](Node&) {});
+        }));
+        gameplay.vfxs.Add(Template("Glimmer", [](Node&) {}));
         pool = gameplay.poolController;
     }
 
@@ -66,13 +67,14 @@ TEST_F(Pool, HandsOutTheOldestFirstAndNothingTwiceOrDestroyed) {
 }
 
 TEST_F(Pool, OnlyAReusedObjectCanStayOutsideTheWorld) {
-    Node& spark = pool->Get("Spark", {}, true, false);
+    Node& spark = pool->Get("Glimmer", {}, true, false);
     EXPECT_EQ(spark.Parent(), world.Get());
-    pool->JunkObject("Spark", spark);
-    pool->Get("Spark", {}, true, false);
+    pool->JunkObject("Glimmer", spark);
+    pool->Get("Glimmer", {}, true, false);
     EXPECT_TRUE(spark.IsActive());
     EXPECT_EQ(spark.Parent()->name, "TolmoPool");
-    EXPECT_THROW(pool->Get("Spark", {}), std::invalid_argument);
+    EXPECT_THROW(pool->Get("Glimmer", {}), AssetError);
+    EXPECT_THAT(TakeLoggedErrors(), testing::ElementsAre("there is no template \"Glimmer\""));
 }
 
 TEST_F(Pool, ClearingDestroysOnlyTheIdle) {

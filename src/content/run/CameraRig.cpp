@@ -1,0 +1,35 @@
+#include "content/run/GameplayTemplates.h"
+#include "engine/math/Enum.h"
+#include "game/run/CameraManager.h"
+
+namespace {
+
+struct Shot {
+    CameraState state;
+    Vec3 offset;
+    /// What is in the middle of the picture, from the feet of whoever is followed.
+    Vec3 focus;
+    float blendSeconds;
+};
+
+constexpr Shot shots[] = {
+    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f},
+    {CameraState::Default, {0, 42, -35}, {0, 0, 0}, 1},
+    {CameraState::Win, {0, 15, -22}, {0, 2, 0}, 1.2f},
+    {CameraState::Lose, {0, 27, -20}, {0, 0, 0}, 1.6f},
+    {CameraState::Boss, {0, 20, -34}, {0, 3, 0}, 1},
+};
+
+}  // namespace
+
+void BuildCameraManager(Node& root) {
+    root.Add<CameraManager>().mainCam = root.AddChild("MainCamera").Add<Camera>();
+    for (const Shot& shot : shots) {
+        Node& node = root.AddChild(EnumName(shot.state), shot.offset);
+        node.LookAt(shot.focus);
+        auto& camera = node.Add<VirtualCamera>();
+        camera.followOffset = shot.offset;
+        camera.lookAtOffset = shot.focus;
+        camera.blendSeconds = shot.blendSeconds;
+    }
+}

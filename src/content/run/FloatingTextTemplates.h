@@ -1,0 +1,6 @@
+#pragma once
+
+struct PrefabData;
+
+/// "FloatText" and "LootText".
+void AddFloatingTextTemplates(PrefabData& data);

@@ -1,0 +1,33 @@
+#include "content/run/GameplayTemplates.h"
+
+#include "content/run/FloatingTextTemplates.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/particles/ParticleEffect.h"
+#include "game/run/GameplayManager.h"
+
+namespace {
+
+/// These come first, so that an effect that needs more than particles can be replaced under its name.
+void AddPlainEffects(PrefabData& data) {
+    for (const std::string& name : Effect::Library().Names()) {
+        const Template effect(name, [name](Node& root) { root.Add<ParticleEffect>(name); });
+        data.VFX.push_back(effect);
+        data.Prefabs.push_back(effect);
+    }
+}
+
+PrefabData AllTemplates() {
+    PrefabData data;
+    AddPlainEffects(data);
+
+    AddFloatingTextTemplates(data);
+
+    return data;
+}
+
+}  // namespace
+
+void BuildGameplayManager(Node& root) {
+    root.Add<NavGrid>().layout = {.width = 48, .depth = 60};
+    root.Add<GameplayManager>().PrefabData = AllTemplates();
+}

@@ -1,0 +1,40 @@
+#include "game/run/FloatingText.h"
+
+#include "engine/tween/Tween.h"
+
+namespace {
+
+constexpr float popScale = 2;
+
+}  // namespace
+
+void FloatingText::Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut) {
+    tween::Kill(node());
+    tween::Kill(label);
+    tween::Kill(*this);
+    label->SetText(text);
+    label->SetFontSize(fontSize * unitsPerPoint);
+    label->SetColor(colors::white);
+
+    tween::Scale(node(), 1, duration / 2).From(popScale).Eased(Ease::OutBounce).OnComplete([this, duration] {
+        tween::Move(node(), axis::up, duration / 2).Relative();
+    });
+    tween::Fade(*this, 1, duration / 4).From(0).Unscaled().OnComplete([this, duration, onFadedOut] {
+        tween::Fade(*this, 0, duration / 4).Delay(duration / 3).Unscaled().OnComplete(onFadedOut);
+    });
+}
+
+void FloatingText::TintTo(Color color, float seconds) {
+    // The alpha belongs to the fades.
+    tween::Value(label, label->GetColor(), color, seconds,
+                 [this](Color value) { label->SetColor(value.WithAlpha(label->Alpha())); });
+}
+
+void FloatingText::GrowBy(float factor, float seconds) {
+    tween::Property(label, &WorldText::FontSize, &WorldText::SetFontSize, label->FontSize() * factor, seconds);
+}
+
+void FloatingText::SetAlpha(float alpha) {
+    label->SetAlpha(alpha);
+    if (icon) icon->SetAlpha(alpha);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
+
+/// The root of the pooled texts "FloatText" and "LootText": pops in, fades in, rises and fades out.
+class FloatingText : public Behaviour {
+public:
+    Ref<WorldText> label;
+    /// Only loot texts have one.
+    Ref<SpriteRenderer> icon;
+    /// Canvas units for each point of the game's font sizes.
+    float unitsPerPoint = 1;
+
+    /// Starts over in white; `onFadedOut` may be empty.
+    void Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut = {});
+    void TintTo(Color color, float seconds);
+    void GrowBy(float factor, float seconds);
+
+    float Alpha() const { return label->Alpha(); }
+    void SetAlpha(float alpha);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/combat/PlayerSkinType.h"
+#include "game/run/WeatherManager.h"
+
+/// Marks where a level's bosses appear.
+class BossSpawnPoint : public Behaviour {};
+
+/// The root of a level: its fixed points and its look. The `GameplayManager` owns it, as its world.
+class Level : public Behaviour {
+public:
+    WeatherManager::Weathers weather{};
+    WeatherManager::DayTimes dayTime{};
+    PlayerSkinType playerSkinType = PlayerSkinType::Desert;
+    /// Both are found at creation.
+    Ref<Node> playerSpot;
+    Ref<Node> bossSpot;
+
+    void SetPlayerSkin() const;
+    void LevelStarted() const;
+    /// Requests that come close together share one scan, which also happens in a pause.
+    void UpdatePathfindingGrid();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+};

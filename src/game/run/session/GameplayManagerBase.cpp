@@ -1,0 +1,22 @@
+#include "game/run/GameplayManager.h"
+
+// TODO: the world's zones, turret spots and collectibles, the saved drones, and the price factor.
+void GameplayManager::CollectBase() {}
+
+// TODO: note what is built.
+void GameplayManager::SaveBase(ChapterProgress&) const {}
+
+// TODO: rebuild what was built.
+void GameplayManager::RestoreBase(const ChapterProgress&) {}
+
+// TODO: show which zones can be afforded, and steer the turrets' rockets from now on.
+void GameplayManager::OpenBase() {}
+
+// TODO: refresh the collectibles, repair the walls and restore the hired soldiers.
+void GameplayManager::KeepUpBase() {}
+
+// TODO: empty the lists of zones, spots, turrets, rockets, drones and prompts.
+void GameplayManager::ForgetBase() {}
+
+// TODO: the tutorial prompts.
+void GameplayManager::CheckTutorial() {}
