@@ -1,12 +1,12 @@
 #include "content/core/ManagerHolder.h"
 
+#include "content/run/GameplayTemplates.h"
 #include "engine/scene/Scene.h"
 #include "game/core/services/AnimationManager.h"
 #include "game/core/services/AudioManager.h"
 #include "game/core/services/HapticManager.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/menus/FeatureManager.h"
-#include "content/run/GameplayTemplates.h"
 #include "game/run/LevelManager.h"
 #include "game/run/WeatherManager.h"
 #include "game/shop/ShopManager.h"

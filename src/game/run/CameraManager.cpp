@@ -24,7 +24,8 @@ constexpr std::string_view rangeTween = "WeaponRangeAdjustment";
 constexpr std::string_view zoomTween = "ZoomAnim";
 
 Tween MoveOffset(VirtualCamera& camera, Vec3 to, float seconds) {
-    return tween::Value(camera, camera.followOffset, to, seconds, [&camera](Vec3 offset) { camera.followOffset = offset; })
+    return tween::Value(camera, camera.followOffset, to, seconds,
+                        [&camera](Vec3 offset) { camera.followOffset = offset; })
         .Eased(Ease::InOutSine);
 }
 
@@ -77,7 +78,9 @@ void CameraManager::BindCamera(CameraState camera, Node& cameraOwner) {
     Camera(camera).follow = Camera(camera).lookAt = cameraOwner;
 }
 
-void CameraManager::UnBindCamera(CameraState camToUnBind) { Camera(camToUnBind).follow = nullptr; }
+void CameraManager::UnBindCamera(CameraState camToUnBind) {
+    Camera(camToUnBind).follow = nullptr;
+}
 
 void CameraManager::SmoothCamera(bool active) {
     if (currentCameraState == CameraState::MainMenu) return;

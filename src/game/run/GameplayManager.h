@@ -213,4 +213,6 @@ private:
 };
 
 /// Short for the registry's entry, which nearly every class of a run needs.
-inline GameplayManager& Gameplay() { return *RootManager::gameplayManager; }
+inline GameplayManager& Gameplay() {
+    return *RootManager::gameplayManager;
+}

@@ -13,9 +13,13 @@ namespace {
 
 constexpr float hardnessPerDifficulty = 0.3f;
 
-PlayerPreferences& Saves() { return PlayerPreferences::Instance(); }
+PlayerPreferences& Saves() {
+    return PlayerPreferences::Instance();
+}
 
-std::vector<ChapterStatus>& Statuses() { return Saves().playerData.chapterStatuses; }
+std::vector<ChapterStatus>& Statuses() {
+    return Saves().playerData.chapterStatuses;
+}
 
 }  // namespace
 
@@ -34,13 +38,17 @@ void LevelManager::OnCreate() {
     isFirstGame = Saves().IsFirstGame() && currentChapter == 1;
 }
 
-int LevelManager::waveCount() { return RemoteConfigsLoader::BalanceConfig().WaveCount; }
+int LevelManager::waveCount() {
+    return RemoteConfigsLoader::BalanceConfig().WaveCount;
+}
 
 float LevelManager::currentChapterHardness() const {
     return chapterStrMultiplier.at(currentChapter - 1) * (1 + hardnessPerDifficulty * (currentDifficulty - 1));
 }
 
-int LevelManager::GetMaxPlayableChapter() { return static_cast<int>(Statuses().size()); }
+int LevelManager::GetMaxPlayableChapter() {
+    return static_cast<int>(Statuses().size());
+}
 
 int LevelManager::GetDifficultyFromChapter(int chapterIndex) {
     return chapterIndex > GetMaxPlayableChapter() ? 1 : Statuses().at(chapterIndex - 1).difficulty;
@@ -67,7 +75,9 @@ void LevelManager::SaveNewProgress() const {
         {.chapter = currentChapter, .availableRerollCount = RootManager::talentManager->availableReRollCount});
 }
 
-void LevelManager::OnChapterStart() { ++numSessions; }
+void LevelManager::OnChapterStart() {
+    ++numSessions;
+}
 
 void LevelManager::OnLevelStart() {
     UpdateCurrentProgress();

@@ -44,8 +44,7 @@ void TalentManager::AddCollectedXp() {
     // The packages' multiplier starts at 1 too, so experience counts double without any bonus.
     const float factor = 1 + talentXpGainBonus + RootManager::subscriptionManager->xpGainMultiplier;
     const int gain = CreditOf(factor * static_cast<float>(collectedXp));
-    if (!GameplayManager::isInfiniteWaveActive())
-        ShowOverPlayer(fmt::format("+ {} XP", gain), colors::green);
+    if (!GameplayManager::isInfiniteWaveActive()) ShowOverPlayer(fmt::format("+ {} XP", gain), colors::green);
     RootManager::uiManager->XpGained(gain);
 
     int level = oldLevel;

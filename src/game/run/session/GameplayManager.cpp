@@ -17,7 +17,9 @@ void GameplayManager::OnCreate() {
 void GameplayManager::OnFrame() {}
 void GameplayManager::GainExp(float) {}
 void GameplayManager::FloatTextOnPlayer(std::string_view, FloatTextStyle) {}
-Routine LevelManager::StartUp() { co_return; }
+Routine LevelManager::StartUp() {
+    co_return;
+}
 
 void GameplayManager::LoadResources() {
     prefabs = {"template", PrefabData.Prefabs};
@@ -28,9 +30,13 @@ void GameplayManager::LoadResources() {
     if (vfxs.Has("")) Log::Error("Missing vfx key ");
 }
 
-bool GameplayManager::isInfiniteWaveActive() { return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive; }
+bool GameplayManager::isInfiniteWaveActive() {
+    return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive;
+}
 
-float GameplayManager::IncomeMultiplier() const { return 1; }
+float GameplayManager::IncomeMultiplier() const {
+    return 1;
+}
 
 float GameplayManager::EnemyChapterHpMultiplier() const {
     return 1;
@@ -44,7 +50,9 @@ void GameplayManager::PauseGame(bool pause) {
     }
 }
 
-bool GameplayManager::isGamePaused() { return Time::Scale() == 0; }
+bool GameplayManager::isGamePaused() {
+    return Time::Scale() == 0;
+}
 
 void GameplayManager::AlterTime(float amount, float duration) {
     Time::SetScale(amount);

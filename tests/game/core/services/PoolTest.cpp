@@ -1,7 +1,7 @@
+#include "engine/assets/AssetValue.h"
 #include "engine/scene/Restartable.h"
 #include "engine/tween/Tween.h"
 #include "game/core/TolmoExtensions.h"
-#include "engine/assets/AssetValue.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/GameplayManager.h"
 #include "support/GameTest.h"
