@@ -5,16 +5,18 @@
 namespace {
 
 const std::map<std::string, void (*)(Studio&)> sections{
+    {"effects", DrawEffects},
     {"levels", DrawLevels},
     {"models", DrawModels},
     {"sprites", DrawSprites},
 };
 
-void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp) {
+void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp, const std::vector<std::string>& effects) {
     std::filesystem::create_directories(folder);
     Studio studio(folder);
     DrawCloseUp(studio, closeUp);
-    const bool drawsAll = only.empty() && closeUp.models.empty();
+    DrawChosenEffects(studio, effects);
+    const bool drawsAll = only.empty() && closeUp.models.empty() && effects.empty();
     for (const auto& [name, draw] : sections) {
         if (drawsAll || std::ranges::count(only, name) > 0) draw(studio);
     }
@@ -26,9 +28,11 @@ int main(int argc, char** argv) {
     std::string folder;
     std::vector<std::string> only;
     CloseUp closeUp;
+    std::vector<std::string> effects;
     CLI::App options("Draws labeled contact sheets of Islehold's art.");
     options.add_option("DIR", folder, "Where to write the pictures")->required();
     options.add_option("--only", only, "Draw only these sections")->check(CLI::IsMember(sections));
+    options.add_option("--effect", effects, "Draw only these effects");
     auto* models = options.add_option("--model", closeUp.models, "Draw only these models, large");
     options.add_option("--clip", closeUp.clips, "Of their clips, only these")->needs(models);
     options.add_option("--hold", closeUp.held, "A model to put in their right hand")->needs(models);
@@ -39,7 +43,7 @@ int main(int argc, char** argv) {
     bool hasFailed = false;
     const Log::Listener listener([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
     try {
-        Draw(folder, only, closeUp);
+        Draw(folder, only, closeUp, effects);
     } catch (const std::exception& fault) {
         Log::Error("{}", fault.what());
     }

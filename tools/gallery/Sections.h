@@ -14,6 +14,9 @@ inline constexpr float gamePitch = 50.2f;
 void DrawModels(Studio& studio);
 void DrawSprites(Studio& studio);
 void DrawLevels(Studio& studio);
+/// A strip of frames for each.
+void DrawEffects(Studio& studio);
+void DrawChosenEffects(Studio& studio, const std::vector<std::string>& names);
 
 /// What an artist is working on.
 struct CloseUp {

@@ -22,9 +22,9 @@ T Along(const std::vector<T>& series, float share) {
     return Lerp(series[index], series[std::min(index + 1, series.size() - 1)], place - static_cast<float>(index));
 }
 
-Vec3 Outward(Emitter::Shape shape, Random& random) {
+Vec3 Outward(Emitter::Shape shape, float heading, Random& random) {
     if (shape == Emitter::Shape::Ball || shape == Emitter::Shape::Box) return random.OnUnitSphere();
-    const Vec3 level = HeadingDirection(random.Range(0.0f, 360.0f));
+    const Vec3 level = HeadingDirection(heading);
     return shape == Emitter::Shape::Ring ? level : Vec3(level.x, level.z, 0);
 }
 
@@ -66,15 +66,15 @@ Card Place(const Particle& particle, const ParticleStage& stage, float age) {
 
 }  // namespace
 
-Particle Particle::Born(const Emitter& emitter, double time, const Mat4& pose, Random& random) {
-    const Vec3 outward = Outward(emitter.shape, random);
+Particle Particle::Born(const Emitter& emitter, double time, const Mat4& pose, float heading, Random& random) {
+    const Vec3 outward = Outward(emitter.shape, heading, random);
     const Vec3 inBox{random.Value() - 0.5f, random.Value() - 0.5f, random.Value() - 0.5f};
-    const Vec3 heading = emitter.direction ? WithinCone(*emitter.direction, emitter.spread, random) : outward;
+    const Vec3 course = emitter.direction ? WithinCone(*emitter.direction, emitter.spread, random) : outward;
     Particle particle{.emitter = &emitter,
                       .birth = time,
                       .life = Roll(emitter.life, random),
                       .origin = emitter.offset + inBox * emitter.box + outward * Roll(emitter.radius, random),
-                      .velocity = heading * Roll(emitter.speed, random),
+                      .velocity = course * Roll(emitter.speed, random),
                       .size = Roll(emitter.size, random),
                       .angle = Roll(emitter.angle, random),
                       .spin = Roll(emitter.spin, random),

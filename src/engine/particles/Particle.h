@@ -31,8 +31,8 @@ struct Particle {
     float spin = 0;
     Color color;
 
-    /// `pose` is the node's at that time.
-    static Particle Born(const Emitter& emitter, double time, const Mat4& pose, Random& random);
+    /// `pose` is the node's at that time; `heading` picks the place on a ring or a circle.
+    static Particle Born(const Emitter& emitter, double time, const Mat4& pose, float heading, Random& random);
 
     enum class Coat { Outline, Fill };
     void Draw(QuadBatch& batch, const ParticleStage& stage, double now, Coat coat) const;

@@ -7,14 +7,14 @@ namespace {
 /// Puts the start of a run inside the first span of time that is emitted.
 constexpr double instant = 1e-6;
 /// Whatever rate the game asks for.
-constexpr std::size_t mostParticles = 1000;
+constexpr int mostParticles = 1000;
 
 /// Calls `visit` with each of `first`, `first + period` and so on that lies in (from, to].
 template <class Visit>
 void ForEachBeat(double first, double period, double from, double to, Visit visit) {
-    double beat = std::max(0.0, std::floor((from - first) / period) + 1);
-    for (std::size_t left = mostParticles; left > 0 && first + beat * period <= to; --left)
-        visit(first + beat++ * period);
+    const auto beatsUntil = [&](double time) { return std::max(0, FloorToInt((time - first) / period + 1)); };
+    const int last = beatsUntil(to);
+    for (int beat = std::max(beatsUntil(from), last - mostParticles); beat < last; ++beat) visit(first + beat * period);
 }
 
 void ForEachEffect(Node& root, void (ParticleEffect::*action)()) {
@@ -30,7 +30,8 @@ ParticleEffect::ParticleEffect(std::string_view name, bool playsOnEnable)
     : playsOnEnable(playsOnEnable), effect(Effect::Library().Find(name)) {}
 
 void ParticleEffect::Play() {
-    if (!effect || !IsLive() || (effect->loops && run->emissionEnd > run->now)) return;
+    if (!effect || !IsEnabled() || !node().IsActive()) return;
+    if (effect->loops && run->emissionEnd > run->now) return;
     run->start = run->now;
     run->emissionEnd = run->now + effect->emissionSeconds;
     run->end = std::max(run->end, run->now + effect->totalSeconds);
@@ -62,6 +63,12 @@ void ParticleEffect::ClearAndRestart() {
 
 bool ParticleEffect::IsPlaying() const {
     return run->now < run->end;
+}
+
+void ParticleEffect::Skip(float seconds) {
+    if (!IsPlaying()) return;
+    run->now += seconds;
+    CatchUp(isOnCanvas ? Mat4(1) : node().DrawMatrix());
 }
 
 void ParticleEffect::OnEnable() {
@@ -98,20 +105,25 @@ void ParticleEffect::EmitDue(const Emitter& emitter, const Mat4& pose) {
     const double lastBurst = effect->loops ? to : std::min(to, first);
 
     ForEachBeat(first, effect->duration, from, lastBurst, [&](double time) {
-        for (int i = 0; i < emitter.burst; ++i) Emit(emitter, time, pose);
+        // Each gets its own slice of the turn: left to chance, a few would bunch on one side.
+        const float slice = 360.0f / static_cast<float>(std::max(emitter.burst, 1));
+        const float firstHeading = CosmeticRng().Range(0.0f, slice);
+        for (int i = 0; i < emitter.burst; ++i) {
+            Emit(emitter, time, pose, firstHeading + slice * (static_cast<float>(i) + CosmeticRng().Value() / 2));
+        }
     });
     const float perSecond = emitter.rate > 0 ? rate.value_or(emitter.rate) : 0;
     if (perSecond <= 0) return;
-    ForEachBeat(first, 1.0 / perSecond, from, lastOfRate, [&](double time) { Emit(emitter, time, pose); });
+    ForEachBeat(first, 1.0 / perSecond, from, lastOfRate, [&](double time) { Emit(emitter, time, pose, CosmeticRng().Range(0.0f, 360.0f)); });
 }
 
-void ParticleEffect::Emit(const Emitter& emitter, double time, Mat4 pose) {
-    if (run->particles.size() >= mostParticles) return;
+void ParticleEffect::Emit(const Emitter& emitter, double time, Mat4 pose, float heading) {
+    if (std::ssize(run->particles) >= mostParticles) return;
     if (run->lastPosition) {
         const auto share = static_cast<float>((time - run->emittedUntil) / (run->now - run->emittedUntil));
         pose[3] = Vec4(Lerp(*run->lastPosition, Vec3(pose[3]), share), 1);
     }
-    const Particle particle = Particle::Born(emitter, time, pose, CosmeticRng());
+    const Particle particle = Particle::Born(emitter, time, pose, heading, CosmeticRng());
     if (time + particle.life > run->now) run->particles.push_back(particle);
 }
 

@@ -36,6 +36,9 @@ public:
     /// It is giving off particles, or some may still be alive.
     bool IsPlaying() const;
 
+    /// Jumps ahead, so that a loop can appear in full swing.
+    void Skip(float seconds);
+
     /// Particles a second, in place of the authored rate of each emitter that has one.
     void SetRate(float perSecond) { rate = perSecond; }
 
@@ -63,7 +66,7 @@ private:
 
     void CatchUp(const Mat4& pose);
     void EmitDue(const Emitter& emitter, const Mat4& pose);
-    void Emit(const Emitter& emitter, double time, Mat4 pose);
+    void Emit(const Emitter& emitter, double time, Mat4 pose, float heading);
     void DrawOn(QuadBatch& batch, const ParticleStage& stage);
 
     const Effect* effect;

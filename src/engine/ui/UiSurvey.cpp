@@ -1,6 +1,7 @@
 #include "engine/ui/UiSurvey.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/CanvasWalk.h"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr float faintestAlpha = 0.02f;
 
+/// What the screen leaves of a rectangle in its pixels, counted from the top.
+std::optional<Rect> ForPointer(const Rect& pixels) {
+    const Vec2 screen = Service<Screen>().size;
+    const Rect part = pixels.Intersection({Vec2(0), screen});
+    if (part.IsEmpty()) return std::nullopt;
+    return Rect{{part.min.x, screen.y - part.max.y}, {part.max.x, screen.y - part.min.y}};
+}
+
 /// A widget as a walk meets it.
 struct Sighting {
     Widget& widget;
@@ -18,13 +27,12 @@ struct Sighting {
     const Ui::Sheet& sheet;
 
     std::optional<Rect> VisiblePart(const Rect& local) const {
-        const Vec2 screen = Service<Screen>().size;
-        Rect part = ScreenMapping(sheet.viewProjection, scope.matrix).ToScreen(local).Intersection({Vec2(0), screen});
+        Rect part = ScreenMapping(sheet.viewProjection, scope.matrix).ToScreen(local);
         if (scope.clip && !sheet.isInWorld) {
             part = part.Intersection(ScreenMapping(sheet.viewProjection, Mat4(1)).ToScreen(*scope.clip));
         }
-        if (part.IsEmpty() || scope.IsClippedAway(local) || scope.alpha < faintestAlpha) return std::nullopt;
-        return Rect{{part.min.x, screen.y - part.max.y}, {part.max.x, screen.y - part.min.y}};
+        if (scope.IsClippedAway(local) || scope.alpha < faintestAlpha) return std::nullopt;
+        return ForPointer(part);
     }
 };
 
@@ -54,10 +62,23 @@ void NoteLabel(UiSurvey& survey, const Label& label, const Sighting& seen) {
     if (owner != survey.buttons.rend()) owner->text += (owner->text.empty() ? "" : " ") + text;
 }
 
+void NoteWorldTexts(UiSurvey& survey) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const View view = camera->GetView();
+    for (const auto& label : Engine::Current().Top().FindAllInChildren<WorldText>()) {
+        const std::string text = PlainText(label->Text());
+        if (!label->IsLive() || text.empty() || label->Alpha() < faintestAlpha) continue;
+        const Rect part = ScreenMapping(view.viewProjection, label->PoseIn(view)).ToScreen(label->Extent());
+        if (const auto rect = ForPointer(part)) survey.labels.push_back({label->node(), text, *rect});
+    }
+}
+
 }  // namespace
 
 UiSurvey UiSurvey::Take() {
     UiSurvey survey;
+    NoteWorldTexts(survey);
     ForEachWidget([&](const Sighting& seen) {
         if (const auto* button = dynamic_cast<Button*>(&seen.widget)) NoteButton(survey, *button, seen);
         if (const auto* label = dynamic_cast<Label*>(&seen.widget)) NoteLabel(survey, *label, seen);

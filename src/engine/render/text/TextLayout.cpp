@@ -6,6 +6,8 @@ namespace {
 
 /// Between an inline sprite and its neighbours, both sides together, in ems.
 constexpr float spriteGap = 0.12f;
+/// Outlines eat into the font's own narrow space.
+constexpr float extraSpace = 0.05f;
 constexpr int fittingSteps = 7;
 /// Lets text fit a box that was made from its own preferred size.
 constexpr float fitTolerance = 0.01f;
@@ -176,7 +178,7 @@ float TextLayout::AdvanceOf(std::size_t index, float scale) const {
     const Glyph& glyph = font.GlyphOf(symbol.code);
     const char32_t next = index + 1 < parsed.symbols.size() ? parsed.symbols[index + 1].code : 0;
     const float kerning = next > U' ' ? font.Kerning(glyph, font.GlyphOf(next)) : 0;
-    return (glyph.advance + kerning) * SizeOf(index, scale);
+    return (glyph.advance + (symbol.code == U' ' ? extraSpace : kerning)) * SizeOf(index, scale);
 }
 
 Vec2 TextLayout::InlineEms(Sprite sprite) {

@@ -21,6 +21,14 @@ float OutlineEms(float size, float weight) {
     return std::min(usual * weight, GlyphAtlas::reach - edgeRoom);
 }
 
+/// Dark text stands on a light ground, where a span's bright colour must be deepened to be read.
+Color ColorOf(const RichText::Symbol& symbol, Color textColor) {
+    constexpr Color deepen{0.72f, 0.78f, 0.78f, 1};
+    if (!symbol.color) return textColor.WithAlpha(1);
+    const bool isDarkText = std::max({textColor.r, textColor.g, textColor.b}) < 0.5f;
+    return isDarkText ? *symbol.color * deepen : *symbol.color;
+}
+
 /// The letter itself when `outline` is 0.
 void DrawGlyph(QuadBatch& batch, const TextLayout::Piece& piece, char32_t code, float outline, const Paint& paint) {
     const Glyph& glyph = Font::Get().GlyphOf(code);
@@ -58,7 +66,7 @@ void TextLayout::Draw(QuadBatch& batch, const TextPaint& paint) const {
             const Vec2 half = InlineEms(symbol.sprite) * (piece.size / 2);
             batch.DrawSprite(symbol.sprite, {center - half, center + half}, faded(colors::white));
         } else {
-            DrawGlyph(batch, piece, symbol.code, 0, faded(symbol.color.value_or(paint.color.WithAlpha(1))));
+            DrawGlyph(batch, piece, symbol.code, 0, faded(ColorOf(symbol, paint.color)));
         }
     }
 }

@@ -1,27 +1,18 @@
 #include "engine/render/text/WorldText.h"
 
-namespace {
-
-Mat4 InCanvasUnits(const Mat4& pose) {
-    return glm::scale(pose, Vec3(1 / WorldText::unitsPerMeter));
-}
-
-}  // namespace
-
 WorldText::WorldText() {
     ForgoFrameHooks();
     depth = WorldDepth::OnTop;
     facesCamera = true;
 }
 
-std::array<Vec3, 2> WorldText::Corners(const View& view) {
+Rect WorldText::Extent() {
     layout.SetFormat(format);
-    const Mat4 toWorld = InCanvasUnits(PoseIn(view));
-    return {toWorld * Vec4(layout.Extent().min, 0, 1), toWorld * Vec4(layout.Extent().max, 0, 1)};
+    return {layout.Extent().min / unitsPerMeter, layout.Extent().max / unitsPerMeter};
 }
 
 void WorldText::Draw(QuadBatch& batch, const View&) {
     layout.SetFormat(format);
-    batch.SetMatrix(InCanvasUnits(batch.Matrix()));
+    batch.SetMatrix(glm::scale(batch.Matrix(), Vec3(1 / unitsPerMeter)));
     layout.Draw(batch, {.color = color, .outline = outline});
 }

@@ -19,8 +19,8 @@ public:
     float FontSize() const { return format.size; }
     void SetFontSize(float size) { format.size = size; }
 
-    /// The corners of the text in the world, as the view would draw it.
-    std::array<Vec3, 2> Corners(const View& view);
+    /// Around the text, in the node's space.
+    Rect Extent();
 
     void Draw(QuadBatch& batch, const View& view) override;
 
