@@ -11,7 +11,8 @@ const std::map<std::string, void (*)(Studio&)> sections{
     {"sprites", DrawSprites},
 };
 
-void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp, const std::vector<std::string>& effects) {
+void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp,
+          const std::vector<std::string>& effects) {
     std::filesystem::create_directories(folder);
     Studio studio(folder);
     DrawCloseUp(studio, closeUp);

@@ -93,10 +93,11 @@ const AssetLibrary<Effect>& Effect::Library() {
 }
 
 Effect Effect::Read(const AssetValue& entry) {
-    entry.AllowOnly({"emitters", "duration", "loop", "interface"});
+    entry.AllowOnly({"emitters", "duration", "loop", "interface", "nearer"});
     Effect effect{.duration = entry.Get("duration", 1.0f),
                   .loops = entry.Get("loop", false),
-                  .isForInterface = entry.Get("interface", false)};
+                  .isForInterface = entry.Get("interface", false),
+                  .nearer = entry.Get("nearer", 0.0f)};
     if (effect.duration <= 0) entry["duration"].Fail("expected more than 0");
     for (const AssetValue& emitter : entry["emitters"].Items()) Include(effect, ReadEmitter(emitter));
     return effect;

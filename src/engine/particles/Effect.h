@@ -60,6 +60,8 @@ struct Effect {
     bool loops = false;
     /// It is measured in canvas units, not in meters.
     bool isForInterface = false;
+    /// How much closer to the camera it is drawn, to show from inside a figure.
+    float nearer = 0;
 
     /// From the start until the last particle is born; endless for a loop.
     float emissionSeconds = 0;

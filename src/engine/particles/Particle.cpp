@@ -101,8 +101,8 @@ void Particle::Draw(QuadBatch& batch, const ParticleStage& stage, double now, Co
     } else if (emitter->facing == Emitter::Facing::Ground) {
         card.center.y += groundClearance;
     } else {
-        // Drawn where the front of a ball of its size would be, it does not cut into the ground or into who was hit.
-        card.center += stage.toViewer * std::max(half.x, half.y);
+        // Drawn where the front of a ball of its size would be, it does not cut into the ground.
+        card.center += stage.toViewer * (std::max(half.x, half.y) + stage.nearer);
     }
 
     Color tint = color * Along(emitter->colors, share);

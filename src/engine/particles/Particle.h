@@ -13,6 +13,7 @@ struct ParticleStage {
     Vec3 up = axis::up;
     /// Zero on a canvas, which is flat.
     Vec3 toViewer;
+    float nearer = 0;
     Color tint;
 };
 

@@ -114,7 +114,8 @@ void ParticleEffect::EmitDue(const Emitter& emitter, const Mat4& pose) {
     });
     const float perSecond = emitter.rate > 0 ? rate.value_or(emitter.rate) : 0;
     if (perSecond <= 0) return;
-    ForEachBeat(first, 1.0 / perSecond, from, lastOfRate, [&](double time) { Emit(emitter, time, pose, CosmeticRng().Range(0.0f, 360.0f)); });
+    ForEachBeat(first, 1.0 / perSecond, from, lastOfRate,
+                [&](double time) { Emit(emitter, time, pose, CosmeticRng().Range(0.0f, 360.0f)); });
 }
 
 void ParticleEffect::Emit(const Emitter& emitter, double time, Mat4 pose, float heading) {
@@ -132,7 +133,7 @@ void ParticleEffect::Draw(QuadBatch& batch, const View& view) {
     const Mat4 pose = batch.Matrix();
     const Vec3 toViewer = view.isOrthographic ? -view.forward : Normalized(view.position - Vec3(pose[3]));
     batch.SetMatrix(Mat4(1));
-    DrawOn(batch, {pose, view.right, view.up, toViewer, color});
+    DrawOn(batch, {pose, view.right, view.up, toViewer, effect->nearer, color});
 }
 
 void ParticleEffect::DrawOn(QuadBatch& batch, const ParticleStage& stage) {

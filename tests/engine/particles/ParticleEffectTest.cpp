@@ -1,5 +1,4 @@
 #include "engine/particles/ParticleEffect.h"
-
 #include "engine/ui/graphics/UiParticles.h"
 #include "support/EngineTest.h"
 
@@ -56,13 +55,14 @@ TEST_F(ParticleEffectTest, FaultsNameTheirPlace) {
     };
     for (const auto& [emitter, problem] : cases) {
         EXPECT_THAT([text = "{\"emitters\": [" + emitter + "]}"] { Parsed(text); },
-                    testing::ThrowsMessage<AssetError>(
-                        testing::AllOf(testing::HasSubstr("test.json: Puff.emitters[0]"), testing::HasSubstr(problem))));
+                    testing::ThrowsMessage<AssetError>(testing::AllOf(testing::HasSubstr("test.json: Puff.emitters[0]"),
+                                                                      testing::HasSubstr(problem))));
     }
 }
 
 TEST_F(ParticleEffectTest, ParticlesFollowTheNodesTurnAndScaleButFallStraightDown) {
-    auto& effect = Start(R"({"emitters": [{"burst": 1, "life": 2, "direction": [0, 0, 1], "speed": 3, "gravity": 10}]})");
+    auto& effect =
+        Start(R"({"emitters": [{"burst": 1, "life": 2, "direction": [0, 0, 1], "speed": 3, "gravity": 10}]})");
     effect.node().SetLocalEuler({0, 90, 90});
     effect.node().SetLocalScale(2);
     RunSeconds(1);

@@ -53,10 +53,18 @@ TEST_F(FlatDrawingTest, ShapesBlendsAndClipsShareOneDrawCall) {
         batch.DrawSprite({}, {{0, 0}, {100, 100}}, {colors::red});
     });
     const std::tuple<int, int, Color> expected[] = {
-        {1, 1, colors::red},       {3, 96, backdrop},  {105, 50, colors::red},
-        {150, 50, backdrop},       {300, 185, colors::green}, {300, 15, backdrop},
-        {300, 150, backdrop},      {50, 300, backdrop + Color{0.5f, 0, 0, 0}}, {150, 300, colors::white * 0.59f},
-        {250, 300, backdrop * 0.5f}, {75, 550, colors::red}, {25, 550, backdrop},
+        {1, 1, colors::red},
+        {3, 96, backdrop},
+        {105, 50, colors::red},
+        {150, 50, backdrop},
+        {300, 185, colors::green},
+        {300, 15, backdrop},
+        {300, 150, backdrop},
+        {50, 300, backdrop + Color{0.5f, 0, 0, 0}},
+        {150, 300, colors::white * 0.59f},
+        {250, 300, backdrop * 0.5f},
+        {75, 550, colors::red},
+        {25, 550, backdrop},
     };
     for (const auto& [x, y, color] : expected) EXPECT_THAT(At(x, y), LooksLike(color)) << x << ", " << y;
     EXPECT_EQ(Service<Renderer>().Stats().drawCalls, 1);
@@ -71,8 +79,14 @@ TEST_F(FlatDrawingTest, SpritesStandUprightRepeatAndFill) {
         batch.DrawSprite(disc, {{0, 600}, {100, 700}}, {}, {{0, 0}, {0.5f, 1}});
     });
     const std::tuple<int, int, Color> expected[] = {
-        {48, 45, Color::Hex(0x45D0FA)}, {20, 20, backdrop}, {200, 290, colors::white}, {150, 290, backdrop},
-        {70, 470, colors::white}, {30, 430, colors::white}, {30, 470, backdrop}, {45, 690, colors::white},
+        {48, 45, Color::Hex(0x45D0FA)},
+        {20, 20, backdrop},
+        {200, 290, colors::white},
+        {150, 290, backdrop},
+        {70, 470, colors::white},
+        {30, 430, colors::white},
+        {30, 470, backdrop},
+        {45, 690, colors::white},
         {55, 650, backdrop},
     };
     for (const auto& [x, y, color] : expected) EXPECT_THAT(At(x, y), LooksLike(color)) << x << ", " << y;
@@ -86,7 +100,7 @@ TEST_F(FlatDrawingTest, TextHasAnOutlineThatIsHeavierBelowAndSurvivesALostContex
             Write("<color=#ff0000>I", {300, 200}, 200, {.color = colors::white.WithAlpha(0.5f)});
             Write("<sprite=\"fx-disc\" index=0>", {500, 200}, 60, {.color = colors::red});
         });
-        const std::pair<int, Color> column[] = {{290, backdrop}, {281, ink}, {264, colors::white},
+        const std::pair<int, Color> column[] = {{290, backdrop},      {281, ink}, {264, colors::white},
                                                 {136, colors::white}, {107, ink}, {98, backdrop}};
         for (const auto& [y, color] : column) EXPECT_THAT(At(100, y), LooksLike(color)) << y;
         EXPECT_THAT(At(300, 200), LooksLike(Lerp(backdrop, colors::red, 0.5f)));
@@ -97,24 +111,17 @@ TEST_F(FlatDrawingTest, TextHasAnOutlineThatIsHeavierBelowAndSurvivesALostContex
     check();
 }
 
-TEST_F(FlatDrawingTest, PortraitsArePaintedOnceAndMakeRoomForEachOther) {
-    int painted = 0;
-    Service<SpriteAtlas>().SetPortraitPainter([&](std::string_view model, int side) {
-        ++painted;
-        const Color color = model == "0" ? colors::red : colors::green;
-        return Picture{side, side, std::vector(side * side, color.Packed())};
-    });
-    const auto show = [&](int first, int last) {
-        Draw([&] {
-            for (int i = first; i <= last; ++i) batch.DrawSprite(Sprite(fmt::format("model:{}", i)), {{}, {99, 99}});
-        });
-        return At(50, 50);
+TEST_F(FlatDrawingTest, OnAFullPageThePortraitLongestUnusedMakesRoom) {
+    constexpr int places = 64;
+    const auto placeOf = [](int number) {
+        return Service<SpriteAtlas>().Locate(Sprite(fmt::format("model:Absent{}", number))).uv;
     };
-    EXPECT_THAT(show(0, 0), LooksLike(colors::red));
-    EXPECT_THAT(show(0, 50), LooksLike(colors::green));
-    EXPECT_EQ(painted, 51);
-    show(51, 100);
-    EXPECT_THAT(show(0, 0), LooksLike(colors::red));
+    std::vector<Rect> taken;
+    for (int number = 0; number < places; ++number) taken.push_back(placeOf(number));
+    EXPECT_EQ(placeOf(0), taken[0]);
+    EXPECT_EQ(placeOf(places), taken[1]);
+    EXPECT_EQ(placeOf(2), taken[2]);
+    EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(places + 1)) << "missing models are reported before any drawing";
 }
 
 }  // namespace

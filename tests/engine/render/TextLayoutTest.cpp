@@ -1,8 +1,7 @@
-#include "engine/render/text/TextLayout.h"
-
 #include "engine/render/sprites/QuadBatch.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/GlyphAtlas.h"
+#include "engine/render/text/TextLayout.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -97,9 +96,32 @@ TEST_F(TextLayoutTest, TheWholeFontFitsOnTheSheet) {
 }
 
 TEST_F(TextLayoutTest, AnyInputGivesFinitePlaces) {
-    const std::string_view scraps[] = {"<", ">", "\"", "=", " ", "\n", "%", "#", "9", "W", "fff", "\xE2", "\x82", "\xFF",
-        "\x01", "<size=", "<size=1000%>", "</size>", "<color=", "<color=red>", "</color>", "<link=", "</link>",
-        "<br>", "<sprite=", "<sprite=\"diamond\" index=0>"};
+    const std::string_view scraps[] = {"<",
+                                       ">",
+                                       "\"",
+                                       "=",
+                                       " ",
+                                       "\n",
+                                       "%",
+                                       "#",
+                                       "9",
+                                       "W",
+                                       "fff",
+                                       "\xE2",
+                                       "\x82",
+                                       "\xFF",
+                                       "\x01",
+                                       "<size=",
+                                       "<size=1000%>",
+                                       "</size>",
+                                       "<color=",
+                                       "<color=red>",
+                                       "</color>",
+                                       "<link=",
+                                       "</link>",
+                                       "<br>",
+                                       "<sprite name",
+                                       "<sprite=\"diamond\" index=0>"};
     Random random(7);
     for (int round = 0; round < (IsLongRun() ? 200000 : 3000); ++round) {
         std::string markup;

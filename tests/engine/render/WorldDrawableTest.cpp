@@ -1,5 +1,5 @@
-#include "engine/render/ModelRenderer.h"
 #include "engine/mesh/MeshBuilder.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/BarRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/RingRenderer.h"

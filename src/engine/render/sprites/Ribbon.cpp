@@ -12,6 +12,18 @@ Vec3 Side(Vec3 before, Vec3 after, Vec3 facing) {
     return isEnd ? sum : Normalized(sum) * std::min(2 / Length(sum), longestMiter);
 }
 
+/// A mitered stretch is longer on one side; this keeps its pattern square to its middle line.
+std::array<QuadCorner, 4> Unskewed(std::array<QuadCorner, 4> corners) {
+    const Vec3 start = (corners[0].position + corners[1].position) / 2.0f;
+    const Vec3 along = (corners[2].position + corners[3].position) / 2.0f - start;
+    if (SquaredLength(along) <= 0) return corners;
+    const float from = corners[0].uv.x, to = corners[2].uv.x;
+    for (QuadCorner& corner : corners) {
+        corner.uv.x = LerpUnclamped(from, to, Dot(corner.position - start, along) / SquaredLength(along));
+    }
+    return corners;
+}
+
 }  // namespace
 
 void Ribbon::DrawBand(QuadBatch& batch, const View& view, std::span<const Point> points) const {
@@ -29,7 +41,7 @@ void Ribbon::DrawBand(QuadBatch& batch, const View& view, std::span<const Point>
         const float u = firstTile + share * tiles;
 
         const std::array<QuadCorner, 2> edge{{{position - side, {u, 0}, tint}, {position + side, {u, 1}, tint}}};
-        if (i > 0) batch.DrawQuad(sprite, {last[0], last[1], edge[1], edge[0]}, additive);
+        if (i > 0) batch.DrawQuad(sprite, Unskewed({last[0], last[1], edge[1], edge[0]}), additive);
         last = edge;
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/render/sprites/Sprite.h"
 
 #include "engine/assets/AssetLibrary.h"
+#include "engine/mesh/Model.h"
 #include "platform/Files.h"
 
 namespace {
@@ -42,6 +43,8 @@ const AtlasIndex& Index() {
 const Sprite::Entry& PortraitEntry(std::string_view name) {
     static std::map<std::string, Sprite::Entry, std::less<>> portraits;
     if (const auto known = portraits.find(name); known != portraits.end()) return known->second;
+    const std::string_view model = name.substr(Sprite::modelPrefix.size());
+    if (!Models().Has(model)) ReportMissingAsset("model", model);
     return portraits[std::string(name)] = {.name = std::string(name), .size = portraitSize, .isModel = true};
 }
 
@@ -58,7 +61,8 @@ Sprite::Sprite(std::string_view name) {
 }
 
 bool Sprite::Exists(std::string_view name) {
-    return name.starts_with(modelPrefix) || Index().entries.contains(name);
+    return name.starts_with(modelPrefix) ? Models().Has(name.substr(modelPrefix.size()))
+                                         : Index().entries.contains(name);
 }
 
 std::vector<std::string> Sprite::Names() {
