@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/math/Curve.h"
+
 namespace {
 
 /// Of the shortest side.
@@ -35,6 +37,13 @@ std::vector<Point> Points(const AssetValue& list, std::size_t least) {
     for (const AssetValue& item : list.Items()) points.push_back(item.As<Point>());
     if (points.size() < least) list.Fail(fmt::format("needs at least {} points", least));
     return points;
+}
+
+Curve Outline(const AssetValue& list) {
+    Curve outline = Points<Vec2>(list, 3);
+    if (LoopArea(outline) < 0) std::ranges::reverse(outline);
+    if (Triangulate(outline).empty()) list.Fail("the outline crosses itself");
+    return outline;
 }
 
 Shape ReadBox(const AssetValue& value, const AssetValue& part) {
@@ -76,7 +85,7 @@ Shape ReadLathe(const AssetValue& value, const AssetValue& part) {
 
 Shape ReadPrism(const AssetValue& value, const AssetValue& part) {
     const float width = Positive(part["width"]);
-    return shapes::Prism(Points<Vec2>(value, 3), width, Bevel(part, width, 0));
+    return shapes::Prism(Outline(value), width, Bevel(part, width, 0));
 }
 
 Shape ReadTube(const AssetValue& value, const AssetValue& part) {
@@ -88,7 +97,7 @@ Shape ReadRock(const AssetValue& value, const AssetValue& part) {
 }
 
 Shape ReadPatch(const AssetValue& value, const AssetValue&) {
-    return shapes::Patch(Points<Vec2>(value, 3));
+    return shapes::Patch(Outline(value));
 }
 
 struct Kind {

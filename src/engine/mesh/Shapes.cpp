@@ -1,7 +1,6 @@
 #include "engine/mesh/Shapes.h"
 
-#include <numeric>
-
+#include "engine/math/Curve.h"
 #include "engine/math/Random.h"
 
 namespace {
@@ -91,39 +90,17 @@ std::vector<Vec2> Meridian(float radius, float fromDegrees, int steps) {
     return profile;
 }
 
-float Turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+Curve CounterClockwise(std::span<const Vec2> outline) {
+    Curve loop(outline.begin(), outline.end());
+    if (LoopArea(loop) < 0) std::ranges::reverse(loop);
+    return loop;
 }
 
-std::vector<Vec2> CounterClockwise(std::span<const Vec2> outline) {
-    std::vector<Vec2> points(outline.begin(), outline.end());
-    float area = 0;
-    for (std::size_t i = 2; i < points.size(); ++i) area += Turn(points[0], points[i - 1], points[i]);
-    if (area < 0) std::ranges::reverse(points);
-    return points;
-}
-
-/// Clips ears off a counter-clockwise outline.
-std::vector<std::array<int, 3>> Triangulate(const std::vector<Vec2>& points) {
-    std::vector<int> left(points.size());
-    std::iota(left.begin(), left.end(), 0);
-    const auto cornerAt = [&](std::size_t i) {
-        return std::array{left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]};
-    };
-    const auto isEar = [&](std::array<int, 3> corner) {
-        const Vec2 a = points[corner[0]], b = points[corner[1]], c = points[corner[2]];
-        return Turn(a, b, c) > 0 && std::ranges::none_of(left, [&](int other) {
-                   const Vec2 p = points[other];
-                   return p != a && p != b && p != c && Turn(a, b, p) >= 0 && Turn(b, c, p) >= 0 && Turn(c, a, p) >= 0;
-               });
-    };
-    std::vector<std::array<int, 3>> triangles;
-    while (left.size() >= 3) {
-        std::size_t ear = 0;
-        while (ear + 1 < left.size() && !isEar(cornerAt(ear))) ++ear;
-        triangles.push_back(cornerAt(ear));
-        left.erase(left.begin() + static_cast<int>(ear));
-    }
+std::vector<glm::ivec3> TrianglesOf(const Curve& loop) {
+    const std::vector<std::uint32_t> indices = Triangulate(loop);
+    std::vector<glm::ivec3> triangles;
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+        triangles.emplace_back(indices[i], indices[i + 1], indices[i + 2]);
     return triangles;
 }
 
@@ -209,9 +186,9 @@ Shape shapes::Prism(std::span<const Vec2> outline, float width, float bevel) {
     }
     addRing(inner, -width / 2);
     JoinAll(prism, rings);
-    for (const auto [a, b, c] : Triangulate(inner)) {
-        AddFace(prism, {rings.front()[c], rings.front()[b], rings.front()[a]});
-        AddFace(prism, {rings.back()[a], rings.back()[b], rings.back()[c]});
+    for (const glm::ivec3& t : TrianglesOf(outer)) {
+        AddFace(prism, {rings.front()[t.z], rings.front()[t.y], rings.front()[t.x]});
+        AddFace(prism, {rings.back()[t.x], rings.back()[t.y], rings.back()[t.z]});
     }
     return prism;
 }
@@ -253,6 +230,6 @@ Shape shapes::Patch(std::span<const Vec2> outline) {
     const std::vector<Vec2> points = CounterClockwise(outline);
     Shape patch;
     for (Vec2 point : points) patch.points.push_back(FromGround(point));
-    for (const auto [a, b, c] : Triangulate(points)) AddFace(patch, {c, b, a});
+    for (const glm::ivec3& t : TrianglesOf(points)) AddFace(patch, {t.z, t.y, t.x});
     return patch;
 }

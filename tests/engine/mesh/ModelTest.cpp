@@ -110,6 +110,7 @@ TEST(Model, FaultsNameTheirPlace) {
         {R"("box": [1, 0, 1])", "parts[0].box: each side"},
         {R"("box": [1, 1, 1], "bevel": 0.5)", "parts[0].bevel: "},
         {R"("group": [{"sphere": 1, "color": "wod"}])", "group[0].color: \"wod\""},
+        {R"("patch": [[0, 0], [2, 2], [2, 0], [0, 1]])", "patch: the outline crosses itself"},
         {R"("model": "Pots")", "no model \"Pots\""},
         {R"("model": "Egg")", "contains itself"},
         {R"("model": "Post", "remove": ["hat"])", "remove[0]: no part is named \"hat\""},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/assets/AssetValue.h"
-#include "engine/render/island/Curve.h"
+#include "engine/math/Curve.h"
 
 /// The look of one island, as the "ground" of a level gives it. Positions are [x, z]; the land is level at y = 0.
 ///

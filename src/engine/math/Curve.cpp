@@ -1,4 +1,4 @@
-#include "engine/render/island/Curve.h"
+#include "engine/math/Curve.h"
 
 #include <numeric>
 
