@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Scenery.h"
 #include "engine/render/Screen.h"
 #include "engine/render/island/Island.h"
 #include "gallery/Sections.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr Vec3 gameCameraOffset{0, 42, -35};
+/// Outlines keep their width on screen, and at their usual one would swamp what is seen from so far away.
+constexpr float farOutlineWidth = 0.4f;
 
 void AddSoldier(Node& root) {
     Node& soldier = root.AddChild("Soldier");
@@ -32,6 +35,7 @@ void DrawOverhead(Studio& studio, const std::string& name, const IslandDefinitio
     studio.WritePicture("level-" + name, {1400, 1400}, [&](Node& root, Camera& camera) {
         // TODO: show the level's base, fully built, once levels have one.
         AddIsland(root.AddChild("Island"), island);
+        for (const auto& scenery : root.FindAllInChildren<Scenery>()) scenery->material.outlineWidth = farOutlineWidth;
         camera.node().SetPosition({0, 105, -25});
         camera.node().LookAt({0, 0, 10});
     });
