@@ -3,23 +3,51 @@
 #include "engine/scene/Behaviour.h"
 #include "game/core/stats/ActorStats.h"
 
+class AimController;
+class AmmoDisplayController;
+class CharActor;
+class CharAnimator;
+class CharAttacker;
+class CharEquipment;
+class CharInputController;
+class CharInteractor;
+class CharMovement;
+class CoinMagnetController;
+class RangeArea;
+class RigidBody;
 struct ShopItem;
 
 /// Holds the components of the player's character, on its root node. Created for each run by `GameplayManager`.
-///
-/// TODO: hold the character's components, and pass these operations on to its actor, equipment and widgets.
+/// PlayerParts.h includes the headers of them all.
 class Player : public Behaviour {
 public:
-    ActorStats& Stats() { return stats; }
-    /// `Weapon::GetAdjustedDps` of the right-hand weapon.
-    float WeaponDps() const { return 0; }
+    // Found at creation.
+    Ref<CharMovement> movement;
+    Ref<CharAnimator> animator;
+    Ref<CharInteractor> interactor;
+    Ref<CharEquipment> equipment;
+    Ref<CharActor> actor;
+    Ref<CharAttacker> attacker;
+    Ref<CharInputController> inputController;
+    Ref<RigidBody> rigidbody;
+    Ref<CoinMagnetController> coinMagnet;
+    Ref<AimController> aimController;
 
-    void UnEquipItem(const ShopItem&) {}
+    // Made and set by `GameplayManager`.
+    Ref<AmmoDisplayController> ammoDisplay;
+    Ref<RangeArea> rangeArea;
+
+    // For the core services, which know none of the components.
+
+    ActorStats& Stats();
+    /// `Weapon::GetAdjustedDps` of the right-hand weapon.
+    float WeaponDps() const;
+    void UnEquipItem(const ShopItem& item);
     /// Fills both hands' magazines and gives the ammo widget the right hand's size.
-    void RefillMagazines() {}
+    void RefillMagazines();
     /// Adds that share of `equippedMaxHp` to the maximum and the current hit points.
-    void RaiseMaxHpByShare(float) {}
+    void RaiseMaxHpByShare(float share);
 
 private:
-    ActorStats stats;
+    void OnCreate() override;
 };

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+class Bullet;
+class CharActor;
+class ExpandController;
+class InteractPopUpController;
+class InteractZoneController;
+class ProgressController;
+class TurretInteractPopUpController;
+class TurretSpawner;
+
+/// Turns what a character touches into hits, loot and, for the player, the base's popups. On the node of its body. Its
+/// source files are in actor/.
+class CharInteractor : public Behaviour {
+public:
+    float interactProgressDuration = 0.7f;
+    /// The ring that confirms an interaction in the infinite-wave mode; only the player has one.
+    Ref<ProgressController> progressController;
+    Ref<CharActor> actor;
+
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
+    void OnContactEnter(const Contact& contact) override;
+    void OnContactExit(const Contact& contact) override;
+
+    // The base, for the player
+
+    bool inExpandZoneInteract = false;
+    Ref<ExpandController> currentExpandZone;
+    Ref<TurretInteractPopUpController> currentTurretInteract;
+    Ref<InteractPopUpController> currentPopupInteract;
+    Ref<InteractZoneController> currentZoneInteract;
+    float moneyTransferDelay = 0.1f;
+
+    // To be called every frame.
+    void PayToUnlockExpandZone();
+    void UpdateProgressController();
+
+    bool IsAnyPopupActive() const { return currentTurretInteract || currentPopupInteract; }
+    void CloseAllPopups();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    static bool IsTagLootable(std::string_view tag);
+    void PlayerTouched(Node& object);
+    void HitByBullet(Bullet& bullet);
+
+    void EnterBaseZone(Node& zone);
+    void LeaveBaseZone(const Node& zone);
+    void EnterExpandZone(ExpandController& zone);
+    void EnterTurretSpot(TurretSpawner& spot);
+    void EnterInteractZone(InteractZoneController& zone);
+    void Confirm(Ref<Node> zone, std::function<void()> interact);
+    void CloseZonePopup();
+    void CloseTurretPopup();
+    void ForgetExpandZone();
+    void ForgetInteractZone();
+    void EndInteraction();
+
+    Ref<Node> activeCollisionObject;
+    Ref<Node> activeTriggerObject;
+    bool moneyTransferOnDelay = false;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/math/Color.h"
+#include "engine/scene/Node.h"
+
+class CharActor;
+class HpGauge;
+class WorldText;
+
+/// One combatant's hit points and armor, and the bar above it that shows them. Made by `GameplayManager::AddHpBar`; it
+/// lives under the world, and its first child is the visible part.
+class HPBarController : public Behaviour {
+public:
+    /// For `Heal`.
+    static constexpr float toFull = -1;
+
+    Ref<HpGauge> gauge;
+    Ref<WorldText> hpText;
+
+    Ref<CharActor> owner;
+    Ref<Node> snapToTransform;
+    /// The height above the followed node.
+    float posOffset = 0;
+    // Call `UpdateHPBar` after writing any of these three.
+    float currentHp = 0;
+    float maxHp = 0;
+    float currentArmorHp = 0;
+    /// Hidden until the first hit.
+    bool isInvisibleAtStart = false;
+
+    /// Without an offset the bar stays hidden.
+    HPBarController& SetUpHpBar(CharActor& actor, float hitPoints, Color color, std::optional<float> offsetY,
+                                Node& followed, bool hideText, bool invisibleAtStart);
+
+    /// True when it killed, which takes going below 0: any other hit leaves at least 1.
+    bool GetHit(float damage);
+    void Heal(float amount);
+    void HealBy(float fraction) { Heal(maxHp * fraction); }
+    void AddArmor(float amount);
+    /// Ignored when the maximum would become negative.
+    void AddToMaxHp(float amount, bool alsoAddToHp);
+    /// Also fills the bar.
+    void SetMaxHp(float amount);
+
+    bool CanBeHealed() const { return currentHp < maxHp; }
+    float UniformHp() const { return ShareOf(currentHp); }
+
+    /// Shows the current values at once.
+    void UpdateHPBar();
+    void SetVisibility(bool visible);
+    void UpdateScale(float factor);
+
+private:
+    void OnLateFrame() override { Follow(); }
+
+    void Follow();
+    float ShareOf(float points) const { return maxHp > 0 ? points / maxHp : 0; }
+    bool IsOfBoss() const;
+    void ShowNumbers();
+    void ShowHealing(float amount) const;
+};

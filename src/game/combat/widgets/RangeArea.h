@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class RingRenderer;
+
+/// The ring on the ground that shows the player's attack range during waves, and tells the camera how far to frame. A
+/// child of the player.
+class RangeArea : public Behaviour {
+public:
+    Ref<RingRenderer> outerRing;
+    Ref<RingRenderer> innerFill;
+    /// Whether it is meant to show, whatever the option says.
+    bool isActive = false;
+
+    /// Showing is refused outside a wave and while the option is off.
+    void Active(bool active);
+    void OnWaveStart();
+    void OnWaveEnd();
+    void UpdateRange();
+    void SetRange(float range);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFirstFrame() override;
+};
