@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The template of `GUIManager`.
+void BuildGUIManager(Node& root);

@@ -1,0 +1,88 @@
+#include "game/core/CoreTest.h"
+
+using enum ItemQuality;
+
+namespace {
+
+using ContentTest = CoreTest;
+using Salvage = ContentManager::SalvageCost;
+
+TEST(RankLadderTest, ClimbsAndDescendsThroughEveryRank) {
+    struct Step {
+        ItemRank rank;
+        int levelCap, essence;
+    };
+    const Step ladder[] = {{{Common, 0}, 20, 10}, {{Rare, 0}, 50, 40}, {{Epic, 0}, 80, 80}, {{Epic, 1}, 110, 80},
+        {{Epic, 2}, 140, 80}, {{Epic, 3}, 170, 250}, {{Legendary, 0}, 200, 500}, {{Legendary, 1}, 230, 500},
+        {{Legendary, 2}, 260, 500}, {{Legendary, 3}, 290, 500}, {{Legendary, 4}, 320, 500}, {{Unique, 0}, 350, 500},
+        {{Unique, 1}, 400, 500}, {{Unique, 2}, 450, 500}};
+
+    std::optional<ItemRank> below;
+    std::optional<ItemRank> climbed = ItemRank();
+    for (const auto& [rank, levelCap, essence] : ladder) {
+        SCOPED_TRACE(levelCap);
+        EXPECT_EQ(climbed, rank);
+        EXPECT_EQ(ContentManager::GetPrevQualityFor(rank.quality, rank.qualityLevel), below);
+        EXPECT_EQ(ContentManager::GetMaxUpgradeLevelFor(rank.quality, rank.qualityLevel), levelCap);
+        EXPECT_EQ(ContentManager::GetRankUpPriceFor(rank.quality, rank.qualityLevel), essence);
+        below = rank;
+        climbed = ContentManager::GetNextQualityFor(rank.quality, rank.qualityLevel);
+    }
+    EXPECT_FALSE(climbed);
+}
+
+TEST(RankLadderTest, LevelPricesJumpAtTheirBands) {
+    const std::pair<int, int> prices[] = {{1, 200}, {49, 2600}, {50, 5500}, {79, 8400}, {80, 13'000}, {169, 26'350},
+                                          {170, 35'500}, {319, 65'300}, {320, 82'500}};
+    for (auto [level, price] : prices) EXPECT_EQ(ContentManager::GetUpgradePriceFor(level), price) << level;
+}
+
+TEST(RankLadderTest, SalvageRefundsWhatWasSpentSinceTheStartingRank) {
+    EXPECT_FALSE(ContentManager::GetSalvageCost(Epic, 1, Epic, 1, 1));
+    EXPECT_EQ(ContentManager::GetSalvageCost(Epic, 1, Epic, 1, 2), (Salvage{0, 200}));
+    EXPECT_EQ(ContentManager::GetSalvageCost(Epic, 0, Epic, 2, 3), (Salvage{160, 450}));
+    EXPECT_EQ(ContentManager::GetSalvageCost(Common, 0, Unique, 2, 1), (Salvage{4040, 0}));
+}
+
+TEST_F(ContentTest, ArmourHitPointsFollowQualityPieceLuckAndLevel) {
+    Launch();
+    // The rows' armour values are 24 for 202, 12 for 251 and 26 for 304.
+    const std::pair<ShopItem, int> cases[] = {
+        {{.uid = 202, .itemType = ItemType::Vest, .quality = Rare, .subQualityLevel = 4, .level = 3}, 115},
+        {{.uid = 202, .itemType = ItemType::Vest, .quality = Common, .subQualityLevel = -10}, 45},
+        {{.uid = 251, .itemType = ItemType::Pants, .quality = Legendary, .qualityLevel = 2}, 235},
+        {{.uid = 304, .itemType = ItemType::Boots, .quality = Epic, .qualityLevel = 1}, 125},
+        {{.uid = 304, .itemType = ItemType::Boots, .quality = Unique, .qualityLevel = 1}, 855},
+        {{.uid = 304, .itemType = ItemType::Boots, .quality = Rare}, 70},  // 67.5 goes to the even multiple.
+    };
+    for (const auto& [item, hp] : cases) EXPECT_EQ(Content().GetHpAmountOf(item), hp);
+}
+
+TEST_F(ContentTest, SellingPaysOnceAndPutsTheStarterBackInHand) {
+    Launch();
+    const ItemPresentable row{.price = 100};
+    const ShopItemPtr gun = ShopItem::Create(151, ItemType::Weapon, Epic, 0);
+    gun->subQualityLevel = -10;
+    Save().AddNewItem(gun);
+    Save().UpdateEquippedItem(gun);
+
+    Content().Sell(gun, row);
+    Content().Sell(gun, row);
+    Content().Sell(Save().GetDefaultWeapon(), row);
+
+    Restart();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 45);
+    EXPECT_FALSE(Save().IsBought(151));
+    EXPECT_TRUE(Save().IsEquipped(*Save().GetDefaultWeapon()));
+}
+
+TEST_F(ContentTest, TheLegendaryCountdownStartsOverAfterOne) {
+    Launch();
+    for (int expected = 30; expected >= 1; --expected) {
+        EXPECT_EQ(Content().GetNextLegendaryChestIndex(), expected);
+        Content().LegendaryIndexIteratorChestOpened();
+    }
+    EXPECT_EQ(Saved<int>("shopNextLegendaryChestIndex"), 30);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "game/core/CoreTest.h"
+
+namespace {
+
+class TalentTest : public CoreTest {
+protected:
+    /// The saved level and experience after a wave in which that much was collected.
+    std::pair<int, int> EndWaveWith(int xp) {
+        Talents().collectedXp = xp;
+        Gameplay().OnWaveEndEvent.Raise();
+        const Json saved = SavedJson("player_progress");
+        return {saved["talentLevel"], saved["talentXp"]};
+    }
+};
+
+TEST_F(TalentTest, AWavesExperienceCountsDoubleAndClimbsTheCurve) {
+    Put("player_progress", R"({"talentXp":1900})");
+    Launch();
+    EXPECT_EQ(EndWaveWith(100), std::pair(2, 100));
+    EXPECT_EQ(Talents().reqXp, 3221);
+    EXPECT_EQ(Talents().collectedXp, 0);
+    EXPECT_EQ(Talents().GetPlayerTitle(), "Initiate");
+
+    EXPECT_EQ(EndWaveWith(4100), std::pair(4, 8300 - 3221 - 4976));
+    EXPECT_EQ(Talents().GetPlayerTitle(), "Apprentice");
+
+    EXPECT_EQ(EndWaveWith(largestInt), std::pair(63, 0));
+    EXPECT_EQ(EndWaveWith(100), std::pair(63, 0));
+    EXPECT_EQ(Talents().GetPlayerTitle(), "Apex");
+    RunSeconds(1);
+}
+
+TEST_F(TalentTest, TheInfiniteWaveKeepsItsExperienceUntilAWaveStarts) {
+    Put("player_progress", "{}");
+    Launch();
+    Gameplay().isInfiniteWaveActive = true;
+    Talents().collectedXp = 100;
+    Gameplay().OnWaveEndEvent.Raise();
+    EXPECT_EQ(Talents().collectedXp, 100);
+    Gameplay().OnWaveStartEvent.Raise();
+    EXPECT_EQ(Talents().collectedXp, 0);
+}
+
+TEST_F(TalentTest, TheLevelLimitsWhatCanBeBought) {
+    Launch();
+    Talents().UnlockTalent(0, false);
+    EXPECT_FALSE(Talents().IsThereNewTalentToUnlock());
+
+    for (auto [level, stat, special] : {std::tuple(12, 12, 2), {63, 50, 10}}) {
+        Talents().SetTalentLevel(level);
+        EXPECT_EQ(Talents().GetUnlockableTalentCount(false), stat);
+        EXPECT_EQ(Talents().GetUnlockableTalentCount(true), special);
+        EXPECT_TRUE(Talents().IsThereNewTalentToUnlock());
+    }
+}
+
+TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
+    Launch();
+    std::map<CurrencyType, int> spent;
+    for (bool isSpecial : {false, true}) {
+        for (int i = 0; i < TalentManager::GetTalentCount(isSpecial); ++i) {
+            const PlayerTalent& talent = TalentManager::GetTalent(i, isSpecial);
+            Talents().UnlockTalent(i, isSpecial);
+            Wallet().ConsumeCurrency(talent.currencyType, talent.cost);
+            spent[talent.currencyType] += talent.cost;
+        }
+    }
+    EXPECT_EQ(spent, (std::map<CurrencyType, int>{{CurrencyType::Gold, 127'500}, {CurrencyType::Premium, 1375}}));
+    EXPECT_EQ(SavedJson("chapter_progress")["availableRerollCount"], 3);
+
+    Restart();
+    const TalentManager& talents = Talents();
+    EXPECT_TRUE(talents.isSkillAtStartUnlocked && talents.isTalentedCriticalUnlocked);
+    EXPECT_EQ(std::pair(talents.availableReRollCount, talents.projectileBonus), std::pair(3, 1));
+    EXPECT_EQ(std::tuple(talents.dropChanceBonus, talents.resourceGainBonus, talents.ammoBonus, talents.movementSpeedBonus),
+              std::tuple(0.15f, 0.25f, 0.25f, 0.1f));
+    EXPECT_EQ(EndWaveWith(100), std::pair(1, 250));
+
+    const ActorStats& stats = LivePlayer().Stats();
+    const ActorStats before = stats;
+    talents.ApplyAllPlayerTalents();
+    const std::pair<StatType, float> gains[] = {{StatType::Damage, 0.2125f}, {StatType::MaxHp, 0.0475f},
+        {StatType::Critical, 0.128f}, {StatType::ReloadReduction, 0.019f}, {StatType::AttackSpeed, 0.1645f},
+        {StatType::Evasion, 0.1f}};
+    for (auto [stat, gain] : gains) EXPECT_NEAR(stats.GetStat(stat) - before.GetStat(stat), gain, 1e-5) << EnumName(stat);
+}
+
+}  // namespace

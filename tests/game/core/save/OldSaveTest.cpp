@@ -1,0 +1,134 @@
+#include "engine/assets/AssetLibrary.h"
+#include "engine/prefs/Record.h"
+#include "game/core/CoreTest.h"
+
+namespace {
+
+PrefValues ReadSave(const std::filesystem::path& path) {
+    const AssetFile file(path);
+    PrefValues values;
+    for (const auto& [key, value] : file.Root().Members()) {
+        if (value.IsNumber()) {
+            values[key] = value.As<int>();
+        } else {
+            values[key] = value.IsText() ? value.As<std::string>() : value.Raw().dump();
+        }
+    }
+    return values;
+}
+
+class OldSaveTest : public CoreTest {
+protected:
+    const std::filesystem::path folder = AssetPath("../fixtures/saves");
+    const PrefValues played = ReadSave(folder / "third-chapter.json");
+
+    void Install(const PrefValues& save) {
+        game.Quit();
+        for (const auto& [key, value] : save) Put(key, value);
+    }
+
+    /// Writes the records back from memory, so that the store shows what was understood of them.
+    void UseEverythingAndQuit() {
+        Save().SavePlayerData();
+        Save().SaveChapterProgress();
+        Save().SaveUltimateSkillsData();
+        Save().GetLastEnergyTimerStartTime();
+        Save().GetEquippedUltimateSkill();
+        Talents().GetPlayerTitle();
+        for (const GameQuest& quest : Quests().questData->dailyQuests) QuestManager::GetQuestDescription(quest);
+        game.Quit();
+    }
+
+    /// One launch in which `key` holds `damage`; the other keys must come out as they do of a sound launch.
+    void ExpectSurvived(const std::string& key, const PrefValue& damage, const PrefValues& soundOutcome) {
+        Install(played);
+        Put(key, damage);
+        Launch();
+        UseEverythingAndQuit();
+        for (const auto& [other, value] : soundOutcome) {
+            // Without its date, a day's missions and gifts are rightly dealt anew.
+            const bool isDealtAnew = (key.starts_with("MISSIONS_") && other == "MISSIONS") ||
+                                     (key == "dailyRvGiftResetDay" && other.starts_with("dailyRvGift"));
+            if (other != key && !isDealtAnew) EXPECT_EQ(game.Get(other), value) << other << " after damage to " << key;
+        }
+    }
+};
+
+TEST_F(OldSaveTest, EveryCheckedInSaveLoadsWithNothingLost) {
+    for (const auto& path : files::List(folder, ".json")) {
+        const PrefValues save = ReadSave(path);
+        Install(save);
+        game.Launch();
+        EXPECT_EQ(PrefValue(ToJson(Save().playerData)), save.at("player_progress")) << path;
+        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), save.at("chapter_progress")) << path;
+        EXPECT_EQ(PrefValue(ToJson(Save().ultimateSkillsData)), save.at("ultimate_skills_progress")) << path;
+        Launch();
+        for (const ShopItemPtr& item : Save().playerData.items) EXPECT_TRUE(Ui().GetItemPresentableFrom(*item));
+    }
+}
+
+TEST_F(OldSaveTest, TheManagersPickUpAPlayedSave) {
+    Install(played);
+    Launch();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 8450);
+    EXPECT_EQ(Ui().GetWeaponPresentableFrom(Save().GetEquippedItemFor(ItemType::Weapon)->uid)->weaponType, WeaponType::HM47);
+    EXPECT_EQ(Save().GetEquippedUltimateSkill().value().ultimateType, PlayerUltiType::MeteorStrike);
+    EXPECT_TRUE(Talents().isSkillAtStartUnlocked);
+    EXPECT_EQ(Quests().questData->dailyQuests.at(1).progress, 640);
+    EXPECT_EQ(Quests().currentOverallRewardQuestCount, 7);
+    EXPECT_EQ(Content().GetNextLegendaryChestIndex(), 26);
+    EXPECT_EQ(Events().GetValueFor(CurrencyType::Gold), 98'000);
+}
+
+TEST_F(OldSaveTest, DamageUnderAnyKeyIsSurvivedAndSparesTheOthers) {
+    Install(played);
+    Launch();
+    UseEverythingAndQuit();
+    PrefValues soundOutcome;
+    for (const auto& [key, value] : played) soundOutcome[key] = game.Get(key).value();
+
+    for (const auto& [key, value] : played) {
+        std::vector<PrefValue> damages{"", 1.5f, largestInt, -largestInt - 1, std::string(100'000, '9')};
+        if (const auto* text = std::get_if<std::string>(&value)) damages.emplace_back(text->substr(0, text->size() / 2));
+        for (const PrefValue& damage : damages) ExpectSurvived(key, damage, soundOutcome);
+    }
+}
+
+TEST_F(OldSaveTest, ARecordWithImpossibleValuesIsSetAsideAndRestoredFromTheLastLaunch) {
+    Install(played);
+    Launch();
+    const std::pair<std::string, std::string> cases[] = {
+        {"player_progress", R"({"currencyGold":"many"})"},
+        {"player_progress", R"({"currencyGold":99999999999})"},
+        {"player_progress", R"({"talentLevel":-3})"},
+        {"player_progress", R"({"chapterStatuses":[]})"},
+        {"player_progress", R"({"items":[null]})"},
+        {"player_progress", R"({"items":[{"quality":9}]})"},
+        {"player_progress", R"({"unlockedTalents":[{"statType":77}]})"},
+        {"chapter_progress", R"({"chapter":0})"},
+        {"chapter_progress", R"({"upgrades":[31]})"},
+        {"ultimate_skills_progress", R"([3])"},
+        {"MISSIONS", R"({"dailyQuests":[{"questType":40,"amount":1,"rewardType":1}]})"},
+    };
+    for (const auto& [key, damage] : cases) {
+        game.Quit();
+        const auto sound = Saved<std::string>(key);
+        Put(key, damage);
+        Launch();
+        EXPECT_EQ(Saved<std::string>(key), sound) << damage;
+        EXPECT_THAT(Service<Prefs>().All(), testing::Contains(testing::Pair(testing::StartsWith(key + "_damaged"), PrefValue(damage))));
+    }
+}
+
+TEST_F(OldSaveTest, WithoutABackupADamagedRecordStartsAnewAndAPartialOneIsFilledIn) {
+    Put("chapter_progress", R"({"chapter":4,"lev)");
+    Put("player_progress", R"({"currencyGold":70,"fromTheFuture":1})");
+    game.Launch();
+    EXPECT_EQ(Save().chapterProgress.chapter, 1);
+    EXPECT_FALSE(Save().IsThereSavedProgress());
+    EXPECT_EQ(Save().playerData.currencyGold, 70);
+    EXPECT_EQ(Save().playerData.currencyEnergy, 40);
+    EXPECT_EQ(Save().playerData.items.size(), 1u);
+}
+
+}  // namespace
