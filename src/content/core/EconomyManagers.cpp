@@ -19,7 +19,8 @@ CurrencyManager::Currency ReadCurrency(CurrencyType type, const AssetValue& row)
 }
 
 SubscriptionConfigSO ReadPackage(const std::string& productId, const AssetValue& row) {
-    row.AllowOnly({"name", "currencyPercent", "xpPercent", "energyPercent", "freeChapterUpgrades", "dailyDiamonds", "dailyEssence"});
+    row.AllowOnly({"name", "currencyPercent", "xpPercent", "energyPercent", "freeChapterUpgrades", "dailyDiamonds",
+                   "dailyEssence"});
     const SubscriptionConfigSO usual;
     return {.SubscriptionID = row.Get("name", productId),
             .ProductID = productId,

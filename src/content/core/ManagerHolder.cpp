@@ -1,7 +1,13 @@
 #include "content/core/ManagerHolder.h"
 
 #include "content/run/GameplayTemplates.h"
+#include "content/core/EconomyManagers.h"
+#include "content/ui/InterfaceRoot.h"
 #include "engine/scene/Scene.h"
+#include "game/core/economy/ContentManager.h"
+#include "game/core/progress/EventManager.h"
+#include "game/core/progress/QuestManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/core/services/AnimationManager.h"
 #include "game/core/services/AudioManager.h"
 #include "game/core/services/HapticManager.h"
@@ -10,7 +16,6 @@
 #include "game/run/LevelManager.h"
 #include "game/run/WeatherManager.h"
 #include "game/shop/ShopManager.h"
-#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -29,19 +34,23 @@ void BuildAudioManager(Node& root) {
 // First frames and frame hooks run in this order too.
 void BuildManagerHolder(Node& root) {
     root.Add<ManagersInitializer>().Managers = {
-        Template("AnimationManager", BuildPlain<AnimationManager>), Template("AudioManager", BuildAudioManager),
+        Template("AnimationManager", BuildPlain<AnimationManager>),
+        Template("AudioManager", BuildAudioManager),
         Template("HapticManager", BuildPlain<HapticManager>),
 
-        // Template("SubscriptionsManager", BuildPlain<SubscriptionsManager>),
-        // Template("CurrencyManager", BuildPlain<CurrencyManager>),
-        // Template("ContentManager", BuildPlain<ContentManager>),
-        // Template("TalentManager", BuildPlain<TalentManager>),
-        // Template("QuestManager", BuildPlain<QuestManager>),
-        // Template("EventManager", BuildPlain<EventManager>),
+        Template("SubscriptionsManager", BuildSubscriptionsManager),
+        Template("CurrencyManager", BuildCurrencyManager),
+        Template("ContentManager", BuildPlain<ContentManager>),
+        Template("TalentManager", BuildPlain<TalentManager>),
+        Template("QuestManager", BuildPlain<QuestManager>),
+        Template("EventManager", BuildPlain<EventManager>),
 
-        Template("LevelManager", BuildPlain<LevelManager>), Template("GameplayManager", BuildGameplayManager),
-        Template("CameraManager", BuildCameraManager), Template("WeatherManager", BuildPlain<WeatherManager>),
-        Template("GUIManager", BuildPlain<GUIManager>), Template("ShopManager", BuildPlain<ShopManager>),
+        Template("LevelManager", BuildPlain<LevelManager>),
+        Template("GameplayManager", BuildGameplayManager),
+        Template("CameraManager", BuildCameraManager),
+        Template("WeatherManager", BuildPlain<WeatherManager>),
+        Template("GUIManager", BuildGUIManager),
+        Template("ShopManager", BuildPlain<ShopManager>),
         Template("FeatureManager", BuildPlain<FeatureManager>),
 
         // Template("BestAdManager", BuildPlain<BestAdManager>),

@@ -20,9 +20,7 @@ ItemLooks::QualityLook LookOf(ItemQuality quality, Color color) {
 }
 
 Template CardEffect(const std::string& effectName) {
-    const auto build = [effectName](Node& root) {
-        UiParticles::AddTo(root, effectName);
-    };
+    const auto build = [effectName](Node& root) { UiParticles::AddTo(root, effectName); };
     return {effectName, build};
 }
 

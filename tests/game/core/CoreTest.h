@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Enum.h"
 #include "game/combat/Player.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"

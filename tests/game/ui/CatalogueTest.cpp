@@ -37,7 +37,8 @@ TEST_F(CatalogueTest, EachShopWeaponIsStrongerThanTheLastAndGiftsKeepUpWithTheCh
     float previous = 0;
     for (const WeaponPresentable& row : Ui().availableWeapons) {
         if (!row.showInShop) continue;
-        const float dps = WeaponKind::Of(row.weaponType).dps * QualityAndLevelDmgMultiplier(row.quality, row.qualityLevel, 1);
+        const float dps =
+            WeaponKind::Of(row.weaponType).dps * QualityAndLevelDmgMultiplier(row.quality, row.qualityLevel, 1);
         EXPECT_GT(dps, std::exchange(previous, dps)) << row.name;
         if (row.unlockType != WeaponUnlockType::ChapterLevel) continue;
         std::fill(bestGiftByChapter.begin() + row.unlockAmount - 1, bestGiftByChapter.end(), dps);
@@ -69,14 +70,16 @@ TEST_F(CatalogueTest, EveryQualityButtonAndCurrencyHasItsLook) {
         EXPECT_EQ(bool(Ui().GetQualityBonusIconFor(quality)), quality != ItemQuality::Common);
     }
     for (auto appearance : EnumValues<ButtonAppearances>()) EXPECT_TRUE(Ui().GetButtonSpriteFor(appearance));
-    for (auto type : EnumValues<CurrencyType>()) EXPECT_EQ(bool(Wallet().GetCurrencyData(type)), type != CurrencyType::None);
+    for (auto type : EnumValues<CurrencyType>())
+        EXPECT_EQ(bool(Wallet().GetCurrencyData(type)), type != CurrencyType::None);
     EXPECT_THROW(Ui().GetColorForRank(5), std::out_of_range);
     EXPECT_FALSE(Ui().GetSpriteEffectForWeapon(WeaponType::M4));
 }
 
 TEST(ShortNumberTest, CutsToOneDecimal) {
-    const std::pair<int, std::string> cases[] = {{9999, "9999"}, {10'000, "10k"}, {12'399, "12.3k"}, {899'999, "899.9k"},
-                                                 {900'000, "0.9M"}, {25'000'000, "25M"}, {2'147'483'647, "2.1B"}};
+    const std::pair<int, std::string> cases[] = {{9999, "9999"},         {10'000, "10k"},   {12'399, "12.3k"},
+                                                 {899'999, "899.9k"},    {900'000, "0.9M"}, {25'000'000, "25M"},
+                                                 {2'147'483'647, "2.1B"}};
     for (const auto& [number, text] : cases) EXPECT_EQ(ItemLooks::NumberToShortText(number), text);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "game/combat/Player.h"
 #include "game/core/RootManager.h"
+#include "game/core/TolmoExtensions.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/economy/SubscriptionsManager.h"
 #include "game/core/save/PlayerPreferences.h"
@@ -62,7 +63,7 @@ int ContentManager::GetHpAmountOf(const ShopItem& item) const {
     if (!row) throw std::out_of_range(fmt::format("the catalogue has no armour {}", item.uid));
     const float fromRow = static_cast<float>(row->armor) * 1.5f;
     const int fromItem = std::max(0, item.subQualityLevel) * 3 + HpPerLevelOf(item.itemType) * item.level;
-    return 5 * RoundToInt(HpFactorOf(item) * (fromRow + static_cast<float>(fromItem)) / 5);
+    return TolmoExtensions::RoundToNearest(HpFactorOf(item) * (fromRow + static_cast<float>(fromItem)), 5);
 }
 
 int ContentManager::GetNextLegendaryChestIndex() const {

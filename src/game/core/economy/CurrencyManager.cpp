@@ -7,6 +7,7 @@
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/core/services/AudioManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/GUIManager.h"
 
@@ -85,8 +86,7 @@ void CurrencyManager::AddCurrency(CurrencyType type, int count, Source source, b
     ChangeBalance(type, count);
     if (type != ChapterResource) {
         if (source != Source::Gameplay) EventManager::TrackTransaction(type, count, source);
-        if (playSfx) {
-        }  // TODO: the sound.
+        if (playSfx) RootManager::audioManager->PlaySfx("CollectMoney");
         RefreshBadgesFor(type);
         RootManager::eventManager->CurrencyEventPerformed(type, count);
     }

@@ -1,5 +1,4 @@
 #include "content/core/EconomyManagers.h"
-#include "engine/assets/AssetLibrary.h"
 #include "game/core/CoreTest.h"
 
 namespace {
@@ -11,7 +10,7 @@ protected:
     /// Launches that many days later with the fixture's packages, and gives the diamonds and essence owned then.
     std::pair<int, int> ReturnAfterDays(double days) {
         Restart(days * secondsPerDay);
-        Packages().subscriptionConfigs = ReadBonusPackages(AssetPath("../fixtures/bonus-packages.json"));
+        Packages().subscriptionConfigs = ReadBonusPackages(files::ProgramFolder() / "fixtures/bonus-packages.json");
         Packages().CalculateMultipliers();
         Packages().AddDailyRewardsIfNecessary();
         return {Wallet().GetCurrency(CurrencyType::Premium), Wallet().GetCurrency(CurrencyType::WeaponEssence)};

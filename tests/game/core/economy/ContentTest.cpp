@@ -12,10 +12,11 @@ TEST(RankLadderTest, ClimbsAndDescendsThroughEveryRank) {
         ItemRank rank;
         int levelCap, essence;
     };
-    const Step ladder[] = {{{Common, 0}, 20, 10}, {{Rare, 0}, 50, 40}, {{Epic, 0}, 80, 80}, {{Epic, 1}, 110, 80},
-        {{Epic, 2}, 140, 80}, {{Epic, 3}, 170, 250}, {{Legendary, 0}, 200, 500}, {{Legendary, 1}, 230, 500},
-        {{Legendary, 2}, 260, 500}, {{Legendary, 3}, 290, 500}, {{Legendary, 4}, 320, 500}, {{Unique, 0}, 350, 500},
-        {{Unique, 1}, 400, 500}, {{Unique, 2}, 450, 500}};
+    const Step ladder[] = {{{Common, 0}, 20, 10},      {{Rare, 0}, 50, 40},        {{Epic, 0}, 80, 80},
+                           {{Epic, 1}, 110, 80},       {{Epic, 2}, 140, 80},       {{Epic, 3}, 170, 250},
+                           {{Legendary, 0}, 200, 500}, {{Legendary, 1}, 230, 500}, {{Legendary, 2}, 260, 500},
+                           {{Legendary, 3}, 290, 500}, {{Legendary, 4}, 320, 500}, {{Unique, 0}, 350, 500},
+                           {{Unique, 1}, 400, 500},    {{Unique, 2}, 450, 500}};
 
     std::optional<ItemRank> below;
     std::optional<ItemRank> climbed = ItemRank();
@@ -32,8 +33,8 @@ TEST(RankLadderTest, ClimbsAndDescendsThroughEveryRank) {
 }
 
 TEST(RankLadderTest, LevelPricesJumpAtTheirBands) {
-    const std::pair<int, int> prices[] = {{1, 200}, {49, 2600}, {50, 5500}, {79, 8400}, {80, 13'000}, {169, 26'350},
-                                          {170, 35'500}, {319, 65'300}, {320, 82'500}};
+    const std::pair<int, int> prices[] = {{1, 200},      {49, 2600},    {50, 5500},    {79, 8400},   {80, 13'000},
+                                          {169, 26'350}, {170, 35'500}, {319, 65'300}, {320, 82'500}};
     for (auto [level, price] : prices) EXPECT_EQ(ContentManager::GetUpgradePriceFor(level), price) << level;
 }
 

@@ -10,7 +10,8 @@ using CurrencyTest = CoreTest;
 TEST_F(CurrencyTest, AddingSavesThenAnnouncesAndReportsAllButTheChapterResource) {
     Launch();
     std::vector<int> goldSavedWhenTold;
-    Wallet().OnCurrencyChange.Subscribe([&](CurrencyType) { goldSavedWhenTold.push_back(SavedJson("player_progress")["currencyGold"]); });
+    Wallet().OnCurrencyChange.Subscribe(
+        [&](CurrencyType) { goldSavedWhenTold.push_back(SavedJson("player_progress")["currencyGold"]); });
 
     Wallet().AddCurrency(Gold, 250, Source::Sell);
     Wallet().ConsumeCurrency(Gold, 100);
@@ -24,7 +25,8 @@ TEST_F(CurrencyTest, AddingSavesThenAnnouncesAndReportsAllButTheChapterResource)
     EXPECT_EQ(Events().GetValueFor(Premium), 30);
     EXPECT_EQ(Events().GetValueFor(ChapterResource), 0);
     std::vector<std::pair<int, int>> reported;
-    for (const Json& report : Reports("currencyTransaction")) reported.emplace_back(report["amount"], report["itemKind"]);
+    for (const Json& report : Reports("currencyTransaction"))
+        reported.emplace_back(report["amount"], report["itemKind"]);
     EXPECT_THAT(reported, ElementsAre(std::pair(250, 0), std::pair(3, 7)));
 }
 

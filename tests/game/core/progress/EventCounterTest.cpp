@@ -21,7 +21,8 @@ TEST_F(EventCounterTest, AChaptersEndReportsTheLifetimeTotals) {
     EXPECT_EQ(totals["TotalCollectGold"], 250);
     EXPECT_EQ(totals["Chapter_Finish"], true);
     std::vector<std::pair<int, int>> transactions;
-    for (const Json& report : Reports("currencyTransaction")) transactions.emplace_back(report["itemKind"], report["amount"]);
+    for (const Json& report : Reports("currencyTransaction"))
+        transactions.emplace_back(report["itemKind"], report["amount"]);
     EXPECT_THAT(transactions, testing::ElementsAre(std::pair(1, 0), std::pair(0, 250), std::pair(7, 0)));
 }
 

@@ -19,8 +19,9 @@ protected:
 
 TEST_F(QuestTest, AFirstLaunchDealsTheMissionsWithTheLoginReady) {
     Launch();
-    EXPECT_EQ(SavedJson("MISSIONS")["dailyQuests"][0].dump(),
-              R"({"questType":0,"currencyType":0,"progress":1,"amount":1,"isRewardCollected":false,"rewardType":1,"rewardAmount":300})");
+    EXPECT_EQ(
+        SavedJson("MISSIONS")["dailyQuests"][0].dump(),
+        R"({"questType":0,"currencyType":0,"progress":1,"amount":1,"isRewardCollected":false,"rewardType":1,"rewardAmount":300})");
     EXPECT_EQ(std::pair(Daily().size(), Weekly().size()), std::pair(8ul, 11ul));
     EXPECT_TRUE(QuestManager::IsThereAnyRewardReadyQuestIn(Daily()));
     Daily()[0].isRewardCollected = true;

@@ -72,17 +72,19 @@ TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
     const TalentManager& talents = Talents();
     EXPECT_TRUE(talents.isSkillAtStartUnlocked && talents.isTalentedCriticalUnlocked);
     EXPECT_EQ(std::pair(talents.availableReRollCount, talents.projectileBonus), std::pair(3, 1));
-    EXPECT_EQ(std::tuple(talents.dropChanceBonus, talents.resourceGainBonus, talents.ammoBonus, talents.movementSpeedBonus),
-              std::tuple(0.15f, 0.25f, 0.25f, 0.1f));
+    EXPECT_EQ(
+        std::tuple(talents.dropChanceBonus, talents.resourceGainBonus, talents.ammoBonus, talents.movementSpeedBonus),
+        std::tuple(0.15f, 0.25f, 0.25f, 0.1f));
     EXPECT_EQ(EndWaveWith(100), std::pair(1, 250));
 
     const ActorStats& stats = LivePlayer().Stats();
     const ActorStats before = stats;
     talents.ApplyAllPlayerTalents();
-    const std::pair<StatType, float> gains[] = {{StatType::Damage, 0.2125f}, {StatType::MaxHp, 0.0475f},
-        {StatType::Critical, 0.128f}, {StatType::ReloadReduction, 0.019f}, {StatType::AttackSpeed, 0.1645f},
-        {StatType::Evasion, 0.1f}};
-    for (auto [stat, gain] : gains) EXPECT_NEAR(stats.GetStat(stat) - before.GetStat(stat), gain, 1e-5) << EnumName(stat);
+    const std::pair<StatType, float> gains[] = {{StatType::Damage, 0.2125f},      {StatType::MaxHp, 0.0475f},
+                                                {StatType::Critical, 0.128f},     {StatType::ReloadReduction, 0.019f},
+                                                {StatType::AttackSpeed, 0.1645f}, {StatType::Evasion, 0.1f}};
+    for (auto [stat, gain] : gains)
+        EXPECT_NEAR(stats.GetStat(stat) - before.GetStat(stat), gain, 1e-5) << EnumName(stat);
 }
 
 }  // namespace

@@ -17,9 +17,24 @@ PrefValues ReadSave(const std::filesystem::path& path) {
     return values;
 }
 
+enum class Damage { Empty, CutShort, Float, Largest, Lowest, HugeText };
+
+PrefValue Damaged(const PrefValue& sound, Damage damage) {
+    const auto* text = std::get_if<std::string>(&sound);
+    switch (damage) {
+        case Damage::Empty: return "";
+        case Damage::CutShort: return text ? text->substr(0, text->size() / 2) : "1";
+        case Damage::Float: return 1.5f;
+        case Damage::Largest: return std::numeric_limits<int>::max();
+        case Damage::Lowest: return std::numeric_limits<int>::min();
+        case Damage::HugeText: return std::string(100'000, '9');
+    }
+    return sound;
+}
+
 class OldSaveTest : public CoreTest {
 protected:
-    const std::filesystem::path folder = AssetPath("../fixtures/saves");
+    const std::filesystem::path folder = files::ProgramFolder() / "fixtures/saves";
     const PrefValues played = ReadSave(folder / "third-chapter.json");
 
     void Install(const PrefValues& save) {
@@ -39,17 +54,19 @@ protected:
         game.Quit();
     }
 
-    /// One launch in which `key` holds `damage`; the other keys must come out as they do of a sound launch.
-    void ExpectSurvived(const std::string& key, const PrefValue& damage, const PrefValues& soundOutcome) {
+    /// One launch with these values in place of the sound ones. The other keys must come out as after a sound launch.
+    void ExpectSurvived(const PrefValues& damaged, const PrefValues& soundOutcome) {
         Install(played);
-        Put(key, damage);
+        Install(damaged);
         Launch();
         UseEverythingAndQuit();
-        for (const auto& [other, value] : soundOutcome) {
-            // Without its date, a day's missions and gifts are rightly dealt anew.
-            const bool isDealtAnew = (key.starts_with("MISSIONS_") && other == "MISSIONS") ||
-                                     (key == "dailyRvGiftResetDay" && other.starts_with("dailyRvGift"));
-            if (other != key && !isDealtAnew) EXPECT_EQ(game.Get(other), value) << other << " after damage to " << key;
+
+        // Without their date, missions and gifts are rightly dealt anew.
+        const bool hasNewMissions = damaged.contains("MISSIONS_DAILY_DATE") || damaged.contains("MISSIONS_WEEKLY_DATE");
+        const bool hasNewGifts = damaged.contains("dailyRvGiftResetDay");
+        for (const auto& [key, value] : soundOutcome) {
+            const bool isDealtAnew = key == "MISSIONS" ? hasNewMissions : key.starts_with("dailyRvGift") && hasNewGifts;
+            if (!damaged.contains(key) && !isDealtAnew) EXPECT_EQ(game.Get(key), value) << key;
         }
     }
 };
@@ -71,7 +88,8 @@ TEST_F(OldSaveTest, TheManagersPickUpAPlayedSave) {
     Install(played);
     Launch();
     EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 8450);
-    EXPECT_EQ(Ui().GetWeaponPresentableFrom(Save().GetEquippedItemFor(ItemType::Weapon)->uid)->weaponType, WeaponType::HM47);
+    EXPECT_EQ(Ui().GetWeaponPresentableFrom(Save().GetEquippedItemFor(ItemType::Weapon)->uid)->weaponType,
+              WeaponType::HM47);
     EXPECT_EQ(Save().GetEquippedUltimateSkill().value().ultimateType, PlayerUltiType::MeteorStrike);
     EXPECT_TRUE(Talents().isSkillAtStartUnlocked);
     EXPECT_EQ(Quests().questData->dailyQuests.at(1).progress, 640);
@@ -87,10 +105,18 @@ TEST_F(OldSaveTest, DamageUnderAnyKeyIsSurvivedAndSparesTheOthers) {
     PrefValues soundOutcome;
     for (const auto& [key, value] : played) soundOutcome[key] = game.Get(key).value();
 
-    for (const auto& [key, value] : played) {
-        std::vector<PrefValue> damages{"", 1.5f, largestInt, -largestInt - 1, std::string(100'000, '9')};
-        if (const auto* text = std::get_if<std::string>(&value)) damages.emplace_back(text->substr(0, text->size() / 2));
-        for (const PrefValue& damage : damages) ExpectSurvived(key, damage, soundOutcome);
+    // Every key gets every kind of damage, with a third of the keys hit in each launch.
+    constexpr int groups = 3;
+    for (Damage damage : EnumValues<Damage>()) {
+        for (int group = 0; group < groups; ++group) {
+            SCOPED_TRACE(fmt::format("{} in group {}", EnumName(damage), group));
+            PrefValues damaged;
+            int index = 0;
+            for (const auto& [key, value] : played) {
+                if (index++ % groups == group) damaged[key] = Damaged(value, damage);
+            }
+            ExpectSurvived(damaged, soundOutcome);
+        }
     }
 }
 
@@ -116,7 +142,8 @@ TEST_F(OldSaveTest, ARecordWithImpossibleValuesIsSetAsideAndRestoredFromTheLastL
         Put(key, damage);
         Launch();
         EXPECT_EQ(Saved<std::string>(key), sound) << damage;
-        EXPECT_THAT(Service<Prefs>().All(), testing::Contains(testing::Pair(testing::StartsWith(key + "_damaged"), PrefValue(damage))));
+        EXPECT_THAT(Service<Prefs>().All(),
+                    testing::Contains(testing::Pair(testing::StartsWith(key + "_damaged"), PrefValue(damage))));
     }
 }
 

@@ -20,8 +20,10 @@ TEST_F(SaveTest, ANewSaveHasExactlyTheseFieldsAndKeepsThem) {
     const std::map<std::string, std::string> expected{
         {"player_progress",
          R"({"talentLevel":1,"talentXp":0,"currencyGold":0,"currencyPremium":0,"currencyEnergy":40,)"
-         R"("currencyWeaponEssence":0,"items":[)" + starter + R"(],"equippedItems":[)" + starter + R"(],"pets":[],)"
-         R"("chapterStatuses":[{"level":1,"difficulty":1,"isCompleted":false}],"unlockedTalents":[]})"},
+         R"("currencyWeaponEssence":0,"items":[)" +
+             starter + R"(],"equippedItems":[)" + starter +
+             R"(],"pets":[],)"
+             R"("chapterStatuses":[{"level":1,"difficulty":1,"isCompleted":false}],"unlockedTalents":[]})"},
         {"chapter_progress",
          R"({"chapter":1,"level":1,"playerLevel":1,"hp":100,"armor":0,"resource":0,"baseLevel":1,)"
          R"("availableRerollCount":0,"collectedGold":0,"collectedPremium":0,"collectedWeaponEssence":0,)"
@@ -72,9 +74,10 @@ TEST_F(SaveTest, CountersFlagsAndDatesGoUnderTheirKeys) {
     Save().EquipUltimateSkill(PlayerUltiType::Berserker);
     game.Quit();
 
-    const PrefValues integers{{"login_rewards_claimed_day", 3}, {"login_rewards_last_day", 200},
-                              {"is_any_tutorial_seen", 1}, {"is_ultimate_tutorial_done", 1}, {"number_of_deaths", 7},
-                              {"is_first_game", 1}, {"ultimate_skills_equipped_uid", 18}};
+    const PrefValues integers{
+        {"login_rewards_claimed_day", 3},    {"login_rewards_last_day", 200}, {"is_any_tutorial_seen", 1},
+        {"is_ultimate_tutorial_done", 1},    {"number_of_deaths", 7},         {"is_first_game", 1},
+        {"ultimate_skills_equipped_uid", 18}};
     for (const auto& [key, value] : integers) EXPECT_EQ(game.Get(key), value) << key;
     for (const char* key : {"login_rewards_start_day", "last_energy_timer_start_time"}) {
         EXPECT_NEAR(std::stoll(Saved<std::string>(key)) - std::stoll(noon), 0, TimeSpan::ticksPerSecond) << key;
