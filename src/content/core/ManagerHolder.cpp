@@ -1,7 +1,7 @@
 #include "content/core/ManagerHolder.h"
 
-#include "content/run/GameplayTemplates.h"
 #include "content/core/EconomyManagers.h"
+#include "content/run/GameplayTemplates.h"
 #include "content/ui/InterfaceRoot.h"
 #include "engine/scene/Scene.h"
 #include "game/core/economy/ContentManager.h"

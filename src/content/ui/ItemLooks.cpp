@@ -9,10 +9,12 @@ namespace {
 ItemLooks::QualityLook LookOf(ItemQuality quality, Color color) {
     // A weapon's row stays cream, with a hint of its quality.
     constexpr float rowTint = 0.14f;
+    // The pure colours are too dark against a label's outline.
+    constexpr float textWhitening = 0.35f;
     const Sprite tile(kit::SpriteName("tile", quality));
     ItemLooks::QualityLook look{.cardBackground = tile,
                                 .tileBackground = tile,
-                                .textColor = color,
+                                .textColor = Lerp(color, colors::white, textWhitening),
                                 .backgroundColor = Lerp(colors::white, color, rowTint)};
     if (quality >= ItemQuality::Rare) look.bonusIcon = Sprite(kit::SpriteName("bonus", quality));
     if (quality >= ItemQuality::Epic) look.stars = {Sprite("star-full"), Sprite("star-empty")};
