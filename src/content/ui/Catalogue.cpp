@@ -12,7 +12,7 @@ ItemPresentable ReadItem(const std::string& kindName, const AssetValue& row) {
     if (price <= 0) row["price"].Fail("must be above 0");
     return {.uid = row.Get<int>("uid"),
             .name = row.Get<std::string>("name"),
-            .icon = Sprite(std::string(Sprite::modelPrefix) + kindName),
+            .icon = Sprite::PortraitOf(kindName),
             .quality = row.Get("quality", ItemQuality::Common),
             .qualityLevel = row.Get("stars", 0),
             .price = price};

@@ -43,8 +43,6 @@ const AtlasIndex& Index() {
 const Sprite::Entry& PortraitEntry(std::string_view name) {
     static std::map<std::string, Sprite::Entry, std::less<>> portraits;
     if (const auto known = portraits.find(name); known != portraits.end()) return known->second;
-    const std::string_view model = name.substr(Sprite::modelPrefix.size());
-    if (!Models().Has(model)) ReportMissingAsset("model", model);
     return portraits[std::string(name)] = {.name = std::string(name), .size = portraitSize, .isModel = true};
 }
 
@@ -52,12 +50,19 @@ const Sprite::Entry& PortraitEntry(std::string_view name) {
 
 Sprite::Sprite(std::string_view name) {
     if (name.starts_with(modelPrefix)) {
+        if (!Exists(name)) ReportMissingAsset("model", name.substr(modelPrefix.size()));
         entry = &PortraitEntry(name);
     } else if (const auto found = Index().entries.find(name); found != Index().entries.end()) {
         entry = &found->second;
     } else if (!name.empty()) {
         ReportMissingAsset("sprite", name);
     }
+}
+
+Sprite Sprite::PortraitOf(std::string_view model) {
+    Sprite sprite;
+    sprite.entry = &PortraitEntry(std::string(modelPrefix).append(model));
+    return sprite;
 }
 
 bool Sprite::Exists(std::string_view name) {

@@ -38,6 +38,8 @@ public:
     Sprite() = default;
     /// An unknown name is reported as a missing asset and gives none; an empty name gives none quietly.
     explicit Sprite(std::string_view name);
+    /// "model:NAME" without looking for the model until it is drawn: for tables that are read at launch.
+    static Sprite PortraitOf(std::string_view model);
 
     static bool Exists(std::string_view name);
     /// Of all baked sprites, sorted.

@@ -31,9 +31,8 @@ TEST_F(TalentTest, AWavesExperienceCountsDoubleAndClimbsTheCurve) {
 }
 
 TEST_F(TalentTest, TheInfiniteWaveKeepsItsExperienceUntilAWaveStarts) {
-    Put("player_progress", "{}");
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
     Launch();
-    Gameplay().isInfiniteWaveActive = true;
     Talents().collectedXp = 100;
     Gameplay().OnWaveEndEvent.Raise();
     EXPECT_EQ(Talents().collectedXp, 100);
