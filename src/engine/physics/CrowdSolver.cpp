@@ -1,5 +1,8 @@
 #include "engine/physics/CrowdSolver.h"
 
+#include <numeric>
+#include <span>
+
 #include "engine/physics/ShapeTests.h"
 #include "engine/physics/Touches.h"
 #include "engine/scene/Time.h"
@@ -7,6 +10,9 @@
 namespace {
 
 constexpr int passes = 8;
+/// Mass counts in the first passes only. What overlap is left then is a jam, in which the heavy must give way too, or
+/// they would crush the light against a wall.
+constexpr int passesByMass = 5;
 /// How much farther than its own speed takes it the crowd can shove a walker in one step. Barriers are looked for
 /// that far.
 constexpr float longestShove = 0.15f;
@@ -40,20 +46,32 @@ bool CrowdSolver::IsWalker(const ColliderRecord& hull) {
 void CrowdSolver::AddWalker(ColliderRecord& hull) {
     const WorldShape& shape = hull.shape;
     const Vec2 travel = ToGround(hull.body->Velocity()) * Time::physicsStep;
-    const float longestTravel = Length(travel) + longestShove;
-    const Vec3 half = Vec3(longestTravel, shape.halfExtents.y, longestTravel) + shape.radius;
-    reaches.push_back({{shape.center - half, shape.center + half}, static_cast<int>(discs.size()), &hull});
-    discs.push_back({ToGround(shape.center), travel, shape.radius, 1 / hull.body->SafeMass(), longestTravel, &hull});
+    const float halfHeight = shape.halfExtents.y + shape.radius;
+    discs.push_back({.start = ToGround(shape.center),
+                     .travel = travel,
+                     .radius = shape.radius,
+                     .longestTravel = Length(travel) + longestShove,
+                     .bottom = shape.center.y - halfHeight,
+                     .top = shape.center.y + halfHeight,
+                     .inverseMass = 1 / hull.body->SafeMass(),
+                     .layer = hull.layer,
+                     .record = &hull});
 }
 
 void CrowdSolver::AddBarrier(ColliderRecord& solid) {
-    if (solid.layer != Layer::Ground) reaches.push_back({solid.shape.GetBounds(), noDisc, &solid});
+    if (solid.layer != Layer::Ground) barriers.push_back(&solid);
 }
 
 void CrowdSolver::Step(Touches& contacts) {
-    FindPairs();
+    SortSpots();
+    FindNeighbours();
+    // The outcome depends a little on the order of the pushes. One that changed with the walkers' places would make a
+    // jammed crowd shiver.
+    SortNeighboursBy(&Neighbours::b);
+    SortNeighboursBy(&Neighbours::a);
+    FindLimits();
     for (int pass = 0; pass < passes; ++pass) {
-        PushNeighboursApart();
+        PushNeighboursApart(pass < passesByMass);
         EnforceLimits();
     }
     for (Disc& disc : discs) disc.travel = ClampLength(disc.travel, disc.longestTravel);
@@ -62,34 +80,63 @@ void CrowdSolver::Step(Touches& contacts) {
     NoteContacts(contacts);
     MoveBodies();
     discs.clear();
-    reaches.clear();
+    barriers.clear();
     neighbours.clear();
     limits.clear();
 }
 
-void CrowdSolver::FindPairs() {
-    std::ranges::sort(reaches, [](const Reach& a, const Reach& b) {
-        return a.bounds.min.x != b.bounds.min.x ? a.bounds.min.x < b.bounds.min.x : a.record->life < b.record->life;
-    });
-    for (auto a = reaches.begin(); a != reaches.end(); ++a) {
-        for (auto b = a + 1; b != reaches.end() && b->bounds.min.x <= a->bounds.max.x; ++b) {
-            if (std::max(a->bounds.min.z, b->bounds.min.z) <= std::min(a->bounds.max.z, b->bounds.max.z))
-                AddPair(*a, *b);
+void CrowdSolver::SortSpots() {
+    spots.clear();
+    for (Disc& disc : discs) spots.push_back({disc.End().x - disc.radius, disc.End(), disc.radius, &disc});
+    std::ranges::sort(spots, {}, &Spot::left);
+}
+
+void CrowdSolver::FindNeighbours() {
+    candidates.resize(spots.size());
+    for (auto spot = spots.begin(); spot != spots.end(); ++spot) {
+        // Counted and not branched on: in a crowd the outcome is too hard to guess.
+        std::size_t count = 0;
+        const float right = spot->center.x + spot->radius + neighbourGap;
+        for (auto other = spot + 1; other != spots.end() && other->left <= right; ++other) {
+            const float near = spot->radius + other->radius + neighbourGap;
+            candidates[count] = other->disc;
+            count += SquaredLength(other->center - spot->center) <= near * near;
+        }
+
+        const LayerMask met = LayersMetBy(spot->disc->layer);
+        for (Disc* other : std::span(candidates).first(count)) {
+            Disc *a = std::min(spot->disc, other), *b = std::max(spot->disc, other);
+            if (!met.Has(other->layer) || a->bottom >= b->top || b->bottom >= a->top) continue;
+            neighbours.push_back({a, b, a->inverseMass / (a->inverseMass + b->inverseMass)});
         }
     }
 }
 
-void CrowdSolver::AddPair(const Reach& a, const Reach& b) {
-    if (a.bounds.min.y >= b.bounds.max.y || b.bounds.min.y >= a.bounds.max.y) return;
-    if (a.disc == noDisc && b.disc == noDisc) return;
-    if (a.disc == noDisc) return AddLimit(discs[b.disc], *a.record);
-    if (b.disc == noDisc) return AddLimit(discs[a.disc], *b.record);
+/// A counting sort, which keeps the order of equals.
+void CrowdSolver::SortNeighboursBy(Disc* Neighbours::* side) {
+    const auto placeOf = [&](const Neighbours& pair) -> int& { return places[pair.*side - discs.data()]; };
+    unsorted = neighbours;
+    places.assign(discs.size(), 0);
+    for (const Neighbours& pair : unsorted) ++placeOf(pair);
+    std::exclusive_scan(places.begin(), places.end(), places.begin(), 0);
+    for (const Neighbours& pair : unsorted) neighbours[placeOf(pair)++] = pair;
+}
 
-    Disc &first = discs[a.disc], &second = discs[b.disc];
-    const float near = first.radius + second.radius + neighbourGap;
-    if (SquaredLength(second.start + second.travel - first.start - first.travel) > near * near) return;
-    if (!a.record->Meets(*b.record)) return;
-    neighbours.push_back({&first, &second, first.inverseMass / (first.inverseMass + second.inverseMass)});
+void CrowdSolver::FindLimits() {
+    float longestReach = 0;
+    for (const Disc& disc : discs) longestReach = std::max(longestReach, disc.radius + disc.longestTravel);
+
+    for (ColliderRecord* barrier : barriers) {
+        const Bounds bounds = barrier->shape.GetBounds();
+        const Vec2 least = ToGround(bounds.min), most = ToGround(bounds.max);
+        auto spot = std::ranges::lower_bound(spots, least.x - 2 * longestReach, {}, &Spot::left);
+        for (; spot != spots.end() && spot->left <= most.x + 2 * longestReach; ++spot) {
+            Disc& disc = *spot->disc;
+            const float reach = disc.radius + disc.longestTravel;
+            const bool isInReach = SquaredLength(glm::clamp(disc.start, least, most) - disc.start) <= reach * reach;
+            if (isInReach && disc.bottom < bounds.max.y && bounds.min.y < disc.top) AddLimit(disc, *barrier);
+        }
+    }
 }
 
 void CrowdSolver::AddLimit(Disc& disc, ColliderRecord& barrier) {
@@ -102,13 +149,14 @@ void CrowdSolver::AddLimit(Disc& disc, ColliderRecord& barrier) {
     limits.push_back({&disc, &barrier, level / slope, std::max(gap.distance / slope, -disc.radius)});
 }
 
-void CrowdSolver::PushNeighboursApart() {
+void CrowdSolver::PushNeighboursApart(bool byMass) {
     for (const auto& [a, b, shareOfA] : neighbours) {
         const Vec2 apart = (b->start - a->start) + (b->travel - a->travel);
         const float distance = Length(apart), overlap = std::max(a->radius + b->radius - distance, 0.0f);
         const Vec2 push = distance > shortestDirection ? apart * (overlap / distance) : Vec2(overlap, 0);
-        a->travel -= push * shareOfA;
-        b->travel += push * (1 - shareOfA);
+        const float share = byMass ? shareOfA : 0.5f;
+        a->travel -= push * share;
+        b->travel += push * (1 - share);
     }
 }
 
@@ -120,7 +168,7 @@ void CrowdSolver::EnforceLimits() {
 
 void CrowdSolver::NoteContacts(Touches& contacts) const {
     for (const auto& [a, b, shareOfA] : neighbours) {
-        const float gap = Distance(a->start + a->travel, b->start + b->travel) - a->radius - b->radius;
+        const float gap = Distance(a->End(), b->End()) - a->radius - b->radius;
         if (gap < Touches::contactDistance) contacts.Note(*a->record, *b->record);
     }
     for (const Limit& limit : limits) {

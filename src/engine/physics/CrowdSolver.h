@@ -22,25 +22,30 @@ public:
     void Step(Touches& contacts);
 
 private:
-    static constexpr int noDisc = -1;
-
     struct Disc {
         Vec2 start;
         Vec2 travel;
         float radius;
-        float inverseMass;
         float longestTravel;
+        float bottom;
+        float top;
+        float inverseMass;
+        Layer layer;
         ColliderRecord* record;
+
+        Vec2 End() const { return start + travel; }
     };
 
-    /// Where a walker can get to in this step, or where a barrier is.
-    struct Reach {
-        Bounds bounds;
-        int disc;
-        ColliderRecord* record;
+    /// Where a disc would be after the step if nothing stopped it.
+    struct Spot {
+        float left;
+        Vec2 center;
+        float radius;
+        Disc* disc;
     };
 
     struct Neighbours {
+        /// The earlier in `discs`.
         Disc* a;
         Disc* b;
         /// How much of a push is `a`'s to take.
@@ -55,16 +60,25 @@ private:
         float room;
     };
 
-    void FindPairs();
-    void AddPair(const Reach& a, const Reach& b);
+    void SortSpots();
+    void FindNeighbours();
+    void SortNeighboursBy(Disc* Neighbours::* side);
+    void FindLimits();
     void AddLimit(Disc& disc, ColliderRecord& barrier);
-    void PushNeighboursApart();
+    void PushNeighboursApart(bool byMass);
     void EnforceLimits();
     void NoteContacts(Touches& contacts) const;
     void MoveBodies() const;
 
     std::vector<Disc> discs;
-    std::vector<Reach> reaches;
+    std::vector<ColliderRecord*> barriers;
+    /// From left to right.
+    std::vector<Spot> spots;
     std::vector<Neighbours> neighbours;
     std::vector<Limit> limits;
+
+    // Scratch space.
+    std::vector<Disc*> candidates;
+    std::vector<Neighbours> unsorted;
+    std::vector<int> places;
 };

@@ -33,7 +33,7 @@ void SolverBody::Load() {
         Rebuild(wanted);
     } else if (hasMoved || build.isDynamic) {
         rigid->setCenterOfMassTransform(TransformOf(record.shape));
-        if (!build.isDynamic) world.updateSingleAabb(&*rigid);
+        if (!build.isDynamic) world.updateSingleAabb(rigid.get());
     }
     if (!build.isDynamic) return;
     rigid->setLinearVelocity(ToBullet(build.body->Velocity()));
@@ -59,7 +59,7 @@ void SolverBody::Store() {
 }
 
 void SolverBody::Withdraw() {
-    if (rigid) world.removeRigidBody(&*rigid);
+    if (rigid) world.removeRigidBody(rigid.get());
     rigid.reset();
 }
 
@@ -86,15 +86,16 @@ SolverBody::Build SolverBody::WantedBuild() const {
 void SolverBody::Rebuild(const Build& wanted) {
     Withdraw();
     build = wanted;
-    btRigidBody::btRigidBodyConstructionInfo info(build.mass, nullptr, &MakeShape());
+    shape = MakeShape();
+    btRigidBody::btRigidBodyConstructionInfo info(build.mass, nullptr, shape.get());
     info.m_startWorldTransform = TransformOf(record.shape);
     info.m_friction = build.isDynamic && !CanTurn() ? 0 : friction;
     if (CanTurn()) {
-        info.m_collisionShape->calculateLocalInertia(build.mass, info.m_localInertia);
+        shape->calculateLocalInertia(build.mass, info.m_localInertia);
         if (build.kind != ShapeKind::Box) info.m_rollingFriction = info.m_spinningFriction = rollingFriction;
     }
 
-    rigid.emplace(info);
+    rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserPointer(this);
     if (build.isDynamic) {
         rigid->setLinearFactor(ToBullet(build.body->LinearFreedom()));
@@ -103,12 +104,12 @@ void SolverBody::Rebuild(const Build& wanted) {
         // Code moves nearly every body in every step, and the ground under the rest can vanish.
         rigid->setActivationState(DISABLE_DEACTIVATION);
     }
-    world.addRigidBody(&*rigid);
+    world.addRigidBody(rigid.get());
 }
 
-btCollisionShape& SolverBody::MakeShape() {
+std::unique_ptr<btCollisionShape> SolverBody::MakeShape() const {
     const float radius = std::max(build.radius, smallestSize);
-    if (build.kind == ShapeKind::Sphere) return shape.emplace<btSphereShape>(radius);
-    if (build.kind == ShapeKind::Capsule) return shape.emplace<btCapsuleShape>(radius, 2 * build.halfExtents.y);
-    return shape.emplace<btBoxShape>(ToBullet(glm::max(build.halfExtents, smallestSize)));
+    if (build.kind == ShapeKind::Sphere) return std::make_unique<btSphereShape>(radius);
+    if (build.kind == ShapeKind::Capsule) return std::make_unique<btCapsuleShape>(radius, 2 * build.halfExtents.y);
+    return std::make_unique<btBoxShape>(ToBullet(glm::max(build.halfExtents, smallestSize)));
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-#include <variant>
+#include <memory>
 
 #include <btBulletDynamicsCommon.h>
 
@@ -50,7 +49,7 @@ private:
 
     Build WantedBuild() const;
     void Rebuild(const Build& wanted);
-    btCollisionShape& MakeShape();
+    std::unique_ptr<btCollisionShape> MakeShape() const;
     bool CanTurn() const { return !Includes(build.constraints, Freeze::Rotation); }
     bool IgnoresGround() const { return build.isDynamic && Includes(build.constraints, Freeze::PositionY); }
 
@@ -58,6 +57,6 @@ private:
     Build build{};
     Vec3 center;
     Quat rotation;
-    std::variant<std::monostate, btSphereShape, btBoxShape, btCapsuleShape> shape;
-    std::optional<btRigidBody> rigid;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btRigidBody> rigid;
 };

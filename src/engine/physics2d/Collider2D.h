@@ -31,6 +31,7 @@ public:
     bool isTrigger;
     /// The share of its speed that a body keeps in a bounce. Of two colliders, the livelier decides.
     float bounce = 0;
+    /// With any, two balls can wedge into an arch between two pegs and never fall.
     float friction = 0;
 
 private:

@@ -83,7 +83,9 @@ TEST_F(BodyTest, ACrowdNeitherPushesThePlayerThroughAWallNorTouchesHimOverAndOve
         crowd.back()->mass = i % 10 == 0 ? 20 : 1;
     }
 
+    float shiver = 0;
     for (int step = 0; step < 1000; ++step) {
+        const Vec3 before = player.node().Position();
         player.Stop();
         for (RigidBody* enemy : crowd) {
             enemy->SetVelocity(Normalized(player.node().Position() - enemy->node().Position()) * 6.0f);
@@ -91,8 +93,10 @@ TEST_F(BodyTest, ACrowdNeitherPushesThePlayerThroughAWallNorTouchesHimOverAndOve
         RunSteps(1);
         ASSERT_LT(player.node().Position().z, 0.01f) << step;
         ASSERT_LT(player.node().Position().x, 1.01f) << step;
+        if (step > 900) shiver += Distance(before, player.node().Position());
         if (step == 300) EXPECT_THAT(Heard(player), testing::Contains(testing::StartsWith("touch Enemy")));
     }
+    EXPECT_LT(shiver, 0.1f);
     std::vector<std::string> heard = Heard(player);
     std::erase_if(heard, [](const std::string& event) { return !event.starts_with("touch Enemy"); });
     std::ranges::sort(heard);
