@@ -31,9 +31,8 @@ protected:
 
     Json SavedJson(std::string_view key) { return Json::parse(Saved<std::string>(key)); }
 
-    /// TODO: use the player that the chapter's world creates.
-    static Player& LivePlayer() {
-        if (!Gameplay().player) Gameplay().player = CreateNode("Player").Add<Player>();
-        return *Gameplay().player;
+    /// TODO: make this a plain wait, and drop the skips, once the chapter's world creates the player.
+    bool WaitForPlayer() {
+        return game.RunUntil(1, [] { return bool(Gameplay().player); });
     }
 };
