@@ -9,6 +9,7 @@ const std::map<std::string, void (*)(Studio&)> sections{
     {"levels", DrawLevels},
     {"models", DrawModels},
     {"sprites", DrawSprites},
+    {"ui", DrawUi},
 };
 
 void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp,

@@ -17,6 +17,8 @@ void DrawLevels(Studio& studio);
 /// A strip of frames for each.
 void DrawEffects(Studio& studio);
 void DrawChosenEffects(Studio& studio, const std::vector<std::string>& names);
+/// Sample screens made from the kit.
+void DrawUi(Studio& studio);
 
 /// What an artist is working on.
 struct CloseUp {

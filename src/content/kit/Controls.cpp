@@ -14,11 +14,18 @@ constexpr Insets usualFace{8, 4, 8, 13};
 
 constexpr float joystickSide = 168;
 constexpr float knobSide = 80;
-constexpr Vec2 joystickRest{0, 190};
+constexpr Vec2 joystickRest{56, 44};
 
 /// A plate that stretches in height has no height of its own to go by.
 float HeightOf(const Place& place) {
     return place.anchorMin.y == place.anchorMax.y ? place.sizeDelta.y : usualHeight;
+}
+
+/// Corners grow more slowly than the plate, and shrink early enough to leave room for the gradient between them.
+float BorderScaleFor(float height) {
+    constexpr float leastUnscaledHeight = 58;
+    constexpr float mostScale = 1.35f;
+    return std::min({std::sqrt(height / usualHeight), height / leastUnscaledHeight, mostScale});
 }
 
 Place FaceOf(const Image& plate) {
@@ -34,7 +41,7 @@ Sprite ButtonSprite(Hue hue) {
 
 Image& Plate(Parent parent, Hue hue, const IconOptions& options) {
     Image& plate = Icon(parent, ButtonSprite(hue).Name(), options);
-    plate.borderScale = std::clamp(std::sqrt(HeightOf(options.at) / usualHeight), 0.55f, 1.35f);
+    plate.borderScale = BorderScaleFor(HeightOf(options.at));
     return plate;
 }
 
@@ -107,7 +114,7 @@ ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& op
 
 ::Joystick& Joystick(Parent parent) {
     auto& joystick = AddRect(parent, "Joystick").node().Add<::Joystick>();
-    const Place rest = at::Bottom(Vec2(joystickSide), joystickRest - Vec2(0, joystickSide / 2));
+    const Place rest = at::BottomLeft(Vec2(joystickSide), joystickRest);
     Image& base =
         Box(joystick, colors::white.WithAlpha(0.22f), {.at = rest, .name = "Base", .radius = joystickSide / 2});
     Box(base, colors::white.WithAlpha(0.85f), {.name = "Rim"}).shape = {.radius = joystickSide / 2, .stroke = 4};

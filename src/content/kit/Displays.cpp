@@ -7,7 +7,7 @@ namespace kit {
 namespace {
 
 constexpr float mostTrackOutline = 3;
-constexpr float fillGloss = 0.4f;
+constexpr float fillGloss = 0.26f;
 
 }  // namespace
 

@@ -10,5 +10,4 @@
 #include "engine/ui/canvas/ClipRect.h"
 #include "engine/ui/canvas/WorldCanvas.h"
 #include "engine/ui/graphics/ModelView.h"
-#include "engine/ui/graphics/Outline.h"
 #include "engine/ui/layout/SafeArea.h"

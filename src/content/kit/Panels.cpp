@@ -9,6 +9,9 @@ constexpr float stripHeight = 60;
 constexpr Insets frameInsets{3, 3, 3, 14};
 /// Keeps a title clear of the close button.
 constexpr float mostTitleMargin = 60;
+constexpr float frameRadius = 20;
+constexpr float shadowDrop = 4;
+constexpr float highlightWidth = 4;
 constexpr float tailTilt = 7;
 
 Color TailColor(Hue hue) {
@@ -25,8 +28,8 @@ Color TailColor(Hue hue) {
 
 /// `side` is -1 for the left tail and 1 for the right.
 void AddTail(const UiRect& ribbon, Hue hue, float side) {
-    const Vec2 size = Vec2(0.92f, 0.73f) * ribbon.Height();
-    const Place place = at::Point({0.5f + side / 2, 0.5f}, size, {0, -ribbon.Height() * 0.17f}).Pivoted();
+    const Vec2 size = Vec2(0.98f, 0.78f) * ribbon.Height();
+    const Place place = at::Point({0.5f + side / 2, 0.5f}, size, {0, -ribbon.Height() * 0.13f}).Pivoted();
     Node& tail = Icon(ribbon, "ribbon-tail", {.at = place, .name = "Tail", .color = TailColor(hue)}).node();
     tail.SetLocalScale({-side, 1, 1});
     tail.SetLocalEuler({0, 0, -side * tailTilt});
@@ -56,6 +59,12 @@ PanelParts Panel(Parent parent, const PanelOptions& options) {
                       {.at = at::Fill({side, 3, side, 8}), .name = "Title", .size = isCard ? 26 : 31});
     }
     return {frame, AddRect(frame.node(), "Body", at::Fill(insets)), strip, title};
+}
+
+Outline& Highlight(Image& frame, Color color) {
+    auto& outline = frame.node().Add<Outline>(color, highlightWidth, frameRadius);
+    outline.insets.bottom = shadowDrop;
+    return outline;
 }
 
 BackdropParts Backdrop(Parent parent, float alpha) {

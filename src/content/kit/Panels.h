@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/kit/Controls.h"
+#include "engine/ui/graphics/Outline.h"
 
 namespace kit {
 
@@ -30,6 +31,9 @@ struct PanelParts {
 PanelParts Panel(Parent parent, const PanelOptions& options = {});
 /// Set it on a panel's strip to change its colour.
 Sprite StripSprite(Hue hue);
+
+/// The frame that marks a panel as the chosen one.
+Outline& Highlight(Image& frame, Color color = palette::chosen);
 
 struct BackdropParts {
     Image& image;

@@ -39,16 +39,17 @@ void Image::DrawLinear(QuadBatch& batch, const Rect& box, const Paint& paint) co
     }
 }
 
-void Image::DrawShape(QuadBatch& batch, const Rect& box, Paint paint) const {
+void Image::DrawShape(QuadBatch& batch, const Rect& box, const Paint& paint) const {
     const float alpha = paint.color.a;
-    if (gloss > 0) {
-        paint.bottomColor = paint.bottomColor.value_or(paint.color);
-        paint.color = Lerp(paint.color, colors::white.WithAlpha(alpha), gloss);
-    }
     // The inside ends under the edge, so that none of it shows around a dark line.
     RoundedShape inside = *shape;
     inside.radius = std::max(inside.radius - edge.width / 2, 0.0f);
     batch.DrawRounded(Insets::All(edge.width / 2).Shrink(box), inside, paint);
+    if (gloss > 0) {
+        const Rect upperHalf{{box.min.x, box.Center().y}, box.max};
+        batch.DrawRounded(upperHalf, {.radius = shape->radius, .bottomRadius = 0},
+                          {.color = colors::white.WithAlpha(gloss * alpha)});
+    }
     if (edge.width <= 0) return;
     RoundedShape line = *shape;
     line.stroke = edge.width;

@@ -19,7 +19,7 @@ public:
     std::optional<RoundedShape> shape;
     /// A line inside a shape's edge.
     Edge edge;
-    /// How much whiter a shape is at its top, whatever its colour.
+    /// How much whiter the upper half of a shape is, whatever its colour.
     float gloss = 0;
     /// Makes a vertical gradient; the image's alpha fades it too.
     std::optional<Color> bottomColor;
@@ -55,7 +55,7 @@ private:
     void Draw(QuadBatch& batch, const UiScope& scope) override;
     void DrawRadial(QuadBatch& batch, const Rect& box, const Paint& paint) const;
     void DrawLinear(QuadBatch& batch, const Rect& box, const Paint& paint) const;
-    void DrawShape(QuadBatch& batch, const Rect& box, Paint paint) const;
+    void DrawShape(QuadBatch& batch, const Rect& box, const Paint& paint) const;
     /// As shares of the whole.
     Rect FilledPart() const;
 

@@ -6,6 +6,9 @@
 /// A rounded frame around the outside of its node's rectangle, to mark what is chosen.
 class Outline final : public Widget {
 public:
+    /// What it leaves out of the rectangle, such as a sprite's shadow.
+    Insets insets;
+
     /// `radius` is that of the corners it goes round.
     Outline(Color color, float distance, float radius) : color(color), distance(distance), radius(radius) {
         ForgoFrameHooks();
@@ -22,7 +25,7 @@ public:
 private:
     void Draw(QuadBatch& batch, const UiScope& scope) override {
         if (distance <= 0) return;
-        batch.DrawRounded(Insets::All(-distance).Shrink(rect().LocalRect()),
+        batch.DrawRounded(Insets::All(-distance).Shrink(insets.Shrink(rect().LocalRect())),
                           {.radius = radius + distance, .stroke = distance},
                           {.color = color.WithAlpha(color.a * scope.alpha), .grayscale = scope.grayscale});
     }

@@ -1,0 +1,118 @@
+#include "content/kit/Kit.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiSurvey.h"
+#include "gallery/UiSampler.h"
+#include "support/RenderTest.h"
+
+namespace {
+
+class Kit : public RenderTest {
+protected:
+    /// Of a new picture, at a point in canvas units from the middle.
+    Color Seen(Vec2 point) { return Shoot().At(ToInt(300 + point.x), ToInt(600 - point.y)); }
+    static int DrawCalls() { return Service<Renderer>().Stats().drawCalls; }
+
+    void Send(PointerEvent::Kind kind, Vec2 pixel) {
+        Service<Ui>().Send(PointerEvent{kind, 0, pixel.x, pixel.y});
+        RunSeconds(0.3f);
+    }
+
+    Node& root = Canvas::AddTo(CreateNode("Canvas")).node();
+};
+
+TEST_F(Kit, AFullScreenWithAPopupAndAModelTakesAtMostTwentyDrawCalls) {
+    BuildSampleChoice(root);
+    BuildSamplePopup(root);
+    Shoot();  // The first picture also paints the portraits.
+    Shoot();
+    EXPECT_LE(DrawCalls(), 20);
+}
+
+TEST_F(Kit, EveryColorHasItsSprites) {
+    for (const kit::Hue hue : EnumValues<kit::Hue>()) EXPECT_TRUE(kit::ButtonSprite(hue) && kit::StripSprite(hue));
+    for (const kit::TileColor color : EnumValues<kit::TileColor>()) EXPECT_TRUE(kit::TileSprite(color));
+}
+
+TEST_F(Kit, APopupClosesByItsCrossAndBackdropButNotByItsPanel) {
+    int closes = 0;
+    const Template popup("Popup", [&](Node& node) {
+        const auto parts = kit::Popup(node, "Title");
+        parts.close->onClick.Subscribe([&] { ++closes; });
+        parts.backdrop.button.onClick.Subscribe([&] { closes += 10; });
+    });
+    Instantiate(popup, {.parent = &root});
+    for (const Vec2& pixel : {UiSurvey::Locate("CloseButton").value().Center(), Vec2(300, 600), Vec2(5, 5)}) {
+        Send(PointerEvent::Kind::Down, pixel);
+        Send(PointerEvent::Kind::Up, pixel);
+    }
+    EXPECT_EQ(closes, 11);
+}
+
+TEST_F(Kit, AButtonSquashesUnderTheFingerAndRecoversInAPause) {
+    Time::SetScale(0);
+    kit::Band(root, colors::white, {.height = 400});
+    kit::Button(root, "", {.at = at::Center({200, 80})});
+    const Vec2 edge{-98.5f, 0};
+    EXPECT_THAT(Seen(edge), LooksLike(palette::ink, 0.1f));
+    Send(PointerEvent::Kind::Down, {300, 600});
+    EXPECT_THAT(Seen(edge), LooksLike(colors::white));
+    Send(PointerEvent::Kind::Up, {300, 600});
+    EXPECT_THAT(Seen(edge), LooksLike(palette::ink, 0.1f));
+}
+
+TEST_F(Kit, ImagesFillFadeAndTurnGray) {
+    kit::Band(root, colors::black, {.height = 400});
+    auto& group = kit::Group(root, "Group");
+    Image& image = kit::Box(group, colors::red, {.at = at::Center({200, 200})});
+    image.SetFillAmount(0.3f);
+    using From = Image::FillFrom;
+    const std::vector<std::pair<From, Vec2>> filledPoints{
+        {From::Left, {-60, 0}}, {From::Right, {60, 0}},      {From::Bottom, {0, -60}},
+        {From::Top, {0, 60}},   {From::Clockwise, {60, 20}}, {From::CounterClockwise, {-60, 20}}};
+    for (const auto& [from, point] : filledPoints) {
+        image.fillFrom = from;
+        EXPECT_THAT(Seen(point), LooksLike(colors::red)) << EnumName(from);
+        EXPECT_THAT(Seen(-point), LooksLike(colors::black)) << EnumName(from);
+    }
+
+    image.SetFillAmount(1);
+    group.SetAlpha(0.5f);
+    EXPECT_THAT(Seen({50, 50}), LooksLike({0.5f, 0, 0}));
+    group.SetGrayscale(1);
+    const Color gray = Seen({50, 50});
+    EXPECT_NEAR(gray.r, gray.b, 0.01f);
+}
+
+TEST_F(Kit, AModelIsDrawnBetweenImagesAndClippedLikeThem) {
+    kit::Band(root, colors::black, {.height = 1200});
+    Node& window = AddRect(root, "Window", at::Top({600, 600})).node();
+    window.Add<ClipRect>();
+    window.Add<ModelView>();
+    Node& doll = window.AddChild("Doll", {0, -850, 0});
+    doll.SetLocalScale(200);
+    AddModel(doll, "Soldier");
+    kit::Band(root, colors::red, {.height = 20, .y = 100});
+
+    EXPECT_THAT(Seen({0, 30}), testing::Not(LooksLike(colors::black)));
+    EXPECT_THAT(Seen({0, -30}), LooksLike(colors::black));
+    EXPECT_THAT(Seen({0, 100}), LooksLike(colors::red));
+}
+
+TEST_F(Kit, HundredsOfWorldBarsFaceTheCameraInOneDrawCall) {
+    AddCamera();
+    Shoot();
+    const int withoutBars = DrawCalls();
+    for (int i = 0; i < 300; ++i) {
+        Node& node = CreateNode("Bar", {i % 3 * 6 - 6, 3, i / 3 * 2});
+        node.SetLocalEuler({0, 90, 0});
+        WorldCanvas::AddTo(node, {120, 20});
+        kit::Bar(node, {.at = at::Fill(), .color = colors::red, .value = 0.5f});
+    }
+    const Picture picture = Shoot();
+    EXPECT_EQ(DrawCalls(), withoutBars + 1);
+    EXPECT_GT(ColorAt(picture, {-1, 3, 0}).r, 0.9f);
+    EXPECT_THAT(ColorAt(picture, {1, 3, 0}), LooksLike(palette::well));
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "engine/ui/UiTest.h"
+#include "engine/ui/UiTweens.h"
+#include "engine/ui/layout/GridLayout.h"
+#include "engine/ui/layout/SafeArea.h"
+#include "engine/ui/layout/StackLayout.h"
+
+namespace {
+
+using UiLayout = UiTest;
+using Direction = StackLayout::Direction;
+
+TEST_F(UiLayout, AnchoredAndWorldPositionsFollowEachOther) {
+    UiRect& corner = AddRect(root, "Corner", at::TopRight({80, 40}, {-10, -20}));
+    EXPECT_THAT(corner.node().Position(), IsNear(Vec3(2.9f, 5.8f, 0)));
+
+    corner.node().SetPosition({1, 0, 0});
+    EXPECT_THAT(corner.AnchoredPosition(), IsNear(Vec2(-200, -600)));
+
+    tween::AnchoredMove(corner, tween::Axis::Y, -100, 0.1f).Unscaled();
+    tween::Resize(corner, {20, 20}, 0.1f).Unscaled();
+    RunSeconds(0.2f);
+    EXPECT_THAT(PointOf(corner.node()), IsNear(Vec2(100, 500)));
+    EXPECT_THAT(corner.Size(), IsNear(Vec2(20, 20)));
+}
+
+TEST_F(UiLayout, HiddenChildrenFollowTheScreenAndItsSafeArea) {
+    Node& safe = AddRect(root, "Safe").node();
+    safe.Add<SafeArea>();
+    UiRect& strip = AddRect(safe, "Strip", at::TopStrip(50, 10, 20));
+    UiRect& end = AddRect(strip.node(), "End", at::Right({10, 10}));
+    strip.node().SetActive(false);
+
+    Service<Screen>().size = {300, 500};
+    Service<Screen>().safeInsetTop = 20;
+    Service<Screen>().safeInsetRight = 5;
+    RunFrames(1);
+    EXPECT_THAT(strip.Size(), IsNear(Vec2(550, 50)));
+    EXPECT_THAT(PointOf(end.node()), IsNear(Vec2(300 - 10 - 20, 500 - 40 - 10 - 25)));
+}
+
+TEST_F(UiLayout, AllScreenCanvasesShareOneSpace) {
+    Node& overlay = root.AddChild("Overlay");
+    Canvas::AddTo(overlay, Canvas::overlayOrder);
+    UiRect& tile = AddRect(overlay, "Tile", at::BottomLeft({10, 10}, {50, 50}));
+    EXPECT_THAT(canvasSpace::ToScreen(tile.node().Position()), IsNear(Vec2(100, 100), 0.01f));
+
+    UiRect& box = AddRect(root, "Box", at::Center({200, 200}));
+    tile.MoveInto(box.node());
+    EXPECT_THAT(PointOf(tile.node()), IsNear(Vec2(-50, -50)));
+}
+
+TEST_F(UiLayout, ARowFollowsOrderVisibilityAndDestructionButNotScale) {
+    Node& row = AddRect(root, "Row", at::Size(0, 100)).node();
+    row.Add<StackLayout>(Direction::Row, StackLayout::Rules{.spacing = 10}, LayoutFrame{.fitsWidth = true});
+    Node& a = AddRect(row, "A", at::Size(100, 40)).node();
+    Node& b = AddRect(row, "B", at::Size(50, 40)).node();
+    Node& c = AddRect(row, "C", at::Size(30, 40)).node();
+    UiRect& free = AddRect(row, "Free", at::Center({500, 500}, {7, 7}));
+    free.SetIgnoresLayout(true);
+    b.SetLocalScale(0);
+    const auto expectPlaces = [&](Vec2 expected) {
+        RunFrames(1);
+        EXPECT_THAT(Vec2(PointOf(a).x, PointOf(c).x), IsNear(expected));
+    };
+
+    expectPlaces({-50, 85});
+    c.SetAsFirstSibling();
+    expectPlaces({-10, -85});
+    b.SetActive(false);
+    expectPlaces({20, -55});
+    b.SetActive(true);
+    expectPlaces({-10, -85});
+    Destroy(b);
+    expectPlaces({20, -55});
+    EXPECT_THAT(PointOf(free.node()), IsNear(Vec2(7, 7)));
+
+    // An idle layout leaves alone what a tween has moved.
+    a.SetLocalPosition({123, 0, 0});
+    expectPlaces({123, -55});
+}
+
+TEST_F(UiLayout, NestedLayoutsSettleInOneForcedPass) {
+    UiRect& column = AddRect(root, "Column", at::Top({340, 0}));
+    column.node().Add<StackLayout>(Direction::Column, StackLayout::Rules{.stretches = true},
+                                   LayoutFrame{.padding = Insets::All(10), .fitsHeight = true});
+    auto& grid = AddRect(column.node(), "Grid", at::Size(0, 0))
+                     .node()
+                     .Add<GridLayout>(GridLayout::Rules{.spacing = Vec2(10)}, LayoutFrame{.fitsHeight = true});
+    for (int i = 0; i < 4; ++i) AddRect(grid.node(), "Cell");
+    Node& last = AddRect(column.node(), "Last", at::Size(0, 20)).node();
+
+    Service<Ui>().UpdateLayout();
+    EXPECT_THAT(PointOf(grid.node().Child(2)), IsNear(Vec2(110, 540)));
+    EXPECT_THAT(PointOf(grid.node().Child(3)), IsNear(Vec2(-110, 430)));
+    EXPECT_THAT(PointOf(last), IsNear(Vec2(0, 370)));
+    EXPECT_FLOAT_EQ(column.Height(), 250);
+
+    grid.SetCellSize(Vec2(50));
+    Service<Ui>().UpdateLayout();
+    EXPECT_FLOAT_EQ(column.Height(), 90);
+}
+
+TEST_F(UiLayout, AWrappingLabelMakesItsColumnGrow) {
+    UiRect& column = AddRect(root, "Column", at::Size(200, 0));
+    column.node().Add<StackLayout>(Direction::Column, StackLayout::Rules{.stretches = true},
+                                   LayoutFrame{.fitsHeight = true});
+    const TextFormat format{.size = 20, .align = TextAlign::Left, .wraps = true, .lineHeight = 1};
+    auto& label = AddRect(column.node(), "Text", at::Size(0, 0)).node().Add<Label>("one", format);
+    label.SetFit(Label::Fit::Height);
+    RunFrames(1);
+    EXPECT_NEAR(column.Height(), 20, 0.1f);
+    EXPECT_NEAR(label.FirstGlyphEdge().value().x, -100, 0.1f);
+
+    label.SetText("wwwwwwww wwwwwwww wwwwwwww");
+    RunFrames(1);
+    EXPECT_NEAR(column.Height(), 60, 0.1f);
+}
+
+}  // namespace
