@@ -5,11 +5,7 @@
 namespace {
 
 const std::map<std::string, void (*)(Studio&)> sections{
-    {"effects", DrawEffects},
-    {"levels", DrawLevels},
-    {"models", DrawModels},
-    {"sprites", DrawSprites},
-    {"ui", DrawUi},
+    {"effects", DrawEffects}, {"levels", DrawLevels}, {"models", DrawModels}, {"sprites", DrawSprites}, {"ui", DrawUi},
 };
 
 void Draw(const std::filesystem::path& folder, const std::vector<std::string>& only, const CloseUp& closeUp,

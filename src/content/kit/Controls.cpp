@@ -62,7 +62,7 @@ ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& op
     Ref<Image> icon;
     if (!options.icon.empty()) {
         icon =
-            Icon(holder, options.icon, {.at = hasBoth ? at::Size(size * 1.3f, size * 1.3f) : at::Fill({0, 3, 0, 2})});
+            Icon(holder, options.icon, {.at = hasBoth ? at::Size(size * 1.3f, size * 1.3f) : at::Fill({2, 4, 2, 3})});
     }
     // Taller than its line, so that only its width makes a text shrink.
     Place textPlace = line;

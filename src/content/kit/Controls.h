@@ -21,7 +21,8 @@ struct ButtonOptions {
     Place at = at::Center({240, 80});
     std::string name = "Button";
     Hue hue = Hue::Green;
-    /// A sprite before the text, or in the middle when there is no text.
+    /// A sprite before the text, or in the middle when there is no text. Beside an icon a text does not shrink to
+    /// fit; with an inline sprite it does.
     std::string icon;
     /// A smaller line above the text.
     std::optional<std::string> caption;

@@ -44,6 +44,8 @@ TEST_F(UiScrolling, ADragFromAButtonScrollsCoastsAndDoesNotClick) {
     const float caught = Scrolled();
     RunSeconds(0.3f);
     EXPECT_EQ(Scrolled(), caught);
+    Send(Kind::Up, {0, 0});
+    EXPECT_EQ(TakeClicks(), "") << "catching a rushing list buys nothing";
 }
 
 TEST_F(UiScrolling, ContentSpringsBackFromBeyondItsEnds) {

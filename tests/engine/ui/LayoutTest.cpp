@@ -30,6 +30,8 @@ TEST_F(UiLayout, HiddenChildrenFollowTheScreenAndItsSafeArea) {
     UiRect& end = AddRect(strip.node(), "End", at::Right({10, 10}));
     strip.node().SetActive(false);
 
+    Service<Screen>().size = {0, 0};
+    RunFrames(1);
     Service<Screen>().size = {300, 500};
     Service<Screen>().safeInsetTop = 20;
     Service<Screen>().safeInsetRight = 5;

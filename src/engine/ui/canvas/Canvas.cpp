@@ -18,7 +18,8 @@ float PixelsPerWorldUnit() {
 }  // namespace
 
 Vec2 Size() {
-    const Vec2 pixels = Service<Screen>().size;
+    // A window of no size must not put NaN into every anchored position.
+    const Vec2 pixels = glm::max(Service<Screen>().size, 1.0f);
     return {width, width * pixels.y / pixels.x};
 }
 

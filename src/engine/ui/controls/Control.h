@@ -20,8 +20,8 @@ private:
     virtual void OnRelease() {}
     /// After `OnRelease`, when the finger was lifted over this control.
     virtual void OnClick(Vec2) {}
-    /// A control further down the tree was pressed.
-    virtual void OnPressBelow() {}
+    /// A control further down the tree is about to be pressed. True takes the press away from it.
+    virtual bool InterceptPress() { return false; }
     /// Whether it keeps a drag that has gone this way, or takes it over from a control further down.
     virtual bool TakesDrag(Vec2) const { return false; }
 

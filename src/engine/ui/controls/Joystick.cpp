@@ -7,7 +7,7 @@ namespace {
 
 /// A share of the radius, so that a tap with a trembling finger is no step.
 constexpr float deadZone = 0.08f;
-constexpr float restingAlpha = 0.55f;
+constexpr float restingAlpha = 0.7f;
 
 }  // namespace
 

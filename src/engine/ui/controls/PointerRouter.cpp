@@ -35,9 +35,12 @@ Vec2 PointIn(const Control& control, Vec2 pixel) {
 void PointerRouter::Press(int id, Vec2 pixel) {
     Cancel(id);
     const UiHit hit = ui.HitTest(pixel);
-    if (Control* control = ControlOf(hit); control && !IsHeld(*control)) {
+    Control* control = ControlOf(hit);
+    for (Control* above = control ? ControlAbove(*control) : nullptr; above; above = ControlAbove(*above)) {
+        if (above->InterceptPress()) control = above;
+    }
+    if (control && !IsHeld(*control)) {
         fingers.push_back({.id = id, .start = pixel, .control = control, .isPressing = control->IsInteractable()});
-        for (Control* above = ControlAbove(*control); above; above = ControlAbove(*above)) above->OnPressBelow();
         if (control->IsInteractable()) control->OnPress(PointIn(*control, pixel));
     }
     if (hit.reachesWorld) ui.onPressOnWorld.Raise(pixel);

@@ -8,6 +8,8 @@ namespace {
 /// The share of its speed that the content keeps after coasting for a second.
 constexpr float speedKept = 0.1f;
 constexpr float restingSpeed = 4;
+/// A finger that stops a list this fast does not mean the button that happens to be under it.
+constexpr float rushingSpeed = 200;
 constexpr float restingDistance = 0.05f;
 constexpr float springSeconds = 0.1f;
 /// How quickly the speed that a lift would give follows the finger's, a second.
@@ -42,6 +44,11 @@ void ScrollView::OnDrag(Vec2 point) {
 
 void ScrollView::OnRelease() {
     motion->isHeld = false;
+}
+
+bool ScrollView::InterceptPress() {
+    if (motion->isHeld) return false;
+    return Length(std::exchange(motion->velocity, {})) > rushingSpeed;
 }
 
 void ScrollView::OnLateFrame() {

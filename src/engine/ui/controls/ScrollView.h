@@ -31,7 +31,7 @@ private:
     void OnPress(Vec2 point) override;
     void OnDrag(Vec2 point) override;
     void OnRelease() override;
-    void OnPressBelow() override { StopMoving(); }
+    bool InterceptPress() override;
     bool TakesDrag(Vec2 way) const override { return Scrolls(std::abs(way.x) > std::abs(way.y) ? 0 : 1); }
     void OnDisable() override { *motion = {}; }
     void OnLateFrame() override;

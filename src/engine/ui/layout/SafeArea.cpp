@@ -17,7 +17,7 @@ void SafeArea::OnCreate() {
 void SafeArea::Fit() {
     const Screen& screen = Service<Screen>();
     const auto beyond = [&](float pixels, float allowed) {
-        return std::max(pixels * canvasSpace::width / screen.size.x - allowed, 0.0f);
+        return std::max(pixels * canvasSpace::width / std::max(screen.size.x, 1.0f) - allowed, 0.0f);
     };
     rect().SetPlace(
         at::Fill({beyond(screen.safeInsetLeft, allowance.left), beyond(screen.safeInsetTop, allowance.top),
