@@ -15,6 +15,7 @@
 
 class CharActor;
 class DangerZoneController;
+class ExpandController;
 class Level;
 class NavGrid;
 class Player;
@@ -59,6 +60,7 @@ public:
     /// The living. Deaths change these lists, so walk a copy where one may happen.
     std::vector<Ref<CharActor>> enemies;
     std::vector<Ref<CharActor>> playerPets;
+    std::vector<Ref<ExpandController>> expandZones;
     /// Hidden while a numbered wave runs.
     std::vector<Ref<Node>> disableWhenWaveStarts;
     /// Shared with the saved chapter progress.

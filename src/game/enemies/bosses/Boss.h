@@ -1,0 +1,84 @@
+#pragma once
+
+#include <vector>
+
+#include "game/enemies/Enemy.h"
+
+class Animator;
+
+/// Each is the name of a clip.
+enum class BossAnim { Spawn, Idle, Walk, Attack01, Attack02, Attack03, Death, BasicAttack };
+
+/// When a boss may choose one of its special attacks.
+struct BossSpecialAttackSettings {
+    /// 0 to 2, for the clips `Attack01` to `Attack03`.
+    int specialAttackIndex = 0;
+    int maxDistance = 0;
+    bool canDoSpecialAttackBehindWalls = true;
+    /// In the boss's life; 0 or less for no limit.
+    int maxOccurrances = -1;
+    int ocurrances = 0;
+};
+
+/// An animated boss. It has a basic blow and up to three special attacks, each a clip whose start, execute and end
+/// events call the subclass.
+class Boss : public Enemy {
+public:
+    /// The height of its bar, unless it is a minion.
+    float hpBarOffset = 0;
+    /// From the start of one basic attack to the start of the next.
+    float attackCd = 1.25f;
+    std::vector<BossSpecialAttackSettings> specialAttackSettings;
+
+    /// The one requested last.
+    BossAnim currentAnim = BossAnim::Spawn;
+    /// -1 before the first.
+    int latestSpecialAttackIndex = -1;
+    bool isSpecialAttackAnimActive = false;
+    bool isSpecialAttackCdActive = false;
+    bool isInAttackDelay = false;
+
+    virtual float BossSpeed() const;
+    virtual float SpecialAttackCd() const;
+    virtual float AttackRange() const;
+    virtual void PlayBasicAttack() { PlayAnim(BossAnim::Attack01); }
+    std::optional<float> HpBarOffset() const override;
+
+    /// Fades to the clip. While a special attack runs, only attack clips are granted.
+    void PlayAnim(BossAnim anim);
+    /// Cuts to the start of the clip. A dead boss plays nothing but `Death`.
+    void ForcePlayAnim(BossAnim anim);
+    static bool IsAnimAttackAnim(BossAnim anim);
+
+    /// Also ends the boss's routines.
+    void Die(bool isFromExplosion, bool isFromDeletion = false, bool isCheat = false) override;
+
+protected:
+    void Awaked() override;
+    void Updated() override;
+    virtual void DoSpecialAttackIfCan();
+
+    /// Pins the boss in place, or releases it.
+    void CanBeMoved(bool canMove);
+
+    // The events of the clips. None reaches a dead boss.
+    virtual void OnSpawnComplete();
+    virtual void Attack01_OnStart() { isSpecialAttackAnimActive = true; }
+    virtual void Attack01_OnExecute() {}
+    virtual void Attack01_OnEnd() { isSpecialAttackAnimActive = false; }
+    virtual void Attack02_OnStart() { isSpecialAttackAnimActive = true; }
+    virtual void Attack02_OnExecute() {}
+    virtual void Attack02_OnEnd() { isSpecialAttackAnimActive = false; }
+    virtual void Attack03_OnStart() { isSpecialAttackAnimActive = true; }
+    virtual void Attack03_OnExecute() {}
+    virtual void Attack03_OnEnd() { isSpecialAttackAnimActive = false; }
+
+    Ref<Animator> bossAnimator;
+
+private:
+    void OnClipEvent(std::string_view name);
+    bool IsSuitable(const BossSpecialAttackSettings& attack) const;
+    void AttackIfCan();
+
+    std::vector<int> suitableSpecialAttackIndices;
+};
