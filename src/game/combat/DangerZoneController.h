@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// The warning circle on the ground before an area attack, placed by `GameplayManager::SpawnDangerZone`. It fills up
+/// and then destroys itself.
+class DangerZoneController : public Behaviour {
+public:
+    /// As a `duration`: full from the start, and there until its owner destroys it.
+    static constexpr float permanent = -1;
+
+    Ref<Node> warningSign;
+    /// The part that fills.
+    Ref<Node> groundCircle;
+    /// The rim.
+    Ref<Node> groundCyl;
+    /// Read in the first frame.
+    float duration = 3;
+
+private:
+    void OnFirstFrame() override;
+};
