@@ -1,20 +1,34 @@
 #include "content/core/GameScenes.h"
 
+#include "content/core/Banners.h"
 #include "content/core/ManagerHolder.h"
+#include "content/core/TitleView.h"
+#include "content/kit/Kit.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
-#include "game/core/startup/LoadingController.h"
+#include "game/core/save/SaveFailureNotice.h"
+#include "game/core/startup/LoadingScreenView.h"
 
 namespace {
 
 void BuildLoadingScene(Node& root) {
     root.AddChild("RemoteConfigsLoader").Add<RemoteConfigsLoader>();
+    root.AddChild("SaveFailureNotice").Add<SaveFailureNotice>().banner = Template("Banner", BuildSaveFailureBanner);
     auto& controller = root.Add<Quarro::LoadingController>();
     controller.ManagerInitializer = Template("Managers", BuildManagerHolder);
+
+    Node& canvas = AddTitleView(root);
+    auto& view = canvas.Add<LoadingScreenView>();
+    view._controller = controller;
+    view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}));
+    kit::Label(canvas, "Loading...", TextStyle::Button, {.at = at::Bottom({460, 40}, {0, 120})});
 }
 
-void BuildMainScene(Node&) {}
+// TODO: the cameras, the light and the canvases of the menus and the run, in place of the title.
+void BuildMainScene(Node& root) {
+    AddTitleView(root);
+}
 
 }  // namespace
 

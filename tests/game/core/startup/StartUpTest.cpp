@@ -1,6 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
-#include "game/core/startup/LoadingController.h"
+#include "game/core/startup/LoadingScreenView.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/core/startup/SceneIndex.h"
 #include "support/GameTest.h"
@@ -60,7 +60,34 @@ TEST_F(StartUp, AHolderSkipsEmptyEntriesAndOutlivesTheSceneOnlyWithChildren) {
     EXPECT_EQ(filled->Child(1).name, "A");
 }
 
-class SlowPublisher : public EngineTest {};
+TEST_F(StartUp, TheLoadingSceneDrawsItsPictureAndItsProgress) {
+    RunSeconds(0.75);
+    const Image& bar = *FindInScene<LoadingScreenView>()->_loadingBar;
+    EXPECT_NEAR(bar.FillAmount(), 0.35f, 1e-5f);
+
+    const Picture picture = game.Shot();
+    const std::set colors(picture.pixels.begin(), picture.pixels.end());
+    EXPECT_GT(colors.size(), 1000u);
+}
+
+TEST_F(StartUp, EveryManagerIsRegisteredForOneLaunch) {
+    const auto registered = [] {
+        using R = RootManager;
+        const auto count = [](const auto&... managers) { return (static_cast<int>(static_cast<bool>(managers)) + ...); };
+        return count(R::levelManager, R::uiManager, R::audioManager, R::gameplayManager, R::animManager, R::shopManager,
+                     R::cameraManager, R::hapticManager, R::talentManager, R::currencyManager, R::featureManager,
+                     R::contentManager, R::questManager, R::weatherManager, R::eventManager, R::adManager,
+                     R::subscriptionManager);
+    };
+    Launch();
+    EXPECT_EQ(registered(), 17);
+    game.Quit();
+    EXPECT_EQ(registered(), 0);
+    Launch();
+    EXPECT_EQ(registered(), 17);
+}
+
+using SlowPublisher = EngineTest;
 
 TEST_F(SlowPublisher, HoldsTheGameWithAFullBarUntilItsNextStep) {
     const files::TemporaryFolder folder;

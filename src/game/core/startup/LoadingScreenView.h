@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "game/core/startup/LoadingController.h"
+
+/// The bar of the loading scene, which owns it.
+class LoadingScreenView : public Behaviour {
+public:
+    Ref<Image> _loadingBar;
+    Ref<Quarro::LoadingController> _controller;
+
+    void UpdateTimer(float progress) { _loadingBar->SetFillAmount(progress); }
+
+private:
+    void OnFrame() override { UpdateTimer(_controller->LoadingProgress()); }
+};
