@@ -4,6 +4,7 @@
 #include "content/core/ManagerHolder.h"
 #include "content/core/TitleView.h"
 #include "content/kit/Kit.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
@@ -12,6 +13,16 @@
 
 namespace {
 
+/// The managers bring their own camera a frame before the scene changes, when it has nothing to show yet.
+class KeepsTheView : public Behaviour {
+    void OnLateFrame() override {
+        auto& camera = node().Get<Camera>();
+        if (Camera::Main() == &camera) return;
+        camera.SetEnabled(false);
+        camera.SetEnabled(true);
+    }
+};
+
 void BuildLoadingScene(Node& root) {
     root.AddChild("RemoteConfigsLoader").Add<RemoteConfigsLoader>();
     root.AddChild("SaveFailureNotice").Add<SaveFailureNotice>().banner = Template("Banner", BuildSaveFailureBanner);
@@ -19,6 +30,7 @@ void BuildLoadingScene(Node& root) {
     controller.ManagerInitializer = Template("Managers", BuildManagerHolder);
 
     Node& canvas = AddTitleView(root);
+    root.FindChild("Camera")->Add<KeepsTheView>();
     auto& view = canvas.Add<LoadingScreenView>();
     view._controller = controller;
     view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}));

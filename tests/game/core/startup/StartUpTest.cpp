@@ -1,3 +1,4 @@
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/startup/LoadingScreenView.h"
@@ -60,14 +61,16 @@ TEST_F(StartUp, AHolderSkipsEmptyEntriesAndOutlivesTheSceneOnlyWithChildren) {
     EXPECT_EQ(filled->Child(1).name, "A");
 }
 
-TEST_F(StartUp, TheLoadingSceneDrawsItsPictureAndItsProgress) {
+TEST_F(StartUp, TheLoadingSceneShowsItsProgressAndItsIslandToTheLastFrame) {
     RunSeconds(0.75);
     const Image& bar = *FindInScene<LoadingScreenView>()->_loadingBar;
     EXPECT_NEAR(bar.FillAmount(), 0.35f, 1e-5f);
 
-    const Picture picture = game.Shot();
-    const std::set colors(picture.pixels.begin(), picture.pixels.end());
-    EXPECT_GT(colors.size(), 1000u);
+    const Ref camera = Camera::Main();
+    ASSERT_TRUE(game.RunUntil(1, [] { return static_cast<bool>(RootManager::cameraManager); }));
+    EXPECT_EQ(Camera::Main(), camera.Get());
+    const Color grass = game.Shot().At(400, 800);
+    EXPECT_GT(grass.g, std::max(grass.r, grass.b) + 0.1f);
 }
 
 TEST_F(StartUp, EveryManagerIsRegisteredForOneLaunch) {
