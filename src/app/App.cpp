@@ -14,6 +14,9 @@ App::App(Clock& clock, Store& store, const Settings& settings) : engine(clock, s
     engine.Provide<Haptics>(settings.haptics);
     Service<Screen>().size = settings.screenSize;
     ProvidePublisher(settings);
+    // Launches on one save must differ even with one seed, or they would give out the same item ids again.
+    const std::uint64_t earlierLaunches = Service<Publisher>().LaunchCount() - 1;
+    engine.random = Random(settings.seed + (earlierLaunches << 32));
 
     AddGameScenes();
     Service<Scenes>().Load(sceneIndex::loading);

@@ -8,6 +8,7 @@
 #include "game/core/progress/EventManager.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/core/publishing/BestAdManager.h"
 #include "game/core/services/AnimationManager.h"
 #include "game/core/services/AudioManager.h"
 #include "game/core/services/HapticManager.h"
@@ -53,6 +54,6 @@ void BuildManagerHolder(Node& root) {
         Template("ShopManager", BuildPlain<ShopManager>),
         Template("FeatureManager", BuildPlain<FeatureManager>),
 
-        // Template("BestAdManager", BuildPlain<BestAdManager>),
+        Template("BestAdManager", BuildPlain<BestAdManager>),
     };
 }
