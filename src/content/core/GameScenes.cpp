@@ -4,7 +4,6 @@
 #include "content/core/ManagerHolder.h"
 #include "content/core/TitleView.h"
 #include "content/kit/Kit.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
@@ -13,16 +12,6 @@
 
 namespace {
 
-/// The managers bring their own camera a frame before the scene changes, when it has nothing to show yet.
-class KeepsTheView : public Behaviour {
-    void OnLateFrame() override {
-        auto& camera = node().Get<Camera>();
-        if (Camera::Main() == &camera) return;
-        camera.SetEnabled(false);
-        camera.SetEnabled(true);
-    }
-};
-
 void BuildLoadingScene(Node& root) {
     root.AddChild("RemoteConfigsLoader").Add<RemoteConfigsLoader>();
     root.AddChild("SaveFailureNotice").Add<SaveFailureNotice>().banner = Template("Banner", BuildSaveFailureBanner);
@@ -30,17 +19,14 @@ void BuildLoadingScene(Node& root) {
     controller.ManagerInitializer = Template("Managers", BuildManagerHolder);
 
     Node& canvas = AddTitleView(root);
-    root.FindChild("Camera")->Add<KeepsTheView>();
     auto& view = canvas.Add<LoadingScreenView>();
     view._controller = controller;
     view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}));
     kit::Label(canvas, "Loading...", TextStyle::Button, {.at = at::Bottom({460, 40}, {0, 120})});
 }
 
-// TODO: the cameras, the light and the canvases of the menus and the run, in place of the title.
-void BuildMainScene(Node& root) {
-    AddTitleView(root);
-}
+// The managers, which outlive every scene, bring the cameras and the interface and build the world.
+void BuildMainScene(Node&) {}
 
 }  // namespace
 

@@ -22,6 +22,7 @@ void AddCamera(Node& scene, const AssetValue& entry) {
     Node& node = scene.AddChild("Camera", entry.Get<Vec3>("at"));
     node.LookAt(entry.Get<Vec3>("looksAt"));
     auto& camera = node.Add<Camera>();
+    camera.isFixed = true;  // The managers bring their cameras a frame before the loading scene ends.
     camera.fieldOfView = entry.Get<float>("fieldOfView");
     camera.farPlane = entry.Get<float>("horizon");
     camera.background = skyAtHorizon;

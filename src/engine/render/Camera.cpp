@@ -13,10 +13,12 @@ View View::OfPixels(Vec2 size) {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : Roster<Camera>::All() | std::views::reverse) {
-        if (camera->isMain) return camera;
+    Camera* main = nullptr;
+    for (Camera* camera : Roster<Camera>::All()) {
+        if (camera->isFixed) return camera;
+        if (camera->isMain) main = camera;
     }
-    return nullptr;
+    return main;
 }
 
 void Camera::OnEnable() {

@@ -25,6 +25,8 @@ public:
     static Camera* Main();
 
     bool isMain = true;
+    /// Stays the main one while it is live, and no virtual camera moves it.
+    bool isFixed = false;
     bool isOrthographic = false;
     /// Vertical, in degrees.
     float fieldOfView = 40;

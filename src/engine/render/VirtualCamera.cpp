@@ -49,7 +49,7 @@ private:
         current =
             isBlending ? Mix(*blendFrom, target, glm::smoothstep(0.0f, shown->blendSeconds, blendElapsed)) : target;
 
-        if (Camera* main = Camera::Main()) {
+        if (Camera* main = Camera::Main(); main && !main->isFixed) {
             main->node().SetPosition(current->position + shown->AdvanceShake());
             main->node().SetRotation(current->rotation);
             main->fieldOfView = current->fieldOfView;

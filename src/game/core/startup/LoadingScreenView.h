@@ -12,5 +12,5 @@ public:
     void UpdateTimer(float progress) { _loadingBar->SetFillAmount(progress); }
 
 private:
-    void OnFrame() override { UpdateTimer(_controller->LoadingProgress()); }
+    void OnLateFrame() override { UpdateTimer(_controller->LoadingProgress()); }
 };
