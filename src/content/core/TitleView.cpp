@@ -60,7 +60,8 @@ void AddCloud(Node& canvas, Vec2 anchor, float width, float alpha) {
 /// The camera shows the same height on every screen, so all of this hangs at shares of the height.
 void AddSky(Node& canvas) {
     const Place aboveHorizon{.anchorMin{0, 0.68f}, .anchorMax{1, 1}};
-    kit::Box(canvas, skyTop, {.at = aboveHorizon, .name = "Sky", .radius = 0, .bottomColor = skyAtHorizon.WithAlpha(0)});
+    kit::Box(canvas, skyTop,
+             {.at = aboveHorizon, .name = "Sky", .radius = 0, .bottomColor = skyAtHorizon.WithAlpha(0)});
     AddCloud(canvas, {-0.12f, 0.775f}, 210, 0.95f);
     AddCloud(canvas, {1.06f, 0.86f}, 190, 0.9f);
     AddCloud(canvas, {0.06f, 0.94f}, 120, 0.5f);

@@ -4,9 +4,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/RootManager.h"
+#include "game/core/TolmoExtensions.h"
 #include "game/core/economy/Saturating.h"
 #include "game/core/progress/QuestManager.h"
-#include "game/core/TolmoExtensions.h"
 #include "game/run/LevelManager.h"
 #include "publisher/Publisher.h"
 

@@ -31,7 +31,9 @@ ShopItemPtr RollSaleItem() {
 }
 
 std::string RollSaleCurrency() {
-    const auto offer = [](CurrencyType type, int amount) { return fmt::format("{},{}", static_cast<int>(type), amount); };
+    const auto offer = [](CurrencyType type, int amount) {
+        return fmt::format("{},{}", static_cast<int>(type), amount);
+    };
     return Rng().Value() < diamondsBelow ? offer(CurrencyType::Premium, saleDiamonds)
                                          : offer(CurrencyType::WeaponEssence, saleEssence);
 }

@@ -76,7 +76,9 @@ TEST_F(StartUp, TheLoadingSceneShowsItsProgressAndItsIslandToTheLastFrame) {
 TEST_F(StartUp, EveryManagerIsRegisteredForOneLaunch) {
     const auto registered = [] {
         using R = RootManager;
-        const auto count = [](const auto&... managers) { return (static_cast<int>(static_cast<bool>(managers)) + ...); };
+        const auto count = [](const auto&... managers) {
+            return (static_cast<int>(static_cast<bool>(managers)) + ...);
+        };
         return count(R::levelManager, R::uiManager, R::audioManager, R::gameplayManager, R::animManager, R::shopManager,
                      R::cameraManager, R::hapticManager, R::talentManager, R::currencyManager, R::featureManager,
                      R::contentManager, R::questManager, R::weatherManager, R::eventManager, R::adManager,
