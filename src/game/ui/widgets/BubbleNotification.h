@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+
+/// A short-lived speech bubble over a control, which never leaves the screen. Opened by
+/// `GUIManager::BubbleNotification` as a child of the main canvas.
+class BubbleNotification : public Behaviour {
+public:
+    Ref<Label> text, textInfo;
+    Ref<Image> bg, icon;
+    Ref<Node> targetRect;
+
+private:
+    void OnFirstFrame() override;
+    void OnLateFrame() override { KeepOnScreen(); }
+
+    void Appear() const;
+    void Vanish() const;
+    void KeepOnScreen() const;
+};
