@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+/// Lifts pickups and dropped items, flies them into the player and credits them. On a child of the player, beside the
+/// trigger box that reports them to the player's `CharInteractor`.
+class CoinMagnetController : public Behaviour {
+public:
+    /// Drops then come by themselves, from anywhere.
+    bool shouldAbsorbEverywhere = true;
+
+    /// `finalTag` says what the object is worth. Does nothing for one that is already on its way.
+    void Loot(Node& itemObject, std::string_view finalTag);
+    /// Reaches over the whole island for that long.
+    void IncreaseSize(float duration);
+
+private:
+    static void AbsorbItem(Node& itemObject, const std::string& finalTag);
+    void SetSize(Vec3 size) const;
+
+    /// Set while the box is enlarged.
+    std::optional<Vec3> authoredSize;
+};
