@@ -1,6 +1,7 @@
 #include "content/run/GameplayTemplates.h"
 
 #include "content/run/FloatingTextTemplates.h"
+#include "content/run/LevelTemplates.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/particles/ParticleEffect.h"
 #include "game/run/GameplayManager.h"
@@ -20,6 +21,7 @@ PrefabData AllTemplates() {
     PrefabData data;
     AddPlainEffects(data);
 
+    AddLevelTemplates(data);
     AddFloatingTextTemplates(data);
 
     return data;

@@ -1,0 +1,96 @@
+#include "content/run/IslandColliders.h"
+
+#include "engine/mesh/Model.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/island/IslandDefinition.h"
+
+namespace {
+
+/// Characters keep this far from the edge of the land.
+constexpr float shoreMargin = 0.5f;
+constexpr float stripDepth = 1;
+constexpr float groundThickness = 2;
+
+constexpr float fenceThickness = 2;
+constexpr float fenceHeight = 8;
+constexpr float fencePieceLength = 2.5f;
+
+/// Below the line of sight and of fire, so that a tree never shields anyone.
+constexpr float trunkHeight = 1.4f;
+constexpr float trunkShareOfWidth = 0.2f;
+constexpr float thinnestTrunk = 0.45f;
+/// Props nearer to the shore than this (a pier) are behind the fence.
+constexpr float leastInland = 1.2f;
+
+Node& AddSolid(Node& parent, const char* name, Layer layer, Vec3 position, ColliderShape shape) {
+    Node& node = parent.AddChild(name, position);
+    node.SetLayer(layer);
+    node.Add<Collider>(shape);
+    return node;
+}
+
+/// The x of each place where the shore crosses that z, from left to right: land lies between each pair.
+std::vector<float> ShoreCrossings(const Curve& outline, float z) {
+    std::vector<float> crossings;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        if ((from.y <= z) != (to.y <= z)) crossings.push_back(Lerp(from.x, to.x, InverseLerp(from.y, to.y, z)));
+    }
+    std::ranges::sort(crossings);
+    return crossings;
+}
+
+void AddGround(Node& parent, const IslandDefinition& island) {
+    const Rect extent = island.Extent();
+    for (float z = std::floor(extent.min.y) + stripDepth / 2; z < extent.max.y; z += stripDepth) {
+        const std::vector<float> crossings = ShoreCrossings(island.outline, z);
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const Vec3 center((crossings[i] + crossings[i + 1]) / 2, -groundThickness / 2, z);
+            const Vec3 size(crossings[i + 1] - crossings[i], groundThickness, stripDepth);
+            AddSolid(parent, "Ground", Layer::Ground, center, ColliderShape::Box(size));
+        }
+    }
+}
+
+/// The fence stands to the right of the way from one point to the other.
+void AddFencePiece(Node& parent, Vec2 from, Vec2 to) {
+    const Vec3 size(fenceThickness, fenceHeight, Distance(from, to) + shoreMargin);
+    const auto shape = ColliderShape::Box(size, {fenceThickness / 2, fenceHeight / 2, 0});
+    AddSolid(parent, "Fence", Layer::Default, FromGround((from + to) / 2.0f), shape).LookAt(FromGround(to));
+}
+
+void AddFence(Node& parent, const IslandDefinition& island) {
+    const Vec2 low = playField.min, high = playField.max;
+    AddFencePiece(parent, {high.x, low.y}, high);
+    AddFencePiece(parent, high, {low.x, high.y});
+    AddFencePiece(parent, {low.x, high.y}, low);
+
+    const Curve& shore = island.outline;
+    const auto post = [&](std::size_t i) { return shore[i] - CurveNormal(shore, CurveEnds::Closed, i) * shoreMargin; };
+    Vec2 last = post(0);
+    for (std::size_t i = 1; i <= shore.size(); ++i) {
+        const Vec2 next = post(i % shore.size());
+        if (Distance(last, next) < fencePieceLength && i < shore.size()) continue;
+        if (playField.Contains(last) || playField.Contains(next)) AddFencePiece(parent, last, next);
+        last = next;
+    }
+}
+
+void AddTrunks(Node& parent, const IslandDefinition& island) {
+    for (const IslandDefinition::Prop& prop : island.props) {
+        const Vec2 place = ToGround(prop.position);
+        const Model* model = Models().Find(prop.model);
+        if (!model || !playField.Contains(place) || island.Inland(place) < leastInland) continue;
+        const float radius = std::max(thinnestTrunk, model->mesh.bounds.Size().x * prop.scale * trunkShareOfWidth);
+        AddSolid(parent, "Trunk", Layer::Obstacle, prop.position,
+                 ColliderShape::Standing(std::min(radius, trunkHeight / 2), trunkHeight));
+    }
+}
+
+}  // namespace
+
+void AddIslandColliders(Node& parent, const IslandDefinition& island) {
+    AddGround(parent, island);
+    AddFence(parent, island);
+    AddTrunks(parent, island);
+}

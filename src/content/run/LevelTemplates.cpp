@@ -1,0 +1,39 @@
+#include "content/run/LevelTemplates.h"
+
+#include "content/run/IslandColliders.h"
+#include "engine/render/island/Island.h"
+#include "game/run/Level.h"
+#include "game/run/LevelManager.h"
+#include "game/run/PrefabData.h"
+
+namespace {
+
+void BuildLevel(Node& root, const std::string& name) {
+    const AssetValue& entry = *Islands().Source().Find(name);
+    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground"});
+    auto& level = root.Add<Level>();
+    level.weather = entry.Get("weather", level.weather);
+    level.dayTime = entry.Get("dayTime", level.dayTime);
+    level.playerSkinType = entry.Get<PlayerSkinType>("outfit");
+    root.AddChild("PlayerPoint");
+    root.AddChild("BossSpawnPoint", FromGround(entry.Get<Vec2>("bossSpot"))).Add<BossSpawnPoint>();
+
+    const IslandDefinition* island = Islands().Find(name);
+    if (!island) entry.Fail("has no sound ground");
+    AddIsland(root.AddChild("Island"), *island);
+    AddIslandColliders(root.AddChild("Colliders"), *island);
+}
+
+Template LevelFrom(const std::string& name, const std::string& entry) {
+    return {name, [entry](Node& root) { BuildLevel(root, entry); }};
+}
+
+}  // namespace
+
+void AddLevelTemplates(PrefabData& data) {
+    // TODO: chapters that have no island of their own yet are played on the first.
+    for (int chapter = 2; chapter <= LevelManager::numChapters; ++chapter) {
+        data.LevelPrefabs.push_back(LevelFrom(fmt::format("Chapter{}", chapter), "Chapter1"));
+    }
+    for (const std::string& name : Islands().Names()) data.LevelPrefabs.push_back(LevelFrom(name, name));
+}
