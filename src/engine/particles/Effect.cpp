@@ -84,6 +84,39 @@ void Include(Effect& effect, const Emitter& emitter) {
     effect.emitters.push_back(emitter);
 }
 
+void Rescale(Emitter& emitter, float factor) {
+    for (Emitter::Range* range : {&emitter.radius, &emitter.speed, &emitter.lift, &emitter.size}) {
+        *range = {range->low * factor, range->high * factor};
+    }
+    emitter.box *= factor;
+    emitter.offset *= factor;
+    emitter.gravity *= factor;
+}
+
+/// Turns every hue about the color wheel, and keeps grays gray.
+void Recolor(Emitter& emitter, float degrees, float saturation) {
+    const auto change = [&](Color& color) {
+        const Vec3 hsv = color.ToHsv();
+        color = Color::FromHsv({hsv.x + degrees / 360, Clamp01(hsv.y * saturation), hsv.z}).WithAlpha(color.a);
+    };
+    std::ranges::for_each(emitter.palette, change);
+    std::ranges::for_each(emitter.colors, change);
+    change(emitter.outline);
+}
+
+/// An empty effect, or a changed copy of the one that the entry is like.
+Effect ReadBase(const AssetValue& entry) {
+    if (!entry.Has("like")) return {.duration = 1};
+    const Effect* original = Effect::Library().Find(entry.Get<std::string>("like"));
+    if (!original) entry["like"].Fail("that effect cannot be used");
+    Effect copy = *original;
+    for (Emitter& emitter : copy.emitters) {
+        Rescale(emitter, entry.Get("scale", 1.0f));
+        Recolor(emitter, entry.Get("hue", 0.0f), entry.Get("saturation", 1.0f));
+    }
+    return copy;
+}
+
 }  // namespace
 
 const AssetLibrary<Effect>& Effect::Library() {
@@ -93,12 +126,15 @@ const AssetLibrary<Effect>& Effect::Library() {
 }
 
 Effect Effect::Read(const AssetValue& entry) {
-    entry.AllowOnly({"emitters", "duration", "loop", "interface", "nearer"});
-    Effect effect{.duration = entry.Get("duration", 1.0f),
-                  .loops = entry.Get("loop", false),
-                  .isForInterface = entry.Get("interface", false),
-                  .nearer = entry.Get("nearer", 0.0f)};
+    entry.AllowOnly({"emitters", "duration", "loop", "interface", "nearer", "like", "scale", "hue", "saturation"});
+    const Effect base = ReadBase(entry);
+    Effect effect{.duration = entry.Get("duration", base.duration),
+                  .loops = entry.Get("loop", base.loops),
+                  .isForInterface = entry.Get("interface", base.isForInterface),
+                  .nearer = entry.Get("nearer", base.nearer)};
     if (effect.duration <= 0) entry["duration"].Fail("expected more than 0");
+    for (const Emitter& emitter : base.emitters) Include(effect, emitter);
+    if (entry.Has("like") && !entry.Has("emitters")) return effect;
     for (const AssetValue& emitter : entry["emitters"].Items()) Include(effect, ReadEmitter(emitter));
     return effect;
 }
