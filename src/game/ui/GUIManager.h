@@ -193,6 +193,8 @@ public:
     void UpdateChestLegendaryIndexTexts() const;
     /// For one kill.
     void ChargeUltimate() const;
+    void HideUltimateButton() const;
+    void AutoLootRvButtonEnabled(bool enabled) const;
     /// Dresses the inventory's figure.
     void SetPlayerDisplaySkin(PlayerSkinType skin) const;
 

@@ -5,20 +5,21 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/run/waves/WaveController.h"
+#include "game/run/world/WorldController.h"
 
 void GameplayManager::OnCreate() {
     RootManager::gameplayManager = this;
     LoadResources();
     grid = node().Find<NavGrid>();
+    worldController = node().Add<WorldController>();
     poolController = node().Add<PoolController>();
 }
 
-// TODO: the rest of the session, once the combatants, the waves and the interface exist.
-void GameplayManager::OnFrame() {}
-void GameplayManager::GainExp(float) {}
-void GameplayManager::FloatTextOnPlayer(std::string_view, FloatTextStyle) {}
-Routine LevelManager::StartUp() {
-    co_return;
+void GameplayManager::OnFrame() {
+    UpdateEnergyStatus();
+    if (IsInGame() && RootManager::levelManager->isBossLevel()) RunBossTimer();
 }
 
 void GameplayManager::LoadResources() {
@@ -30,16 +31,12 @@ void GameplayManager::LoadResources() {
     if (vfxs.Has("")) Log::Error("Missing vfx key ");
 }
 
-bool GameplayManager::isInfiniteWaveActive() {
-    return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive;
-}
+bool GameplayManager::isInfiniteWaveActive() { return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive; }
 
-float GameplayManager::IncomeMultiplier() const {
-    return 1;
-}
+float GameplayManager::IncomeMultiplier() const { return upgradeUi ? upgradeUi->incomeMultiplier() : 1; }
 
 float GameplayManager::EnemyChapterHpMultiplier() const {
-    return 1;
+    return waveController ? waveController->enemyChapterHpMultiplier : 1;
 }
 
 void GameplayManager::PauseGame(bool pause) {
@@ -50,9 +47,7 @@ void GameplayManager::PauseGame(bool pause) {
     }
 }
 
-bool GameplayManager::isGamePaused() {
-    return Time::Scale() == 0;
-}
+bool GameplayManager::isGamePaused() { return Time::Scale() == 0; }
 
 void GameplayManager::AlterTime(float amount, float duration) {
     Time::SetScale(amount);

@@ -1,0 +1,76 @@
+#include "game/core/progress/EventManager.h"
+#include "game/core/save/PlayerPreferences.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+const ChapterProgress& SavedProgress() { return PlayerPreferences::Instance().chapterProgress; }
+
+void StartChapter() { RootManager::uiManager->OnChapterStartButtonClick(false, false); }
+
+void StartChapterForFree() { RootManager::uiManager->OnChapterStartButtonClick(true, true); }
+
+}  // namespace
+
+Routine LevelManager::StartUp() {
+    // The first wait lets the main scene replace the loading scene; the second lets the world's objects start.
+    co_await Frames(2);
+    // TODO: drop this guard once these exist.
+    if (!Gameplay().prefabs.Has("Player") || !Gameplay().upgradeUi || !RootManager::uiManager->topPanelController) co_return;
+    Gameplay().SetupGame(currentChapter, SavedProgress());
+    co_await Frames(2);
+    if (isFirstGame) {
+        StartChapter();
+    } else if (GameplayManager::isInfiniteWaveActive() && (SavedProgress().level > 1 || SavedProgress().playerLevel > 1)) {
+        OfferResume();
+    }
+}
+
+void LevelManager::OfferResume() {
+    const auto giveUp = [this] {
+        SaveNewProgress();
+        OnChapterEnd(false);
+    };
+    RootManager::uiManager->ConfirmationPopUp({.title = "Notice!",
+                                              .message = "Continue unfinished battle?",
+                                              .confirmText = "Resume",
+                                              .cancelText = "Cancel",
+                                              .onConfirm = StartChapterForFree,
+                                              .onCancel = giveUp});
+}
+
+void LevelManager::OnChapterEnd(bool playImmediately) {
+    bossLevel = -1;
+    currentLevel = SavedProgress().level;
+    if (std::exchange(isBusyPreparingLevel, true)) return;
+    Gameplay().EndSession();
+    Start(PrepareLevel(playImmediately));
+}
+
+Routine LevelManager::PrepareLevel(bool playImmediately) {
+    co_await NextFrame();
+    Gameplay().SetupGame(currentChapter, SavedProgress());
+    isBusyPreparingLevel = false;
+    if (playImmediately) StartChapter();
+}
+
+void LevelManager::StartBossLevel(int newBossLevel) {
+    bossLevel = newBossLevel;
+    Gameplay().EndSession();
+    Gameplay().SetupGame(currentChapter, SavedProgress(), bossLevel);
+    RootManager::eventManager->EventPerformed(TolmoEventType::BossStarted);
+    Start(StartBossFight());
+}
+
+Routine LevelManager::StartBossFight() {
+    co_await NextFrame();
+    StartChapterForFree();
+}
+
+void LevelManager::SwitchChapterTo(int chapterIndex) {
+    EnterChapter(chapterIndex);
+    if (SavedProgress().chapter != currentChapter) SaveNewProgress();
+    OnChapterEnd(false);
+}

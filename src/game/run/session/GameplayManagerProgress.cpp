@@ -1,0 +1,54 @@
+#include "game/combat/PlayerParts.h"
+#include "game/core/save/PlayerPreferences.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/run/waves/WaveController.h"
+#include "game/ui/GUIManager.h"
+
+ChapterProgress GameplayManager::CalculateCurrentProgress() const {
+    const ChapterProgress& saved = PlayerPreferences::Instance().chapterProgress;
+    const HPBarController& bar = *player->actor->hpBarController;
+    ChapterProgress progress{
+        .chapter = RootManager::levelManager->currentChapter,
+        .level = RootManager::levelManager->currentLevel,
+        .playerLevel = playerLevel,
+        .hp = ToInt(bar.currentHp),
+        .armor = ToInt(bar.currentArmorHp),
+        .resource = saved.resource,
+        .baseLevel = wallLevel,
+        .availableRerollCount = saved.availableRerollCount,
+        .collectedGold = collectedCoins,
+        .collectedPremium = collectedPremiumCoins,
+        .collectedWeaponEssence = collectedWeaponEssence,
+        .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
+        .items = collectedItems,
+    };
+    SaveBase(progress);
+    return progress;
+}
+
+void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
+    if (RootManager::levelManager->isBossLevel()) return;
+    curExp = 0;
+    playerLevel = progress.playerLevel;
+    collectedItems = progress.items;
+    collectedCoins = progress.collectedGold;
+    collectedPremiumCoins = progress.collectedPremium;
+    collectedWeaponEssence = progress.collectedWeaponEssence;
+    RootManager::uiManager->UpdateHeader();
+
+    for (UpgradeType upgrade : std::vector(*progress.upgrades)) {
+        if (IsEnumMember(upgrade)) upgradeUi->UpgradeLevelUp(upgrade);
+    }
+
+    HPBarController& bar = *player->actor->hpBarController;
+    const bool startsAtFullHp = progress.hp == ChapterProgress::fullHp || progress.level < 2;
+    bar.currentHp = startsAtFullHp ? bar.maxHp : static_cast<float>(progress.hp);
+    bar.currentArmorHp = static_cast<float>(progress.armor);
+    bar.UpdateHPBar();
+
+    wallLevel = progress.baseLevel;
+    RestoreBase(progress);
+    waveController->AdjustCurrentWaveUI();
+}

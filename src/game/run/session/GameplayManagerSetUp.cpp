@@ -1,0 +1,115 @@
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/PlayerParts.h"
+#include "game/core/RemoteConfigsLoader.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/core/progress/TalentManager.h"
+#include "game/core/services/PoolController.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/CameraManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/Level.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/run/waves/WaveController.h"
+#include "game/run/world/WorldController.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/hud/TopPanelController.h"
+
+namespace {
+
+/// Enemies come from the far end, so more of the grid lies ahead of the start than behind it.
+constexpr Vec3 gridLead{0, 0, 9};
+constexpr float firstScanDelay = 0.5f;
+constexpr float menuCameraSettleSeconds = 1.5f;
+
+constexpr float playerBarHeight = 3.75f;
+constexpr float playerBarScale = 1.5f;
+
+}  // namespace
+
+void GameplayManager::SetupGame(int chapter, const ChapterProgress& progress, std::optional<int> bossLevel) {
+    CreateWorld(chapter, bossLevel);
+    CreatePlayer();
+    GUIManager& ui = *RootManager::uiManager;
+    ui.UpdateHeader();
+    AimCamerasAtPlayer();
+
+    upgradeUi->ResetUpgradeLevels();
+    isBossDead = false;
+    waveController->AdjustNextEnemyCount();
+    waveController->AdjustCurrentWaveUI();
+    UpdateGameFromProgress(progress);
+    if (isInfiniteWaveActive()) HandleNextLevelExp();
+
+    const bool hasBoss = std::ranges::any_of(enemies, [](const Ref<CharActor>& actor) { return actor->enemy->isBoss; });
+    ui.topPanelController->SwitchTopBar(hasBoss ? TopBarState::BossHp : TopBarState::XpBar);
+}
+
+void GameplayManager::CreateWorld(int chapter, std::optional<int> bossLevel) {
+    const std::string name = bossLevel ? fmt::format("BossLevel{}", *bossLevel) : fmt::format("Chapter{}", chapter);
+    world = Instantiate(levelPrefabs[name]);
+    levelSettings = world->Get<Level>();
+    waveController = world->Add<WaveController>();
+    CollectBase();
+
+    grid->layout.center = levelSettings->playerSpot ? levelSettings->playerSpot->Position() + gridLead : Vec3(0);
+    CallAfter(levelSettings, [level = levelSettings] { level->UpdatePathfindingGrid(); }, firstScanDelay);
+}
+
+void GameplayManager::CreatePlayer() {
+    const Vec3 position = levelSettings->playerSpot ? levelSettings->playerSpot->Position() : Vec3(0);
+    player = Spawn("Player", position).Get<Player>();
+    player->ammoDisplay = Instantiate<AmmoDisplayController>(prefabs["AmmoDisplay"], {.parent = world.Get()});
+    player->rangeArea = Instantiate<RangeArea>(prefabs["RangeArea"], {.parent = &player->node()});
+    AddHpBar(CharActor::INITIAL_PLAYER_HP, colors::green, *player->actor, playerBarHeight);
+
+    player->node().SetEulerAngles({0, 180, 0});
+    player->actor->stats.AddActorAbility(ActorAbilityType::AttackWhileMove);
+    player->movement->underCircle->SetActive(false);
+    player->equipment->EquipItemsIfNecessary();
+    player->rigidbody->SetKinematic(true);
+    player->coinMagnet->shouldAbsorbEverywhere = RemoteConfigsLoader::GameFlowConfig().isAutoLootActive;
+    RootManager::talentManager->ApplyAllPlayerTalents();
+
+    HPBarController& bar = *player->actor->hpBarController;
+    bar.AddToMaxHp(player->equipment->equippedMaxHp * player->actor->stats.GetStat(StatType::MaxHp), true);
+    bar.UpdateScale(playerBarScale);
+    bar.SetVisibility(false);
+    playerFinalMaxHp = bar.maxHp;
+}
+
+void GameplayManager::AimCamerasAtPlayer() {
+    CameraManager& cameras = *RootManager::cameraManager;
+    cameras.BindAllCameras(player->node());
+    cameras.SwitchCameraTo(CameraState::MainMenu);
+    CallAfter(world, [&cameras] { cameras.UnBindCamera(CameraState::MainMenu); }, menuCameraSettleSeconds);
+}
+
+void GameplayManager::EndSession() {
+    gameState = GameState::MainMenu;
+    worldController->WorldReset();
+    if (player) Destroy(player->node());
+    player = nullptr;
+    upgradeUi->ResetUpgradeLevels();
+
+    curExp = 0;
+    upgradesEarned = 0;
+    playerLevel = wallLevel = 1;
+    collectedCoins = collectedPremiumCoins = collectedWeaponEssence = 0;
+    numResourcesCollectedInWave = numResourcesCollectedForPiggyBank = 0;
+    chapterPriceMultiplier = 1;
+    isReviveUsed = isBossDead = isWaveActive = false;
+
+    Destroy(std::exchange(world, nullptr));
+    levelSettings = nullptr;
+    if (waveController) waveController->EndSpawning();
+    waveController = nullptr;
+
+    enemies.clear();
+    playerPets.clear();
+    disableWhenWaveStarts.clear();
+    // A new list: the old one may be the saved progress's, which a chapter that is only left must keep.
+    collectedItems = NewSharedList<ShopItemPtr>();
+    ForgetBase();
+    poolController->ClearPool();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/prefs/Record.h"
+#include "game/combat/PlayerParts.h"
+#include "game/core/save/PlayerPreferences.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/run/waves/WaveController.h"
+#include "game/ui/GUIManager.h"
+#include "support/GameTest.h"
+
+/// The real game in a run, with short ways to set a scene.
+class RunTest : public GameTest {
+protected:
+    /// Returns in the chapter, before its wave, with the path grid scanned. The player stands at the origin.
+    void LaunchIntoRun() {
+        Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
+        RunFrames(5);
+        if (!Gameplay().IsInGame()) RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        ASSERT_TRUE(Gameplay().IsInGame());
+    }
+
+    void RestartIntoRun() {
+        game.Quit();
+        LaunchIntoRun();
+    }
+
+    /// Before the launch: `PutProgress({.level = 5})`.
+    void PutProgress(const ChapterProgress& progress) { Put(PlayerPreferences::CHAPTER_PROGRESS, ToJson(progress)); }
+
+    static Player& Hero() { return *Gameplay().player; }
+    static HPBarController& HeroBar() { return *Hero().actor->hpBarController; }
+    static WaveController& Waves() { return *Gameplay().waveController; }
+    static LevelManager& Levels() { return *RootManager::levelManager; }
+    static const ChapterProgress& SavedProgress() { return PlayerPreferences::Instance().chapterProgress; }
+
+    /// A zombie, elite, bandit or boss. Its role can still be written; it starts in the next frame.
+    static Enemy& SpawnEnemy(std::string_view name, Vec3 position) {
+        GameplayManager& run = Gameplay();
+        const bool isZombie = run.enemyPrefabs.Has(name);
+        auto& enemy = Instantiate<Enemy>((isZombie ? run.enemyPrefabs : run.prefabs)[name], {run.world.Get(), position});
+        if (isZombie) enemy.DoZombieSkinAdjustments();
+        return enemy;
+    }
+};
