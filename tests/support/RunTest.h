@@ -42,7 +42,8 @@ protected:
     static Enemy& SpawnEnemy(std::string_view name, Vec3 position) {
         GameplayManager& run = Gameplay();
         const bool isZombie = run.enemyPrefabs.Has(name);
-        auto& enemy = Instantiate<Enemy>((isZombie ? run.enemyPrefabs : run.prefabs)[name], {run.world.Get(), position});
+        auto& enemy =
+            Instantiate<Enemy>((isZombie ? run.enemyPrefabs : run.prefabs)[name], {run.world.Get(), position});
         if (isZombie) enemy.DoZombieSkinAdjustments();
         return enemy;
     }

@@ -6,11 +6,17 @@
 
 namespace {
 
-const ChapterProgress& SavedProgress() { return PlayerPreferences::Instance().chapterProgress; }
+const ChapterProgress& SavedProgress() {
+    return PlayerPreferences::Instance().chapterProgress;
+}
 
-void StartChapter() { RootManager::uiManager->OnChapterStartButtonClick(false, false); }
+void StartChapter() {
+    RootManager::uiManager->OnChapterStartButtonClick(false, false);
+}
 
-void StartChapterForFree() { RootManager::uiManager->OnChapterStartButtonClick(true, true); }
+void StartChapterForFree() {
+    RootManager::uiManager->OnChapterStartButtonClick(true, true);
+}
 
 }  // namespace
 
@@ -18,12 +24,14 @@ Routine LevelManager::StartUp() {
     // The first wait lets the main scene replace the loading scene; the second lets the world's objects start.
     co_await Frames(2);
     // TODO: drop this guard once these exist.
-    if (!Gameplay().prefabs.Has("Player") || !Gameplay().upgradeUi || !RootManager::uiManager->topPanelController) co_return;
+    if (!Gameplay().prefabs.Has("Player") || !Gameplay().upgradeUi || !RootManager::uiManager->topPanelController)
+        co_return;
     Gameplay().SetupGame(currentChapter, SavedProgress());
     co_await Frames(2);
     if (isFirstGame) {
         StartChapter();
-    } else if (GameplayManager::isInfiniteWaveActive() && (SavedProgress().level > 1 || SavedProgress().playerLevel > 1)) {
+    } else if (GameplayManager::isInfiniteWaveActive() &&
+               (SavedProgress().level > 1 || SavedProgress().playerLevel > 1)) {
         OfferResume();
     }
 }
@@ -34,11 +42,11 @@ void LevelManager::OfferResume() {
         OnChapterEnd(false);
     };
     RootManager::uiManager->ConfirmationPopUp({.title = "Notice!",
-                                              .message = "Continue unfinished battle?",
-                                              .confirmText = "Resume",
-                                              .cancelText = "Cancel",
-                                              .onConfirm = StartChapterForFree,
-                                              .onCancel = giveUp});
+                                               .message = "Continue unfinished battle?",
+                                               .confirmText = "Resume",
+                                               .cancelText = "Cancel",
+                                               .onConfirm = StartChapterForFree,
+                                               .onCancel = giveUp});
 }
 
 void LevelManager::OnChapterEnd(bool playImmediately) {

@@ -31,9 +31,13 @@ void GameplayManager::LoadResources() {
     if (vfxs.Has("")) Log::Error("Missing vfx key ");
 }
 
-bool GameplayManager::isInfiniteWaveActive() { return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive; }
+bool GameplayManager::isInfiniteWaveActive() {
+    return RemoteConfigsLoader::GameFlowConfig().isInfiniteWaveActive;
+}
 
-float GameplayManager::IncomeMultiplier() const { return upgradeUi ? upgradeUi->incomeMultiplier() : 1; }
+float GameplayManager::IncomeMultiplier() const {
+    return upgradeUi ? upgradeUi->incomeMultiplier() : 1;
+}
 
 float GameplayManager::EnemyChapterHpMultiplier() const {
     return waveController ? waveController->enemyChapterHpMultiplier : 1;
@@ -47,7 +51,9 @@ void GameplayManager::PauseGame(bool pause) {
     }
 }
 
-bool GameplayManager::isGamePaused() { return Time::Scale() == 0; }
+bool GameplayManager::isGamePaused() {
+    return Time::Scale() == 0;
+}
 
 void GameplayManager::AlterTime(float amount, float duration) {
     Time::SetScale(amount);

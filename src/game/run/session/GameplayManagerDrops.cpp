@@ -45,9 +45,13 @@ void Throw(Node& pickup, float force) {
 
 }  // namespace
 
-void GameplayManager::EnemySpawned(CharActor& actor) { AddOnce(enemies, actor); }
+void GameplayManager::EnemySpawned(CharActor& actor) {
+    AddOnce(enemies, actor);
+}
 
-void GameplayManager::PlayerPetSpawned(CharActor& actor) { AddOnce(playerPets, actor); }
+void GameplayManager::PlayerPetSpawned(CharActor& actor) {
+    AddOnce(playerPets, actor);
+}
 
 void GameplayManager::HandleEnemyDeath(CharActor& enemyActor) {
     const Enemy& enemy = *enemyActor.enemy;
@@ -61,7 +65,8 @@ void GameplayManager::HandleEnemyDeath(CharActor& enemyActor) {
 
 void GameplayManager::SpawnLoot(Vec3 pos, ItemType itemType, bool isExactPosition,
                                 const std::vector<ItemQuality>& qualities) {
-    const auto [uid, quality] = LootController::GetLoot(LootController::RowsOf(itemType), RootManager::levelManager->currentChapter, qualities);
+    const auto [uid, quality] =
+        LootController::GetLoot(LootController::RowsOf(itemType), RootManager::levelManager->currentChapter, qualities);
     SpawnLoot(uid, itemType, quality, pos, isExactPosition);
 }
 
@@ -98,7 +103,9 @@ void GameplayManager::MakeCollectable(Node& drop, std::string_view tag) {
     CallAfter(drop, release, player->coinMagnet->shouldAbsorbEverywhere ? DELAY_BEFORE_AUTO_LOOT : DELAY_BEFORE_LOOT);
 }
 
-void GameplayManager::SpawnChestOn(Vec3 pos) { Spawn("ChestDrop", pos); }
+void GameplayManager::SpawnChestOn(Vec3 pos) {
+    Spawn("ChestDrop", pos);
+}
 
 ItemType GameplayManager::GetRandomLootItemType() {
     static constexpr std::array pieces{ItemType::Vest, ItemType::Pants, ItemType::Helmet, ItemType::Boots};

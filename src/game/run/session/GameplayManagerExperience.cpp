@@ -51,7 +51,8 @@ void GameplayManager::GainExp(float amount) {
 
 void GameplayManager::HandleNextLevelExp() {
     if (RootManager::levelManager->isBossLevel()) return;
-    const float allResources = static_cast<float>(waveController->GetTotalInfiniteEnemyCount()) * CurrencyManager::CHAPTER_RES_PER_UNIT;
+    const float allResources =
+        static_cast<float>(waveController->GetTotalInfiniteEnemyCount()) * CurrencyManager::CHAPTER_RES_PER_UNIT;
     nextExp = ExpForLevel(playerLevel, maxPlayerLevel(), allResources * expSurplus / maxPlayerLevel());
 
     TopPanelController& panel = *RootManager::uiManager->topPanelController;

@@ -32,7 +32,8 @@ void ShowStartWaveButtons(bool isFirstInfiniteWave) {
 
 void AnnounceBossLevel() {
     const auto show = [](const char* text, float offsetY) {
-        RootManager::uiManager->UIFloatingText(text, colors::white, {.fontSize = 50, .duration = 6, .yOffset = offsetY});
+        RootManager::uiManager->UIFloatingText(text, colors::white,
+                                               {.fontSize = 50, .duration = 6, .yOffset = offsetY});
     };
     show("Kill the Boss, or die!", -90);
     show("You have 01:00!", -160);
@@ -40,8 +41,9 @@ void AnnounceBossLevel() {
 
 void NoteStartInCrashLog(WeaponType weapon) {
     const LevelManager& levels = *RootManager::levelManager;
-    Service<Publisher>().AppendToCrashLog(fmt::format("GameStarted_{}_{}_{}_{}", levels.currentChapter, levels.currentLevel,
-                                                      FormatBool(GameplayManager::isInfiniteWaveActive()), EnumName(weapon)));
+    Service<Publisher>().AppendToCrashLog(
+        fmt::format("GameStarted_{}_{}_{}_{}", levels.currentChapter, levels.currentLevel,
+                    FormatBool(GameplayManager::isInfiniteWaveActive()), EnumName(weapon)));
 }
 
 }  // namespace

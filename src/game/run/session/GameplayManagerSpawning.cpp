@@ -24,8 +24,8 @@ Node& GameplayManager::SpawnVfx(std::string_view vfxKey, Vec3 pos, float duratio
     effect.SetLocalScale(effect.LocalScale() * options.scale);
 
     if (options.usePooling) {
-        CallAfter(effect, [&effect, &source] { Gameplay().poolController->JunkObject(source.Name(), effect); }, duration,
-                  {.tag = PoolController::JunkTag(effect)});
+        CallAfter(effect, [&effect, &source] { Gameplay().poolController->JunkObject(source.Name(), effect); },
+                  duration, {.tag = PoolController::JunkTag(effect)});
     } else {
         CallAfter(effect, [&effect] { Destroy(effect); }, duration);
     }
@@ -41,7 +41,8 @@ void GameplayManager::AddHpBar(float maxHp, Color barColor, CharActor& actor, st
 }
 
 DangerZoneController& GameplayManager::SpawnDangerZone(Vec3 spawnPos, float duration, float radius, Node* parent) {
-    auto& zone = Spawn("DamageZone", WithY(spawnPos, std::max(spawnPos.y, lowestDangerZone))).Get<DangerZoneController>();
+    auto& zone =
+        Spawn("DamageZone", WithY(spawnPos, std::max(spawnPos.y, lowestDangerZone))).Get<DangerZoneController>();
     zone.node().SetLocalScale(2 * radius);
     zone.duration = duration;
     if (parent) zone.node().SetParent(parent);
