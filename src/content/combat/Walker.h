@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 
 class CharActor;
+class RingRenderer;
 
 // The parts that the templates of all combatants share. Each builds on the one before.
 
@@ -32,6 +33,9 @@ CharActor& AddArmedWalker(Node& root, const CombatantShape& shape);
 
 /// The last step of `AddArmedWalker` alone, for a figure that is only looked at. `model` has the rig.
 void AddHands(Node& root, Node& model);
+
+/// A marking on a new child.
+RingRenderer& AddGroundRing(Node& parent, std::string name, float radius, float thickness, Color color);
 
 /// The ring on the ground that tells a character's side; it becomes the movement's `underCircle`.
 Node& AddUnderCircle(Node& root, Color color, float radius = 1.1f);

@@ -1,5 +1,6 @@
 #include "content/run/GameplayTemplates.h"
 
+#include "content/combat/PlayerTemplates.h"
 #include "content/run/FloatingTextTemplates.h"
 #include "content/run/LevelTemplates.h"
 #include "engine/nav/NavGrid.h"
@@ -22,6 +23,7 @@ PrefabData AllTemplates() {
     AddPlainEffects(data);
 
     AddLevelTemplates(data);
+    AddPlayerTemplates(data);
     AddFloatingTextTemplates(data);
 
     return data;

@@ -16,7 +16,7 @@ void ReadWithin(const AssetValue& entry, std::string_view key, T& value, std::ty
     if (value < least || value > most) entry[key].Fail(fmt::format("expected {} to {}", least, most));
 }
 
-Sweep ReadSweep(const AssetValue& entry, std::string_view key) {
+Glide ReadSweep(const AssetValue& entry, std::string_view key) {
     if (!entry.Has(key)) return {};
     const Vec2 hz = entry[key].IsList() ? entry.Get<Vec2>(key) : Vec2(entry.Get<float>(key));
     if (std::min(hz.x, hz.y) < 1 || std::max(hz.x, hz.y) > highestHz) {

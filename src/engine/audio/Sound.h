@@ -7,7 +7,7 @@
 #include "engine/assets/AssetLibrary.h"
 
 /// In a recipe, one frequency or `[from, to]`. It moves by equal musical steps.
-struct Sweep {
+struct Glide {
     float from = 0;
     float to = 0;
 
@@ -22,7 +22,7 @@ struct SoundLayer {
     enum class Wave { Noise, Sine, Triangle, Square, Saw, Bell, Metal };
 
     Wave wave = Wave::Noise;
-    Sweep hz;
+    Glide hz;
     /// Noise has about the same strength whatever its filters, so gains compare.
     float gain = 1;
 
@@ -34,9 +34,9 @@ struct SoundLayer {
     /// How long sweeps take; the whole strike unless set.
     float glide = 0;
 
-    Sweep lowpass;
-    Sweep highpass;
-    Sweep bandpass;
+    Glide lowpass;
+    Glide highpass;
+    Glide bandpass;
     /// The sharpness of the band pass.
     float q = 1.5f;
 

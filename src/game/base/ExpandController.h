@@ -12,4 +12,7 @@ public:
     // TODO: the price, paying, and raising the walls.
     bool wallsGenerated = false;
     std::vector<Ref<WallController>> walls;
+    int zoneUnlockCost = 0;
+
+    void PayToUnlock(int /*amount*/) {}
 };

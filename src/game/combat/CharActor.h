@@ -132,6 +132,12 @@ public:
     void HitEnded();
 
 private:
+    /// How a lasting effect shows: a pooled object on the actor, and a change of its skin.
+    struct StatusLook {
+        Ref<Node> vfx;
+        Tween skinTween;
+    };
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
@@ -150,7 +156,7 @@ private:
     void EnableStatus(BulletEffect effect);
     void DisableStatus(BulletEffect effect);
     void ShowStatusOnSkin(BulletEffect effect, bool isOn);
-    Ref<Node>& StatusObject(BulletEffect effect);
+    StatusLook& LookOf(BulletEffect effect);
     void ReturnStatusObject(BulletEffect effect);
     void TickDamageOverTime();
     void TakeStatusDamage(BulletEffect effect, float share, Ref<CharActor> hitOwner = {});
@@ -158,8 +164,6 @@ private:
     void ChainZap();
     bool IsPlayersMainWeapon(const RangedWeapon& weapon) const;
 
-    Ref<Node> fireVfx, frostVfx, poisonVfx;
+    StatusLook fire, frost, poison;
     float dotCounter = 0;
-    /// One for each renderer while it burns.
-    std::vector<Tween> emberTweens;
 };

@@ -69,7 +69,7 @@ public:
     /// How many of an item's stats apply.
     static int StatCountFor(const ShopItem& item) { return static_cast<int>(item.quality); }
 
-    /// Passes a changed level or rank on to the held weapons, if this is their item.
+    /// Passes a changed level or rank on to the held weapons and the stats, if this is their item.
     void UpdateSyncIfNecessary(const ShopItemPtr& item);
     Weapon& CreateWeapon(const ShopItemPtr& item, const WeaponPresentable& row, Hand hand);
     void UpdateWeaponAnimationState();
@@ -82,8 +82,11 @@ private:
     bool IsWorn(const ShopItem& item) const;
     void TakeInHand(const ShopItemPtr& item, const WeaponPresentable& row);
     void UpdatePlayerWidgets() const;
-    /// `sign` is 1 to add and -1 to remove.
-    void ApplyStats(const ShopItem& item, float sign);
+    void AddStats(const ShopItem& item);
+    void RemoveStats(ItemType slot);
     void UpdateActorHp(const ShopItem* removed, const ShopItem* equipped);
     const HandPose& PoseFor(CharState state, WeaponFamilyType family) const;
+
+    /// What each slot has added. An item may change while it is worn, so it cannot tell what to take off again.
+    std::map<ItemType, std::vector<ItemStat>> appliedStats;
 };

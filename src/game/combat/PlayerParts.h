@@ -2,10 +2,12 @@
 
 // For code that works with the whole of the player.
 #include "engine/physics/RigidBody.h"
+#include "game/combat/AimController.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharAnimator.h"
 #include "game/combat/CharAttacker.h"
 #include "game/combat/CharEquipment.h"
+#include "game/combat/CharInputController.h"
 #include "game/combat/CharInteractor.h"
 #include "game/combat/CharMovement.h"
 #include "game/combat/HPBarController.h"

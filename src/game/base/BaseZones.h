@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/base/ExpandController.h"
+#include "game/base/Turret.h"
+
+class CharInteractor;
+
+// The places in the base on which the player buys something, and their popups, as far as `CharInteractor` uses them.
+//
+// TODO: give each of these classes its behaviour and a header of its own.
+
+/// The square on which an expansion is paid for.
+class ExpandZoneInteractController : public Behaviour {
+public:
+    Ref<ExpandController> expandZone;
+};
+
+class TurretSpawner : public Behaviour {
+public:
+    Ref<Turret> turret;
+
+    void IsPlayerOnIt(bool /*isOnIt*/) {}
+};
+
+enum class InteractZoneType { UpgradeBase, HireSoldier, BuyLoot, ShopVendor, BuyPet };
+
+class InteractZoneController : public Behaviour {
+public:
+    InteractZoneType zoneType = InteractZoneType::UpgradeBase;
+    bool isBought = false;
+    Ref<CharInteractor> interactedBy;
+
+    void IsPlayerOnIt(bool /*isOnIt*/) {}
+};
+
+class InteractPopUpController : public Behaviour {
+public:
+    void SetUp(ExpandController&) {}
+    void SetUp(InteractZoneController&) {}
+};
+
+class TurretInteractPopUpController : public Behaviour {
+public:
+    Ref<TurretSpawner> activeTurretSpawner;
+
+    void SetUp(TurretSpawner& spot) { activeTurretSpawner = spot; }
+};

@@ -1,0 +1,135 @@
+#include "game/combat/HPBarController.h"
+
+#include "engine/render/text/WorldText.h"
+#include "engine/tween/Tween.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/widgets/HpGauge.h"
+#include "game/core/services/AudioManager.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/GameplayManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/hud/TopPanelController.h"
+
+namespace {
+
+constexpr float strokeDarkness = 0.86f;
+constexpr float shadowDarkness = 0.72f;
+constexpr float fillSeconds = 0.1f;
+constexpr float trailDelay = 0.25f;
+constexpr float trailSeconds = 0.5f;
+constexpr float healingSeconds = 2;
+
+Tween Slide(HpGauge& gauge, HpGauge::Layer& layer, float to, float seconds) {
+    return tween::Property(
+        gauge, [&layer](HpGauge&) { return layer.fill; }, [&layer](HpGauge&, float fill) { layer.fill = fill; }, to,
+        seconds);
+}
+
+}  // namespace
+
+HPBarController& HPBarController::SetUpHpBar(CharActor& actor, float hitPoints, Color color,
+                                             std::optional<float> offsetY, Node& followed, bool hideText,
+                                             bool invisibleAtStart) {
+    owner = actor;
+    snapToTransform = followed;
+    posOffset = offsetY.value_or(0);
+    isInvisibleAtStart = invisibleAtStart;
+    gauge->hpBarActual.color = color;
+    gauge->hpBarBehindStroke = Lerp(color, colors::black, strokeDarkness);
+    gauge->hpBarBehindShadow = Lerp(color, colors::black, shadowDarkness);
+    hpText->SetEnabled(!hideText);
+
+    if (IsOfBoss()) RootManager::uiManager->topPanelController->ActivateBossState(ToInt(hitPoints));
+    SetMaxHp(hitPoints);
+    SetVisibility(offsetY && !invisibleAtStart);
+    Follow();
+    return *this;
+}
+
+void HPBarController::Follow() {
+    if (snapToTransform) node().SetPosition(snapToTransform->DrawPosition() + axis::up * posOffset);
+}
+
+bool HPBarController::GetHit(float damage) {
+    if (std::exchange(isInvisibleAtStart, false)) SetVisibility(true);
+
+    if (currentArmorHp > 0) {
+        const float armorLeft = currentArmorHp - damage;
+        currentArmorHp = std::max(0.0f, armorLeft);
+        currentHp += std::min(0.0f, armorLeft);
+        Slide(*gauge, gauge->hpBarArmor, ShareOf(currentArmorHp), fillSeconds);
+    } else {
+        currentHp -= damage;
+    }
+    const bool killed = currentHp < 0;
+    currentHp = killed ? 0 : std::max(1.0f, currentHp);
+
+    Slide(*gauge, gauge->hpBarActual, UniformHp(), fillSeconds);
+    Slide(*gauge, gauge->hpBarHitEffect, UniformHp(), trailSeconds).Delay(trailDelay);
+    ShowNumbers();
+    return killed;
+}
+
+void HPBarController::Heal(float amount) {
+    if (!CanBeHealed()) return;
+    const bool isFull = amount == toFull;
+    ShowHealing(isFull ? maxHp - currentHp : amount);
+    currentHp = isFull ? maxHp : std::min(maxHp, currentHp + amount);
+    UpdateHPBar();
+}
+
+void HPBarController::ShowHealing(float amount) const {
+    if (!owner) return;
+    Node& anchor = *owner->centerPosition;
+    if (owner->isPlayer()) {
+        RootManager::audioManager->PlaySfx("Heal");
+        Gameplay().FloatText(anchor.Position(), fmt::format("+ {}", ToInt(amount)),
+                             {.duration = healingSeconds, .color = colors::green, .attachToParent = &anchor});
+    }
+    Gameplay().SpawnVfx("HealVfx", anchor.Position(), healingSeconds, {.parent = &anchor, .usePooling = true});
+}
+
+void HPBarController::AddArmor(float amount) {
+    currentArmorHp += amount;
+    UpdateHPBar();
+}
+
+void HPBarController::AddToMaxHp(float amount, bool alsoAddToHp) {
+    if (maxHp + amount < 0) return;
+    maxHp += amount;
+    currentHp = std::min(maxHp, alsoAddToHp ? currentHp + amount : currentHp);
+    // Taking armor off never kills.
+    if (amount < 0) currentHp = std::max(1.0f, currentHp);
+    UpdateHPBar();
+}
+
+void HPBarController::SetMaxHp(float amount) {
+    currentHp = maxHp = amount;
+    UpdateHPBar();
+}
+
+void HPBarController::UpdateHPBar() {
+    // What is still sliding from the last hit would end on a stale value.
+    tween::Kill(gauge);
+    gauge->hpBarActual.fill = gauge->hpBarHitEffect.fill = UniformHp();
+    gauge->hpBarArmor.fill = ShareOf(currentArmorHp);
+    ShowNumbers();
+}
+
+void HPBarController::ShowNumbers() {
+    hpText->SetText(std::to_string(currentHp > 0 ? ToInt(currentHp + currentArmorHp) : 0));
+    if (IsOfBoss()) RootManager::uiManager->topPanelController->SetBossCurrentHp(ToInt(currentHp));
+}
+
+bool HPBarController::IsOfBoss() const {
+    return owner && owner->enemy && owner->enemy->isBoss;
+}
+
+void HPBarController::SetVisibility(bool visible) {
+    node().Child(0).SetActive(visible);
+}
+
+void HPBarController::UpdateScale(float factor) {
+    Node& visible = node().Child(0);
+    visible.SetLocalScale(visible.LocalScale() * factor);
+}

@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/projectiles/Bullet.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/core/services/AudioManager.h"
+#include "game/core/services/PoolController.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/world/WorldController.h"
+
+namespace {
+
+constexpr float zapVfxSeconds = 1;
+constexpr float zapShine = 0.85f;
+constexpr float zapShineSeconds = 0.35f;
+constexpr float hopSeconds = 0.075f;
+constexpr float trailLingerSeconds = 0.5f;
+constexpr std::string_view trailName = "LightningTrail";
+
+constexpr int splashColliderLimit = 20;
+constexpr float explosionRadius = 3;
+constexpr float explosionVfxSeconds = 0.5f;
+
+struct Blast {
+    float damageFactor;
+    std::string_view vfxName;
+    float vfxScale;
+};
+
+bool Carries(const Bullet& bullet, SpecialBulletEffect effect) {
+    return std::ranges::find(bullet.specialBulletEffects, effect) != bullet.specialBulletEffects.end();
+}
+
+Blast BlastOf(const Bullet& bullet) {
+    using enum SpecialBulletEffect;
+    if (Carries(bullet, HM47Explosion) || Carries(bullet, HM47Explosion_FireSetting)) return {1, "HM47Explosion", 1};
+    if (Carries(bullet, BigBazookaExplosion)) return {2, "Impact_Bazooka", 2.5f};
+    return {0.2f, "ExplosionBullet", 1.25f};
+}
+
+}  // namespace
+
+void CharActor::AffectedByElectric(Ref<Bullet> bullet) {
+    Zapped(true, bullet ? bullet->owner : nullptr);
+}
+
+void CharActor::Zapped(bool spread, Ref<CharActor> zappingActor) {
+    if (isDead() || isJustZapped) return;
+    isJustZapped = true;
+    CallAfter(*this, [this] { isJustZapped = false; }, electricTime);
+
+    RootManager::audioManager->PlaySfx("Zapped");
+    Gameplay().SpawnVfx("Zapped", centerPosition->Position(), zapVfxSeconds, {.parent = &node(), .usePooling = true});
+    if (ShouldShowStatusMaterialEffect()) {
+        for (const Ref<ModelRenderer>& skin : renderer) {
+            tween::Value(skin, zapShine, 0.0f, zapShineSeconds, [skin](float shine) { skin->material.shine = shine; });
+        }
+    }
+
+    TakeStatusDamage(BulletEffect::Electric, electricDamagePercentage, zappingActor);
+    if (spread && !isPlayer()) ChainZap();
+}
+
+void CharActor::ChainZap() {
+    const Ref<Node> trail = Gameplay().poolController->Get(trailName, centerPosition->Position(), true);
+    // The world's, because the chain goes on when this actor has died of it.
+    const tween::Sequence chain(Gameplay().world);
+    Vec3 previous = node().Position();
+    for (const Ref<Enemy>& next : GetNearbySortedEnemiesExceptSelf(MAX_BOUNCE_COUNT, true, MAX_BOUNCE_DISTANCE)) {
+        const Vec3 position = next->node().Position();
+        if (Distance(std::exchange(previous, position), position) > MAX_BOUNCE_DISTANCE) break;
+        chain.Wait(hopSeconds).Call([trail, link = next->actor] {
+            if (!link) return;
+            if (trail) trail->SetPosition(link->centerPosition->Position());
+            link->Zapped(false);
+        });
+    }
+    chain.Wait(trailLingerSeconds).Call([trail] { Gameplay().poolController->JunkObject(trailName, trail); });
+}
+
+std::vector<Ref<Enemy>> CharActor::GetNearbySortedEnemiesExceptSelf(int maxEnemyCount, bool excludeZapped,
+                                                                    float range) const {
+    std::vector<Ref<Enemy>> selected;
+    const auto lastLink = [&] { return (selected.empty() ? node() : selected.back()->node()).Position(); };
+    const auto distanceFromLastLink = [&](const Ref<Enemy>& other) {
+        return TolmoExtensions::DistanceMagnitude(lastLink(), other->node().Position());
+    };
+    const auto isRuledOut = [&](const Ref<Enemy>& other) {
+        return other == enemy || (excludeZapped && other->actor->isJustZapped) ||
+               std::ranges::count(selected, other) > 0;
+    };
+
+    for (int pass = 0; pass < maxEnemyCount; ++pass) {
+        auto candidates = WorldController::EnemiesAround(lastLink(), range, maxEnemyCount);
+        std::erase_if(candidates, isRuledOut);
+        while (!candidates.empty()) {
+            const auto nearest = std::ranges::min_element(candidates, {}, distanceFromLastLink);
+            selected.push_back(*nearest);
+            candidates.erase(nearest);
+            if (std::ssize(selected) > maxEnemyCount) return selected;
+        }
+    }
+    return selected;
+}
+
+std::vector<Ref<CharActor>> CharActor::EnemiesInSplash(float radius, Ref<CharActor> except) const {
+    std::vector<Ref<CharActor>> found;
+    for (const Collider* collider : Physics::OverlapSphere(centerPosition->Position(), radius,
+                                                           Layer::Enemy | Layer::BossPart, splashColliderLimit)) {
+        const Ref<CharActor> other = collider->node().Find<CharActor>();
+        if (other && other != except && other->enemy && !other->isDead()) found.push_back(other);
+    }
+    return found;
+}
+
+void CharActor::HitByExplosiveBullet(Bullet& bullet) {
+    const CallTag lock(*this, "explosive_bullet_effect");
+    if (IsCallActive(lock)) return;
+
+    const Blast blast = BlastOf(bullet);
+    const bool isIncendiary = Carries(bullet, SpecialBulletEffect::HM47Explosion_FireSetting);
+    const float damage = std::max(1.0f, blast.damageFactor * bullet.damage);
+    for (const Ref<CharActor>& other : EnemiesInSplash(explosionRadius, bullet.lastHit)) {
+        other->GetHit(damage, {.hitOwner = bullet.owner, .hittingObject = bullet.node()});
+        if (isIncendiary) other->AffectedByFire();
+    }
+    if (isIncendiary) AffectedByFire();
+
+    Gameplay().SpawnVfx(blast.vfxName, centerPosition->Position(), explosionVfxSeconds,
+                        {.parent = Gameplay().world.Get(), .scale = blast.vfxScale, .usePooling = true});
+    RootManager::audioManager->PlaySfx("Explosion");
+    CallAfter(*this, {}, explosionTime, {.tag = lock});
+}

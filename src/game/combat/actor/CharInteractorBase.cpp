@@ -1,0 +1,160 @@
+#include "game/base/BaseZones.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/CharInteractor.h"
+#include "game/combat/widgets/ProgressController.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/core/economy/CurrencyManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+constexpr Vec3 ringOffset{1.5f, 2, 0};
+constexpr Vec3 abovePlayer{0, 2.5f, 0};
+constexpr Vec3 behindZone{0, 2.5f, 3.5f};
+constexpr int instalments = 10;
+constexpr int lastUpgradableTurretLevel = 2;
+
+bool IsInfinite() {
+    return GameplayManager::isInfiniteWaveActive();
+}
+
+bool CanPay(int resource) {
+    return RootManager::currencyManager->CanAfford(CurrencyType::ChapterResource, resource);
+}
+
+bool HasNothingToOffer(const InteractZoneController& zone) {
+    return zone.isBought && zone.zoneType != InteractZoneType::UpgradeBase &&
+           zone.zoneType != InteractZoneType::ShopVendor;
+}
+
+template <class Popup, class Subject>
+Popup& OpenPopup(std::string_view name, Vec3 position, Subject& subject, const CharActor& player) {
+    auto& popup = Instantiate<Popup>(Gameplay().prefabs[name], {Gameplay().world.Get(), position});
+    popup.SetUp(subject);
+    RootManager::uiManager->StartButton(false);
+    // The infinite wave has no breaks in which to shop.
+    if (IsInfinite() && !player.isDead()) GameplayManager::PauseGame(true);
+    return popup;
+}
+
+}  // namespace
+
+void CharInteractor::EnterBaseZone(Node& zone) {
+    if (Gameplay().isWaveActive && !IsInfinite()) return;
+    if (zone.HasTag("ExpandZone")) {
+        EnterExpandZone(*zone.Get<ExpandZoneInteractController>().expandZone);
+    } else if (zone.HasTag("TurretSpawner")) {
+        EnterTurretSpot(zone.Get<TurretSpawner>());
+    } else if (zone.HasTag("InteractZone")) {
+        EnterInteractZone(zone.Get<InteractZoneController>());
+    }
+}
+
+void CharInteractor::EnterExpandZone(ExpandController& zone) {
+    currentExpandZone = zone;
+    if (IsInfinite() && !CanPay(zone.zoneUnlockCost)) return;
+    Confirm(zone.node(), [this, &zone] {
+        inExpandZoneInteract = true;
+        RootManager::uiManager->StartButton(false);
+        if (!IsInfinite() || actor->isDead()) return;
+        currentPopupInteract =
+            OpenPopup<InteractPopUpController>("ZoneInteractPopUp", node().Position() + abovePlayer, zone, *actor);
+    });
+}
+
+void CharInteractor::EnterTurretSpot(TurretSpawner& spot) {
+    if (IsInfinite() && spot.turret && spot.turret->turretLevel > lastUpgradableTurretLevel) return;
+    Confirm(spot.node(), [this, &spot] {
+        CloseTurretPopup();
+        spot.IsPlayerOnIt(true);
+        currentTurretInteract = OpenPopup<TurretInteractPopUpController>(
+            "TurretInteractPopUp", spot.node().Position() + behindZone, spot, *actor);
+    });
+}
+
+void CharInteractor::EnterInteractZone(InteractZoneController& zone) {
+    if (HasNothingToOffer(zone)) return;
+    Confirm(zone.node(), [this, &zone] {
+        CloseZonePopup();
+        zone.IsPlayerOnIt(true);
+        zone.interactedBy = *this;
+        currentZoneInteract = zone;
+        currentPopupInteract =
+            OpenPopup<InteractPopUpController>("ZoneInteractPopUp", zone.node().Position() + behindZone, zone, *actor);
+    });
+}
+
+void CharInteractor::Confirm(Ref<Node> zone, std::function<void()> interact) {
+    if (!IsInfinite()) {
+        interact();
+        return;
+    }
+    progressController->StartProgress(interactProgressDuration, 360, 0, [self = Ref(*this), zone, interact] {
+        if (self && zone) interact();
+    });
+}
+
+void CharInteractor::UpdateProgressController() {
+    if (progressController) progressController->node().SetPosition(actor->centerPosition->DrawPosition() + ringOffset);
+}
+
+void CharInteractor::PayToUnlockExpandZone() {
+    if (!inExpandZoneInteract || !currentExpandZone || currentExpandZone->wallsGenerated || IsInfinite()) return;
+    const int step = currentExpandZone->zoneUnlockCost / instalments;
+    if (moneyTransferOnDelay || !CanPay(step)) return;
+    currentExpandZone->PayToUnlock(step);
+    moneyTransferOnDelay = true;
+    CallAfter(*this, [this] { moneyTransferOnDelay = false; }, moneyTransferDelay);
+}
+
+void CharInteractor::LeaveBaseZone(const Node& zone) {
+    if (zone.HasTag("ExpandZone")) {
+        ForgetExpandZone();
+        CloseZonePopup();
+    } else if (zone.HasTag("TurretSpawner")) {
+        CloseTurretPopup();
+    } else if (zone.HasTag("InteractZone")) {
+        CloseZonePopup();
+        ForgetInteractZone();
+    } else {
+        return;
+    }
+    EndInteraction();
+}
+
+void CharInteractor::CloseAllPopups() {
+    ForgetExpandZone();
+    CloseZonePopup();
+    CloseTurretPopup();
+    ForgetInteractZone();
+    EndInteraction();
+}
+
+void CharInteractor::CloseZonePopup() {
+    if (const auto popup = std::exchange(currentPopupInteract, nullptr)) Destroy(popup->node());
+}
+
+void CharInteractor::CloseTurretPopup() {
+    const auto popup = std::exchange(currentTurretInteract, nullptr);
+    if (!popup) return;
+    if (popup->activeTurretSpawner) popup->activeTurretSpawner->IsPlayerOnIt(false);
+    Destroy(popup->node());
+}
+
+void CharInteractor::ForgetExpandZone() {
+    currentExpandZone = nullptr;
+    inExpandZoneInteract = false;
+}
+
+void CharInteractor::ForgetInteractZone() {
+    const auto zone = std::exchange(currentZoneInteract, nullptr);
+    if (!zone) return;
+    zone->IsPlayerOnIt(false);
+    zone->interactedBy = nullptr;
+}
+
+void CharInteractor::EndInteraction() {
+    RootManager::uiManager->StartButton(true);
+    if (progressController) progressController->EndProgress();
+}
