@@ -5,11 +5,27 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "bench/Battle.h"
 #include "bench/Crowd.h"
 #include "platform/Log.h"
 
+void* operator new(std::size_t size) {
+    ++heapAllocations;
+    if (void* memory = std::malloc(size)) return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 int main(int argc, char** argv) {
-    const std::map<std::string, Json (*)(int size)> benchmarks{{"crowd", RunCrowdBenchmark}};
+    const std::map<std::string, Json (*)(int size)> benchmarks{{"crowd", RunCrowdBenchmark},
+                                                               {"battle", RunBattleBenchmark}};
     constexpr int largestSize = 100000;
 
     std::string name;

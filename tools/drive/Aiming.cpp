@@ -21,18 +21,19 @@ UiHit HitAt(Vec2 point) {
     return Service<Ui>().HitTest({point.x, Service<Screen>().size.y - point.y});
 }
 
+/// Why a tap there would not press the button; empty when it would.
+std::string_view HindranceAt(const Node& button, Vec2 point) {
+    const UiHit hit = HitAt(point);
+    if (!hit.widget || !hit.widget->node().IsWithin(button)) return "covered or takes no taps";
+    if (!hit.isInteractable || !hit.widget->node().FindInParents<Control>()->IsInteractable()) return "disabled";
+    return {};
+}
+
 /// What belongs to no button is tapped where it stands, like the "tap to continue" over a backdrop.
 Vec2 CheckedTapPoint(const Node& target, const Rect& rect, std::string_view description) {
     const Button* button = target.FindInParents<Button>();
-    if (!button) return rect.Center();
-
-    const UiHit hit = HitAt(rect.Center());
-    if (!hit.widget || !hit.widget->node().IsWithin(button->node())) {
-        throw CommandError(fmt::format("\"{}\" is covered or takes no taps", description));
-    }
-    if (!hit.isInteractable || !hit.widget->node().FindInParents<Control>()->IsInteractable()) {
-        throw CommandError(fmt::format("\"{}\" is disabled", description));
-    }
+    const std::string_view hindrance = button ? HindranceAt(button->node(), rect.Center()) : "";
+    if (!hindrance.empty()) throw CommandError(fmt::format("\"{}\" is {}", description, hindrance));
     return rect.Center();
 }
 
@@ -55,6 +56,14 @@ Vec2 TapPointOfNode(std::string_view name) {
     }
     if (const std::optional<Rect> rect = UiSurvey::Locate(name)) return rect->Center();
     throw CommandError(fmt::format("no node named \"{}\" is on screen", name));
+}
+
+std::optional<Vec2> TapPointOfButton(std::string_view name) {
+    for (const UiSurvey::SeenButton& button : UiSurvey::Take().buttons) {
+        const Vec2 point = button.rect.Center();
+        if (button.node->name == name && HindranceAt(*button.node, point).empty()) return point;
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> GripPointOf(const Joystick& joystick) {

@@ -15,5 +15,8 @@ bool IsTextVisible(std::string_view text);
 Vec2 TapPointOfText(std::string_view text);
 Vec2 TapPointOfNode(std::string_view name);
 
+/// Nothing unless a button of that name can be pressed now.
+std::optional<Vec2> TapPointOfButton(std::string_view name);
+
 /// A point where a thumb would get hold of the joystick; nothing while all of it is covered.
 std::optional<Vec2> GripPointOf(const Joystick& joystick);

@@ -33,7 +33,7 @@ Driver::Driver(HeadlessGame& game)
       errorCounter([this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error; }) {}
 
 Driver::Handler Driver::HandlerOf(std::string_view command) {
-    // TODO: "state", "bot" and "cheat", once there is a run to play and a debugger to open.
+    // TODO: "cheat", once there is a debugger to open.
     static const std::map<std::string_view, Handler> handlers = {
         {"wait", &Driver::Wait},       {"clock", &Driver::Clock},
         {"restart", &Driver::Restart}, {"get", &Driver::Get},
@@ -42,7 +42,8 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"screen", &Driver::Screen},   {"shot", &Driver::Shot},
         {"stats", &Driver::Stats},     {"tap", &Driver::Tap},
         {"drag", &Driver::Drag},       {"stick", &Driver::Stick},
-        {"monkey", &Driver::Monkey},
+        {"monkey", &Driver::Monkey},   {"state", &Driver::State},
+        {"bot", &Driver::PlayBot},
     };
     const auto found = handlers.find(command);
     if (found == handlers.end()) throw CommandError(fmt::format("there is no command \"{}\"", command));

@@ -46,6 +46,10 @@ private:
     void Stick(Arguments& arguments, Json& answer);
     void Monkey(Arguments& arguments, Json& answer);
 
+    // Playing
+    void State(Arguments& arguments, Json& answer);
+    void PlayBot(Arguments& arguments, Json& answer);
+
     HeadlessGame& game;
     Hand hand;
     Random monkeyRandom;

@@ -1,0 +1,52 @@
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "drive/bot/Bot.h"
+#include "engine/math/Enum.h"
+#include "game/combat/PlayerParts.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/waves/WaveController.h"
+
+namespace {
+
+double Hundredths(float value) {
+    return std::round(value * 100.0) / 100;
+}
+
+/// What is not there (the player, while a world is being replaced) reads as 0.
+void DescribeRun(Json& answer) {
+    const GameplayManager& run = Gameplay();
+    const HPBarController* bar = run.player ? run.player->actor->hpBarController.Get() : nullptr;
+    const Vec3 position = run.player ? run.player->node().Position() : Vec3(0);
+    answer["gameState"] = EnumName(run.gameState);
+    answer["paused"] = GameplayManager::isGamePaused();
+    answer["chapter"] = RootManager::levelManager->currentChapter;
+    answer["wave"] = RootManager::levelManager->currentLevel;
+    answer["waveActive"] = run.waveController && run.waveController->isWaveActive;
+    answer["hp"] = Hundredths(bar ? bar->currentHp : 0);
+    answer["maxHp"] = Hundredths(bar ? bar->maxHp : 0);
+    answer["position"] = {Hundredths(position.x), Hundredths(position.z)};
+    answer["enemies"] = std::ranges::count_if(
+        run.enemies, [](const Ref<CharActor>& actor) { return actor && !actor->enemy->IsNonEnemyHittable(); });
+    answer["kills"] = run.waveController ? run.waveController->killCount : 0;
+}
+
+}  // namespace
+
+void Driver::State(Arguments& arguments, Json& answer) {
+    arguments.End();
+    game.FinishLoading();
+    DescribeRun(answer);
+}
+
+void Driver::PlayBot(Arguments& arguments, Json& answer) {
+    const double seconds = arguments.Seconds();
+    const auto goal = arguments.Left() ? ParseEnum<Bot::Goal>(arguments.Word(), LetterCase::Ignored) : Bot::Goal::Run;
+    if (!goal) throw CommandError("the goal must be wave or run");
+    arguments.End();
+    const bool hasEnded = Bot(game, hand).Play(seconds, *goal);
+    DescribeRun(answer);
+    answer["ended"] = hasEnded;
+}

@@ -1,0 +1,75 @@
+#include "drive/bot/Bot.h"
+
+#include "drive/Aiming.h"
+#include "drive/Arguments.h"
+#include "drive/bot/Footwork.h"
+#include "engine/math/Enum.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+/// About a person's reaction time.
+constexpr int framesPerDecision = 10;
+
+/// What a beginner likes, best first; anything else comes after.
+constexpr UpgradeType favorites[] = {
+    UpgradeType::ExtraBarrel, UpgradeType::Dmg,           UpgradeType::FireRate,       UpgradeType::DiagonalBullets,
+    UpgradeType::Ricochet,    UpgradeType::Penetration,   UpgradeType::ElectricBullet, UpgradeType::FireBullet,
+    UpgradeType::MaxHp,       UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
+};
+
+bool IsResultShown() {
+    if (!RootManager::uiManager) return false;
+    const UIState state = RootManager::uiManager->guiActiveState;
+    return state == UIState::SuccessLevel || state == UIState::FailLevel;
+}
+
+}  // namespace
+
+bool Bot::Play(double seconds, Goal goal) {
+    const double deadline = game.clock.Seconds() + seconds;
+    game.FinishLoading();
+    const int firstWave = RootManager::levelManager->currentLevel;
+    const auto hasEnded = [&] {
+        return IsResultShown() || (goal == Goal::Wave && RootManager::levelManager->currentLevel > firstWave);
+    };
+    while (!hasEnded() && game.clock.Seconds() < deadline) {
+        if (!AnswerScreen() && Gameplay().IsInGame()) Walk(ChooseDirection(heading));
+        game.RunFrames(framesPerDecision);
+    }
+    hand.ReleaseStick();
+    return hasEnded();
+}
+
+bool Bot::AnswerScreen() {
+    if (Gameplay().upgradeUi->isActive) return PickUpgrade();
+    return TryTap("ReviveButton") || TryTap("CloseButton") || TryTap("StartWaveButton");
+}
+
+bool Bot::PickUpgrade() {
+    std::vector<UpgradeType> offered;
+    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades) offered.push_back(card.skillBehaviour);
+    std::ranges::stable_sort(offered, {}, [](UpgradeType type) { return std::ranges::find(favorites, type); });
+    return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap(EnumName(type)); });
+}
+
+bool Bot::TryTap(std::string_view nodeName) {
+    const std::optional<Vec2> point = TapPointOfButton(nodeName);
+    if (!point) return false;
+    hand.ReleaseStick();
+    hand.Tap(*point);
+    return true;
+}
+
+void Bot::Walk(Vec2 direction) {
+    heading = direction;
+    if (direction == Vec2(0)) return hand.ReleaseStick();
+    try {
+        hand.HoldStick(direction);
+    } catch (const CommandError&) {
+        // A screen that is still opening covers the joystick; it is answered next time.
+    }
+}
