@@ -28,7 +28,7 @@ Json ToAnswer(const PrefValue& value) {
 
 Driver::Driver(HeadlessGame& game)
     : game(game),
-      hand(game),
+      fingers(game),
       monkeyRandom(game.settings.seed + 1),
       errorCounter([this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error; }) {}
 
@@ -86,7 +86,7 @@ void Driver::Clock(Arguments& arguments, Json&) {
 
 void Driver::Restart(Arguments& arguments, Json&) {
     arguments.End();
-    hand.ReleaseStick();
+    fingers.ReleaseStick();
     game.Quit();
     game.Launch();
 }

@@ -3,7 +3,7 @@
 #include <iosfwd>
 
 #include "drive/Arguments.h"
-#include "drive/Hand.h"
+#include "drive/Fingers.h"
 #include "engine/assets/Json.h"
 #include "engine/render/gl/Gpu.h"
 #include "platform/Log.h"
@@ -51,7 +51,7 @@ private:
     void PlayBot(Arguments& arguments, Json& answer);
 
     HeadlessGame& game;
-    Hand hand;
+    Fingers fingers;
     Random monkeyRandom;
     DrawStats lastShot;
     bool hasFailedCommand = false;

@@ -46,7 +46,7 @@ void Driver::PlayBot(Arguments& arguments, Json& answer) {
     const auto goal = arguments.Left() ? ParseEnum<Bot::Goal>(arguments.Word(), LetterCase::Ignored) : Bot::Goal::Run;
     if (!goal) throw CommandError("the goal must be wave or run");
     arguments.End();
-    const bool hasEnded = Bot(game, hand).Play(seconds, *goal);
+    const bool hasEnded = Bot(game, fingers).Play(seconds, *goal);
     DescribeRun(answer);
     answer["ended"] = hasEnded;
 }

@@ -18,21 +18,21 @@ Vec2 ReadTapPoint(Arguments& arguments) {
 }  // namespace
 
 void Driver::Tap(Arguments& arguments, Json&) {
-    hand.Tap(ReadTapPoint(arguments));
+    fingers.Tap(ReadTapPoint(arguments));
 }
 
 void Driver::Drag(Arguments& arguments, Json&) {
     const Vec2 from = ReadPair(arguments);
     const Vec2 to = ReadPair(arguments);
     arguments.End();
-    hand.Drag(from, to);
+    fingers.Drag(from, to);
 }
 
 void Driver::Stick(Arguments& arguments, Json&) {
     if (arguments.AreNumbers(2)) {
-        hand.HoldStick(ReadPair(arguments));
+        fingers.HoldStick(ReadPair(arguments));
     } else if (arguments.Text() == "off") {
-        hand.ReleaseStick();
+        fingers.ReleaseStick();
     } else {
         throw CommandError("expected two numbers, or \"off\"");
     }
@@ -41,5 +41,5 @@ void Driver::Stick(Arguments& arguments, Json&) {
 void Driver::Monkey(Arguments& arguments, Json&) {
     const double seconds = arguments.Seconds();
     arguments.End();
-    RunMonkey(game, hand, monkeyRandom, seconds);
+    RunMonkey(game, fingers, monkeyRandom, seconds);
 }

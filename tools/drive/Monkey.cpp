@@ -21,17 +21,17 @@ Rect ChooseTarget(const Rect& screen, Random& random) {
 
 }  // namespace
 
-void RunMonkey(HeadlessGame& game, Hand& hand, Random& random, double seconds) {
+void RunMonkey(HeadlessGame& game, Fingers& fingers, Random& random, double seconds) {
     game.Launch();
     const Rect screen{{0, 0}, game.settings.screenSize};
     const double end = game.clock.Seconds() + seconds;
     while (game.clock.Seconds() < end) {
         const Vec2 point = PointIn(ChooseTarget(screen, random), random);
         if (random.Value() < dragShare) {
-            hand.Drag(point, PointIn(screen, random));
+            fingers.Drag(point, PointIn(screen, random));
         } else {
-            hand.Tap(point);
-            if (random.Value() < doubleTapShare) hand.Tap(point);
+            fingers.Tap(point);
+            if (random.Value() < doubleTapShare) fingers.Tap(point);
         }
         game.RunFrames(random.Range(0, longestRestFrames));
     }

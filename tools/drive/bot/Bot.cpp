@@ -40,7 +40,7 @@ bool Bot::Play(double seconds, Goal goal) {
         if (!AnswerScreen() && Gameplay().IsInGame()) Walk(ChooseDirection(heading));
         game.RunFrames(framesPerDecision);
     }
-    hand.ReleaseStick();
+    fingers.ReleaseStick();
     return hasEnded();
 }
 
@@ -51,7 +51,8 @@ bool Bot::AnswerScreen() {
 
 bool Bot::PickUpgrade() {
     std::vector<UpgradeType> offered;
-    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades) offered.push_back(card.skillBehaviour);
+    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades)
+        offered.push_back(card.skillBehaviour.upgradeType);
     std::ranges::stable_sort(offered, {}, [](UpgradeType type) { return std::ranges::find(favorites, type); });
     return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap(EnumName(type)); });
 }
@@ -59,16 +60,16 @@ bool Bot::PickUpgrade() {
 bool Bot::TryTap(std::string_view nodeName) {
     const std::optional<Vec2> point = TapPointOfButton(nodeName);
     if (!point) return false;
-    hand.ReleaseStick();
-    hand.Tap(*point);
+    fingers.ReleaseStick();
+    fingers.Tap(*point);
     return true;
 }
 
 void Bot::Walk(Vec2 direction) {
     heading = direction;
-    if (direction == Vec2(0)) return hand.ReleaseStick();
+    if (direction == Vec2(0)) return fingers.ReleaseStick();
     try {
-        hand.HoldStick(direction);
+        fingers.HoldStick(direction);
     } catch (const CommandError&) {
         // A screen that is still opening covers the joystick; it is answered next time.
     }

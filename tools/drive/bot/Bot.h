@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drive/Hand.h"
+#include "drive/Fingers.h"
 
 /// Plays like a fair beginner, with the pointer alone: it reads the world but never writes to it.
 class Bot {
@@ -8,7 +8,7 @@ public:
     /// Whatever the goal, it stops at the result screen.
     enum class Goal { Wave, Run };
 
-    Bot(HeadlessGame& game, Hand& hand) : game(game), hand(hand) {}
+    Bot(HeadlessGame& game, Fingers& fingers) : game(game), fingers(fingers) {}
 
     /// False when the time ran out first.
     bool Play(double seconds, Goal goal);
@@ -22,6 +22,6 @@ private:
     void Walk(Vec2 direction);
 
     HeadlessGame& game;
-    Hand& hand;
+    Fingers& fingers;
     Vec2 heading;
 };

@@ -4,9 +4,9 @@
 
 /// Plays a headless game through its real pointer, taking the frames a player's hand would. Positions are pixels from
 /// the top left. Owned by the driver.
-class Hand {
+class Fingers {
 public:
-    explicit Hand(HeadlessGame& game) : game(game) {}
+    explicit Fingers(HeadlessGame& game) : game(game) {}
 
     void Tap(Vec2 point);
     void Drag(Vec2 from, Vec2 to);

@@ -1,4 +1,4 @@
-#include "drive/Hand.h"
+#include "drive/Fingers.h"
 
 #include "drive/Aiming.h"
 #include "drive/Arguments.h"
@@ -15,12 +15,12 @@ constexpr int dragFrames = 15;
 
 }  // namespace
 
-void Hand::Tap(Vec2 point) {
+void Fingers::Tap(Vec2 point) {
     Touch(Kind::Down, fingerId, point);
     Touch(Kind::Up, fingerId, point);
 }
 
-void Hand::Drag(Vec2 from, Vec2 to) {
+void Fingers::Drag(Vec2 from, Vec2 to) {
     Touch(Kind::Down, fingerId, from);
     for (int frame = 1; frame <= dragFrames; ++frame) {
         Touch(Kind::Move, fingerId, glm::mix(from, to, static_cast<float>(frame) / dragFrames));
@@ -28,7 +28,7 @@ void Hand::Drag(Vec2 from, Vec2 to) {
     Touch(Kind::Up, fingerId, to);
 }
 
-void Hand::HoldStick(Vec2 push) {
+void Fingers::HoldStick(Vec2 push) {
     const Ref joystick = FindInScene<Joystick>();
     if (!joystick || !joystick->IsLive()) throw CommandError("there is no joystick on screen");
     const float radius = joystick->radius * game.settings.screenSize.x / canvasSpace::width;
@@ -43,11 +43,11 @@ void Hand::HoldStick(Vec2 push) {
     Touch(Kind::Move, thumbId, *thumb + pull);
 }
 
-void Hand::ReleaseStick() {
+void Fingers::ReleaseStick() {
     if (thumb) Touch(Kind::Up, thumbId, *std::exchange(thumb, std::nullopt) + pull);
 }
 
-void Hand::Touch(Kind kind, int id, Vec2 point) {
+void Fingers::Touch(Kind kind, int id, Vec2 point) {
     game.Send(PointerEvent{kind, id, point.x, point.y});
     game.RunFrames(1);
 }
