@@ -51,9 +51,9 @@ bool Bot::AnswerScreen() {
 
 bool Bot::PickUpgrade() {
     std::vector<UpgradeType> offered;
-    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades)
-        offered.push_back(card.skillBehaviour.upgradeType);
-    std::ranges::stable_sort(offered, {}, [](UpgradeType type) { return std::ranges::find(favorites, type); });
+    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades) offered.push_back(card.skillType);
+    std::ranges::sort(offered, {},
+                      [](UpgradeType type) { return std::pair(std::ranges::find(favorites, type), type); });
     return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap(EnumName(type)); });
 }
 
