@@ -62,13 +62,14 @@ public:
     void PushPlayerToSafeCornerOf(Vec3 interactableCenter);
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
 
     void ChooseTargets();
 
     void HandleThrowableUpgrade();
-    void ThrowInVolley(std::size_t index);
+    void ThrowInVolley(std::size_t index, std::size_t count);
     void HandleHomingArrowUpgrade();
     void HandleMagicalSwordUpgrade();
     void HandleHolySpearSystem();

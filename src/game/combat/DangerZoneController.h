@@ -12,8 +12,6 @@ public:
     Ref<Node> warningSign;
     /// The part that fills.
     Ref<Node> groundCircle;
-    /// The rim.
-    Ref<Node> groundCyl;
     /// Read in the first frame.
     float duration = 3;
 

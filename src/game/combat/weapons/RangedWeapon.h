@@ -42,6 +42,7 @@ public:
     void Equipped() override { UpdateAmmoCount(); }
     void UpdateAmmoCount() override { currentAmmo = GetAmmoCount(); }
     bool IsIdleAtTheMoment() const override { return state == RangedWeaponState::Idle && !isInShootDelay; }
+    float GetBaseDamage() const override;
     float GetAdjustedDamage() const override;
     float GetAdjustedAttackCd() const;
     void CancelReload();
@@ -63,11 +64,19 @@ public:
     virtual void DoOnProjectileEnd(Vec3 contactPoint);
 
 protected:
+    /// Noted at the throw, because the thrower may be gone when it lands.
+    struct Payload {
+        float damage = 0;
+        bool isOnPlayerSide = false;
+    };
+
     void Started() override;
     void Updated() override { ReloadIfNecessary(); }
     void FixedUpdated() override { UpdateWeaponState(); }
     virtual void ShootStarted() { CancelReload(); }
     virtual void ShootInterrupted() {}
+
+    Payload payload;
 
 private:
     struct Volley;
@@ -85,6 +94,7 @@ private:
     Vec3 AimPointAt(const CharActor& target) const;
     Volley PlanVolley(CharActor& target, bool isCrossfire);
     void FireBullet(const Volley& volley, int index);
+    void Arm(Bullet& bullet) const;
     void SetDamageOf(Bullet& bullet, const Volley& volley, int index) const;
     void AddBulletEffectsTo(Bullet& bullet);
     void AddAbilitiesTo(Bullet& bullet, bool isCrossfire);

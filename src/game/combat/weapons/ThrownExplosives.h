@@ -2,18 +2,25 @@
 
 #include "game/combat/weapons/RangedWeapon.h"
 
-/// Explodes where it lands, and hurts only its thrower's opponents.
-class WeaponGrenade : public RangedWeapon {
+/// A thrown weapon that explodes where it lands, and hurts only its thrower's opponents.
+class ThrownExplosive : public RangedWeapon {
+protected:
+    using RangedWeapon::RangedWeapon;
+
+    void Explode(Vec3 position, bool isHeard);
+};
+
+class WeaponGrenade : public ThrownExplosive {
 public:
-    WeaponGrenade() : RangedWeapon(WeaponType::Grenade) {}
+    WeaponGrenade() : ThrownExplosive(WeaponType::Grenade) {}
 
     void DoOnProjectileEnd(Vec3 contactPoint) override;
 };
 
-/// Explodes like a grenade, and leaves the ground burning for a moment.
-class WeaponMolotov : public RangedWeapon {
+/// It also leaves the ground burning for a moment.
+class WeaponMolotov : public ThrownExplosive {
 public:
-    WeaponMolotov() : RangedWeapon(WeaponType::Molotov) {}
+    WeaponMolotov() : ThrownExplosive(WeaponType::Molotov) {}
 
     void DoOnProjectileEnd(Vec3 contactPoint) override;
 };

@@ -4,9 +4,9 @@
 #include "engine/math/Scalar.h"
 #include "game/core/economy/ContentManager.h"
 
-float WeaponKind::GetBaseDamage() const {
-    if (ammoCount == noMagazine) return dps * attackCd;
-    const auto shots = static_cast<float>(ammoCount);
+float WeaponKind::GetBaseDamage(int magazineSize) const {
+    if (magazineSize == noMagazine) return dps * attackCd;
+    const auto shots = static_cast<float>(magazineSize);
     return (attackCd * (shots - 1) + reloadCd) * dps / shots;
 }
 

@@ -46,7 +46,8 @@ struct WeaponKind {
     static const WeaponKind& Of(WeaponType weaponType);
 
     /// The damage of one shot or strike before multipliers: a full magazine and its reload together deliver `dps`.
-    float GetBaseDamage() const;
+    float GetBaseDamage() const { return GetBaseDamage(ammoCount); }
+    float GetBaseDamage(int magazineSize) const;
     /// Attacks in ten seconds.
     int AttackRate() const;
 

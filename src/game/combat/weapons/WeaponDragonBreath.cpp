@@ -1,0 +1,51 @@
+#include "game/combat/weapons/WeaponDragonBreath.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEffect.h"
+#include "game/combat/ActorDetector.h"
+#include "game/combat/CharActor.h"
+#include "game/core/RootManager.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+/// The time that the flame takes to reach its victims.
+constexpr float burnDelay = 0.2f;
+
+}  // namespace
+
+void WeaponDragonBreath::Started() {
+    RangedWeapon::Started();
+    UpdateFlameThrowerActivity(false);
+    actorDetector = flameThrower->Get<ActorDetector>();
+}
+
+void WeaponDragonBreath::ShootStarted() {
+    RangedWeapon::ShootStarted();
+    UpdateFlameThrowerActivity(true);
+}
+
+void WeaponDragonBreath::UpdateFlameThrowerActivity(bool isActive) {
+    if (!isActive) {
+        StopEffects(*flameThrower);
+        audioSource->Stop();
+        return;
+    }
+    PlayEffects(*flameThrower);
+    if (!RootManager::uiManager->IsSoundMuted() && !audioSource->IsPlaying()) audioSource->Play();
+}
+
+void WeaponDragonBreath::FireTo(CharActor& /*target*/, bool /*isCrossfire*/) {
+    const float damage = GetAdjustedDamage();
+    const Hit hit{.hitOwner = owner, .hittingObject = node()};
+    for (const Ref<CharActor>& actor : actorDetector->actors) {
+        if (!actor || actor->isDead() || actor->IsBelongToPlayer() == owner->IsBelongToPlayer()) continue;
+        const auto burn = [actor, damage, hit] {
+            actor->AffectedByFire();
+            actor->GetHit(damage, hit);
+        };
+        CallAfter(actor, burn, burnDelay);
+    }
+    owner->ShotsFired(*this);
+}
