@@ -100,7 +100,7 @@ public:
 
     // Status
 
-    void HitByBulletEffect(Bullet& bullet, BulletEffect effect);
+    void HitByBulletEffect(Ref<Bullet> bullet, BulletEffect effect);
     void HitBySpecialBulletEffect(Bullet& bullet, SpecialBulletEffect effect);
     // Each starts the effect or restarts its time; effects never stack.
     void AffectedByFire() { AffectedBy(BulletEffect::Fire); }

@@ -58,14 +58,16 @@ void Stain(Material& material, BulletEffect effect, float strength) {
 
 }  // namespace
 
-void CharActor::HitByBulletEffect(Bullet& bullet, BulletEffect effect) {
+void CharActor::HitByBulletEffect(Ref<Bullet> bullet, BulletEffect effect) {
     switch (effect) {
         case BulletEffect::None: break;
         case BulletEffect::Fire:
         case BulletEffect::Frost:
         case BulletEffect::Poison: AffectedBy(effect); break;
         case BulletEffect::Electric: AffectedByElectric(bullet); break;
-        case BulletEffect::Explosive: HitByExplosiveBullet(bullet); break;
+        case BulletEffect::Explosive:
+            if (bullet) HitByExplosiveBullet(*bullet);
+            break;
     }
 }
 

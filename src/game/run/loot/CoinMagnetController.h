@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/scene/Node.h"
@@ -19,9 +17,10 @@ public:
     void IncreaseSize(float duration);
 
 private:
-    static void AbsorbItem(Node& itemObject, const std::string& finalTag);
+    void EndEnlargement();
     void SetSize(Vec3 size) const;
 
-    /// Set while the box is enlarged.
-    std::optional<Vec3> authoredSize;
+    /// Calls of `IncreaseSize` whose time is not up.
+    int enlargements = 0;
+    Vec3 authoredSize;
 };

@@ -40,7 +40,7 @@ public:
 
     /// The cheaper an item, the likelier. The quality is drawn apart from it, out of those of `qualities` that the
     /// chapter allows; none given means all.
-    static Roll GetLoot(std::vector<const ItemPresentable*> availableItems, int currentChapter,
+    static Roll GetLoot(const std::vector<const ItemPresentable*>& availableItems, int currentChapter,
                         std::vector<ItemQuality> qualities = {});
     /// The weight of a quality in that draw.
     static float GetDistributionOf(ItemQuality quality);
@@ -55,5 +55,5 @@ public:
 private:
     void OnFirstFrame() override;
 
-    void ShowModel(std::string_view prefabName, float offset, Color rim) const;
+    void Show(const ItemPresentable& row, std::string_view prefabName, bool isDual);
 };

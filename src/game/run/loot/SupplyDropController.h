@@ -9,6 +9,10 @@ class SpriteRenderer;
 /// template "SupplyDrop".
 class SupplyDropController : public Behaviour {
 public:
+    /// Its scale, and how far above the target its root ends up, with the chest hanging below.
+    static constexpr float size = 1.5f;
+    static constexpr float restHeight = 3;
+
     Ref<Node> parachute;
     Ref<Node> chest;
     /// Swings while it falls.

@@ -8,6 +8,7 @@
 
 class Enemy;
 enum class WaveKind;
+struct WavePlace;
 
 /// Starts a wave, fills it with enemies, counts the kills and ends it. The `GameplayManager` adds one to each world.
 /// The wave's number is the `LevelManager`'s. It has a source file for each heading below.
@@ -75,23 +76,22 @@ public:
 private:
     void OnCreate() override;
 
+    WavePlace Place() const;
+    static bool HasBosses();
     void AdjustEnemyProgressHpMultiplier();
     void ReleaseEnemies(WaveKind kind);
+    void ExtendWave();
     Routine StartEndWaveFlow();
 
     Routine SpawnEnemiesIfNecessary();
     bool IsQuotaSpawned() const;
     void SpawnBatch();
     void SpawnZombie(Vec3 position);
-    void SpawnBandit(int banditIndex);
     Enemy& CreateZombie(Vec3 position) const;
-    void ExtendWave();
     int GetEnemySpawnAmount() const;
     ZombieAttackType GetAttackType() const;
     std::string_view GetNextEnemyPrefabName(ZombieAttackType attackType) const;
     bool CanSpawnSuperParagon() const;
-
-    Routine LastTenSecSeq(bool isFromBoss);
 
     RoutineHandle spawning;
     int forcedBanditCount = 0;

@@ -71,7 +71,7 @@ public:
     static void CreateVoidOn(CharActor& actor, Ref<CharActor> voidOwner);
     static void LightningStrikeOn(CharActor& actor, Ref<CharActor> lightningOwner, float damage);
     /// `effectName` is that of a general template.
-    void EffectStrikeOn(std::string_view effectName, Vec3 pos, const Strike& strike);
+    static void EffectStrikeOn(std::string_view effectName, Vec3 pos, const Strike& strike);
 
     // Drops
 

@@ -1,0 +1,87 @@
+#include "game/run/loot/CoinMagnetController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/sprites/TrailRenderer.h"
+#include "engine/tween/Tween.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/Player.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/core/services/PoolController.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/loot/CurrencyPickups.h"
+#include "game/run/loot/LootController.h"
+
+namespace {
+
+/// The name is the only mark of an object that is on its way.
+constexpr std::string_view absorbed = "Absorbed";
+constexpr float liftHeight = 3;
+constexpr float liftSeconds = 0.25f;
+constexpr float shareOfFlightToArrive = 0.95f;
+constexpr Vec3 islandWideSize{100, 5, 100};
+
+Vec3 PlayerCenter() {
+    return Gameplay().player->actor->centerPosition->Position();
+}
+
+void EmitTrail(const Node& item, bool isOn) {
+    if (auto* trail = item.FindInChildren<TrailRenderer>()) trail->isEmitting = isOn;
+}
+
+void Credit(Node& item, const std::string& finalTag) {
+    item.SetTag(finalTag);
+    if (const CurrencyPickup* pickup = PickupTagged(finalTag)) {
+        RootManager::currencyManager->GainCurrencyInGame(pickup->currency, pickup->worth);
+        EmitTrail(item, false);
+        Gameplay().poolController->JunkObject(pickup->prefabName, item);
+    } else if (finalTag == "Loot") {
+        Gameplay().LootItem(item, false);
+        Destroy(item);
+    }
+}
+
+void AbsorbItem(Node& item, const std::string& finalTag) {
+    if (item.name != absorbed || !item.IsActive() || !Gameplay().player) return;
+    item.SetTag(Node::untagged);
+    const Tween flight = tween::Move(item, PlayerCenter(), Rng().Range(0.2f, 0.35f)).Eased(Ease::Linear);
+    flight.OnComplete([&item, finalTag] { Credit(item, finalTag); }).OnStep([flight] {
+        if (!Gameplay().player || flight.Progress() > shareOfFlightToArrive) {
+            flight.Complete();
+        } else {
+            flight.SetEnd(PlayerCenter());
+        }
+    });
+}
+
+}  // namespace
+
+void CoinMagnetController::Loot(Node& itemObject, std::string_view finalTag) {
+    if (itemObject.name == absorbed) return;
+    itemObject.name = absorbed;
+    // With its body it would drop through the ground while it waits in the air.
+    Destroy(itemObject.Find<RigidBody>());
+    itemObject.Get<Collider>().SetTrigger(true);
+    EmitTrail(itemObject, true);
+    if (!itemObject.Find<LootController>()) tween::LookAt(itemObject, PlayerCenter(), liftSeconds);
+
+    const auto fly = [&itemObject, tag = std::string(finalTag)] { AbsorbItem(itemObject, tag); };
+    tween::Move(itemObject, tween::Axis::Y, liftHeight, liftSeconds).OnComplete([magnet = Ref(this), &itemObject, fly] {
+        if (magnet) CallAfter(itemObject, fly, Rng().Range(0.1f, 0.4f));
+    });
+}
+
+void CoinMagnetController::IncreaseSize(float duration) {
+    if (enlargements++ == 0) authoredSize = node().Get<Collider>().Shape().size;
+    SetSize(islandWideSize);
+    CallAfter(*this, [this] { EndEnlargement(); }, duration);
+}
+
+void CoinMagnetController::EndEnlargement() {
+    if (--enlargements == 0) SetSize(authoredSize);
+}
+
+void CoinMagnetController::SetSize(Vec3 size) const {
+    auto& box = node().Get<Collider>();
+    box.SetShape(ColliderShape::Box(size, box.Shape().center));
+}
