@@ -1,6 +1,9 @@
 #include "content/run/GameplayTemplates.h"
 
+#include "content/combat/FieldTemplates.h"
 #include "content/combat/PlayerTemplates.h"
+#include "content/combat/ProjectileTemplates.h"
+#include "content/combat/WeaponTemplates.h"
 #include "content/run/FloatingTextTemplates.h"
 #include "content/run/LevelTemplates.h"
 #include "engine/nav/NavGrid.h"
@@ -24,6 +27,9 @@ PrefabData AllTemplates() {
 
     AddLevelTemplates(data);
     AddPlayerTemplates(data);
+    AddWeaponTemplates(data);
+    AddProjectileTemplates(data);
+    AddFieldTemplates(data);
     AddFloatingTextTemplates(data);
 
     return data;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/math/Color.h"
+
+class Node;
+class TrailRenderer;
+struct PrefabData;
+
+/// The bullets of assets/tables/bullets, and the arrow and the spear of the upgrades.
+void AddProjectileTemplates(PrefabData& data);
+
+/// A tapering band behind the node.
+TrailRenderer& AddTrail(Node& node, Color color, float width, float seconds);

@@ -1,0 +1,82 @@
+#include "content/combat/WeaponTemplates.h"
+
+#include "content/combat/ProjectileTemplates.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Enum.h"
+#include "engine/particles/ParticleEffect.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/sprites/TrailRenderer.h"
+#include "game/combat/ActorDetector.h"
+#include "game/combat/weapons/MeleeWeapon.h"
+#include "game/combat/weapons/ThrownExplosives.h"
+#include "game/combat/weapons/WeaponDragonBreath.h"
+#include "game/combat/weapons/WeaponOblivion.h"
+#include "game/run/PrefabData.h"
+
+namespace {
+
+/// The first child.
+Rig& AddWeaponModel(Node& root) {
+    return *AddModel(root.AddChild("Model"), root.name).GetRig();
+}
+
+TrailRenderer& AddIdleTrail(Node& node, float width, float seconds) {
+    TrailRenderer& trail = AddTrail(node, colors::white, width, seconds);
+    trail.isEmitting = false;
+    return trail;
+}
+
+void BuildMelee(Node& root, WeaponType type) {
+    auto& weapon = root.Add<MeleeWeapon>(type);
+    if (type == WeaponType::ZombieHand) return;
+    AddWeaponModel(root);
+    weapon.trail = AddIdleTrail(root.AddChild("Tip", {0, 0, 1.3f}), 0.9f, 0.16f);
+}
+
+void AddThrownParts(RangedWeapon& weapon) {
+    AddWeaponModel(weapon.node());
+    weapon.trailRenderer = AddIdleTrail(weapon.node(), 0.35f, weapon.isThrowableParabolic() ? 0.3f : 0.15f);
+}
+
+void AddGunParts(RangedWeapon& weapon) {
+    Node& muzzle = AddWeaponModel(weapon.node()).Follow("muzzle");
+    // A gun may have a flash of its own.
+    const std::string own = "Muzzle_" + weapon.node().name;
+    const bool hasOwn = std::ranges::count(Effect::Library().Names(), own) > 0;
+    weapon.muzzleVfx = muzzle.Add<ParticleEffect>(hasOwn ? own : "MuzzleFlash", false);
+}
+
+void BuildFlameThrower(Node& root) {
+    auto& weapon = root.Add<WeaponDragonBreath>();
+    AddWeaponModel(root).Follow("muzzle").Add<ParticleEffect>("FlameThrower", false);
+    weapon.audioSource = root.Add<AudioSource>();
+    weapon.audioSource->sound = "Flame";
+
+    // From the hand on, so that it also burns those who have come nearer than the muzzle.
+    Node& flame = root.Child(0);
+    flame.SetLayer(Layer::Hazard);
+    flame.Add<Collider>(ColliderShape::Box({2.4f, 3, 6}, {0, 0, 2.6f}), Collider::Trigger);
+    flame.Add<ActorDetector>();
+    weapon.flameThrower = flame;
+}
+
+void BuildWeapon(Node& root, WeaponType type) {
+    if (WeaponKind::Of(type).weaponFamilyType == WeaponFamilyType::Melee) return BuildMelee(root, type);
+    switch (type) {
+        case WeaponType::Knife: return AddThrownParts(root.Add<RangedWeapon>(type));
+        case WeaponType::Grenade: return AddThrownParts(root.Add<WeaponGrenade>());
+        case WeaponType::Molotov: return AddThrownParts(root.Add<WeaponMolotov>());
+        case WeaponType::DragonBreath: return BuildFlameThrower(root);
+        case WeaponType::Oblivion: return AddGunParts(root.Add<WeaponOblivion>());
+        default: return AddGunParts(root.Add<RangedWeapon>(type));
+    }
+}
+
+}  // namespace
+
+void AddWeaponTemplates(PrefabData& data) {
+    for (const WeaponType type : EnumValues<WeaponType>()) {
+        data.Prefabs.emplace_back(EnumName(type), [type](Node& root) { BuildWeapon(root, type); });
+    }
+}
