@@ -4,6 +4,7 @@
 #include "content/combat/PlayerTemplates.h"
 #include "content/combat/ProjectileTemplates.h"
 #include "content/combat/WeaponTemplates.h"
+#include "content/enemies/EnemyTemplates.h"
 #include "content/run/FloatingTextTemplates.h"
 #include "content/run/LevelTemplates.h"
 #include "engine/nav/NavGrid.h"
@@ -30,6 +31,7 @@ PrefabData AllTemplates() {
     AddWeaponTemplates(data);
     AddProjectileTemplates(data);
     AddFieldTemplates(data);
+    AddEnemyTemplates(data);
     AddFloatingTextTemplates(data);
 
     return data;

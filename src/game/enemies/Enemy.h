@@ -14,12 +14,13 @@ class CharAnimator;
 class CharEquipment;
 class CharMovement;
 class ClipPlayer;
-class DestructibleBehaviour;
 class NavAgent;
 class RigidBody;
 class TrailRenderer;
 class Turret;
+class WallController;
 class Weapon;
+struct Hit;
 struct Path;
 
 /// The attack cycle, and the two states that end it.
@@ -27,7 +28,7 @@ enum class EnemyState { Idle, Aim, HitReady, PreShoot, Shoot, Win, Dead };
 
 /// Drives every combatant but the player: zombies, bandits, bosses, hired soldiers, and the crates and barrels that can
 /// be shot. On the root, beside a `CharActor`. A spawner writes the role between creation and the first frame. Its
-/// source files are in enemy/, one for each heading below.
+/// source files are in enemy/, one for each duty.
 class Enemy : public Behaviour {
 public:
     // Sight, in degrees to either side and in metres.
@@ -76,7 +77,7 @@ public:
     EnemyState state = EnemyState::Idle;
     Ref<CharActor> target;
     /// The wall it has taken as its goal.
-    Ref<DestructibleBehaviour> activeDestructible;
+    Ref<WallController> activeDestructible;
     /// The turret that has chosen it.
     Ref<Turret> attackingTurret;
     /// The rusher's strip, or the ground warning of the running special attack.
@@ -163,8 +164,10 @@ public:
     void Jump(Vec3 dir, float dist);
     /// Hurts the player's side only.
     void DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect = BulletEffect::None);
+    /// The same for a projectile, which may outlive whoever threw it.
+    static void DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect, const Hit& hit);
 
-    // Death
+    // Death and its drops
 
     /// A deletion earns nothing; the run is not told of a cheat.
     virtual void Die(bool isFromExplosion, bool isFromDeletion = false, bool isCheat = false);
@@ -212,7 +215,7 @@ private:
     void StandAndFight();
     void ChaseTarget();
     void RequestPathToTarget();
-    void JudgePath(const Path& path, Vec3 goal);
+    void JudgePath(const Path& path, Vec2 goal);
     void WalkTo(Vec3 destination);
     void FollowPlayerIfNecessary();
     void DestroyIfNecessary();
@@ -238,6 +241,7 @@ private:
     void BlowUp();
     void BeginCustomMove();
     void EndCustomMove(float hitRadius);
+    void RecoverFromCustomAttack();
 
     void KnockBackIfCan();
 
@@ -245,9 +249,8 @@ private:
     void StopFighting();
     void ShowDeath(bool isFromExplosion);
     void RemoveBody();
-    void ExplodeDeathBodyIfNecessary();
 
-    // Drops
+    void ExplodeDeathBodyIfNecessary();
     void DropRewards();
     void DropCurrencies() const;
     void DropChallengeRewards() const;

@@ -29,5 +29,6 @@ class EnemySkinController : public Behaviour {
 public:
     Ref<Node> centerPosition;
     Ref<Node> weaponParent;
+    Ref<Node> leftHandWeaponParent;
     std::vector<Ref<ModelRenderer>> renderer;
 };

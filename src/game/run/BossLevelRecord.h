@@ -7,12 +7,16 @@
 
 /// What is saved of a boss level between attempts.
 ///
-/// TODO: reading it back, and the unlock and the cooldown.
+/// TODO: the unlock and the cooldown.
 namespace BossLevelRecord {
 
 /// The share of its hit points that the boss starts the next attempt with.
 inline void SetBossHpPercentage(int bossLevel, float share) {
     Service<Prefs>().SetFloat(fmt::format("boss_hp_{}", bossLevel), share);
+}
+
+inline float GetBossHpPercentage(int bossLevel) {
+    return Service<Prefs>().GetFloat(fmt::format("boss_hp_{}", bossLevel), 1);
 }
 
 }  // namespace BossLevelRecord

@@ -42,9 +42,11 @@ public:
     virtual float SpecialAttackCd() const;
     virtual float AttackRange() const;
     virtual void PlayBasicAttack() { PlayAnim(BossAnim::Attack01); }
+    /// Keeps the basic attack's clip going; call it in every frame at a wall.
+    void SwingAtWall();
     std::optional<float> HpBarOffset() const override;
 
-    /// Fades to the clip. While a special attack runs, only attack clips are granted.
+    /// Fades to the clip. Nothing interrupts the spawn, and only an attack clip interrupts a special attack.
     void PlayAnim(BossAnim anim);
     /// Cuts to the start of the clip. A dead boss plays nothing but `Death`.
     void ForcePlayAnim(BossAnim anim);
@@ -60,6 +62,9 @@ protected:
 
     /// Pins the boss in place, or releases it.
     void CanBeMoved(bool canMove);
+    /// Pins it and keeps it from chasing and from other attacks, until `EndSpecialAttack`.
+    void BeginSpecialAttack();
+    void EndSpecialAttack();
 
     // The events of the clips. None reaches a dead boss.
     virtual void OnSpawnComplete();
@@ -80,5 +85,6 @@ private:
     bool IsSuitable(const BossSpecialAttackSettings& attack) const;
     void AttackIfCan();
 
+    bool isSwingingAtWall = false;
     std::vector<int> suitableSpecialAttackIndices;
 };
