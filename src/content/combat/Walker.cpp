@@ -13,14 +13,10 @@
 
 CharActor& AddCombatant(Node& root, const CombatantShape& shape) {
     auto& actor = root.Add<CharActor>();
-    Node& model = root.AddChild("Model");
-    if (shape.model.empty()) {
-        model.Add<Rig>();
-        actor.renderer = {model.Add<ModelRenderer>()};
-    } else {
-        actor.renderer = {AddModel(model, shape.model)};
+    if (!shape.model.empty()) {
+        actor.renderer = {AddModel(root.AddChild("Model"), shape.model)};
+        actor.centerPosition = root.AddChild("Center", {0, shape.centerHeight, 0});
     }
-    actor.centerPosition = root.AddChild("Center", {0, shape.centerHeight, 0});
 
     root.SetLayer(shape.layer);
     root.Add<RigidBody>().SetConstraints(Freeze::HeightAndRotation);

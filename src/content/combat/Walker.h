@@ -11,7 +11,7 @@ class RingRenderer;
 // The parts that the templates of all combatants share. Each builds on the one before.
 
 struct CombatantShape {
-    /// Empty leaves the rig without one, for a skin that is chosen later.
+    /// Empty for a figure that gets its model and its center from a skin.
     std::string_view model;
     Layer layer = Layer::Enemy;
     float radius = 0.4f;

@@ -139,7 +139,9 @@ void BuildPoisonField(Node& root) {
     root.SetLayer(Layer::Hazard);
     root.Add<Collider>(ColliderShape::Sphere(1, {0, 0.4f, 0}), Collider::Trigger);
     root.Add<GroundInteractableController>().type = GroundInteractableType::PoisonField;
-    root.Add<ParticleEffect>("PoisonField");
+    Node& puddle = root.AddChild("Puddle");
+    puddle.SetLocalScale(0.6f);
+    puddle.Add<ParticleEffect>("PoisonField");
 }
 
 }  // namespace
@@ -150,7 +152,7 @@ void AddEnemyTemplates(PrefabData& data) {
 
     for (const EnemySkin skin : EnumValues<EnemySkin>()) {
         if (skin == EnemySkin::Indexed || skin == EnemySkin::Ignored || skin == EnemySkin::Zombie) continue;
-data.Prefabs.emplace_back(std::string(EnumName(skin)), BuildBanditSkin);
+        data.Prefabs.emplace_back(std::string(EnumName(skin)), BuildBanditSkin);
     }
     data.Prefabs.emplace_back("MeleeEnemy", BuildMeleeBandit);
     data.Prefabs.emplace_back("RangedEnemy", BuildRangedBandit);

@@ -55,7 +55,12 @@ float ClusterOffset() {
 }
 
 void ExplodeBody(CharActor& owner, Vec3 position) {
-    WorldController::ExplodeArea(position, {.radius = bodyExplosionRadius, .damage = bodyExplosionDamageShare, .canHitEnemy = true, .explosionOwner = owner, .explodingObject = owner.node(), .shakeCamera = false});
+    WorldController::ExplodeArea(position, {.radius = bodyExplosionRadius,
+                                            .damage = bodyExplosionDamageShare,
+                                            .canHitEnemy = true,
+                                            .explosionOwner = owner,
+                                            .explodingObject = owner.node(),
+                                            .shakeCamera = false});
 }
 
 }  // namespace
@@ -113,8 +118,8 @@ void Enemy::DropChallengeRewards() const {
                            {ItemQuality::Rare, ItemQuality::Epic, ItemQuality::Legendary});
     }
     gameplay.waveController->StopLastTen();
-    Gui().UIFloatingText(
-        "Challenge Completed!", Color{0, 1, 0, 1}, {.fontSize = 55, .fade = 0.3f, .duration = 3, .yOffset = -150});
+    Gui().UIFloatingText("Challenge Completed!", Color{0, 1, 0, 1},
+                         {.fontSize = 55, .fade = 0.3f, .duration = 3, .yOffset = -150});
     // Bound to the world, so that leaving in the meantime does not win the next run.
     CallAfter(gameplay.world, [] { Gameplay().Win(); }, challengeWinDelay);
 }

@@ -88,7 +88,8 @@ void Enemy::DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffec
 }
 
 void Enemy::DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect, const Hit& hit) {
-    for (Collider* collider : Physics::OverlapSphere(centerPos, radius, Layer::Enemy | Layer::Player | Layer::BossPart)) {
+    for (Collider* collider :
+         Physics::OverlapSphere(centerPos, radius, Layer::Enemy | Layer::Player | Layer::BossPart)) {
         CharActor* victim = PlayerSideActorOf(*collider);
         if (!victim) continue;
         if (effect == BulletEffect::Fire) victim->AffectedByFire();

@@ -205,5 +205,10 @@ void Enemy::BlowUp() {
     if (isDead()) return;
     shouldDestroyInstantly = true;
     actor->HandleDeath();
-    WorldController::ExplodeArea(node().Position(), {.radius = blast::radius, .damage = blast::damageShare, .canHitPlayer = true, .explosionOwner = actor, .explodingObject = node(), .explosionPrefabName = "ExplosionPoison"});
+    WorldController::ExplodeArea(node().Position(), {.radius = blast::radius,
+                                                     .damage = blast::damageShare,
+                                                     .canHitPlayer = true,
+                                                     .explosionOwner = actor,
+                                                     .explodingObject = node(),
+                                                     .explosionPrefabName = "ExplosionPoison"});
 }

@@ -26,7 +26,8 @@ WallController* BestWallFrom(Vec3 position) {
         if (!zone || !zone->wallsGenerated) continue;
         for (const Ref<WallController>& wall : zone->walls) {
             if (!wall || wall->broken) continue;
-            const std::pair rank{static_cast<bool>(wall->takenEnemy), SquaredLength(wall->node().Position() - position)};
+            const std::pair rank{static_cast<bool>(wall->takenEnemy),
+                                 SquaredLength(wall->node().Position() - position)};
             if (rank >= bestRank) continue;
             best = wall.Get();
             bestRank = rank;
