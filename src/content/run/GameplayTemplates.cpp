@@ -7,6 +7,8 @@
 #include "content/enemies/EnemyTemplates.h"
 #include "content/run/FloatingTextTemplates.h"
 #include "content/run/LevelTemplates.h"
+#include "content/run/PickupTemplates.h"
+#include "content/run/PropTemplates.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/particles/ParticleEffect.h"
 #include "game/run/GameplayManager.h"
@@ -33,6 +35,8 @@ PrefabData AllTemplates() {
     AddFieldTemplates(data);
     AddEnemyTemplates(data);
     AddFloatingTextTemplates(data);
+    AddPickupTemplates(data);
+    AddPropTemplates(data);
 
     return data;
 }

@@ -1,6 +1,7 @@
 #include "content/run/LevelTemplates.h"
 
 #include "content/run/IslandColliders.h"
+#include "content/run/PropTemplates.h"
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
@@ -10,7 +11,7 @@ namespace {
 
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground"});
+    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground", "props"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
@@ -22,6 +23,7 @@ void BuildLevel(Node& root, const std::string& name) {
     if (!island) entry.Fail("has no sound ground");
     AddIsland(root.AddChild("Island"), *island);
     AddIslandColliders(root.AddChild("Colliders"), *island);
+    if (entry.Has("props")) AddProps(root, entry["props"]);
 }
 
 Template LevelFrom(const std::string& name, const std::string& entry) {

@@ -12,6 +12,8 @@ public:
     // TODO: the price, paying, and raising the walls.
     bool wallsGenerated = false;
     std::vector<Ref<WallController>> walls;
+
+    void LevelUp() {}
     int zoneUnlockCost = 0;
 
     void PayToUnlock(int /*amount*/) {}

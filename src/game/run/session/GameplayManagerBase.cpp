@@ -1,6 +1,7 @@
 #include "game/run/GameplayManager.h"
+#include "game/run/loot/CollectibleController.h"
 
-// TODO: the world's zones, turret spots and collectibles, the saved drones, and the price factor.
+// TODO: the world's zones and turret spots, the saved drones, and the price factor.
 void GameplayManager::CollectBase() {}
 
 // TODO: note what is built.
@@ -12,8 +13,11 @@ void GameplayManager::RestoreBase(const ChapterProgress&) {}
 // TODO: show which zones can be afforded, and steer the turrets' rockets from now on.
 void GameplayManager::OpenBase() {}
 
-// TODO: refresh the collectibles, repair the walls and restore the hired soldiers.
-void GameplayManager::KeepUpBase() {}
+// TODO: repair the walls and restore the hired soldiers.
+void GameplayManager::KeepUpBase() {
+    for (const auto& collectible : world->FindAllInChildren<CollectibleController>(Search::IncludeInactive))
+        collectible->Refresh();
+}
 
 // TODO: empty the lists of zones, spots, turrets, rockets, drones and prompts.
 void GameplayManager::ForgetBase() {}

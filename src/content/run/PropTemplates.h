@@ -1,0 +1,12 @@
+#pragma once
+
+class AssetValue;
+class Node;
+struct PrefabData;
+
+/// "LootCrate", "ExplosiveBarrel", "ResourcePile", "HealthPickUp", "ChestDrop", "ResourceCrate" and "SupplyDrop".
+void AddPropTemplates(PrefabData& data);
+
+/// Places any of the first five in a level that is being built, from an object of name and places on the ground:
+/// `{"ExplosiveBarrel": [[-6, 14], [9, 20]], "ResourcePile": [[12, 3]]}`.
+void AddProps(Node& level, const AssetValue& props);
