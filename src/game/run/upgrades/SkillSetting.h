@@ -22,4 +22,6 @@ struct SkillSetting {
     int unlockLevel = 1;
 
     bool CanRiseFrom(int level) const { return maxUpgrade == unlimited || level < maxUpgrade; }
+    /// Used up at once: what it gave is in the hit points, so it has no stars and is not saved.
+    bool IsConsumable() const { return skillType == UpgradeType::Heal || skillType == UpgradeType::Armor; }
 };

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/math/Enum.h"
 #include "engine/scene/Template.h"
-#include "game/core/stats/StatType.h"
 #include "game/run/upgrades/SkillSetting.h"
 #include "game/run/upgrades/UpgradeConstants.h"
 
@@ -36,11 +37,10 @@ public:
     std::vector<SkillSetting> skillSettings;
 
     Ref<Image> bg;
-    Ref<CanvasGroup> ribbon;
+    /// The headline with its ornaments, the buttons, and the frame of the skills taken.
+    Ref<CanvasGroup> ribbon, buttons, gainedFrame;
     Ref<Label> levelText, chooseText, yourSkillsText, bonusUpgradeFound, reRollButtonText;
     Ref<Node> upgradeCarrier, gainedCarrier, rvIcon;
-    /// Behind `gainedCarrier`.
-    Ref<CanvasGroup> gainedFrame;
     Ref<Button> reRollButton, resumeButton;
     Ref<ParticleEffect> vfx;
     Template cardPrefab, starPrefab;
@@ -72,8 +72,6 @@ public:
     float rageDamageMultiplier() const;
     float rageHpLimit() const;
     float enemyExplodeChance() const;
-    /// What one upgrade adds to the stat, as items are measured.
-    static float GetUpgradeRatioFor(StatType statType);
 
     // Texts
 
@@ -106,16 +104,17 @@ private:
     void ApplyEffect(UpgradeType type) const;
 
     bool IsEligible(const SkillSetting& skill) const;
-    void DrawFrom(const std::vector<UpgradeType>& pool);
+    void DrawFrom(std::span<const UpgradeType> pool);
     void DrawFromGeneralPool();
 
     void ShowParts(bool show) const;
-    void StopFades() const;
     void FadeIn() const;
     void SetUpButtons() const;
     void ShowBonusTitle() const;
     void FinishClosing(bool isReRoll);
-    void Reopen(bool shouldShowRv);
+    void ReRoll();
+    void ReopenSoon(bool shouldShowRv);
+    void After(float realSeconds, std::function<void()> action);
     void FinishPick();
     bool ShouldShowSecondTime() const;
 
@@ -127,6 +126,7 @@ private:
     void AddSkillsIcon(const SkillSetting& skill, Node& row) const;
     void ShowDrawnCards(bool isRv);
     void ActivateButton(const SkillSetting& skill, float delay, bool isRv);
+    void CardClicked(const SkillSetting& skill, Node& card);
     void DismissCards() const;
 
     /// The first game's pool. It loses each upgrade that is picked in that game.
@@ -138,5 +138,6 @@ private:
     std::string yourSkillsCaption;
     bool isBonusPanel = false;
     bool waitBeforeClick = false;
+    /// This opening has had its answer: a pick, a re-roll or a refusal.
     bool upgradePicked = false;
 };

@@ -72,6 +72,7 @@ public:
     void StartInfiniteWave() {}
     int GetTotalInfiniteEnemyCount() const { return GetTotalEnemyCount(); }
     int GetEnemySpawnAmountForInfiniteWave() const { return GetEnemySpawnAmount(); }
+    float GetInfiniteWavePassedSeconds() const { return 0; }
 
 private:
     void OnCreate() override;

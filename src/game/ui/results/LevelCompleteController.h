@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -18,4 +19,62 @@ public:
     int stage = 0;
     int chapter = 0;
     EndScreenStageStatus sessionEndResult = EndScreenStageStatus::Win;
+
+    Ref<Image> overlayBg;
+    Ref<UiRect> centerContainer;
+    Ref<Image> centerContainerOutline, centerContainerBg, sideLine1, sideLine2;
+    /// What stands on and around the panel after a win, and after a loss.
+    Ref<CanvasGroup> winOrnaments, winGlow, lossOrnaments;
+    Ref<Label> headerTitle, containerTitle;
+
+    Ref<Image> stageBg, stageBg2, chapterBg;
+    Ref<Label> stageText, stageNumberText, chapterNumberText;
+
+    Ref<Label> lootTitleText;
+    Ref<Image> lootTitleSideLine1, lootTitleSideLine2;
+    /// Holds the four containers from the start.
+    Ref<Node> lootGrid;
+    Ref<Node> lootMoneyContainer, lootPremiumCurrencyContainer, lootWeaponEssenceContainer, lootPlusMoreContainer;
+    Ref<Label> lootMoneyText, lootPremiumCurrencyText, lootWeaponEssenceText, lootPlusMoreText;
+    /// An `InventorySlot`.
+    Template lootedItemPrefab;
+
+    Ref<Button> buttonResume, buttonRewarded;
+    Ref<Label> rewardedCoinText;
+    std::vector<Ref<Node>> disableAndHideAtStart;
+
+    /// Opened on leaving.
+    std::optional<ChestRewardQuality> chestReward;
+
+    void ContinueButtonOnClick();
+    void RewardedButtonOnClick();
+
+private:
+    static constexpr std::string_view coinsPlacement = "DoubleChapterCoins";
+
+    void OnCreate() override;
+    void OnFirstFrame() override { Start(Reveal()); }
+
+    bool IsWin() const { return sessionEndResult == EndScreenStageStatus::Win; }
+    void ReportResult();
+    void GrantCoins();
+
+    Routine Reveal();
+    void ShowPanel() const;
+    void ShowTitles() const;
+    void ShowStage() const;
+    void CountStage() const;
+    void ShowLootTitle() const;
+    void FillLootGrid();
+    void PopLootTiles() const;
+    void ShowButtons() const;
+    void CenterContinueButton() const;
+
+    Vec3 centerStartPosCache;
+    Vec2 centerSizeDeltaCache;
+    int rewardCoinAmount = 0;
+    /// The room for item tiles; a currency that was not found leaves its place to one more.
+    int lootShown = 6;
+    bool uiLoaded = false;
+    bool isContinueTapped = false;
 };

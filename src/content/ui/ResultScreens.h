@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void BuildReviveScreen(Node& root);
+void BuildLevelCompleteScreen(Node& root);

@@ -1,0 +1,147 @@
+#include "content/ui/UpgradeChoice.h"
+
+#include "content/core/Table.h"
+#include "content/kit/Kit.h"
+#include "content/ui/RewardLight.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/UiParticles.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/ui/widgets/SkillUpgradeItem.h"
+
+namespace {
+
+constexpr Vec2 cardSize{186, 392};
+constexpr float starSide = 30;
+
+SkillSetting ReadSkill(UpgradeType type, const AssetValue& row) {
+    row.AllowOnly({"name", "icon", "color", "kind", "max", "chapter"});
+    const auto color = row.Get<std::string>("color");
+    return {.skillName = row.Get<std::string>("name"),
+            .skillIcon = Sprite(row.Get<std::string>("icon")),
+            .tile = Sprite("tile-" + color),
+            .titleStrip = Sprite("strip-" + color),
+            .skillType = type,
+            .skillBehaviour = row.Get<SkillBehaviour>("kind"),
+            .maxUpgrade = row.Get("max", SkillSetting::unlimited),
+            .unlockLevel = row.Get("chapter", 1)};
+}
+
+void AddLockedCover(SkillUpgradeItem& card, Image& frame) {
+    Image& cover = kit::Box(frame, palette::ink.WithAlpha(0.8f), {.name = "Locked", .radius = 20});
+    kit::Icon(cover, "lock", {.at = at::Center({72, 72}, {0, 50})});
+    card.unlockText = kit::Label(cover, "", TextStyle::Button, {.at = at::MiddleStrip(80, -40, 8)});
+    card.lockedVisual = cover.node();
+    cover.node().SetActive(false);
+}
+
+void BuildCard(Node& root) {
+    UiRect::Of(root).SetPlace(at::Center(cardSize));
+    root.Add<CanvasGroup>();
+    root.Add<Button>();
+    auto& card = root.Add<SkillUpgradeItem>();
+
+    const auto panel = kit::Panel(root, {.at = at::Fill(), .title = ""});
+    card.titleBg = panel.strip;
+    card.skillName = panel.title;
+    const auto tile = kit::Tile(panel, "", {.at = at::Top({136, 136}, {0, -16})});
+    tile.background.borderScale = 1.3f;
+    card.glow = tile.background;
+    card.skillIcon = tile.icon;
+    const Place sticker = at::TopRight({74, 36}, {16, 12}).Pivoted();
+    card.newText = kit::Tag(tile, "NEW", {.at = sticker, .hue = kit::Hue::Yellow, .tilt = -10}).label;
+    card.skillDescription =
+        kit::Label(panel, "", TextStyle::Body, {.at = at::Fill({8, 158, 8, 48}), .size = 24, .wraps = true});
+
+    const Place starRow = at::Bottom({0, starSide + 8}, {0, 8});
+    auto& row =
+        kit::Row(panel, {.at = starRow, .name = "Stars", .spacing = 0, .padding = Insets::Sides(8), .fits = true});
+    row.node().Add<Image>(Sprite(), palette::navy).shape = {.radius = 14};
+    card.starContainer = row.node();
+
+    Image& video = kit::Plate(root, kit::Hue::Green, {.at = at::Bottom({96, 54}, {0, -38}), .name = "Video"});
+    kit::Icon(video, "video", {.at = at::Center({40, 40}, {0, 4})});
+    card.rewardedIcon = video.node();
+    AddLockedCover(card, panel.frame);
+}
+
+void BuildStar(Node& root) {
+    UiRect::Of(root).SetPlace(at::Center(Vec2(starSide)));
+    root.Add<Image>().catchesTaps = false;
+}
+
+/// The row that it joins decides its size.
+void BuildSkillIcon(Node& root) {
+    auto& tile = root.Add<Image>();
+    tile.catchesTaps = false;
+    tile.borderScale = 0.65f;
+    kit::Icon(root, "", {.at = {.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}}});
+}
+
+void AddHeadline(UpgradeUIController& screen) {
+    screen.ribbon = kit::Group(screen, "Headline", at::Center({552, 104}, {0, 378}));
+    CanvasGroup& headline = *screen.ribbon;
+    AddSunburst(headline, Color::Hex(0x5C8CFF).WithAlpha(0.55f), 980);
+    kit::Icon(headline, "star-full", {.at = at::Center({84, 84}, {0, 98})});
+    for (float side : {-1.0f, 1.0f}) {
+        Image& star = kit::Icon(headline, "star-full", {.at = at::Center({58, 58}, {80 * side, 84})});
+        star.node().SetLocalEuler({0, 0, -12 * side});
+    }
+    screen.levelText = kit::Ribbon(headline, "").label;
+    const Place overStars = at::Center({500, 64}, {0, 78});
+    screen.bonusUpgradeFound = kit::Label(headline, "BONUS UPGRADE FOUND!", TextStyle::Headline,
+                                          {.at = overStars, .name = "Bonus", .color = palette::chosen});
+    screen.vfx = UiParticles::AddTo(AddRect(headline.node(), "Burst").node(), "StarBurst", false);
+    screen.chooseText = kit::Label(screen, "", TextStyle::Heading,
+                                   {.at = at::MiddleStrip(90, 268), .name = "Prompt", .color = palette::paleGold});
+}
+
+void AddButtons(UpgradeUIController& screen) {
+    screen.buttons = kit::Group(screen, "Buttons", at::MiddleStrip(84, -250));
+    const auto reRoll = kit::Button(
+        *screen.buttons, "Re-Roll",
+        {.at = at::Center({350, 84}), .name = "ReRollButton", .hue = kit::Hue::Blue, .icon = "video", .textSize = 31});
+    reRoll.button.Bind(screen, &UpgradeUIController::ReRollButtonOnClick);
+    screen.reRollButton = reRoll.button;
+    screen.reRollButtonText = reRoll.label;
+    screen.rvIcon = reRoll.icon->node();
+
+    const Place lower = at::Center({240, 72}, {0, -22});
+    screen.resumeButton =
+        kit::Button(*screen.buttons, "No Thanks", {.at = lower, .name = "ResumeButton", .hue = kit::Hue::Gray}).button;
+    screen.resumeButton->Bind(screen, &UpgradeUIController::ResumeButtonOnClick);
+}
+
+/// The frame grows downward with its rows. Three hold the picks of the longest chapter.
+void AddSkillsTaken(UpgradeUIController& screen) {
+    screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
+    auto& grid = kit::Grid(
+        *screen.gainedFrame,
+        {.at = at::TopStrip(0), .cell = Vec2(48), .spacing = Vec2(4), .padding = {14, 22, 14, 10}, .fits = true});
+    Image& frame = grid.node().Add<Image>(Sprite(), palette::navy);
+    frame.shape = {.radius = 20};
+    frame.edge = {3, palette::ink};
+    screen.gainedCarrier = grid.node();
+    screen.yourSkillsText =
+        kit::Label(*screen.gainedFrame, "Your skills", TextStyle::Button, {.at = at::Center({300, 40}, {0, 2})});
+}
+
+}  // namespace
+
+void AddUpgradeChoice(Node& canvas) {
+    Node& root = AddRect(canvas, "UpgradeChoice").node();
+    root.Add<UnscaledTweens>();
+    auto& screen = root.Add<UpgradeUIController>();
+    screen.skillSettings = ReadTable("upgrades.json", ReadSkill);
+    screen.cardPrefab = Template("UpgradeCard", BuildCard);
+    screen.starPrefab = Template("Star", BuildStar);
+    screen.skillIconPrefab = Template("SkillIcon", BuildSkillIcon);
+    screen.starFull = Sprite("star-full");
+    screen.starEmpty = Sprite("star-empty");
+
+    screen.bg = kit::Box(screen, Color::Hex(0x222B6E), {.name = "Backdrop", .radius = 0, .bottomColor = palette::well});
+    AddHeadline(screen);
+    AddButtons(screen);
+    AddSkillsTaken(screen);
+    screen.upgradeCarrier =
+        kit::Row(screen, {.at = at::MiddleStrip(cardSize.y, 10), .name = "Cards", .spacing = 8}).node();
+}

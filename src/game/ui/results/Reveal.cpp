@@ -1,0 +1,40 @@
+#include "game/ui/results/Reveal.h"
+
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace reveal {
+
+namespace {
+
+void WithAlphaOf(Node& part, auto&& use) {
+    if (auto* group = part.Find<CanvasGroup>()) {
+        use(*group);
+    } else if (auto* image = part.Find<Image>()) {
+        use(*image);
+    } else {
+        use(part.Get<Label>());
+    }
+}
+
+}  // namespace
+
+void Hide(std::span<const Ref<Node>> parts) {
+    for (const Ref<Node>& part : parts) {
+        part->SetActive(false);
+        WithAlphaOf(*part, [](auto& widget) { widget.SetAlpha(0); });
+    }
+}
+
+void FadeIn(const Behaviour& part, float seconds, float delay) {
+    part.node().SetActive(true);
+    WithAlphaOf(part.node(), [&](auto& widget) { tween::Fade(widget, 1, seconds).From(0).Delay(delay); });
+}
+
+void ScaleIn(const Behaviour& part, float startScale, float seconds) {
+    FadeIn(part, seconds);
+    tween::Scale(part.node(), 1, seconds).From(startScale).Eased(Ease::OutBack);
+}
+
+}  // namespace reveal

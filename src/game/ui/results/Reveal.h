@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "engine/tween/Tween.h"
+
+/// The steps by which the revive and result screens bring in their parts. A part's alpha is that of its group, else of
+/// its image, else of its label.
+namespace reveal {
+
+/// Switches them off and makes them transparent.
+void Hide(std::span<const Ref<Node>> parts);
+/// Switches it on and fades it in.
+void FadeIn(const Behaviour& part, float seconds, float delay = 0);
+/// The same, while its scale goes from `startScale` to 1.
+void ScaleIn(const Behaviour& part, float startScale, float seconds);
+
+}  // namespace reveal
