@@ -9,6 +9,7 @@
 #include "content/run/LevelTemplates.h"
 #include "content/run/PickupTemplates.h"
 #include "content/run/PropTemplates.h"
+#include "content/ui/Hud.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/particles/ParticleEffect.h"
 #include "game/run/GameplayManager.h"
@@ -37,6 +38,7 @@ PrefabData AllTemplates() {
     AddFloatingTextTemplates(data);
     AddPickupTemplates(data);
     AddPropTemplates(data);
+    AddTopPanelTemplate(data);
 
     return data;
 }

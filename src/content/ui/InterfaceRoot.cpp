@@ -1,15 +1,57 @@
 #include "content/ui/InterfaceRoot.h"
 
+#include "content/kit/Kit.h"
+#include "content/menus/Header.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/ResultScreens.h"
 #include "content/ui/UpgradeChoice.h"
+#include "content/ui/Hud.h"
+#include "content/ui/Messages.h"
+#include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
+
+namespace {
+
+/// From back to front. The top panel joins after the tabs' views.
+void BuildMainCanvas(GUIManager& ui) {
+    Node& root = ui.node();
+    ui.mainCanvas = Canvas::AddTo(root);
+    ui.canvasRect = UiRect::Of(root);
+
+    AddJoystick(ui);
+    ui.tabViews = AddRect(root, "TabViews").node();
+    AddStartWaveButton(ui);
+    ui.header = AddHeader(root);
+    AddUpgradeChoice(root);
+    AddPulse(ui);
+}
+
+void BuildOverlayCanvas(GUIManager& ui) {
+    Node& overlay = AddRect(ui.node(), "Overlay").node();
+    ui.overlayCanvas = Canvas::AddTo(overlay, Canvas::overlayOrder);
+
+    AddNotificationBar(ui);
+    ui.preLoad = AddRect(overlay, "PreLoad").node().Add<Image>(Sprite(), palette::pageTop);
+    ui.preLoad->bottomColor = palette::blue;
+    ui.preLoad->node().SetActive(false);
+}
+
+void SetTemplates(GUIManager& ui) {
+    ui.advancedFloatingTextPrefab = Template("ScreenText", BuildScreenText);
+    ui.bubbleNotificationPrefab = Template("Bubble", BuildBubble);
+    ui.confirmationPopupDialoguePrefab = Template("Confirmation", BuildConfirmationPopup);
+    ui.warningPrefab = Template("Warning", BuildWarning);
+    ui.revivePrefab = Template("Revive", BuildReviveScreen);
+    ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
+}
+
+}  // namespace
 
 void BuildGUIManager(Node& root) {
     auto& ui = root.Add<GUIManager>();
     FillCatalogue(ui);
     FillItemLooks(ui);
-    AddUpgradeChoice(root);
-    ui.revivePrefab = Template("Revive", BuildReviveScreen);
-    ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
+    BuildMainCanvas(ui);
+    BuildOverlayCanvas(ui);
+    SetTemplates(ui);
 }

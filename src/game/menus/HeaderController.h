@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Slider.h"
-#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/ui/widgets/CurrencyContainer.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr float menuHeight = 195;
     static constexpr float inGameHeight = 155;
 
-    Ref<Image> background;
+    Ref<CanvasGroup> background;
     Ref<Node> mainMenuView, inGameView;
     Ref<Label> level, playerTitle, exp;
     Ref<Button> settingsButton, pauseButton;

@@ -119,6 +119,8 @@ public:
     void SetUIState(UIState uiState);
     /// Only stores the two.
     void UIStateOverride(UIState uiState, GameState gameState);
+    /// In the menu, and between the waves of a run.
+    bool IsFooterShown() const { return isFooterShown; }
 
     // Options
 
@@ -212,8 +214,7 @@ private:
     void EndLevelUI(bool isWin);
     void HideRunButtons();
     void ShowTopPanel(bool show) const;
-    void ShowFooter(bool show) const;
-    void ShowAutoLootButton(bool show) const;
+    void ShowFooter(bool show);
 
     void LoadOptions();
     void WatchFrameRate();
@@ -225,6 +226,7 @@ private:
 
     Routine RunFloatingText(Ref<AdvancedUIFloatingTextController> floatingText, float fade, float duration);
 
+    bool isFooterShown = false;
     bool isUIAnimationsActive = false;
     float uiAnimationsLastCheckTime = 0;
     std::vector<Ref<LoopingTween>> uiAnimations;

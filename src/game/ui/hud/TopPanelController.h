@@ -11,6 +11,9 @@ enum class TopBarState { XpBar, BossHp };
 /// and a banner for announcements. `GUIManager` makes it once and shows it during runs.
 class TopPanelController : public Behaviour {
 public:
+    /// Stands in place of the time left for a boss that has no limit.
+    static constexpr std::string_view untimedBossTitle = "BOSS";
+
     float topNotificationDuration = 3.5f;
 
     Ref<Slider> powerLevelBarSlider, bossHpSlider;

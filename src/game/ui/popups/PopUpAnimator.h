@@ -20,6 +20,4 @@ private:
     void OnFirstFrame() override;
 
     Routine PopUpPanel();
-
-    bool hasBegun = false;
 };

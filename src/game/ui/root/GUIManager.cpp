@@ -1,7 +1,53 @@
 #include "game/ui/GUIManager.h"
 
-#include "game/core/RootManager.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
+#include "game/run/GameplayManager.h"
+#include "game/ui/hud/TopPanelController.h"
+
+namespace {
+
+constexpr int renderWidth = 600;
+constexpr float coverHoldSeconds = 0.4f;
+constexpr float coverFadeSeconds = 0.4f;
+/// In front of the joystick and the tabs' views.
+constexpr int topPanelSiblingIndex = 2;
+
+}  // namespace
+
+Vec2 GUIManager::GetSize() const {
+    return canvasRect->Size();
+}
 
 void GUIManager::OnCreate() {
+    LoadOptions();
     RootManager::uiManager = this;
+    Service<Screen>().renderWidth = renderWidth;
+}
+
+void GUIManager::OnFirstFrame() {
+    Start(LiftCover());
+    InitTopPanel();
+    Gameplay().OnWaveStartEvent.Subscribe(*this, [this] { ShowFooter(false); });
+    Gameplay().OnWaveEndEvent.Subscribe(*this, [this] { ShowFooter(true); });
+    Start(EnterFirstMenu());
+}
+
+/// Takes over from the loading scene, and hides the building of the first world.
+Routine GUIManager::LiftCover() {
+    preLoad->node().SetActive(true);
+    co_await RealSeconds(coverHoldSeconds);
+    tween::Fade(preLoad, 0, coverFadeSeconds).Unscaled().OnComplete([this] { Destroy(preLoad->node()); });
+}
+
+Routine GUIManager::EnterFirstMenu() {
+    co_await NextFrame();
+    SetUIState(UIState::MainMenu);
+}
+
+void GUIManager::InitTopPanel() {
+    topPanelController = Instantiate<TopPanelController>(Gameplay().prefabs["topPanelController"], {.parent = &node()});
+    topPanelController->node().SetSiblingIndex(topPanelSiblingIndex);
 }

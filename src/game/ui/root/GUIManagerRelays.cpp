@@ -1,16 +1,40 @@
+// TODO: #include "game/menus/BattleTab.h"
+// TODO: #include "game/menus/FooterController.h"
+#include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
-void GUIManager::UpdateHeader() const {}
-void GUIManager::XpGained(int) const {}
+void GUIManager::UpdateHeader() const {
+    header->UpdateHeader();
+}
+
+void GUIManager::XpGained(int count) const {
+    header->XpGained(count);
+}
+
 Ref<Node> GUIManager::HeaderLevelLabel() const {
-    return {};
+    return header->level->node();
 }
-void GUIManager::UpdateFooterBadges() const {}
-void GUIManager::UpdatePiggyBankStatus() const {}
+
+void GUIManager::UpdateFooterBadges() const {
+    // TODO: if (footer) footer->UpdateFooterBadges();
+}
+
+void GUIManager::UpdatePiggyBankStatus() const {
+    // TODO: if (BattleTab_) BattleTab_->UpdatePiggyBankStatus();
+}
+
+void GUIManager::AutoLootRvButtonEnabled([[maybe_unused]] bool show) const {
+    // TODO: if (BattleTab_) BattleTab_->AutoLootRvButtonEnabled(show);
+}
+
+void GUIManager::HideUltimateButton() const {
+    // TODO: if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
+}
+
+// TODO: pass these on to the shop tab, the ultimate button and the inventory tab.
+
 void GUIManager::UpdateChestLegendaryIndexTexts() const {}
-Ref<Node> GUIManager::ShowObtainedPanel(const std::vector<CurrencyAmount>&, const std::vector<ShopItemPtr>&,
-                                        const std::function<void()>&) const {
-    return {};
-}
-void GUIManager::OnFirstFrame() {}
-void GUIManager::WatchFrameRate() {}
+
+void GUIManager::ChargeUltimate() const {}
+
+void GUIManager::SetPlayerDisplaySkin(PlayerSkinType) const {}

@@ -17,5 +17,6 @@ private:
 
     void Appear() const;
     void Vanish() const;
+    void FadeContents(float alpha, float delay) const;
     void KeepOnScreen() const;
 };

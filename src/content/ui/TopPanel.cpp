@@ -1,0 +1,89 @@
+#include "content/kit/Kit.h"
+#include "content/ui/Hud.h"
+#include "content/ui/Widgets.h"
+#include "engine/tween/Tween.h"
+#include "game/run/PrefabData.h"
+#include "game/ui/hud/TopPanelController.h"
+
+namespace {
+
+/// Below the header's counters.
+constexpr float plateTop = 104;
+constexpr Vec2 plateSize{312, 82};
+constexpr float plateBottom = plateTop + plateSize.y;
+
+/// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
+struct BarPlate {
+    Slider& slider;
+    Label& caption;
+    Node& track;
+};
+
+BarPlate AddBarPlate(Node& root, const std::string& name, Color color, float barHeight) {
+    Image& plate = kit::Icon(root, "panel-navy", {.at = at::Top(plateSize, {0, -plateTop}), .name = name});
+    plate.borderScale = 0.8f;
+    auto& slider = plate.node().Add<Slider>();
+    slider.catchesTaps = false;
+    slider.SetInteractable(false);
+
+    constexpr float barMiddle = 26;
+    Node& track = AddRect(plate.node(), "Bar", at::BottomStrip(barHeight, barMiddle - barHeight / 2, 16)).node();
+    slider.SetParts(kit::Track(track, color, at::Fill({0, 0, 22, 0})).rect());
+    kit::Icon(track, "skull", {.at = at::Right({38, 38}, {6, 1})});
+    return {slider, kit::Label(plate, "", TextStyle::Button, {.at = at::TopStrip(36, 5, 16), .size = 29}), track};
+}
+
+void AddWaveBar(TopPanelController& panel) {
+    const BarPlate plate = AddBarPlate(panel.node(), "WaveBar", palette::yellow, 20);
+    panel.powerLevelBarSlider = plate.slider;
+    panel.powerLevel = plate.caption;
+}
+
+void AddBossBar(TopPanelController& panel) {
+    const BarPlate plate = AddBarPlate(panel.node(), "BossBar", palette::red, 25);
+    panel.bossHpSlider = plate.slider;
+    panel.bossTimeLeft = plate.caption;
+    plate.caption.SetText(TopPanelController::untimedBossTitle);
+    panel.bossHpText = kit::Label(plate.track, "", TextStyle::Small, {.at = at::Fill({22, -8, 22, -8}), .size = 19});
+    plate.slider.node().SetActive(false);
+}
+
+/// A sheet that slides out from behind the plate, its texts hanging on its lower edge.
+void AddBanner(TopPanelController& panel) {
+    UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
+    banner.node().Add<ClipRect>();
+    Image& sheet = kit::Icon(banner, "panel-cream", {.at = at::BottomStrip(200), .name = "Sheet"});
+    panel.topNotificationBg = banner;
+    panel.notificationTitle = kit::Label(sheet, "", TextStyle::Heading,
+                                         {.at = at::BottomStrip(46, 74, 22).Pivoted(), .color = palette::star});
+    panel.notificationDescription =
+        kit::Label(sheet, "", TextStyle::Body, {.at = at::BottomStrip(56, 19, 14), .size = 22, .wraps = true});
+}
+
+void AddTimer(TopPanelController& panel) {
+    const auto pill = kit::Pill(panel.node(), "stopwatch", "00:00",
+                                {.at = at::TopRight({114, 40}, {-10, -plateTop - 18}), .name = "Timer"});
+    pill.node().SetActive(false);
+    panel.timerContainer = pill.node();
+    panel.timerText = pill.amount;
+}
+
+void BuildTopPanel(Node& root) {
+    KeepInSafeArea(root);
+    // Upgrades are announced while the choice still pauses the game.
+    root.Add<UnscaledTweens>();
+    auto& panel = root.Add<TopPanelController>();
+    const Place icons = at::Top({plateSize.x, 30}, {0, -plateBottom});
+    panel.gainedCarrier = kit::Grid(root, {.at = icons, .name = "Gained", .cell{28}, .spacing{3}}).node();
+    AddBanner(panel);
+    AddWaveBar(panel);
+    AddBossBar(panel);
+    AddTimer(panel);
+    root.SetActive(false);
+}
+
+}  // namespace
+
+void AddTopPanelTemplate(PrefabData& data) {
+    data.Prefabs.emplace_back("topPanelController", BuildTopPanel);
+}

@@ -1,0 +1,87 @@
+#include "game/menus/HeaderController.h"
+
+#include "engine/ui/UiTweens.h"
+#include "game/core/progress/TalentManager.h"
+#include "game/core/save/PlayerPreferences.h"
+// TODO: #include "game/menus/FooterController.h"
+#include "game/run/GameplayManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+constexpr float switchSeconds = 0.5f;
+constexpr float countSeconds = 1;
+
+const PlayerData& SavedPlayer() {
+    return PlayerPreferences::Instance().playerData;
+}
+
+}  // namespace
+
+void HeaderController::UpdateHeader() const {
+    const TalentManager& talents = *RootManager::talentManager;
+    playerTitle->SetText(talents.GetPlayerTitle());
+    level->SetText(std::to_string(SavedPlayer().talentLevel));
+
+    tween::Kill(expBar);
+    expBar->SetMax(static_cast<float>(talents.reqXp));
+    expBar->SetValue(static_cast<float>(SavedPlayer().talentXp));
+    exp->SetText(GetTalentBarText());
+
+    for (const Ref<CurrencyContainer>& display : currencies) display->UpdateAmountText();
+    for (const Ref<CurrencyContainer>& display : inGameCurrencies) display->UpdateAmountText();
+}
+
+std::string HeaderController::GetTalentBarText() const {
+    return GUIManager::NumberToShortText(RoundToInt(expBar->Value())) + " / " +
+           GUIManager::NumberToShortText(RootManager::talentManager->reqXp);
+}
+
+void HeaderController::XpGained(int count) const {
+    tween::Slide(expBar, static_cast<float>(SavedPlayer().talentXp + count), countSeconds).OnStep([this] {
+        exp->SetText(GetTalentBarText());
+    });
+}
+
+void HeaderController::InGame() const {
+    SwitchView(false);
+}
+
+void HeaderController::MainMenu() const {
+    SwitchView(true);
+}
+
+void HeaderController::SwitchView(bool isMenu) const {
+    UiRect& rect = UiRect::Of(node());
+    tween::Resize(rect, {rect.SizeDelta().x, isMenu ? menuHeight : inGameHeight}, switchSeconds);
+    tween::Fade(background, isMenu ? 1 : 0, switchSeconds);
+    // In a run, a finger anywhere takes the joystick.
+    background->blocksTaps = isMenu;
+    mainMenuView->SetActive(isMenu);
+    inGameView->SetActive(!isMenu);
+}
+
+void HeaderController::SettingsButtonOnClick() const {
+    Gui().OpenOptions();
+}
+
+void HeaderController::PauseButtonOnClick() const {
+    GameplayManager::PauseGame(true);
+    Gui().OpenOptions();
+}
+
+void HeaderController::RedirectToShop() const {
+    // TODO: Gui().footer->RedirectToShop();
+}
+
+void HeaderController::RedirectToShopDailyDeals() const {
+    // TODO: Gui().footer->RedirectToShopDailyDeals();
+}
+
+void HeaderController::RedirectToShopGolds() const {
+    // TODO: Gui().footer->RedirectToShopGolds();
+}
+
+void HeaderController::EnergyDisplayOnClick() const {
+    Gui().OpenEnergyStatusPopUp();
+}

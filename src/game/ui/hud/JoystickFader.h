@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Joystick.h"
+
+/// Hides the resting joystick while the footer covers its corner. It works all the same, and shows when it is held.
+class JoystickFader : public Behaviour {
+public:
+    Ref<Joystick> joystick;
+    Ref<CanvasGroup> picture;
+
+private:
+    void OnFrame() override;
+};

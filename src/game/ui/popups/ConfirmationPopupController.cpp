@@ -1,0 +1,35 @@
+#include "game/ui/popups/ConfirmationPopupController.h"
+
+#include "engine/tween/Tween.h"
+#include "game/core/RootManager.h"
+#include "game/core/services/AudioManager.h"
+
+namespace {
+
+constexpr float entryScale = 0.75f;
+constexpr float entrySeconds = 0.25f;
+
+}  // namespace
+
+void ConfirmationPopupController::SetConfirmationPopUp(Confirmation question) {
+    tween::Scale(dialogueBox, 1, entrySeconds).From(entryScale).Eased(Ease::OutSine).Unscaled();
+    const bool hasChoice = question.type == ConfirmationPopupType::DoubleButton;
+    closeButton->node().SetActive(hasChoice);
+    cancelButton->node().SetActive(hasChoice);
+    bgTrigger->SetInteractable(!question.cantCloseWithoutButton);
+
+    windowTitle->SetText(question.title);
+    windowMessage->SetText(question.message);
+    confirmButtonText->SetText(question.confirmText);
+    cancelButtonText->SetText(question.cancelText);
+    actionOnConfirmation = std::move(question.onConfirm);
+    actionOnCancel = std::move(question.onCancel);
+}
+
+void ConfirmationPopupController::Close(const std::function<void()>& action) {
+    // Two fingers may answer in one frame.
+    if (node().IsDestroyPending()) return;
+    Destroy(node());
+    RootManager::audioManager->PlaySfx("Button");
+    if (action) action();
+}

@@ -1,0 +1,69 @@
+#include "engine/ui/canvas/Canvas.h"
+#include "game/run/GameplayManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/hud/WarningController.h"
+#include "game/ui/popups/ConfirmationPopupController.h"
+#include "game/ui/widgets/BubbleNotification.h"
+
+Ref<Node> GUIManager::Open(const Template& popup) const {
+    return popup ? &Instantiate(popup, {.parent = &overlayCanvas->node()}) : nullptr;
+}
+
+Ref<Node> GUIManager::OpenInGame(const Template& popup) const {
+    return Gameplay().IsInGame() ? Open(popup) : nullptr;
+}
+
+Ref<Node> GUIManager::ConfirmationPopUp(Confirmation question) const {
+    const Ref<Node> popup = Open(confirmationPopupDialoguePrefab);
+    popup->Get<ConfirmationPopupController>().SetConfirmationPopUp(std::move(question));
+    return popup;
+}
+
+Ref<Node> GUIManager::ShowWarning(std::string_view text) const {
+    const Ref<Node> banner = OpenInGame(warningPrefab);
+    if (banner) banner->Get<WarningController>().text->SetText(text);
+    return banner;
+}
+
+Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sprite icon, bool isInfo) const {
+    auto& bubble = Instantiate<::BubbleNotification>(bubbleNotificationPrefab, {.parent = &node()});
+    bubble.targetRect = target;
+    (isInfo ? bubble.textInfo : bubble.text)->SetText(text);
+    bubble.textInfo->node().SetActive(isInfo);
+    bubble.text->node().SetActive(!isInfo);
+    bubble.icon->node().SetActive(!isInfo);
+    if (icon) bubble.icon->SetSprite(icon);
+    return bubble.node();
+}
+
+// TODO: the popups of the shop, the inventory, the ball board, the offers and the boss levels. Their templates are
+// empty, so their openers open nothing; those below must also hand their arguments to what they open.
+
+Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int) const {
+    return Open(notEnoughWeaponEssencesPopUpPrefab);
+}
+
+Ref<Node> GUIManager::OpenChest(ChestRewardQuality, bool, int) const {
+    return Open(chestPanelPrefab);
+}
+
+Ref<Node> GUIManager::ShowObtainedPanel(const std::vector<CurrencyAmount>&, const std::vector<ShopItemPtr>&,
+                                        const std::function<void()>&) const {
+    return Open(obtainedPanelPrefab);
+}
+
+Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node>) const {
+    return Open(luckyDropPrefab);
+}
+
+Ref<Node> GUIManager::BossUI(std::string_view, std::string_view) const {
+    return Open(bossUiPrefab);
+}
+
+Ref<Node> GUIManager::ShowAutoLootPopUp(int) const {
+    return OpenInGame(autoLootPopUpPrefab);
+}
+
+Ref<Node> GUIManager::ShowPiggyBankPopUp(int) const {
+    return OpenInGame(piggyBankPopUpPrefab);
+}
