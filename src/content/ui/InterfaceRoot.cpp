@@ -3,10 +3,10 @@
 #include "content/kit/Kit.h"
 #include "content/menus/Header.h"
 #include "content/ui/Catalogue.h"
-#include "content/ui/ResultScreens.h"
-#include "content/ui/UpgradeChoice.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Messages.h"
+#include "content/ui/ResultScreens.h"
+#include "content/ui/UpgradeChoice.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
