@@ -25,10 +25,10 @@ void GUIManager::OnCreate() {
     LoadOptions();
     RootManager::uiManager = this;
     Service<Screen>().renderWidth = renderWidth;
+    Start(LiftCover());
 }
 
 void GUIManager::OnFirstFrame() {
-    Start(LiftCover());
     InitTopPanel();
     Gameplay().OnWaveStartEvent.Subscribe(*this, [this] { ShowFooter(false); });
     Gameplay().OnWaveEndEvent.Subscribe(*this, [this] { ShowFooter(true); });
@@ -37,6 +37,7 @@ void GUIManager::OnFirstFrame() {
 
 /// Takes over from the loading scene, and hides the building of the first world.
 Routine GUIManager::LiftCover() {
+    co_await NextFrame();
     preLoad->node().SetActive(true);
     co_await RealSeconds(coverHoldSeconds);
     tween::Fade(preLoad, 0, coverFadeSeconds).Unscaled().OnComplete([this] { Destroy(preLoad->node()); });
