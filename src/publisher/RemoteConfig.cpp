@@ -68,7 +68,7 @@ void Read(const Fields& fields, GameplayConfig& record) {
     fields.Read("isPiggyBankActive", record.isPiggyBankActive);
     fields.Read("piggyBankFullCoinAmount", record.piggyBankFullCoinAmount, Limit::AboveZero);
     fields.Read("isPlinkoActive", record.isPlinkoActive);
-    fields.Read("bossHpMultiplier", record.bossHpMultiplier, Limit::AboveZero);
+    fields.Read("bossHpMultiplier", record.bossHpMultiplier);
     fields.Read("isExtraCoinsAtChapterSuccessActive", record.isExtraCoinsAtChapterSuccessActive);
     fields.Read("isDoubleCoinsAtChapterFailActive", record.isDoubleCoinsAtChapterFailActive);
 }

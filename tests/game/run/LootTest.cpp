@@ -1,0 +1,147 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/text/WorldText.h"
+#include "game/core/economy/CurrencyManager.h"
+#include "game/run/loot/CoinMagnetController.h"
+#include "game/run/loot/CollectibleController.h"
+#include "game/run/loot/GroundInteractableController.h"
+#include "game/run/loot/LootController.h"
+#include "support/RunTest.h"
+
+using enum ItemQuality;
+using LootRollTest = EngineTest;
+
+namespace {
+
+class PickupTest : public RunTest {
+protected:
+    void SetUp() override {
+        LaunchIntoRun();
+        Magnet().shouldAbsorbEverywhere = false;
+    }
+
+    static CoinMagnetController& Magnet() { return *Hero().coinMagnet; }
+    static int Wood() { return RootManager::currencyManager->GetCurrency(CurrencyType::ChapterResource); }
+
+    void GoTo(Vec3 position, double seconds = 0.2) {
+        Hero().node().SetPosition(position);
+        RunSeconds(seconds);
+    }
+
+    static constexpr Vec3 away{0, 0, 20};
+};
+
+}  // namespace
+
+TEST_F(LootRollTest, QualitiesFollowTheirWeightsWithinWhatTheChapterAllows) {
+    const struct {
+        int chapter;
+        std::vector<ItemQuality> offered;
+        std::array<double, 5> weights;
+    } cases[] = {{2, {}, {1.5, 0.5, 0.04, 0, 0}},
+                 {3, {}, {1.5, 0.5, 0.04, 0.02, 0.01}},
+                 {4, {}, {1.5, 0.5, 0.04, 0.02, 0.01}},
+                 {5, {}, {0, 0.5, 0.04, 0.02, 0.01}},
+                 {2, {Rare, Epic, Legendary}, {0, 0.5, 0.04, 0, 0}},
+                 {1, {Unique}, {1, 0, 0, 0, 0}}};
+    constexpr int rolls = 20000;
+    for (const auto& [chapter, offered, weights] : cases) {
+        std::array<int, 5> counts{};
+        for (int i = 0; i < rolls; ++i) ++counts[static_cast<int>(LootController::GetLoot({}, chapter, offered).quality)];
+        const double total = weights[0] + weights[1] + weights[2] + weights[3] + weights[4];
+        for (int quality = 0; quality < 5; ++quality) {
+            const double expected = rolls * weights[quality] / total;
+            EXPECT_NEAR(counts[quality], expected, 4 * std::sqrt(expected)) << chapter << ": " << quality;
+        }
+    }
+}
+
+TEST_F(LootRollTest, AThirdOfThePriceDropsThreeTimesAsOften) {
+    const ItemPresentable dear{.uid = 1, .price = 300}, cheap{.uid = 2, .price = 100};
+    int cheapCount = 0;
+    for (int i = 0; i < 4000; ++i) cheapCount += LootController::GetLoot({&dear, &cheap}, 1).uid == cheap.uid;
+    EXPECT_NEAR(cheapCount, 3000, 120);
+}
+
+TEST_F(PickupTest, CurrencyLiesUntilThePlayerComesAndIsCreditedOnceAlsoFromThePool) {
+    const int before = Wood();
+    for (int round = 0; round < 2; ++round) {
+        GoTo({});
+        Gameplay().SpawnCurrency(CurrencyType::ChapterResource, away, 3, 1);
+        RunSeconds(4);
+        EXPECT_EQ(Wood(), before + round * 60);
+        GoTo(away + Vec3(0, 0, 2));
+        // It follows a player who has moved on.
+        GoTo({10, 0, 10}, 1.5);
+        EXPECT_EQ(Wood(), before + round * 60 + 60);
+    }
+}
+
+TEST_F(PickupTest, AnEnlargedMagnetFetchesEverythingAndShrinksBackAfterOverlappingCalls) {
+    Gameplay().SpawnCurrency(CurrencyType::Gold, away, 2);
+    Gameplay().SpawnLoot(away, ItemType::Boots);
+    RunSeconds(3);
+    const Vec3 size = Magnet().node().Get<Collider>().Shape().size;
+    Magnet().IncreaseSize(1);
+    RunSeconds(0.5);
+    Magnet().IncreaseSize(1);
+    RunSeconds(1.5);
+    EXPECT_EQ(Gameplay().collectedCoins, 10);
+    ASSERT_EQ(Gameplay().collectedItems->size(), 1);
+    EXPECT_EQ(Gameplay().world->FindInChildren<LootController>(), nullptr);
+    EXPECT_EQ(Magnet().node().Get<Collider>().Shape().size, size);
+}
+
+TEST_F(PickupTest, EveryItemCanBeShownAndGroundLootIsGivenOnce) {
+    for (const ItemType type : EnumValues<ItemType>()) {
+        for (const ItemPresentable* row : LootController::RowsOf(type)) Gameplay().SpawnLoot(row->uid, type, Unique, away);
+    }
+    auto& loot = Gameplay().Spawn("Loot", away).Get<LootController>();
+    loot.isGroundLoot = true;
+    loot.groundWeaponType = WeaponType::DualSmg;
+    loot.groundItemQuality = Epic;
+    RunFrames(2);
+    EXPECT_EQ(loot.lootText->Text(), "Epic Dual " + loot.name);
+    EXPECT_EQ(loot.itemCarrier->ChildCount(), 2);
+
+    loot.PickedUpBy();
+    loot.PickedUpBy();
+    RunFrames(1);
+    EXPECT_EQ(Gameplay().collectedItems->size(), 1);
+    EXPECT_FALSE(loot.itemCarrier);
+}
+
+TEST_F(PickupTest, CollectiblesAreUsedOnceAWaveAndHealingOnlyWhenNeeded) {
+    const auto& pile = Gameplay().Spawn("ResourcePile", away).Get<CollectibleController>();
+    const auto& heart = Gameplay().Spawn("HealthPickUp", {10, 0, 10}).Get<CollectibleController>();
+    const int before = Wood();
+    for (int visit = 0; visit < 3; ++visit) {
+        GoTo(away);
+        GoTo({10, 0, 10});
+    }
+    EXPECT_THAT(Wood() - before, testing::AllOf(testing::Ge(75), testing::Le(149)));
+    EXPECT_FALSE(heart.isUsed);
+
+    GoTo({});
+    HeroBar().currentHp = 10;
+    GoTo({10, 0, 10});
+    EXPECT_FLOAT_EQ(HeroBar().currentHp, 10 + HeroBar().maxHp / 4);
+
+    Waves().Start(Gameplay().OnWaveEnd());
+    RunSeconds(3);
+    EXPECT_FALSE(pile.isUsed);
+    EXPECT_TRUE(pile.node().Child(0).IsActive());
+}
+
+TEST_F(PickupTest, AFieldHarmsOnlyTheOtherSide) {
+    CharActor& zombie = *SpawnEnemy("ZombieEnemy1", away).actor;
+    RunFrames(2);
+    auto& field = Gameplay().world->AddChild("Field").Add<GroundInteractableController>();
+    for (const bool isPlayers : {true, false}) {
+        field.isOwnedByPlayerSide = isPlayers;
+        field.type = isPlayers ? GroundInteractableType::FireField : GroundInteractableType::PoisonField;
+        field.InteractedBy(zombie);
+        field.InteractedBy(*Hero().actor);
+    }
+    EXPECT_THAT(zombie.activeEffects, testing::ElementsAre(BulletEffect::Fire));
+    EXPECT_THAT(Hero().actor->activeEffects, testing::ElementsAre(BulletEffect::Poison));
+}

@@ -1,0 +1,110 @@
+#include "game/enemies/MeleeEnemy.h"
+#include "game/ui/hud/TopPanelController.h"
+#include "support/RunTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class WaveTest : public RunTest {
+protected:
+    /// With a player who neither shoots nor dies.
+    void StartWave(int wave) {
+        PutProgress({.level = wave});
+        LaunchIntoRun();
+        Hero().attacker->SetEnabled(false);
+        HeroBar().SetMaxHp(1e9f);
+        Waves().StartWave();
+    }
+
+    void RunUntilSpawned(int count) {
+        ASSERT_TRUE(game.RunUntil(60, [=] { return Waves().spawnCount >= count; }));
+        RunFrames(2);
+    }
+
+    static std::vector<std::string> Living() {
+        std::vector<std::string> names;
+        for (const auto& actor : Gameplay().enemies) names.push_back(actor->node().name);
+        return names;
+    }
+
+    static void Kill(int count) {
+        for (int i = 0; i < count; ++i) Gameplay().enemies.at(0)->enemy->Die(false);
+    }
+
+    static const TopPanelController& Panel() { return *Gui().topPanelController; }
+};
+
+}  // namespace
+
+TEST_F(WaveTest, TheFirstWaveSendsOneASecondFromTheEdgesAndEndsWithItsLastKill) {
+    StartWave(1);
+    EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 1/10");
+    RunSeconds(0.9);
+    EXPECT_EQ(Waves().spawnCount, 0);
+    for (int count = 1; count <= 20; ++count) {
+        RunUntilSpawned(count);
+        const Vec3 at = Gameplay().enemies.back()->node().Position();
+        EXPECT_TRUE(std::abs(at.x) > 19 || at.z > 34) << at.x << ", " << at.z;
+    }
+    RunSeconds(3);
+    ASSERT_EQ(Living(), std::vector<std::string>(20, "ZombieEnemy1"));
+
+    Kill(19);
+    Waves().StartWave();
+    EXPECT_TRUE(Waves().isWaveActive);
+    EXPECT_EQ(Panel().powerLevelBarSlider->Value(), 19);
+    Kill(1);
+    EXPECT_FALSE(Waves().isWaveActive);
+    EXPECT_EQ(Gameplay().playerLevel, 2);
+}
+
+TEST_F(WaveTest, SpawningWaitsWhileTheIslandIsFull) {
+    Configure(R"({"BalanceConfig": {"MaxEnemyCountAtOnce": 3}})");
+    StartWave(3);
+    RunSeconds(8);
+    EXPECT_THAT(Living(), ElementsAre("Spider1", "Spider1", "Spider1"));
+    EXPECT_TRUE(Gameplay().enemies[0]->enemy->isParagon);
+    Kill(1);
+    RunSeconds(3);
+    EXPECT_EQ(Waves().spawnCount, 4);
+}
+
+TEST_F(WaveTest, SixBanditsLeadTheFifthWave) {
+    StartWave(5);
+    RunUntilSpawned(9);
+    EXPECT_THAT(Living(), ElementsAre("MeleeEnemy", "MeleeEnemy", "RangedEnemy", "RangedEnemy", "RangedEnemy", "RangedEnemy",
+                                      "ZombieEnemy7", "ZombieEnemy7", "ZombieEnemy7"));
+    EXPECT_NE(Gameplay().enemies[0]->node().Get<MeleeEnemy>().startingWeapon, WeaponType::ZombieHand);
+    EXPECT_NEAR(Waves().enemyProgressHpMultiplier, 2.4645f, 0.001f);
+}
+
+TEST_F(WaveTest, TheTwentiethOfTheNinthWaveIsASuperElite) {
+    StartWave(9);
+    RunUntilSpawned(24);
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(Gameplay().enemies[i]->enemy->isSuperParagon, i == 19) << i;
+    EXPECT_NE(Gameplay().enemies[19]->enemy->attackType, ZombieAttackType::None);
+}
+
+TEST_F(WaveTest, TheBossAndItsMinionsRaiseTheQuotaAndClearingItWins) {
+    StartWave(10);
+    RunUntilSpawned(1);
+    EXPECT_EQ(Living().at(0), "Behemoth");
+    Waves().SpawnAdditionalEnemy({5, 0, 20});
+    EXPECT_EQ(Waves().reqSpawnCount, 76);
+    EXPECT_EQ(Panel().powerLevelBarSlider->Max(), 76);
+
+    RunFrames(2);
+    Waves().ForceEndWave();
+    EXPECT_TRUE(Gameplay().enemies.empty());
+    EXPECT_FALSE(Gameplay().IsInGame());
+    EXPECT_EQ(Gameplay().playerLevel, 1);
+}
+
+TEST_F(WaveTest, WithoutBossesBanditsLeadTheLastWave) {
+    Configure(R"({"GameplayConfig": {"bossHpMultiplier": -1}})");
+    StartWave(10);
+    RunUntilSpawned(1);
+    EXPECT_EQ(Living().at(0), "MeleeEnemy");
+    EXPECT_EQ(Waves().reqSpawnCount, 74);
+}
