@@ -37,7 +37,6 @@ Color TrailColorOf(CurrencyType currency) {
 void BuildCurrencyPickup(Node& root, const CurrencyPickup& kind) {
     root.SetLayer(Layer::Pickup);
     root.Add<Collider>(ColliderShape::Box(Vec3(pickupScale)));
-    root.Add<ParticleEffect>("PickupGlint");
 
     auto& trail = root.Add<TrailRenderer>();
     trail.isEmitting = false;
@@ -45,14 +44,7 @@ void BuildCurrencyPickup(Node& root, const CurrencyPickup& kind) {
     trail.startWidth = 0.55f;
     trail.color = TrailColorOf(kind.currency).WithAlpha(0.8f);
 
-    Node& facing = root.AddChild("Facing");
-    facing.Add<FaceCamera>();
-    Node& model = facing.AddChild("Model");
-    model.SetLocalScale(pickupScale);
-    model.SetLocalEuler({-20, 0, 0});
-    AddModel(model, kind.prefabName);
-    model.Add<ClipPlayer>().clips = ClipSets().Find("Pickup");
-    model.Add<CoinAnimationController>();
+    AddTurningModel(root.AddChild("Facing"), kind.prefabName, pickupScale);
 }
 
 void BuildLoot(Node& root) {
@@ -70,8 +62,9 @@ void BuildLoot(Node& root) {
     item.Add<LoopingTween>(Hover);
     loot.itemCarrier = item;
 
-    loot.lootText = root.AddChild("Label", {0, 4.2f, 0}).Add<WorldText>();
-    loot.lootText->SetFontSize(21);
+    loot.lootText = root.AddChild("Label", {0, 4, 0}).Add<WorldText>();
+    loot.lootText->SetFontSize(22);
+    loot.lootText->outline = 0.85f;
 }
 
 void BuildLevelUpEffect(Node& root) {
@@ -80,8 +73,10 @@ void BuildLevelUpEffect(Node& root) {
     effect.soldier = root.AddChild("Soldier");
     effect.fadeInMaterial = AddModel(*effect.soldier, "Soldier");
     Material& ghost = effect.fadeInMaterial->material;
-    ghost.flash = Color::Hex(0xFFF09A).WithAlpha(0.65f);
-    ghost.outline = colors::white;
+    ghost.flash = Color::Hex(0xBFF0FF).WithAlpha(0.45f);
+    ghost.emission = Color::Hex(0x3A78C8);
+    ghost.rimSize = 0.4f;
+    ghost.rim = Color{4, 4, 4};
 }
 
 }  // namespace
@@ -91,6 +86,17 @@ Tween Hover(Node& node) {
         .Relative()
         .Eased(Ease::InOutSine)
         .Loops(tween::endless, Loop::Yoyo);
+}
+
+void AddTurningModel(Node& holder, std::string_view modelName, float scale) {
+    holder.Add<FaceCamera>();
+    Node& model = holder.AddChild("Model");
+    model.SetLocalScale(scale);
+    model.SetLocalEuler({-20, 0, 0});
+    AddModel(model, modelName);
+    model.Add<ParticleEffect>("PickupGlint");
+    model.Add<ClipPlayer>().clips = ClipSets().Find("Pickup");
+    model.Add<CoinAnimationController>();
 }
 
 void AddPickupTemplates(PrefabData& data) {

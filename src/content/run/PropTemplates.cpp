@@ -18,7 +18,6 @@
 #include "game/run/props/ExplosiveBarrel.h"
 #include "game/run/props/LootCrate.h"
 #include "game/run/props/ResourceCrateController.h"
-#include "game/run/scenery/SmallMotions.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ void BuildResourceCrate(Node& root) {
     crate.crate->SetLocalScale(ResourceCrateController::restScale);
     crate.renderer = crate.crate->Get<ModelRenderer>();
     crate.poof = root.AddChild("Poof").Add<ParticleEffect>("Poof", false);
-    crate.poof->node().SetLocalScale(1.4f);
 }
 
 void BuildBarrel(Node& root) {
@@ -65,7 +63,6 @@ Node& AddStepOn(Node& root, std::string_view tag, Color ringColor) {
     root.Add<Collider>(ColliderShape::Sphere(1.3f, {0, 1, 0}), Collider::Trigger);
     Node& visual = root.AddChild("Visual");
     AddGroundRing(visual, "Ring", 1.45f, 0.13f, ringColor).innerAlpha = 0.3f;
-    visual.AddChild("Glint", {0, 1.2f, 0}).Add<ParticleEffect>("PickupGlint");
     return visual;
 }
 
@@ -83,9 +80,8 @@ void BuildResourcePile(Node& root) {
 
 void BuildHealthPickUp(Node& root) {
     root.Add<CollectibleController>().type = CollectibleController::Type::Heal;
-    Node& heart = AddFacingModel(AddStepOn(root, "GroundCollectible", Color::Hex(0xFFD9DC)), "HealthPickUp", {0, 1, 0});
-    heart.SetLocalScale(1.6f);
-    heart.Add<GlobalSmoothRotation>();
+    Node& heart = AddStepOn(root, "GroundCollectible", Color::Hex(0xFFD9DC)).AddChild("Heart", {0, 1, 0});
+    AddTurningModel(heart, "HealthPickUp", 1.6f);
     heart.Add<LoopingTween>(Hover);
 }
 

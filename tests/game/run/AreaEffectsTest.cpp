@@ -74,7 +74,14 @@ TEST_F(AreaEffectsTest, AnExplosionCanSpareASideAndDealFlatDamage) {
 TEST_F(AreaEffectsTest, AStrikeDealsItsDamageInPortionsToWhoeverIsThere) {
     Enemy& inside = Dummy({0, 0, 15});
     Enemy& outside = Dummy({0, 0, 22});
-    WorldController::EffectStrikeOn("Poof", {0, 0, 12}, {.radius = 2, .totalDamage = 100, .dmgDelay = 1, .dmgInterval = 0.5f, .dmgCount = 4, .scale = 2, .bulletEffect = BulletEffect::Frost});
+    WorldController::EffectStrikeOn("Poof", {0, 0, 12},
+                                    {.radius = 2,
+                                     .totalDamage = 100,
+                                     .dmgDelay = 1,
+                                     .dmgInterval = 0.5f,
+                                     .dmgCount = 4,
+                                     .scale = 2,
+                                     .bulletEffect = BulletEffect::Frost});
     RunSeconds(1.7);
     EXPECT_FLOAT_EQ(Hp(inside), 950);
     EXPECT_TRUE(inside.actor->HasEffect(BulletEffect::Frost));
@@ -118,7 +125,8 @@ TEST_F(AreaEffectsTest, ALootCrateDropsItsItemOnce) {
     crate.Die(false);
     ASSERT_EQ(CountInWorld("Loot"), 1);
     const LootController& loot = *Gameplay().world->FindInChildren<LootController>();
-    EXPECT_EQ(std::tuple(loot.uid, loot.itemType, loot.quality), std::tuple(crate.uid, crate.itemType, crate.lootQuality));
+    EXPECT_EQ(std::tuple(loot.uid, loot.itemType, loot.quality),
+              std::tuple(crate.uid, crate.itemType, crate.lootQuality));
 }
 
 TEST_F(AreaEffectsTest, ResourceCratesComeFromTheSecondChapterOnAndKeepTheirDistanceInTime) {

@@ -46,7 +46,8 @@ TEST_F(LootRollTest, QualitiesFollowTheirWeightsWithinWhatTheChapterAllows) {
     constexpr int rolls = 20000;
     for (const auto& [chapter, offered, weights] : cases) {
         std::array<int, 5> counts{};
-        for (int i = 0; i < rolls; ++i) ++counts[static_cast<int>(LootController::GetLoot({}, chapter, offered).quality)];
+        for (int i = 0; i < rolls; ++i)
+            ++counts[static_cast<int>(LootController::GetLoot({}, chapter, offered).quality)];
         const double total = weights[0] + weights[1] + weights[2] + weights[3] + weights[4];
         for (int quality = 0; quality < 5; ++quality) {
             const double expected = rolls * weights[quality] / total;
@@ -93,7 +94,8 @@ TEST_F(PickupTest, AnEnlargedMagnetFetchesEverythingAndShrinksBackAfterOverlappi
 
 TEST_F(PickupTest, EveryItemCanBeShownAndGroundLootIsGivenOnce) {
     for (const ItemType type : EnumValues<ItemType>()) {
-        for (const ItemPresentable* row : LootController::RowsOf(type)) Gameplay().SpawnLoot(row->uid, type, Unique, away);
+        for (const ItemPresentable* row : LootController::RowsOf(type))
+            Gameplay().SpawnLoot(row->uid, type, Unique, away);
     }
     auto& loot = Gameplay().Spawn("Loot", away).Get<LootController>();
     loot.isGroundLoot = true;

@@ -1,8 +1,7 @@
-#include "game/run/waves/WaveRules.h"
-
 #include <set>
 
 #include "game/run/waves/WaveController.h"
+#include "game/run/waves/WaveRules.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -14,7 +13,8 @@ TEST_F(WaveQuotaTest, GrowsWithWaveAndChapterUpToTheCap) {
     Launch();
     const struct {
         int chapter, wave, quota;
-    } cases[] = {{1, 1, 20}, {1, 2, 26}, {1, 10, 74}, {2, 1, 30}, {2, 10, 111}, {2, 30, 291}, {3, 23, 300}, {4, 18, 300}};
+    } cases[] = {{1, 1, 20},   {1, 2, 26},   {1, 10, 74},  {2, 1, 30},
+                 {2, 10, 111}, {2, 30, 291}, {3, 23, 300}, {4, 18, 300}};
     for (const auto& [chapter, wave, quota] : cases) {
         EXPECT_EQ(WaveController::CalculateEnemyCount(chapter, wave), quota) << chapter << "-" << wave;
     }
@@ -41,8 +41,8 @@ TEST_F(WaveRulesTest, AmountsStepUpInThirdsOfTheChapter) {
     const struct {
         WavePlace place;
         int alternated, other;
-    } cases[] = {{{1, 1, 10}, 1, 1}, {{1, 3, 10}, 1, 1}, {{1, 4, 10}, 3, 3},  {{1, 5, 10}, 3, 3},
-                 {{1, 6, 10}, 4, 3}, {{2, 1, 30}, 2, 1}, {{2, 3, 30}, 2, 2},  {{2, 4, 30}, 3, 2},
+    } cases[] = {{{1, 1, 10}, 1, 1}, {{1, 3, 10}, 1, 1},  {{1, 4, 10}, 3, 3},  {{1, 5, 10}, 3, 3},
+                 {{1, 6, 10}, 4, 3}, {{2, 1, 30}, 2, 1},  {{2, 3, 30}, 2, 2},  {{2, 4, 30}, 3, 2},
                  {{2, 9, 30}, 3, 2}, {{2, 10, 30}, 3, 3}, {{2, 19, 30}, 3, 3}, {{2, 20, 30}, 4, 3}};
     for (const auto& [place, alternated, other] : cases) {
         SCOPED_TRACE(fmt::format("{}-{}", place.chapter, place.wave));

@@ -73,8 +73,8 @@ TEST_F(WaveTest, SpawningWaitsWhileTheIslandIsFull) {
 TEST_F(WaveTest, SixBanditsLeadTheFifthWave) {
     StartWave(5);
     RunUntilSpawned(9);
-    EXPECT_THAT(Living(), ElementsAre("MeleeEnemy", "MeleeEnemy", "RangedEnemy", "RangedEnemy", "RangedEnemy", "RangedEnemy",
-                                      "ZombieEnemy7", "ZombieEnemy7", "ZombieEnemy7"));
+    EXPECT_THAT(Living(), ElementsAre("MeleeEnemy", "MeleeEnemy", "RangedEnemy", "RangedEnemy", "RangedEnemy",
+                                      "RangedEnemy", "ZombieEnemy7", "ZombieEnemy7", "ZombieEnemy7"));
     EXPECT_NE(Gameplay().enemies[0]->node().Get<MeleeEnemy>().startingWeapon, WeaponType::ZombieHand);
     EXPECT_NEAR(Waves().enemyProgressHpMultiplier, 2.4645f, 0.001f);
 }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr Vec3 glowOffset{0, 1.5f, 0};
-constexpr float widestRim = 1;
+constexpr float widestRim = 0.6f;
 
 }  // namespace
 

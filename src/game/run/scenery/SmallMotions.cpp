@@ -1,6 +1,7 @@
 #include "game/run/scenery/SmallMotions.h"
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -32,6 +33,7 @@ void FaceCamera::OnLateFrame() {
 
 void CoinAnimationController::OnFirstFrame() {
     node().Get<ClipPlayer>().PlayFrom("CoinAnimation", CosmeticRng().Value());
+    if (auto* glint = node().Find<ParticleEffect>()) glint->Skip(CosmeticRng().Value());
 }
 
 Routine EyeBlink::KeepBlinking() {

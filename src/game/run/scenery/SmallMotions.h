@@ -25,7 +25,7 @@ class FaceCamera : public Behaviour {
     void OnLateFrame() override;
 };
 
-/// Starts the `ClipPlayer` of its node at a random place, so that neighbouring coins do not turn in step.
+/// Starts the `ClipPlayer` and any effect of its node at a random place, so that neighbouring coins are not in step.
 class CoinAnimationController : public Behaviour {
     void OnFirstFrame() override;
 };
