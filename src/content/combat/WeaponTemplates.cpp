@@ -49,7 +49,7 @@ void AddGunParts(RangedWeapon& weapon) {
 
 void BuildFlameThrower(Node& root) {
     auto& weapon = root.Add<WeaponDragonBreath>();
-    AddWeaponModel(root).Follow("muzzle").Add<ParticleEffect>("FlameThrower", false);
+    AddWeaponModel(root).Follow("muzzle").Add<ParticleEffect>("FlameJet", false);
     weapon.audioSource = root.Add<AudioSource>();
     weapon.audioSource->sound = "Flame";
 

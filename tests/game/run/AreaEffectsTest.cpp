@@ -150,3 +150,14 @@ TEST_F(AreaEffectsTest, ResourceCratesComeFromTheSecondChapterOnAndKeepTheirDist
     crate.actor->GetHit(1e6f);
     EXPECT_GT(CountInWorld("SomeResource"), 0);
 }
+
+TEST_F(AreaEffectsTest, LightningForksToTheNearestFromItsSecondLevel) {
+    std::vector<Ref<Enemy>> row;
+    for (const float z : {12.0f, 13.5f, 15.0f, 16.5f, 18.0f}) row.emplace_back(Dummy({0, 0, z}));
+    for (const ItemQuality quality : {ItemQuality::Rare, ItemQuality::Epic}) {
+        Hero().equipment->EquipItem(WeaponType::DualVolt, quality, 0);
+        RunFrames(2);
+        WorldController::LightningStrikeOn(*row[0]->actor, Hero().actor, 100);
+    }
+    EXPECT_THAT((std::array{Hp(*row[0]), Hp(*row[3]), Hp(*row[4])}), ElementsAre(800, 900, 1000));
+}

@@ -5,6 +5,7 @@
 #include "game/run/loot/CollectibleController.h"
 #include "game/run/loot/GroundInteractableController.h"
 #include "game/run/loot/LootController.h"
+#include "game/run/loot/SupplyDropController.h"
 #include "support/RunTest.h"
 
 using enum ItemQuality;
@@ -146,4 +147,15 @@ TEST_F(PickupTest, AFieldHarmsOnlyTheOtherSide) {
     }
     EXPECT_THAT(zombie.activeEffects, testing::ElementsAre(BulletEffect::Fire));
     EXPECT_THAT(Hero().actor->activeEffects, testing::ElementsAre(BulletEffect::Poison));
+}
+
+TEST_F(PickupTest, ASupplyDropIsClaimedOnlyAfterItsLanding) {
+    auto& drop = Gameplay().Spawn("SupplyDrop", away).Get<SupplyDropController>();
+    drop.Fall(away);
+    GoTo(away, 5.5);
+    EXPECT_FALSE(drop.coll->IsEnabled());
+    GoTo({}, 1);
+    EXPECT_TRUE(drop.readyToClaim);
+    GoTo(away);
+    EXPECT_FALSE(drop.readyToClaim);
 }

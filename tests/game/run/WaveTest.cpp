@@ -1,5 +1,7 @@
+#include "engine/ui/controls/Button.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/ui/hud/TopPanelController.h"
+#include "game/ui/widgets/AdvancedUIFloatingTextController.h"
 #include "support/RunTest.h"
 
 using testing::ElementsAre;
@@ -107,4 +109,42 @@ TEST_F(WaveTest, WithoutBossesBanditsLeadTheLastWave) {
     RunUntilSpawned(1);
     EXPECT_EQ(Living().at(0), "MeleeEnemy");
     EXPECT_EQ(Waves().reqSpawnCount, 74);
+}
+
+TEST_F(WaveTest, TheNextWaveWaitsForTheUpgradeChoice) {
+    Configure(R"({"GameFlowConfig": {"bonusRvChance": 0}})");
+    StartWave(3);
+    RunUntilSpawned(2);
+    Waves().ForceEndWave();
+    ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+    RunSeconds(10);
+    EXPECT_EQ(Levels().currentLevel, 3);
+
+    Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+    ASSERT_TRUE(game.RunUntil(10, [] { return Levels().currentLevel == 4; }));
+    EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 4/10");
+    EXPECT_EQ(Panel().powerLevelBarSlider->Value(), 0);
+
+    Levels().currentLevel = 8;
+    Waves().StartWave();
+    RunUntilSpawned(1);
+    EXPECT_EQ(Living().at(0), "Wolf1");
+}
+
+TEST_F(WaveTest, TheCountdownRunsOnceAndCanBeStopped) {
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const auto& it : Gui().node().Parent()->FindAllInChildren<AdvancedUIFloatingTextController>())
+            texts.push_back(it->text->Text());
+        return texts;
+    };
+    LaunchIntoRun();
+    Waves().StartLastTenSecondsSequence(true);
+    RunSeconds(3);
+    Waves().StartLastTenSecondsSequence(false);
+    RunSeconds(3.6);
+    EXPECT_THAT(shown(), ElementsAre("Kill or Die!", "4"));
+    Waves().StopLastTen();
+    RunSeconds(4);
+    EXPECT_THAT(shown(), testing::IsEmpty());
 }
