@@ -18,16 +18,16 @@ void BuildMainCanvas(GUIManager& ui) {
     ui.mainCanvas = Canvas::AddTo(root);
     ui.canvasRect = UiRect::Of(root);
 
+    AddPulse(ui);
     AddJoystick(ui);
     ui.tabViews = AddRect(root, "TabViews").node();
     AddStartWaveButton(ui);
     ui.header = AddHeader(root);
     AddUpgradeChoice(root);
-    AddPulse(ui);
 }
 
 void BuildOverlayCanvas(GUIManager& ui) {
-    Node& overlay = AddRect(ui.node(), "Overlay").node();
+    Node& overlay = AddRect(ui.node(), "Overlay", at::Center({})).node();
     ui.overlayCanvas = Canvas::AddTo(overlay, Canvas::overlayOrder);
 
     AddNotificationBar(ui);

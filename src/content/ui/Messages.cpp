@@ -61,10 +61,8 @@ void BuildBubble(Node& root) {
 }
 
 void BuildWarning(Node& root) {
-    UiRect::Of(root).SetPlace({.anchorMin{0, announcementLevel},
-                               .anchorMax{1, announcementLevel},
-                               .position{0, -50},
-                               .sizeDelta{0, warningHeight}});
+    UiRect::Of(root).SetPlace(
+        {.anchorMin{0, announcementLevel}, .anchorMax{1, announcementLevel}, .sizeDelta{0, warningHeight}});
     root.Add<UnscaledTweens>();
     auto& warning = root.Add<WarningController>();
     warning.band = kit::Box(root, warningGround.WithAlpha(0.88f),

@@ -12,8 +12,8 @@ namespace {
 constexpr int renderWidth = 600;
 constexpr float coverHoldSeconds = 0.4f;
 constexpr float coverFadeSeconds = 0.4f;
-/// In front of the joystick and the tabs' views.
-constexpr int topPanelSiblingIndex = 2;
+/// In front of the pulse, the joystick and the tabs' views.
+constexpr int topPanelSiblingIndex = 3;
 
 }  // namespace
 

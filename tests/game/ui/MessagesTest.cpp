@@ -1,0 +1,167 @@
+#include "InterfaceTest.h"
+#include "content/ui/Messages.h"
+#include "content/ui/Widgets.h"
+#include "engine/render/Screen.h"
+#include "game/menus/HeaderController.h"
+#include "game/ui/hud/TopPanelController.h"
+#include "game/ui/popups/PopUpAnimator.h"
+#include "game/ui/popups/PopUpController.h"
+
+namespace {
+
+using Messages = InterfaceTest;
+
+TEST_F(Messages, AnUnavoidableNoticeHasOneButtonThatWorksInAPause) {
+    LaunchIntoRun();
+    GameplayManager::PauseGame(true);
+    int confirmations = 0;
+    const Ref<Node> notice = Gui().ConfirmationPopUp({.type = ConfirmationPopupType::SingleButton,
+                                                      .onConfirm = [&] { ++confirmations; },
+                                                      .cantCloseWithoutButton = true});
+    RunSeconds(0.5);
+    EXPECT_FALSE(TapPointOfButton("CancelButton"));
+    EXPECT_FALSE(TapPointOfButton("CloseButton"));
+    fingers.Tap({300, 1000});
+    ASSERT_TRUE(notice);
+    Tap("Yes");
+    EXPECT_FALSE(notice);
+    EXPECT_EQ(confirmations, 1);
+}
+
+TEST_F(Messages, APopupStillCoversTheWholeScreenAfterThatHasChanged) {
+    LaunchIntoMenu();
+    const Ref<Node> popup = Gui().ConfirmationPopUp({});
+    Service<Screen>().size = {600, 1066};
+    RunFrames(2);
+    EXPECT_EQ(popup->Get<UiRect>().Size(), Vec2(600, 1066));
+}
+
+TEST_F(Messages, AnOfferHoldsTheRunUntilItIsDeclined) {
+    LaunchIntoRun();
+    const Ref offer = Show(BuildOfferPopup).Get<PopUpController>();
+    int sum = 0;
+    for (const int price : {1, 20}) {
+        offer->UpdatePopUp({.price = price,
+                            .onPositive = [&sum, price] { sum += price; },
+                            .positiveButtonText = "Buy",
+                            .negativeButtonText = "Later"});
+    }
+    RunSeconds(0.5);
+    Tap("Buy");
+    EXPECT_EQ(sum, 20);
+    EXPECT_EQ(Gameplay().gameState, GameState::LevelMenu);
+    Tap("Later");
+    EXPECT_FALSE(offer);
+    EXPECT_EQ(Gameplay().gameState, GameState::InGame);
+}
+
+TEST_F(Messages, AWarningShowsOnlyInARunAndLastsItsTimeThroughAPause) {
+    LaunchIntoMenu();
+    EXPECT_FALSE(Gui().ShowWarning("BOSS INCOMING!"));
+
+    Gui().OnChapterStartButtonClick(true, true);
+    const Ref<Node> warning = Gui().ShowWarning("BOSS INCOMING!");
+    GameplayManager::PauseGame(true);
+    RunSeconds(2.2);
+    EXPECT_TRUE(IsTextVisible("BOSS INCOMING!"));
+    RunSeconds(0.25);
+    EXPECT_TRUE(warning);
+    RunSeconds(0.15);
+    EXPECT_FALSE(warning);
+}
+
+TEST_F(Messages, ABubbleRisesFromItsTargetButStaysOnTheScreen) {
+    LaunchIntoMenu();
+    Node& middle = AddRect(Gui().node(), "Middle", at::Center({10, 10}, {20, 0})).node();
+    const Ref<Node> free = Gui().BubbleNotification("Locked", middle);
+    const Ref<Node> cornered = Gui().BubbleNotification("Locked", Gui().header->settingsButton->node());
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(Vec2(free->LocalPosition()), Vec2(20, 100)), 0.1f);
+    const Vec2 corner = Vec2(cornered->LocalPosition()) + cornered->Get<UiRect>().Size() / 2.0f;
+    EXPECT_LT(glm::distance(corner, Vec2(296, 596)), 0.1f);
+    RunSeconds(0.6);
+    EXPECT_FALSE(free);
+}
+
+TEST_F(Messages, ScreenTextsAndNotificationsEndOnTimeOrWhenCleared) {
+    LaunchIntoMenu();
+    Gui().UIFloatingText("Short", colors::white);
+    Gui().UIFloatingText("Long", colors::white, {.duration = 10});
+    Gui().Notification("First");
+    RunSeconds(1.1);
+    EXPECT_TRUE(IsTextVisible("Short"));
+    RunSeconds(0.3);
+    EXPECT_FALSE(IsTextVisible("Short"));
+    EXPECT_TRUE(IsTextVisible("Long"));
+
+    Gui().ClearFloatingTexts();
+    Gui().Notification("Second");
+    RunSeconds(2.2);
+    EXPECT_FALSE(IsTextVisible("Long"));
+    EXPECT_EQ(Gui().notification->LocalScale().y, 1);
+    RunSeconds(0.4);
+    EXPECT_EQ(Gui().notification->LocalScale().y, 0);
+}
+
+TEST_F(Messages, FlyingIconsScatterThenGatherAtTheirTarget) {
+    LaunchIntoMenu();
+    const Node& overlay = Gui().overlayCanvas->node();
+    const int before = overlay.ChildCount();
+    const Vec3 from{1, -2, 0}, to{-2, 5, 0};
+    Gui().CurrencyEffect(FlyingIcon("coinimg"), from, to, {.amount = 8, .linger = 0.5f});
+    const std::vector<Ref<Node>> icons(overlay.Children().begin() + before, overlay.Children().end());
+    ASSERT_EQ(icons.size(), 8u);
+
+    RunSeconds(0.27);
+    EXPECT_NE(icons[0]->Position(), icons[1]->Position());
+    for (const Ref<Node>& icon : icons) EXPECT_LE(glm::distance(icon->Position(), from), 1.001f);
+    RunSeconds(1.05);
+    for (const Ref<Node>& icon : icons) EXPECT_LT(glm::distance(icon->Position(), to), 0.001f);
+    RunSeconds(0.5);
+    EXPECT_EQ(overlay.ChildCount(), before);
+}
+
+TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
+    LaunchIntoRun();
+    TopPanelController& panel = *Gui().topPanelController;
+    panel.ActivateBossState(5000);
+    panel.UpdateBossTimeLeft(75);
+    panel.TopNotification("Danger!", "Here they come");
+    RunSeconds(1);
+    EXPECT_EQ(panel.bossHpSlider->Share(), 1);
+    for (const char* text : {"5000", "Time Left: 1m 15s", "Here they come"}) EXPECT_TRUE(IsTextVisible(text)) << text;
+    EXPECT_FALSE(IsTextVisible("WAVE 1/10"));
+    EXPECT_FALSE(panel.gainedCarrier->IsActive());
+
+    RunSeconds(3.4);
+    EXPECT_FALSE(IsTextVisible("Here they come"));
+    EXPECT_TRUE(panel.gainedCarrier->IsActive());
+
+    panel.SwitchTopBar(TopBarState::XpBar);
+    panel.ActivateBossState(100);
+    EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
+}
+
+TEST_F(Messages, APopupComesAndGoesInAPause) {
+    LaunchIntoRun();
+    GameplayManager::PauseGame(true);
+    const Ref animator = Show([](Node& root) {
+                             const auto popup = kit::Popup(root, "Sample");
+                             auto& own = root.Add<PopUpAnimator>();
+                             own.bg = popup.backdrop.image;
+                             own.container = popup.panel.frame.node();
+                         }).Get<PopUpAnimator>();
+    const float dimming = animator->bg->Alpha();
+    animator->AnimateIn();
+    RunSeconds(0.1);
+    EXPECT_FALSE(IsTextVisible("Sample"));
+    RunSeconds(0.4);
+    EXPECT_TRUE(IsTextVisible("Sample"));
+    EXPECT_EQ(animator->bg->Alpha(), dimming);
+
+    animator->AnimateOut();
+    RunSeconds(0.3);
+    EXPECT_FALSE(animator);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "InterfaceTest.h"
+#include "content/kit/Kit.h"
+#include "game/core/progress/TalentManager.h"
+#include "game/menus/HeaderController.h"
+#include "game/ui/widgets/ButtonController.h"
+#include "game/ui/widgets/CurrencySpenderButton.h"
+#include "game/ui/widgets/UIAnimation.h"
+
+namespace {
+
+using Widgets = InterfaceTest;
+
+TEST_F(Widgets, TheHeaderFollowsTheWalletAndCountsExperienceUpToItsLimit) {
+    LaunchIntoMenu();
+    SetBalance(CurrencyType::Gold, 12345);
+    for (const char* text : {"40 / 25", "12345", "0 / 2000"}) EXPECT_TRUE(IsTextVisible(text)) << text;
+
+    Gui().XpGained(5000);
+    RunSeconds(1.1);
+    EXPECT_TRUE(IsTextVisible("2000 / 2000"));
+    Gui().XpGained(500);
+    Gui().UpdateHeader();
+    RunSeconds(1.1);
+    EXPECT_EQ(Gui().header->exp->Text(), "0 / 2000");
+
+    Gui().OnChapterStartButtonClick(true, true);
+    SetBalance(CurrencyType::ChapterResource, 777);
+    EXPECT_TRUE(IsTextVisible("777"));
+}
+
+TEST_F(Widgets, APriceButtonFollowsTheBalanceAndExplainsAShortage) {
+    LaunchIntoMenu();
+    int purchases = 0, explanations = 0;
+    Gui().notEnoughGoldPopUpPrefab = Template("Shortage", [&](Node&) { ++explanations; });
+    const auto parts = kit::Button(Gui().overlayCanvas->node(), "", {.name = "Buy"});
+    parts.button.onClick.Subscribe([&] { ++purchases; });
+    auto& price = parts.node().Add<CurrencySpenderButton>();
+    price.buttonOverridePrefab = Template("Catcher", [](Node& root) {
+        UiRect::Of(root).SetPlace(at::Fill());
+        root.Add<Button>();
+    });
+    const auto tap = [&] {
+        RunFrames(1);
+        fingers.Tap({300, 600});
+        return std::pair(purchases, explanations);
+    };
+
+    SetBalance(CurrencyType::Gold, 12499);
+    price.UpdateButton(CurrencyType::Gold, 12500, "Level up");
+    EXPECT_EQ(parts.label.Text(), "<sprite=\"coinimg\" index=0> <color=red>12.500</color>\n<size=23>Level up</size>");
+    EXPECT_EQ(tap(), std::pair(0, 1));
+
+    SetBalance(CurrencyType::Gold, 12500);
+    EXPECT_EQ(tap(), std::pair(1, 1));
+
+    price.SetMaxed(true);
+    price.UpdateButton(CurrencyType::Gold, 1);
+    EXPECT_TRUE(parts.label.Text().starts_with("Maxed"));
+    EXPECT_EQ(tap(), std::pair(1, 2));
+
+    price.UpdateButton(CurrencyType::None, 0, "Equip");
+    SetBalance(CurrencyType::Gold, 0);
+    EXPECT_EQ(parts.label.Text(), "Equip");
+    EXPECT_EQ(tap(), std::pair(2, 2));
+}
+
+TEST_F(Widgets, AButtonLockedAsItOpensStaysGrayAndKeepsOnlyItsLastAction) {
+    LaunchIntoMenu();
+    const auto parts = kit::Button(Gui().overlayCanvas->node(), "Claim");
+    auto& controller = parts.node().Add<ButtonController>();
+    controller.mainText = parts.label;
+    std::string calls;
+    controller.SetOnClick([&] { calls += "first"; });
+    controller.SetOnClick([&] { calls += "second"; });
+    controller.LockButton();
+    fingers.Tap({300, 600});
+    EXPECT_EQ(parts.image.GetSprite(), kit::ButtonSprite(kit::Hue::Gray));
+
+    controller.UnlockButton();
+    Tap("Claim");
+    EXPECT_EQ(calls, "second");
+}
+
+TEST_F(Widgets, AListOfStepsPlaysInOrderAndAnewAtEachShowing) {
+    LaunchIntoMenu();
+    int completions = 0;
+    Node& piece = Show([&](Node& root) {
+        UiRect::Of(root);
+        auto& animation = root.Add<UIAnimation>();
+        animation.Delay = 0.5f;
+        animation.Animations = {
+            {.type = UIAnimationType::Scale, .start = 2.0f, .end = 4.0f, .EaseType = Ease::Linear, .LoopDelay = 0.5f},
+            {.type = UIAnimationType::Position, .start = Vec2(10, 0), .end = Vec2(110, 0), .EaseType = Ease::Linear}};
+        animation.OnComplete.Subscribe([&] { ++completions; });
+    });
+    const auto expectAfter = [&](double seconds, float scale, float x, int completed) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(piece.LocalScale().x, scale, 0.05f);
+        EXPECT_NEAR(piece.Get<UiRect>().AnchoredPosition().x, x, 2.5f);
+        EXPECT_EQ(completions, completed);
+    };
+    expectAfter(1, 3, 10, 0);
+    piece.SetActive(false);
+    expectAfter(1, 3, 10, 0);
+    piece.SetActive(true);
+    expectAfter(0.25, 2, 10, 0);
+    expectAfter(1.5, 4, 10, 1);
+    expectAfter(0.75, 4, 60, 1);
+}
+
+}  // namespace
