@@ -1,6 +1,7 @@
 #include "engine/assets/AssetValue.h"
 #include "engine/scene/Restartable.h"
 #include "engine/tween/Tween.h"
+#include "game/combat/Player.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/GameplayManager.h"
@@ -18,6 +19,7 @@ class Pool : public GameTest {
 protected:
     void SetUp() override {
         Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
         GameplayManager& gameplay = *RootManager::gameplayManager;
         gameplay.world = world = CreateNode("World");
         gameplay.prefabs.Add(Template("Shell", [](Node& root) {
