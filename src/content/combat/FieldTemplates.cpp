@@ -16,7 +16,10 @@ namespace {
 
 /// The effect of the template's name, and a trigger for whoever stands in it.
 void AddField(Node& root, float radius) {
-    root.Add<ParticleEffect>(root.name);
+    constexpr float effectRadius = 2;
+    Node& look = root.AddChild("Effect");
+    look.SetLocalScale(radius / effectRadius);
+    look.Add<ParticleEffect>(root.name);
     root.SetLayer(Layer::Hazard);
     root.Add<Collider>(ColliderShape::Sphere(radius, axis::up * 0.5f), Collider::Trigger);
 }

@@ -39,12 +39,29 @@ void AddThrownParts(RangedWeapon& weapon) {
     weapon.trailRenderer = AddIdleTrail(weapon.node(), 0.35f, weapon.isThrowableParabolic() ? 0.3f : 0.15f);
 }
 
+struct Flash {
+    std::string_view effect;
+    Color tint;
+};
+
+Flash FlashOf(WeaponType type) {
+    switch (type) {
+        case WeaponType::Crossbow:
+        case WeaponType::XBow:
+        case WeaponType::Sawtooth: return {"BowSnap"};
+        case WeaponType::DualSmg: return {"EnergyFlash", Color::Hex(0xD8F6FF)};
+        case WeaponType::DualVolt: return {"EnergyFlash", Color::Hex(0x5CD8FF)};
+        case WeaponType::DualBlaster: return {"EnergyFlash", Color::Hex(0xFF6FA5)};
+        case WeaponType::ShatterStrike: return {"EnergyFlash", Color::Hex(0xFF7ADC)};
+        case WeaponType::Oblivion: return {"EnergyFlash", Color::Hex(0xC24BFF)};
+        default: return {"MuzzleFlash"};
+    }
+}
+
 void AddGunParts(RangedWeapon& weapon) {
-    Node& muzzle = AddWeaponModel(weapon.node()).Follow("muzzle");
-    // A gun may have a flash of its own.
-    const std::string own = "Muzzle_" + weapon.node().name;
-    const bool hasOwn = std::ranges::count(Effect::Library().Names(), own) > 0;
-    weapon.muzzleVfx = muzzle.Add<ParticleEffect>(hasOwn ? own : "MuzzleFlash", false);
+    const Flash flash = FlashOf(weapon.weaponType());
+    weapon.muzzleVfx = AddWeaponModel(weapon.node()).Follow("muzzle").Add<ParticleEffect>(flash.effect, false);
+    weapon.muzzleVfx->color = flash.tint;
 }
 
 void BuildFlameThrower(Node& root) {

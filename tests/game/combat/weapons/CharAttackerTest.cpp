@@ -1,0 +1,140 @@
+#include "engine/physics/Collider.h"
+#include "game/combat/ActorDetector.h"
+#include "game/combat/ImmunityShieldController.h"
+#include "game/combat/projectiles/BombController.h"
+#include "game/combat/projectiles/HolySpearController.h"
+#include "game/combat/projectiles/HomingArrowController.h"
+#include "game/combat/weapons/RangeTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class Attacker : public RangeTest {
+protected:
+    static void AddObstacle(Vec3 position, Vec3 size) {
+        Node& obstacle = Gameplay().world->AddChild("Obstacle", position);
+        obstacle.SetLayer(Layer::Obstacle);
+        obstacle.Add<Collider>(ColliderShape::Box(size, axis::up * size.y / 2.0f));
+    }
+};
+
+TEST_F(Attacker, TakesTheNearestEnemyInRangeThatItCanSee) {
+    const auto target = [&] {
+        RunFrames(2);
+        return Hero().attacker->currentTarget;
+    };
+    Dummy({0, 0, 9.2f});
+    EXPECT_FALSE(target());
+    const CharActor& far = Dummy({-7, 0, 0});
+    const CharActor& near = Dummy({5, 0, 0});
+    AddObstacle({2.5f, 0, 0}, {0.5f, 1.7f, 2});
+    EXPECT_EQ(target(), near.enemy);
+    AddObstacle({3.5f, 0, 0}, {0.5f, 1.9f, 2});
+    EXPECT_EQ(target(), far.enemy);
+}
+
+TEST_F(Attacker, ThrowsItsUpgradesASecondApartAndAgainAfterEightSeconds) {
+    Hold(WeaponType::Scorpion).SetEnabled(false);
+    const CharActor& dummy = Dummy({0, 0, 5});
+    Upgrade(UpgradeType::ThrowKnife, 2);
+    Upgrade(UpgradeType::ThrowGrenade, 2);
+    RunSeconds(1);
+    EXPECT_NEAR(Loss(dummy), 2 * 2 * 100, 0.01f);
+    RunSeconds(7.9);
+    EXPECT_NEAR(Loss(dummy), 400 + 0.6f * dummyHp, 0.1f);
+    EXPECT_TRUE(RunUntilHurt(dummy, 0.7));
+}
+
+TEST_F(Attacker, AHomingArrowTakesATenthEachStrikeAndLeavesWhenNobodyIsLeft) {
+    HoldFire();
+    Hero().attacker->CreateHomingArrow();
+    RunFrames(1);
+    EXPECT_THAT(InWorld<HomingArrowController>(), IsEmpty());
+
+    CharActor& dummy = Dummy({0, 0, 12});
+    Hero().attacker->CreateHomingArrow();
+    for (const float share : {0.1f, 0.2f}) {
+        ASSERT_TRUE(RunUntilHurt(dummy, 1));
+        EXPECT_NEAR(Loss(dummy), share * dummyHp, 0.1f);
+    }
+    RunFrames(3);
+    dummy.HandleDeath();
+    RunSeconds(0.3);
+    EXPECT_THAT(InWorld<HomingArrowController>(), IsEmpty());
+}
+
+TEST_F(Attacker, ASpearStrikesAgainEvenWhenItsFirstTargetVanished) {
+    HoldFire();
+    Hero().attacker->CreateHolySpear();
+    CharActor& first = Dummy({0, 0, 7});
+    RunFrames(2);
+    first.HandleDeath({.isFromDeletion = true});
+    Destroy(first.node());
+    const CharActor& second = Dummy({5, 0, 0});
+    ASSERT_TRUE(RunUntilHurt(second, 2));
+    EXPECT_NEAR(Loss(second), 0.05f * dummyHp, 0.1f);
+}
+
+TEST_F(Attacker, StepsToTheNearestCornerThatIsFree) {
+    for (const float z : {3.0f, 3.4f}) AddObstacle({-1.5f, 0, z}, {0.3f, 1, 0.3f});
+    AddObstacle({1.5f, 0, 3}, {0.3f, 1, 0.3f});
+    Hero().node().SetPosition({-1, 0, 3});
+    Hero().attacker->PushPlayerToSafeCornerOf({0, 2, 5});
+    EXPECT_THAT(Hero().node().Position(), IsNear(Vec3(1.5f, 0, 3.5f)));
+}
+
+using Hazards = RangeTest;
+
+TEST_F(Hazards, AnAutomaticShieldIsOnForItsDurationAndOffForTenSeconds) {
+    Hero().actor->GainImmunityShield(false);
+    const auto isOnAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        return Hero().actor->shield->isShieldActive;
+    };
+    EXPECT_TRUE(isOnAfter(2.9));
+    EXPECT_FALSE(isOnAfter(0.2));
+    Hero().actor->GainImmunityShield(false);
+    EXPECT_FALSE(isOnAfter(9.8));
+    EXPECT_TRUE(isOnAfter(0.3));
+    EXPECT_TRUE(isOnAfter(5.7));
+    EXPECT_FALSE(isOnAfter(0.3));
+}
+
+TEST_F(Hazards, ABombTakesItsShareOfThePlayerWhenItsTimeIsUp) {
+    int explosions = 0;
+    Gameplay().world->AddChild("Bomb", {1, 0, 0}).Add<BombController>().EnableBombWithExplosionTime(1, [&] {
+        ++explosions;
+    });
+    RunSeconds(0.9);
+    EXPECT_EQ(explosions, 0);
+    RunSeconds(0.4);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_NEAR(HeroBar().UniformHp(), 0.65f, 0.001f);
+}
+
+TEST_F(Hazards, ADetectorReportsEntriesRepeatsAndExitsButForgetsTheDead) {
+    HoldFire();
+    CharActor& leaver = Dummy({-1, 0, 7});
+    CharActor& dying = Dummy({1, 0, 7});
+    Dummy({0, 0, 8});
+    auto& detector = Gameplay().SpawnVfx("VoidZone", {0, 0, 7}, 9).Get<ActorDetector>();
+    RunFrames(3);
+
+    int entries = 0, repeats = 0, exits = 0;
+    detector.SetDoOnEnter([&](CharActor&) { ++entries; });
+    detector.SetDoOnRepeat([&](CharActor&) { ++repeats; }, 0.4f);
+    detector.SetDoOnExit([&](CharActor&) { ++exits; });
+    RunSeconds(1);
+    EXPECT_EQ(entries, 3);
+    EXPECT_EQ(repeats, 6);
+
+    leaver.node().SetPosition({-9, 0, 7});
+    dying.HandleDeath();
+    RunFrames(3);
+    EXPECT_EQ(exits, 1);
+    DestroyNow(detector.node());
+    EXPECT_EQ(exits, 2);
+}
+
+}  // namespace

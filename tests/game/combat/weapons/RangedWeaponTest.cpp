@@ -1,0 +1,159 @@
+#include "game/combat/weapons/RangeTest.h"
+#include "game/combat/weapons/VolleyPattern.h"
+#include "game/core/RemoteConfigsLoader.h"
+#include "game/core/progress/TalentManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum WeaponType;
+
+using Gun = RangeTest;
+
+TEST(VolleyPattern, BarrelsLieSideBySideAndSideBulletsFanOutInPairs) {
+    const auto laidOut = [](VolleyPattern pattern) {
+        std::vector<std::pair<int, float>> bullets;
+        for (int i = 0; i < pattern.Total(); ++i) bullets.emplace_back(pattern.BarrelOf(i), pattern.TurnOf(i));
+        return bullets;
+    };
+    using Bullets = std::vector<std::pair<int, float>>;
+    EXPECT_EQ(laidOut({2, 0}), (Bullets{{-1, 0}, {1, 0}}));
+    EXPECT_EQ(laidOut({3, 0}), (Bullets{{0, 0}, {1, 0}, {-1, 0}}));
+    EXPECT_EQ(laidOut({4, 2}), (Bullets{{-1, 0}, {1, 0}, {-2, 0}, {2, 0}, {0, 15}, {0, -15}}));
+    EXPECT_EQ(laidOut({1, 4}), (Bullets{{0, 0}, {0, -15}, {0, 15}, {0, -30}, {0, 30}}));
+}
+
+TEST_F(Gun, AMagazineAndItsReloadDeliverTheKindsDps) {
+    const RangedWeapon& gun = Hold(Revolver);
+    const CharActor& dummy = Dummy({0, 0, 5});
+    ASSERT_TRUE(game.RunUntil(4, [&] { return gun.state == RangedWeaponState::Reload; }));
+    EXPECT_EQ(gun.currentAmmo, 0);
+    const float start = Time::Now();
+    RunSeconds(1);
+    const float before = Loss(dummy);
+    ASSERT_TRUE(game.RunUntil(1, [&] { return gun.state != RangedWeaponState::Reload; }));
+    ASSERT_TRUE(game.RunUntil(4, [&] { return gun.state == RangedWeaponState::Reload; }));
+    const float cycle = Time::Now() - start;
+    RunSeconds(1);
+    EXPECT_NEAR((Loss(dummy) - before) / cycle, 100 * RemoteConfigsLoader::GamePaceConfig().playerAttackSpeedMultiplier,
+                5);
+}
+
+TEST_F(Gun, IsToppedUpAfterAPauseUnlessATargetComesFirst) {
+    const RangedWeapon& gun = Hold(Scorpion);
+    CharActor& first = Dummy({0, 0, 5});
+    ASSERT_TRUE(RunUntilHurt(first));
+    first.HandleDeath({.isFromDeletion = true});
+    RunSeconds(0.9);
+    EXPECT_EQ(gun.state, RangedWeaponState::Shoot);
+    RunSeconds(0.3);
+    EXPECT_EQ(gun.state, RangedWeaponState::Reload);
+
+    CharActor& second = Dummy({0, 0, 5});
+    ASSERT_TRUE(RunUntilHurt(second, 0.6));
+    RunSeconds(1.5);
+    EXPECT_LT(gun.currentAmmo, 17);
+    second.HandleDeath({.isFromDeletion = true});
+    RunSeconds(2.7);
+    EXPECT_EQ(gun.currentAmmo, 20);
+}
+
+TEST_F(Gun, TheAmmoTalentAddsAtLeastOneShotAndKeepsTheDps) {
+    RootManager::talentManager->ammoBonus = 0.1f;
+    const RangedWeapon& gun = Hold(Bazooka);
+    EXPECT_EQ(gun.currentAmmo, 5);
+    EXPECT_FLOAT_EQ(gun.GetAdjustedDamage(), (1.5f * 4 + 2) * 200 / 5);
+    RootManager::talentManager->ammoBonus = 0.5f;
+    EXPECT_EQ(Hold(AK).currentAmmo, 45);
+}
+
+TEST_F(Gun, APiercingBulletWeakensWithEachHitAndComesBackFromThePoolAsNew) {
+    HoldFire();
+    RangedWeapon& gun = Hold(Hunting);
+    Upgrade(UpgradeType::Penetration, 2);
+    Hero().node().SetEulerAngles({});
+    RunSeconds(0.5);
+    const float x = gun.muzzleVfx->node().Position().x;
+    std::vector<CharActor*> line;
+    for (const float z : {4.0f, 6.0f, 8.0f, 10.0f}) line.push_back(&Dummy({x, 0, z}));
+
+    gun.FireTo(*line[3], false);
+    const Ref<Bullet> bullet = InWorld().at(0);
+    RunSeconds(0.5);
+    const float expected[] = {103, 103 * 0.8f, 103 * 0.64f, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(Loss(*line[i]), expected[i], 0.01f) << i;
+
+    gun.FireTo(*line[3], false);
+    EXPECT_THAT(InWorld(), ElementsAre(bullet));
+    RunSeconds(0.5);
+    EXPECT_NEAR(Loss(*line[0]), 2 * 103, 0.01f);
+}
+
+TEST_F(Gun, ARicochetWeakensByHitAndByBounce) {
+    HoldFire();
+    RangedWeapon& gun = Hold(Hunting);
+    Upgrade(UpgradeType::Ricochet);
+    CharActor& first = Dummy({0, 0, 5});
+    const CharActor& second = Dummy({4, 0, 6});
+    const CharActor& third = Dummy({5, 0, 11});
+    gun.FireTo(first, false);
+    RunSeconds(1);
+    EXPECT_NEAR(Loss(second), 103 * 0.56f, 0.01f);
+    EXPECT_NEAR(Loss(third), 103 * 0.56f * 0.56f, 0.01f);
+    EXPECT_THAT(InWorld(), testing::IsEmpty());
+}
+
+TEST_F(Gun, SplitBulletsHitOthersButNotTheOneTheyCameFrom) {
+    HoldFire();
+    RangedWeapon& gun = Hold(Hunting);
+    CharActor& first = Dummy({0, 0, 5});
+    gun.FireTo(first, false);
+    InWorld().at(0)->circularEjectingBulletCount = 4;
+    ASSERT_TRUE(RunUntilHurt(first));
+    const auto splits = InWorld();
+    ASSERT_EQ(splits.size(), 4u);
+    const CharActor& beside = Dummy(Flat(splits[1]->node().Position()) + axis::right * 6.0f);
+    RunSeconds(2.1);
+    EXPECT_NEAR(Loss(first), 103, 0.01f);
+    EXPECT_NEAR(Loss(beside), 103 * 0.8f, 0.01f);
+    EXPECT_THAT(InWorld(), testing::IsEmpty());
+}
+
+TEST_F(Gun, SpecialEffectsComeWithTheirShotAndAtMostOnceASecond) {
+    const RangedWeapon& gun = Hold(HM47, ItemQuality::Legendary);
+    Dummy({0, 0, 8});
+    std::vector<std::pair<int, SpecialBulletEffect>> specials;
+    for (int shot = 1; shot <= 10; ++shot) {
+        ASSERT_TRUE(game.RunUntil(1, [&] { return gun.currentAmmo == 20 - shot; }));
+        for (const auto effect : InWorld().back()->specialBulletEffects) specials.emplace_back(shot, effect);
+    }
+    EXPECT_THAT(specials, ElementsAre(std::pair(5, SpecialBulletEffect::HM47Explosion_FireSetting),
+                                      std::pair(10, SpecialBulletEffect::HM47Explosion)));
+}
+
+TEST_F(Gun, TheLastShotOfAMagazineBringsTheBigShellOrTheCrossfire) {
+    HoldFire();
+    Dummy({0, 0, 8});
+    HoldFire(false);
+    const auto lastShotOf = [&](WeaponType type, ItemQuality quality) {
+        RangedWeapon& gun = Hold(type, quality);
+        gun.currentAmmo = 1;
+        gun.currentTarget = Gameplay().enemies.at(0);
+        EXPECT_TRUE(game.RunUntil(2, [&] { return gun.currentAmmo == 0; }));
+        return InWorld();
+    };
+
+    const auto shells = lastShotOf(Bazooka, ItemQuality::Rare);
+    ASSERT_EQ(shells.size(), 1u);
+    EXPECT_NEAR(Length(shells[0]->rigidbody->Velocity()), 9, 0.01f);
+    RunSeconds(1);
+
+    // One bolt and two for standing still, then the seven of the first burst.
+    const auto bolts = lastShotOf(XBow, ItemQuality::Unique);
+    ASSERT_EQ(bolts.size(), 10u);
+    EXPECT_EQ(bolts.front()->hp, 1);
+    EXPECT_EQ(bolts.back()->hp, 11);
+    EXPECT_NEAR(bolts[2]->damage, 271.25f / 3, 0.01f);
+}
+
+}  // namespace
