@@ -73,8 +73,8 @@ void BuildTopPanel(Node& root) {
     // Upgrades are announced while the choice still pauses the game.
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
-    const Place icons = at::Top({plateSize.x, 30}, {0, -plateBottom});
-    panel.gainedCarrier = kit::Grid(root, {.at = icons, .name = "Gained", .cell{28}, .spacing{3}}).node();
+    const Place icons = at::Top({plateSize.x, 32}, {0, -plateBottom});
+    panel.gainedCarrier = kit::Grid(root, {.at = icons, .name = "Gained", .cell{32}, .spacing{3}}).node();
     AddBanner(panel);
     AddWaveBar(panel);
     AddBossBar(panel);
