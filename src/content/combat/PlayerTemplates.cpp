@@ -30,12 +30,6 @@ RingRenderer& AddFloatingRing(Node& node, float radius, float thickness, Color c
     return ring;
 }
 
-/// A dark disc with a ring that runs down, which is what it returns.
-RingRenderer& AddDial(Node& node, float radius, Color color) {
-    AddFloatingRing(node, radius, RingRenderer::filled, palette::ink, 1);
-    return AddFloatingRing(node, radius * 0.88f, radius * 0.2f, color, 2);
-}
-
 WorldText& AddNumber(Node& node, float size) {
     auto& text = node.Add<WorldText>();
     text.SetFontSize(size);
@@ -69,7 +63,8 @@ Node& AddTargetIndicator(Node& root) {
 ProgressController& AddProgressRing(Node& root) {
     Node& node = root.AddChild("ProgressRing");
     auto& progress = node.Add<ProgressController>();
-    progress.ring = AddDial(node, 2.2f, palette::chosen);
+    AddFloatingRing(node, 2.2f, 1.1f, palette::ink, 1);
+    progress.ring = AddFloatingRing(node, 2, 0.7f, palette::chosen, 2);
     return progress;
 }
 
@@ -123,17 +118,22 @@ void BuildPlayer(Node& root) {
 
 void BuildHpBar(Node& root) {
     auto& bar = root.Add<HPBarController>();
-    Node& visible = root.AddChild("Bar");
+    // Seen from above, a head reaches higher in the picture than its height says.
+    Node& visible = root.AddChild("Bar", {0, 0.6f, 0});
     bar.gauge = visible.Add<HpGauge>();
-    bar.gauge->size = {1.6f, 0.42f};
+    bar.gauge->size = {1.6f, 0.46f};
     bar.gauge->hpBarArmor.color = palette::blue;
-    bar.hpText = AddNumber(visible, 13);
+    bar.hpText = AddNumber(visible, 12);
 }
 
 void BuildAmmoDisplay(Node& root) {
     auto& display = root.Add<AmmoDisplayController>();
-    display.reloadVisual = AddDial(root.AddChild("Reload"), 0.58f, palette::star);
-    display.ammo = AddNumber(root.AddChild("Ammo"), 16);
+    // Beside the hit points, where it does not cover the gun.
+    constexpr Vec3 place{0.15f, 3.05f, 0};
+    Node& dial = root.AddChild("Reload", place);
+    AddFloatingRing(dial, 0.56f, RingRenderer::filled, palette::ink, 1);
+    display.reloadVisual = AddFloatingRing(dial, 0.5f, 0.11f, palette::star, 2);
+    display.ammo = AddNumber(root.AddChild("Ammo", place), 16);
     for (Node* child : root.Children()) child->SetActive(false);
 }
 

@@ -58,7 +58,8 @@ RingRenderer& AddGroundRing(Node& parent, std::string name, float radius, float 
 
 Node& AddUnderCircle(Node& root, Color color, float radius) {
     Node& circle = root.AddChild("UnderCircle");
-    AddGroundRing(circle, "Fill", radius, RingRenderer::filled, color.WithAlpha(0.45f)).order = 1;
+    AddGroundRing(circle, "Fill", radius, RingRenderer::filled, Lerp(color, colors::white, 0.3f).WithAlpha(0.7f))
+        .order = 1;
     AddGroundRing(circle, "Rim", radius, 0.17f, Lerp(color, colors::white, 0.85f)).order = 2;
     root.Get<CharMovement>().underCircle = circle;
     return circle;

@@ -8,16 +8,22 @@ namespace {
 /// The usual font size of 5 is then as large as a button's caption.
 constexpr float unitsPerPoint = 5.4f;
 constexpr int aboveBars = 10;
+/// Damage is reported just over an actor's bar, which the number must not cover.
+constexpr float clearOfBar = 1.1f;
 
-void BuildFloatText(Node& root) {
+void AddText(Node& root, float height) {
     auto& text = root.Add<FloatingText>();
     text.unitsPerPoint = unitsPerPoint;
-    text.label = root.Add<WorldText>();
+    text.label = root.AddChild("Label", {0, height, 0}).Add<WorldText>();
     text.label->order = aboveBars;
 }
 
+void BuildFloatText(Node& root) {
+    AddText(root, clearOfBar);
+}
+
 void BuildLootText(Node& root) {
-    BuildFloatText(root);
+    AddText(root, 0);
     auto& icon = root.AddChild("Icon", {0, 2.2f, 0}).Add<SpriteRenderer>();
     icon.size = Vec2(2);
     icon.facesCamera = true;

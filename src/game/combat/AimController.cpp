@@ -54,6 +54,8 @@ void AimController::OnFrame() {
         AimAndPoint();
     } else {
         left.target = right.target = nullptr;
+        // Or the arms would go on aiming through a fall or a cheer.
+        if (player->equipment->isDualWeaponActive()) ResetHands();
     }
 }
 

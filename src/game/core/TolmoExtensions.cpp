@@ -15,7 +15,8 @@ constexpr int hour = 60 * minute;
 constexpr int day = 24 * hour;
 
 /// How much of a model the flash covers at first. A tint alone could not brighten it.
-constexpr float flashCover = 0.7f;
+constexpr float flashCover = 0.75f;
+constexpr float longestFlashSeconds = 0.1f;
 
 }  // namespace
 
@@ -73,9 +74,11 @@ void AnimateSkinColorFrom(std::span<const Ref<ModelRenderer>> renderers, Color c
     for (const Ref<ModelRenderer>& renderer : renderers) {
         const auto show = [=](float progress) {
             renderer->material.tint = Lerp(colorFrom, colorTo, progress);
-            renderer->material.flash = colorFrom.WithAlpha(flashCover * (1 - progress));
+            // It fades slowly at first, or it would be gone before the eye has it.
+            const float spent = Clamp01(progress * std::max(1.0f, duration / longestFlashSeconds));
+            renderer->material.flash = colorFrom.WithAlpha(flashCover * (1 - spent * spent));
         };
-        tween::Value(renderer, 0.0f, 1.0f, duration, show).From(0);
+        tween::Value(renderer, 0.0f, 1.0f, duration, show).From(0).Eased(Ease::Linear);
     }
 }
 

@@ -6,7 +6,7 @@ namespace {
 constexpr float strokeWidth = 0.17f;
 constexpr float armorHeight = 0.55f;
 constexpr float topShine = 0.45f;
-constexpr float bottomShade = 0.2f;
+constexpr float bottomShade = 0.3f;
 
 void DrawLayer(QuadBatch& batch, Rect well, const HpGauge::Layer& layer) {
     if (layer.fill <= 0) return;

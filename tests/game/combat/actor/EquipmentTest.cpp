@@ -1,0 +1,80 @@
+#include "ActorFixture.h"
+#include "engine/anim/Animator.h"
+#include "game/core/economy/ContentManager.h"
+
+class Equipment : public ActorFixture {
+protected:
+    static CharEquipment& Gear() { return *Hero().equipment; }
+    static float Stat(StatType type) { return Me().stats.GetStat(type); }
+    static float HpFrom(const ShopItemPtr& item) {
+        return static_cast<float>(RootManager::contentManager->GetHpAmountOf(*item));
+    }
+
+    static ShopItemPtr Vest(int uid, ItemQuality quality) {
+        ShopItemPtr vest = ShopItem::Create(uid, ItemType::Vest);
+        vest->quality = quality;
+        vest->itemStats = {{StatType::Critical, 0.25f}, {StatType::Evasion, 0.5f}, {StatType::Headshot, 0.125f}};
+        return vest;
+    }
+};
+
+TEST_F(Equipment, ArmorMovesHitPointsAndAsManyStatsAsItsQualityAllows) {
+    const ShopItemPtr epic = Vest(204, ItemQuality::Epic);
+    const ShopItemPtr common = Vest(200, ItemQuality::Common);
+    Me().GetHit(30);
+    Gear().EquipItem(epic);
+    EXPECT_EQ(Stat(StatType::Evasion), 0.5f);
+    EXPECT_EQ(Stat(StatType::Headshot), 0);
+
+    Gear().EquipItem(common);
+    Gear().UnEquipItem(*epic);
+    EXPECT_EQ(Stat(StatType::Critical), 0);
+    EXPECT_EQ(HeroBar().maxHp, 100 + HpFrom(common));
+    EXPECT_EQ(HeroBar().currentHp, 70 + HpFrom(common));
+
+    Gear().UnEquipItem(*common);
+    EXPECT_EQ(HeroBar().maxHp, 100);
+}
+
+TEST_F(Equipment, ADualWeaponFillsBothHandsUntilItIsReplaced) {
+    int changes = 0;
+    Gameplay().OnPlayerEquipmentChanged.Subscribe(Hero(), [&] { ++changes; });
+    Gear().EquipItem(WeaponType::DualSmg);
+    const Ref<Weapon> left = Gear().leftHandWeapon;
+    Gear().EquipItem(Gear().GetEquippedItemFor(ItemType::Weapon));
+    RunFrames(2);
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->isDualHandled);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Hero().ammoDisplay->ammoCount, 14);
+
+    Gear().EquipItem(WeaponType::Bat);
+    RunSeconds(0.5);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(Hero().animator->animator->CurrentState(1), "MeleeHold");
+}
+
+TEST_F(Equipment, AWornWeaponsBonusesFollowItsRank) {
+    const ShopItemPtr scorpion = Gear().GetEquippedItemFor(ItemType::Weapon);
+    scorpion->quality = ItemQuality::Epic;
+    Gear().UpdateSyncIfNecessary(scorpion);
+    EXPECT_FLOAT_EQ(Stat(StatType::Damage), 0.15f);
+    EXPECT_FLOAT_EQ(Stat(StatType::AttackSpeed), 0.1f);
+
+    Gear().EquipItem(WeaponType::M4);
+    EXPECT_EQ(Stat(StatType::Damage), 0);
+    EXPECT_EQ(Stat(StatType::AttackSpeed), 0);
+}
+
+TEST_F(Equipment, UnknownSavedItemsAreKeptButNotWorn) {
+    PlayerPreferences& preferences = PlayerPreferences::Instance();
+    preferences.playerData.equippedItems = {ShopItem::Create(9998, ItemType::Weapon),
+                                            ShopItem::Create(9999, ItemType::Vest)};
+    preferences.playerData.items = preferences.playerData.equippedItems;
+    preferences.SavePlayerData();
+    RestartIntoRun();
+
+    EXPECT_EQ(Gear().rightHandWeapon->weaponType(), WeaponType::Scorpion);
+    EXPECT_FALSE(Gear().GetEquippedItemFor(ItemType::Vest));
+    EXPECT_TRUE(PlayerPreferences::Instance().IsBought(9999));
+}

@@ -1,0 +1,106 @@
+#include "ActorFixture.h"
+#include "engine/render/ModelRenderer.h"
+
+using Statuses = ActorFixture;
+using testing::ElementsAre;
+
+TEST_F(Statuses, LastHalfAsLongOnThePlayer) {
+    CharActor& zombie = Dummy({0, 0, 5});
+    const std::pair<BulletEffect, double> durations[] = {
+        {BulletEffect::Fire, 3}, {BulletEffect::Frost, 1}, {BulletEffect::Poison, 4}};
+    for (const auto& [effect, seconds] : durations) {
+        for (CharActor* actor : {&zombie, &Me()}) {
+            actor->HitByBulletEffect(BulletOf({}, 0), effect);
+            RunSeconds((actor == &zombie ? seconds : seconds / 2) - 0.1);
+            EXPECT_TRUE(actor->HasEffect(effect));
+            RunSeconds(0.2);
+            EXPECT_FALSE(actor->HasEffect(effect));
+        }
+    }
+}
+
+TEST_F(Statuses, ASecondFireRestartsTheTimeAndItsEndLeavesNoTrace) {
+    Me().AffectedByFire();
+    Me().AffectedByFire();
+    EXPECT_THAT(TextsOn(Me()), ElementsAre("Burning!"));
+    RunSeconds(1);
+    Me().AffectedByFire();
+    RunSeconds(1.3);
+    EXPECT_THAT(Me().activeEffects, ElementsAre(BulletEffect::Fire));
+    EXPECT_GT(Me().renderer[0]->material.burn, 0);
+    EXPECT_TRUE(Me().node().FindChild("Burning"));
+
+    RunSeconds(0.5);
+    EXPECT_EQ(Me().renderer[0]->material.burn, 0);
+    EXPECT_FALSE(Me().node().FindChild("Burning"));
+}
+
+TEST_F(Statuses, TicksTakeAShareOfTheMaximumByRank) {
+    CharActor& boss = Dummy({-4, 0, 5}, 10000);
+    CharActor& elite = Dummy({-2, 0, 5}, 1000);
+    CharActor& tiny = Dummy({2, 0, 5}, 20);
+    CharActor& both = Dummy({4, 0, 5}, 1000);
+    boss.enemy->isSuperParagon = elite.enemy->isParagon = true;
+    for (CharActor* actor : {&boss, &elite, &tiny, &both}) actor->AffectedByFire();
+    both.AffectedByPoison();
+
+    RunSeconds(1.2);
+    EXPECT_FLOAT_EQ(HpOf(boss), 10000 - 2 * 37.5f);
+    EXPECT_FLOAT_EQ(HpOf(elite), 1000 - 2 * 10);
+    EXPECT_FLOAT_EQ(HpOf(tiny), 20 - 2);
+    EXPECT_FLOAT_EQ(HpOf(both), 1000 - 2 * (25 + 20));
+}
+
+TEST_F(Statuses, AnEffectThatOutlivesItsActorLeavesItsPooledObjectToTheNext) {
+    CharActor& first = Dummy({-2, 0, 5});
+    CharActor& second = Dummy({2, 0, 5});
+    first.AffectedByFrost();
+    RunSeconds(0.5);
+    first.GetHit(2000);
+    second.AffectedByFrost();
+    RunSeconds(0.8);
+    EXPECT_TRUE(second.node().FindChild("Frost"));
+}
+
+TEST_F(Statuses, AZapHopsOnlyAsFarAsTenFromTheLastLink) {
+    CharActor& middle = Dummy({0, 0, 6});
+    CharActor& east = Dummy({8, 0, 6});
+    CharActor& west = Dummy({-9, 0, 6});
+    EXPECT_THAT(middle.GetNearbySortedEnemiesExceptSelf(3, true, 10), ElementsAre(east.enemy, west.enemy));
+
+    middle.AffectedByElectric();
+    middle.AffectedByElectric();
+    EXPECT_EQ(HpOf(east), 1000);
+    RunSeconds(0.3);
+    EXPECT_EQ(HpOf(middle), 950);
+    EXPECT_EQ(HpOf(east), 950);
+    EXPECT_EQ(HpOf(west), 1000);
+}
+
+TEST_F(Statuses, AZapChainSkipsALinkThatIsGone) {
+    CharActor& first = Dummy({0, 0, 6});
+    CharActor& vanishing = Dummy({2, 0, 6});
+    CharActor& last = Dummy({4, 0, 6});
+    first.AffectedByElectric();
+    DestroyNow(vanishing.node());
+    RunSeconds(1);
+    EXPECT_EQ(HpOf(last), 950);
+}
+
+TEST_F(Statuses, AnExplosionSparesTheStruckAndCannotRepeatAtOnce) {
+    CharActor& struck = Dummy({0, 0, 6});
+    CharActor& neighbor = Dummy({2, 0, 6});
+    Bullet& bullet = BulletOf(Me(), 100);
+    bullet.lastHit = struck;
+    struck.HitByExplosiveBullet(bullet);
+    struck.HitByExplosiveBullet(bullet);
+    EXPECT_EQ(HpOf(neighbor), 980);
+
+    RunSeconds(0.2);
+    bullet.specialBulletEffects = {SpecialBulletEffect::BigBazookaExplosion,
+                                   SpecialBulletEffect::HM47Explosion_FireSetting};
+    struck.HitByExplosiveBullet(bullet);
+    EXPECT_EQ(HpOf(neighbor), 880);
+    EXPECT_EQ(HpOf(struck), 1000);
+    EXPECT_TRUE(struck.HasEffect(BulletEffect::Fire) && neighbor.HasEffect(BulletEffect::Fire));
+}

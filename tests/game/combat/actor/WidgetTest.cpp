@@ -1,0 +1,50 @@
+#include "ActorFixture.h"
+#include "engine/render/sprites/RingRenderer.h"
+#include "game/combat/widgets/ProgressController.h"
+
+using PlayerWidgets = ActorFixture;
+
+TEST_F(PlayerWidgets, ShowOnlyInAWaveAndIfTheOptionsAllow) {
+    const WorldText& ammo = *Hero().ammoDisplay->ammo;
+    const RingRenderer& ring = *Hero().rangeArea->outerRing;
+    Hero().ammoDisplay->Active(true);
+    EXPECT_FALSE(ammo.IsLive() || ring.IsLive());
+
+    RootManager::uiManager->options.inGameAttackRangeEnabled = false;
+    Me().stats.AddStat(StatType::AttackRange, 0.5f);
+    Gameplay().OnWaveStart();
+    EXPECT_TRUE(ammo.IsLive());
+    EXPECT_FALSE(ring.IsLive());
+
+    RootManager::uiManager->options.inGameAttackRangeEnabled = true;
+    Hero().rangeArea->Active(true);
+    EXPECT_TRUE(ring.IsLive());
+    EXPECT_EQ(ring.radius, 13.5f);
+}
+
+TEST_F(PlayerWidgets, TheAmmoCounterFollowsShotsAndReloads) {
+    AmmoDisplayController& display = *Hero().ammoDisplay;
+    Hero().inputController->SetEnabled(true);
+    Hero().attacker->SetEnabled(true);
+    Dummy({0, 0, 6}, 100000);
+    EXPECT_TRUE(game.RunUntil(2, [&] { return display.ammo->Text() == "19"; }));
+    ASSERT_TRUE(game.RunUntil(15, [&] { return display.reloadVisual->FillAmount() < 0.5f; }));
+    EXPECT_EQ(display.ammo->Text(), "0");
+    EXPECT_TRUE(game.RunUntil(0.7, [&] { return display.ammo->Text() == "20"; }));
+    EXPECT_EQ(display.reloadVisual->FillAmount(), 1);
+}
+
+TEST_F(PlayerWidgets, TheProgressRingRunsOneActionUnlessCanceled) {
+    ProgressController& ring = *Hero().interactor->progressController;
+    std::string done;
+    ring.StartProgress(0.7f, 360, 0, [&] { done += "canceled "; });
+    RunSeconds(0.5);
+    ring.EndProgress();
+    ring.StartProgress(0.7f, 360, 0, [&] { done += "first "; });
+    ring.StartProgress(0.1f, 360, 0, [&] { done += "second "; });
+    RunSeconds(0.6);
+    EXPECT_TRUE(ring.node().IsActive());
+    RunSeconds(0.2);
+    EXPECT_EQ(done, "first ");
+    EXPECT_FALSE(ring.node().IsActive());
+}
