@@ -16,6 +16,8 @@ namespace {
 /// As a share of the screen's height: between the top panel's banner and the soldier.
 constexpr float announcementLevel = 0.69f;
 
+/// Below the soldier: the banner opens above him at the same moment.
+constexpr float warningLevel = 0.33f;
 constexpr float warningHeight = 150;
 constexpr Color warningGround = Color::Hex(0x7A1030);
 constexpr Color warningStripe = Color::Hex(0xE8333C);
@@ -61,8 +63,7 @@ void BuildBubble(Node& root) {
 }
 
 void BuildWarning(Node& root) {
-    UiRect::Of(root).SetPlace(
-        {.anchorMin{0, announcementLevel}, .anchorMax{1, announcementLevel}, .sizeDelta{0, warningHeight}});
+    UiRect::Of(root).SetPlace({.anchorMin{0, warningLevel}, .anchorMax{1, warningLevel}, .sizeDelta{0, warningHeight}});
     root.Add<UnscaledTweens>();
     auto& warning = root.Add<WarningController>();
     warning.band = kit::Box(root, warningGround.WithAlpha(0.88f),
