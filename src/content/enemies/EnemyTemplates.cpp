@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr float zombieRadius = 0.5f;
+constexpr float usualRadius = 0.7f;
 
 /// It falls until it has reached the island's floor.
 CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass = 1) {
@@ -40,7 +40,7 @@ CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass = 1) {
 
 Template ZombieTemplate(const std::string& name, const AssetValue& row) {
     row.AllowOnly({"radius", "center", "mass"});
-    const float radius = row.Get("radius", zombieRadius);
+    const float radius = row.Get("radius", usualRadius);
     const float center = row.Get("center", CombatantShape().centerHeight);
     const float mass = row.Get("mass", 1.0f);
     return {name, [=](Node& root) {
@@ -66,7 +66,7 @@ void BuildBanditSkin(Node& root) {
 
 template <class Kind>
 Kind& AddBandit(Node& root) {
-    AddChaser(root, {.radius = zombieRadius, .height = 3.1f});
+    AddChaser(root, {.radius = usualRadius, .height = 3.1f});
     root.Add<CharAnimator>();
     return root.Add<Kind>();
 }
@@ -83,11 +83,10 @@ void BuildRangedBandit(Node& root) {
     aimLine.startWidth = aimLine.endWidth = 0.24f;
 }
 
-/// An animated boss that comes within a wave, with the model of the template's name. It fits through a breach of one
-/// wall, whatever its looks.
+/// An animated boss that comes within a wave, with the model of the template's name.
 template <class Kind>
 Kind& AddBoss(Node& root, float height) {
-    CharActor& actor = AddChaser(root, {.model = root.name, .radius = 0.95f, .height = height, .centerHeight = 2}, 20);
+    CharActor& actor = AddChaser(root, {.model = root.name, .radius = Enemy::widestRadius, .height = height, .centerHeight = 2}, 20);
     actor.renderer.front()->node().Add<Animator>();
     auto& boss = root.Add<Kind>();
     boss.enemySkin = EnemySkin::Ignored;
@@ -126,8 +125,8 @@ void BuildRushStrip(Node& root) {
         layer.order = order;
         return layer;
     };
-    addLayer("Band", palette::danger.WithAlpha(0.55f), 0);
-    SpriteRenderer& arrows = addLayer("Arrows", colors::white.WithAlpha(0.7f), 1);
+    addLayer("Band", palette::danger.WithAlpha(0.75f), 0);
+    SpriteRenderer& arrows = addLayer("Arrows", colors::white.WithAlpha(0.85f), 1);
     arrows.sprite = Sprite("fx-chevron");
     arrows.tiles = {1, 5};
 }

@@ -31,6 +31,9 @@ enum class EnemyState { Idle, Aim, HitReady, PreShoot, Shoot, Win, Dead };
 /// source files are in enemy/, one for each duty.
 class Enemy : public Behaviour {
 public:
+    /// However large it looks, a body has to fit through a breach of one wall.
+    static constexpr float widestRadius = 0.92f;
+
     // Sight, in degrees to either side and in metres.
     float fovAngle = 100;
     float fovDistance = 18;

@@ -73,6 +73,8 @@ void RangedEnemy::Updated() {
     }
     switch (state) {
         case EnemyState::Idle:
+            // The player's revive sends it here from any state.
+            HoldFire();
             if (timer.HasRunOut(attackCd())) state = EnemyState::HitReady;
             break;
         case EnemyState::HitReady:
@@ -109,9 +111,14 @@ void RangedEnemy::Aim() {
 void RangedEnemy::Shoot() {
     weapon->isAttackingByInput = !timer.HasRunOut(attackTime());
     if (weapon->isAttackingByInput) return;
-    weapon->targetAttackPos.reset();
     state = EnemyState::Idle;
     ShootEnded();
+}
+
+void RangedEnemy::HoldFire() {
+    weapon->isAttackingByInput = false;
+    weapon->targetAttackPos.reset();
+    HideRay();
 }
 
 void RangedEnemy::DrawRayTowards(Vec3 targetPos, bool isInfinite) {

@@ -32,6 +32,7 @@ private:
 
     void Aim();
     void Shoot();
+    void HoldFire();
     void DrawRayTowards(Vec3 targetPos, bool isInfinite);
     void HideRay();
 

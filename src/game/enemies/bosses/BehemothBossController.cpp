@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/BehemothBossController.h"
 
+#include "engine/nav/NavGrid.h"
 #include "engine/scene/Engine.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/waves/WaveController.h"
@@ -49,8 +50,10 @@ void BehemothBossController::Attack01_OnExecute() {
 
 void BehemothBossController::Attack02_OnStart() {
     BeginSpecialAttack();
+    const NavGrid& grid = *Gameplay().grid;
     for (Vec3& spot : spawnPositions) {
         spot = node().Position() + FromGround(Normalized(Rng().InUnitCircle())) * summonDistance;
+        if (!grid.Map().HasGroundAt(ToGround(spot))) spot = grid.NearestNode(spot);
         Gameplay().SpawnVfx("BehemothSummonEffect", spot, effectSeconds);
     }
 }

@@ -117,6 +117,7 @@ void Boss::BeginSpecialAttack() {
 void Boss::EndSpecialAttack() {
     isCustomAttackInProgress = isSpecialAttackAnimActive = false;
     CanBeMoved(true);
+    PlayAnim(BossAnim::Idle);
 }
 
 bool Boss::IsSuitable(const BossSpecialAttackSettings& attack) const {

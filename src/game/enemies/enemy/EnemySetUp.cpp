@@ -1,4 +1,5 @@
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/sprites/TrailRenderer.h"
 #include "game/combat/CharActor.h"
@@ -65,6 +66,11 @@ void Enemy::DoZombieScaleAdjustments() {
     if (!isSuperParagon && attackType == ZombieAttackType::None) return;
     const float specialScale = attackType == ZombieAttackType::Explode ? exploderScale : specialZombieScale;
     node().SetLocalScale(node().LocalScale() * (isSuperParagon ? superEliteScale : specialScale));
+
+    auto& collider = node().Get<Collider>();
+    ColliderShape shape = collider.Shape();
+    shape.size.x = shape.size.z = std::min(shape.size.x, 2 * widestRadius / node().LocalScale().x);
+    collider.SetShape(shape);
 }
 
 float Enemy::StartingSpeed() {

@@ -15,6 +15,7 @@ namespace {
 constexpr float petScale = 0.85f;
 constexpr float outlineSeconds = 0.1f;
 constexpr Color superEliteOutline{1, 0, 0, 1};
+constexpr float superEliteOutlineWidth = 1.8f;
 
 EnemySkin NextBanditSkin(bool isElite) {
     using enum EnemySkin;
@@ -37,6 +38,7 @@ std::optional<Color> TintOf(ZombieAttackType attackType) {
 
 void MarkAsSuperElite(Node& root, ModelRenderer& skin) {
     Instantiate(Gameplay().prefabs["EliteCircleVfx"], {.parent = &root});
+    skin.material.outlineWidth = superEliteOutlineWidth;
     tween::Value(skin, skin.material.outline, superEliteOutline, outlineSeconds,
                  [&skin](Color color) { skin.material.outline = color; });
 }

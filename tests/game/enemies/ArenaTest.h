@@ -1,0 +1,68 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <source_location>
+
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/combat/DangerZoneController.h"
+#include "game/enemies/MeleeEnemy.h"
+#include "support/RunTest.h"
+
+/// A run on an island cleared of obstacles, with a tough player who holds his fire and cannot be shoved.
+class ArenaTest : public RunTest {
+protected:
+    static constexpr float heroHp = 1000;
+
+    void SetUp() override {
+        LaunchIntoRun();
+        for (const Ref<Collider>& collider : Gameplay().world->FindAllInChildren<Collider>()) {
+            if (collider->node().GetLayer() == Layer::Obstacle) collider->SetEnabled(false);
+        }
+        Gameplay().expandZones.clear();
+        Gameplay().grid->Scan();
+        Hero().attacker->SetEnabled(false);
+        Hero().rigidbody->SetKinematic(true);
+        HeroBar().SetMaxHp(heroHp);
+    }
+
+    static float HpLost() { return heroHp - HeroBar().currentHp; }
+    static void MoveHero(Vec3 position) { Hero().node().SetPosition(position); }
+    static float DistanceToHero(const Enemy& enemy) {
+        return Distance(enemy.node().Position(), Hero().node().Position());
+    }
+    static std::vector<Ref<DangerZoneController>> Warnings() {
+        return Gameplay().world->FindAllInChildren<DangerZoneController>();
+    }
+    static float RadiusOf(const DangerZoneController& warning) { return warning.node().WorldScale().x / 2; }
+
+    static Enemy& SpawnSpecial(ZombieAttackType attackType, Vec3 position) {
+        Enemy& zombie = SpawnEnemy("ZombieEnemy1", position);
+        zombie.attackType = attackType;
+        zombie.DoZombieSkinAdjustments();
+        return zombie;
+    }
+
+    static Node& AddObstacle(Vec3 position, Vec3 size) {
+        Node& obstacle = Gameplay().world->AddChild("Obstacle", position);
+        obstacle.SetLayer(Layer::Obstacle);
+        obstacle.Add<Collider>(ColliderShape::Box(size, {0, size.y / 2, 0}));
+        Gameplay().grid->Scan();
+        return obstacle;
+    }
+
+    /// How long it took; ends the test when it does not come within `limit`.
+    float SecondsUntil(const std::function<bool()>& condition, double limit = 10, std::source_location caller = std::source_location::current()) {
+        const float start = Time::Now();
+        if (!game.RunUntil(limit, condition)) throw std::runtime_error(fmt::format("waited in vain at line {}", caller.line()));
+        return Time::Now() - start;
+    }
+    /// Waits for the next hit on the player.
+    float NextDamage(double limit = 10, std::source_location caller = std::source_location::current()) {
+        const float before = HpLost();
+        SecondsUntil([&] { return HpLost() > before; }, limit, caller);
+        return HpLost() - before;
+    }
+};

@@ -1,0 +1,103 @@
+#include "ArenaTest.h"
+#include "engine/anim/Animator.h"
+#include "game/enemies/bosses/Boss.h"
+
+namespace {
+
+class BehemothTest : public ArenaTest {
+protected:
+    enum Attack { Smash, Summon, Stomp };
+    static constexpr float specialDamage = 0.9f * 0.25f * heroHp;
+
+    /// It stays where it is and knows only these special attacks.
+    static Boss& SpawnWith(std::vector<int> attacks, Vec3 position) {
+        Boss& boss = *SpawnEnemy("Behemoth", position).AsInGameBoss();
+        boss.canFollowPlayer = false;
+        std::erase_if(boss.specialAttackSettings, [&](const BossSpecialAttackSettings& attack) {
+            return std::ranges::count(attacks, attack.specialAttackIndex) == 0;
+        });
+        return boss;
+    }
+
+    void AwaitStart(const Boss& boss) {
+        SecondsUntil([&] { return boss.isSpecialAttackAnimActive; });
+    }
+    void AwaitEnd(const Boss& boss) {
+        SecondsUntil([&] { return !boss.isSpecialAttackAnimActive; });
+    }
+};
+
+TEST_F(BehemothTest, ItsBlowTakesAQuarterOncePerCooldown) {
+    Boss& boss = SpawnWith({}, {0, 0, 10});
+    boss.canFollowPlayer = true;
+    EXPECT_NEAR(NextDamage(), 0.25f * heroHp, 0.01f);
+    EXPECT_NEAR(SecondsUntil([] { return HpLost() > 0.3f * heroHp; }), 1.25f, 0.05f);
+}
+
+TEST_F(BehemothTest, ASmashLandsAheadWhenItsWarningEnds) {
+    SpawnWith({Smash}, {0, 0, 5.5f});
+    SecondsUntil([] { return !Warnings().empty(); });
+    EXPECT_NEAR(Distance(Flat(Warnings()[0]->node().Position()), {0, 0, 1}), 0, 0.01f);
+    EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 4.5f);
+    EXPECT_NEAR(SecondsUntil([] { return HpLost() > 0; }), 1, 0.1f);
+    EXPECT_NEAR(HpLost(), specialDamage, 0.01f);
+}
+
+TEST_F(BehemothTest, ThreeStompsEachReachFarther) {
+    const Boss& boss = SpawnWith({Stomp}, {0, 0, 5});
+    for (const auto [radius, hits] : {std::pair{3.375f, 0}, {6.75f, 1}, {10.125f, 2}}) {
+        SecondsUntil([] { return !Warnings().empty(); });
+        EXPECT_NEAR(RadiusOf(*Warnings()[0]), radius, 0.001f);
+        SecondsUntil([] { return Warnings().empty(); });
+        RunSeconds(0.1);
+        EXPECT_NEAR(HpLost(), hits * specialDamage, 0.01f);
+    }
+    AwaitEnd(boss);
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_FALSE(boss.rigidbody->IsKinematic());
+}
+
+TEST_F(BehemothTest, ItSummonsSixAtATimeAndOnlyFiveTimes) {
+    SpawnWith({Summon}, {0, 0, 9});
+    HeroBar().SetMaxHp(1e6f);
+    RunSeconds(50);
+    EXPECT_EQ(Gameplay().enemies.size(), 1u + 5 * 6);
+}
+
+TEST_F(BehemothTest, ItNeverRepeatsAnAttackWhileItHasAChoice) {
+    const Boss& boss = SpawnWith({Smash, Stomp}, {0, 0, 5});
+    for (int turn = 0, last = -1; turn < 6; ++turn) {
+        AwaitStart(boss);
+        EXPECT_NE(boss.latestSpecialAttackIndex, std::exchange(last, boss.latestSpecialAttackIndex));
+        AwaitEnd(boss);
+        HeroBar().SetMaxHp(heroHp);
+    }
+}
+
+TEST_F(BehemothTest, KilledInAnyAttackItFallsAndDoesNoMore) {
+    for (const Attack attack : {Smash, Summon, Stomp}) {
+        SCOPED_TRACE(attack);
+        const Ref boss = SpawnWith({attack}, {0, 0, 4});
+        AwaitStart(*boss);
+        RunSeconds(0.3);
+        boss->actor->HandleDeath();
+        RunSeconds(2.3);
+        EXPECT_EQ(boss->node().FindInChildren<Animator>()->CurrentState(), "Death");
+        EXPECT_EQ(HpLost(), 0);
+        EXPECT_TRUE(Gameplay().enemies.empty());
+    }
+}
+
+TEST_F(BehemothTest, NeitherAMenuDuringItsSpawnNorACancelledAttackFreezesIt) {
+    // This near, the basic attack replaces the smash in the frame in which that is chosen.
+    const Boss& boss = SpawnWith({Smash}, {0, 0, 3});
+    RunFrames(5);
+    Gameplay().gameState = GameState::LevelMenu;
+    RunFrames(5);
+    Gameplay().gameState = GameState::InGame;
+    EXPECT_NEAR(NextDamage(), 0.25f * heroHp, 0.01f);
+    EXPECT_EQ(boss.latestSpecialAttackIndex, Smash);
+    EXPECT_NEAR(NextDamage(2), 0.25f * heroHp, 0.01f);
+}
+
+}  // namespace

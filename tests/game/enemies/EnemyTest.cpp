@@ -1,0 +1,191 @@
+#include "ArenaTest.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/core/progress/TalentManager.h"
+#include "game/enemies/RangedEnemy.h"
+#include "engine/render/sprites/LineRenderer.h"
+
+namespace {
+
+using EnemyTest = ArenaTest;
+
+int CountInWorld(std::string_view name) {
+    return std::ranges::count(Gameplay().world->Children(), name, &Node::name);
+}
+
+TEST_F(EnemyTest, RoleDecidesHitPointsSpeedAndSize) {
+    struct Case {
+        std::string name;
+        std::function<void(Enemy&)> role;
+        float hpFactor, speed, scale;
+    };
+    const auto special = [](ZombieAttackType type) { return [=](Enemy& enemy) { enemy.attackType = type; }; };
+    const auto elite = [](Enemy& enemy) { enemy.isParagon = true; };
+    const auto plain = [](Enemy&) {};
+    const Case cases[] = {
+        {"ZombieEnemy1", plain, 1, 3.6f, 1},
+        {"Wolf1", elite, 1.2f, 5.4f, 1},
+        {"Wolf1", [](Enemy& enemy) { enemy.isParagon = enemy.isSuperParagon = true; }, 1.2f * 7, 5.4f, 2},
+        {"ZombieEnemy1", special(ZombieAttackType::Rush), 4.5f, 5.5f, 1.25f},
+        {"ZombieEnemy1", special(ZombieAttackType::Ranged), 4, 3.6f, 1.25f},
+        {"ZombieEnemy1", special(ZombieAttackType::Explode), 5, 3.6f, 1.5f},
+        {"MeleeEnemy", plain, 5, 5.4f, 1},
+        {"RangedEnemy", elite, 1.2f * 5, 5.5f, 1},
+        {"Behemoth", plain, 70 * 0.8f, 4.8f, 1},
+        {"Behemoth", [](Enemy& enemy) { enemy.isMinion = true; }, 3, 4.8f, 1},
+    };
+    Levels().currentLevel = 5;
+    // Halfway through the first chapter: 1 + 5 x (1 - cos 45 degrees).
+    const float zombieHp = 60 * Gameplay().EnemyChapterHpMultiplier() * 2.46447f;
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name + " x " + std::to_string(one.hpFactor));
+        Enemy& enemy = SpawnEnemy(one.name, {0, 0, 20});
+        one.role(enemy);
+        RunFrames(1);
+        EXPECT_NEAR(enemy.actor->hpBarController->currentHp, zombieHp * one.hpFactor, 0.1f);
+        EXPECT_FLOAT_EQ(enemy.movement->moveSpeed, one.speed);
+        EXPECT_FLOAT_EQ(enemy.node().LocalScale().x, one.scale);
+    }
+}
+
+TEST_F(EnemyTest, EveryWalkerComesStrikesAndLeavesNothingBehind) {
+    std::vector<std::string> names{"MeleeEnemy", "RangedEnemy"};
+    for (const auto& [name, source] : Gameplay().enemyPrefabs) names.push_back(name);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Ref enemy = SpawnEnemy(name, {2, 0, 11});
+        EXPECT_GT(NextDamage(), 0);
+        enemy->actor->HandleDeath();
+        EXPECT_TRUE(Gameplay().enemies.empty());
+        RunSeconds(2.6);
+        EXPECT_FALSE(enemy);
+        EXPECT_TRUE(Warnings().empty());
+        HeroBar().SetMaxHp(heroHp);
+    }
+}
+
+TEST_F(EnemyTest, BanditsTakeTheirSkinsInTurn) {
+    Levels().currentLevel = 3;
+    for (const char* skin : {"Phoenix", "Guerilla", "Arctic", "Lee", "Sas"}) {
+        EXPECT_EQ(SpawnEnemy("MeleeEnemy", {0, 0, 20}).skinController->node().name, skin);
+        RunFrames(1);
+    }
+}
+
+TEST_F(EnemyTest, OnlyABanditWarnsOfItsBlow) {
+    Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, 5});
+    SecondsUntil([&] { return zombie.state == EnemyState::PreShoot; });
+    EXPECT_TRUE(Warnings().empty());
+    zombie.actor->HandleDeath();
+
+    SpawnEnemy("MeleeEnemy", {0, 0, -6});
+    SecondsUntil([] { return !Warnings().empty(); });
+    EXPECT_LT(Length(Flat(Warnings()[0]->node().Position())), RadiusOf(*Warnings()[0]));
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_NEAR(SecondsUntil([] { return HpLost() > 0; }), 0.5f, 0.1f);
+}
+
+TEST_F(EnemyTest, AGunmanShowsHisAimAndFiresWhereHeAimed) {
+    Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 14});
+    const auto& line = gunman.node().Get<LineRenderer>();
+    SecondsUntil([&] { return gunman.state == EnemyState::PreShoot; });
+    EXPECT_NEAR(DistanceToHero(gunman), 9, 0.3f);
+    ASSERT_TRUE(line.IsEnabled());
+    EXPECT_NEAR(line.points.back().z, -10, 0.1f);
+
+    MoveHero({3, 0, 1});
+    EXPECT_NEAR(SecondsUntil([&] { return gunman.state == EnemyState::Shoot; }), 0.49f, 0.1f);
+    EXPECT_FALSE(line.IsEnabled());
+    SecondsUntil([&] { return gunman.state == EnemyState::HitReady; });
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_GT(NextDamage(3), 0);
+}
+
+TEST_F(EnemyTest, AGunmanCaughtInHisBurstByARevivalStopsFiring) {
+    Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 8});
+    SecondsUntil([&] { return gunman.Weapon() && gunman.Weapon()->isAttackingByInput; });
+    Gameplay().Lose(false, false);
+    RunFrames(5);
+    Gameplay().Revive();
+    RunFrames(2);
+    EXPECT_EQ(gunman.state, EnemyState::Idle);
+    EXPECT_FALSE(gunman.Weapon()->isAttackingByInput);
+}
+
+TEST_F(EnemyTest, CoverCancelsAShotAndIsWalkedAround) {
+    Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 8});
+    SecondsUntil([&] { return gunman.state == EnemyState::Aim; });
+    AddObstacle({0, 0, 4}, {4, 3, 1});
+    RunFrames(3);
+    EXPECT_EQ(gunman.state, EnemyState::HitReady);
+    EXPECT_FALSE(gunman.node().Get<LineRenderer>().IsEnabled());
+    SecondsUntil([&] { return gunman.state == EnemyState::Aim; });
+    EXPECT_GT(std::abs(gunman.node().Position().x), 2);
+}
+
+TEST_F(EnemyTest, PetsFollowInALineAndDrawTheEnemyThatTheyShoot) {
+    // Soldiers hit as hard as the wave is tough, and none has begun.
+    Waves().enemyProgressHpMultiplier = 1;
+    Enemy& first = SpawnEnemy("RangedEnemy", {-10, 0, 0});
+    Enemy& second = SpawnEnemy("RangedEnemy", {10, 0, 0});
+    first.isPet = second.isPet = true;
+    RunSeconds(3);
+    EXPECT_NEAR(DistanceToHero(first), 2.5f, 0.2f);
+    EXPECT_NEAR(DistanceToHero(second), 4, 0.2f);
+    EXPECT_EQ(first.maxHp, heroHp);
+    EXPECT_TRUE(Gameplay().enemies.empty());
+
+    const Ref zombie = SpawnEnemy("ZombieEnemy1", {16, 0, 0});
+    RunFrames(2);
+    EXPECT_EQ(zombie->target, second.actor);
+    SecondsUntil([&] { return zombie->isDead(); });
+    EXPECT_EQ(HpLost(), 0);
+}
+
+TEST_F(EnemyTest, KnockBackShovesZombiesOnlyAndWaitsOutAPause) {
+    Enemy& zombie = SpawnEnemy("ZombieEnemy1", {-5, 0, 10});
+    Enemy& slowed = SpawnEnemy("ZombieEnemy1", {0, 0, 10});
+    Enemy& bandit = SpawnEnemy("MeleeEnemy", {5, 0, 10});
+    slowed.speedMultiplier = 0.2f;
+    for (Enemy* enemy : {&zombie, &slowed, &bandit}) enemy->canFollowPlayer = false;
+    RunFrames(2);
+    for (Enemy* enemy : {&zombie, &slowed, &bandit}) enemy->KnockBack(2, 1, axis::forward);
+
+    Time::SetScale(0);
+    RunFrames(30);
+    EXPECT_NEAR(zombie.node().Position().z, 10, 0.01f);
+    Time::SetScale(1);
+    RunSeconds(1);
+    EXPECT_NEAR(zombie.node().Position().z, 10 + 12 * 0.2f, 0.21f);
+    EXPECT_NEAR(slowed.node().Position().z, 10, 0.01f);
+    EXPECT_NEAR(bandit.node().Position().z, 10, 0.01f);
+}
+
+TEST_F(EnemyTest, OneThrownOutToSeaLandsOnTheIslandAndWalksOn) {
+    Enemy& zombie = SpawnEnemy("ZombieEnemy1", {10, 0, 10});
+    RunFrames(2);
+    zombie.Jump(axis::right, 40);
+    RunSeconds(0.55);
+    EXPECT_NEAR(zombie.node().Position().x, 23, 2);
+    EXPECT_GT(NextDamage(), 0);
+}
+
+TEST_F(EnemyTest, AKillPaysOnceAndAStuckEnemyIsRemovedForNothing) {
+    const int& xp = RootManager::talentManager->collectedXp;
+    AddObstacle({0, 0, 25}, {3, 3, 3});
+    const Ref stuck = SpawnEnemy("ZombieEnemy1", {0, 3, 25});
+    stuck->canFollowPlayer = false;
+    EXPECT_NEAR(SecondsUntil([&] { return !stuck; }), 3, 0.1f);
+    EXPECT_EQ(Gameplay().enemiesDiedInWave, 1);
+    EXPECT_EQ(xp, 0);
+    EXPECT_EQ(CountInWorld("SomeResource"), 0);
+
+    Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, 15});
+    RunFrames(1);
+    zombie.Die(false);
+    zombie.Die(false);
+    EXPECT_EQ(Gameplay().enemiesDiedInWave, 2);
+    EXPECT_EQ(xp, static_cast<int>(zombie.maxHp / 10));
+    EXPECT_GT(CountInWorld("SomeResource"), 0);
+}
+
+}  // namespace

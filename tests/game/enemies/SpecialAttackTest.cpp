@@ -1,0 +1,82 @@
+#include "ArenaTest.h"
+
+namespace {
+
+using SpecialAttackTest = ArenaTest;
+using enum ZombieAttackType;
+
+TEST_F(SpecialAttackTest, ARusherShowsItsPathThenDashesPastItsMark) {
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    SecondsUntil([&] { return rusher.isCustomAttackInProgress; });
+    EXPECT_NEAR(DistanceToHero(rusher), 6, 0.2f);
+    EXPECT_TRUE(rusher.dangerIndicator->IsActive());
+
+    MoveHero({8, 0, 0});
+    EXPECT_NEAR(SecondsUntil([&] { return !rusher.isCustomAttackInProgress; }), 0.75f + 0.4f, 0.05f);
+    EXPECT_NEAR(rusher.node().Position().z, -2, 0.1f);
+    EXPECT_FALSE(rusher.dangerIndicator->IsActive());
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_NEAR(SecondsUntil([&] { return !rusher.isCustomAttackOnCd; }), 4, 0.05f);
+}
+
+TEST_F(SpecialAttackTest, ARushHurtsWhoeverStaysInItsPath) {
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    const float damage = NextDamage();
+    EXPECT_TRUE(rusher.isCustomAttackInProgress);
+    EXPECT_NEAR(damage, 0.75f * rusher.Damage(), 0.01f);
+}
+
+TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
+    AddObstacle({0, 0, 4}, {6, 1.5f, 0.5f});
+    Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});
+    SecondsUntil([] { return !Warnings().empty(); });
+    EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 1.75f);
+
+    MoveHero({1.6f, 0, 0});
+    EXPECT_NEAR(SecondsUntil([&] { return !jumper.isCustomAttackInProgress; }), 1.45f, 0.05f);
+    EXPECT_LT(Length(jumper.node().Position()), 0.01f);
+    EXPECT_NEAR(HpLost(), jumper.Damage(), 0.01f);
+}
+
+TEST_F(SpecialAttackTest, SpitLandsAndPoisonsEvenWhenTheSpitterIsGone) {
+    Enemy& spitter = SpawnSpecial(Ranged, {0, 0, 7.5f});
+    SecondsUntil([&] { return spitter.isCustomAttackOnCd; });
+    const float damage = spitter.Damage();
+    spitter.shouldDestroyInstantly = true;
+    spitter.actor->HandleDeath();
+
+    RunSeconds(1.3);
+    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_NEAR(NextDamage(0.3), damage, 0.01f);
+    SecondsUntil([] { return Hero().actor->HasEffect(BulletEffect::Poison); }, 0.1);
+    RunSeconds(2.5);
+    EXPECT_FALSE(Gameplay().world->FindChild("PoisonField"));
+    EXPECT_FALSE(Gameplay().world->FindChild("PoisonSpit"));
+}
+
+TEST_F(SpecialAttackTest, AnExploderTakesTwoFifthsAndCountsAsAKill) {
+    const Ref exploder = SpawnSpecial(Explode, {0, 0, 6});
+    SecondsUntil([] { return !Warnings().empty(); });
+    EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 3);
+    EXPECT_NEAR(SecondsUntil([&] { return !exploder; }), 1.5f, 0.05f);
+    EXPECT_NEAR(HpLost(), 0.4f * heroHp, 0.01f);
+    EXPECT_EQ(Gameplay().enemiesDiedInWave, 1);
+}
+
+TEST_F(SpecialAttackTest, DeathDuringTheWindUpEndsTheAttackAndItsWarning) {
+    for (const ZombieAttackType type : {Rush, Jump, Ranged, Explode}) {
+        SCOPED_TRACE(EnumName(type));
+        Enemy& zombie = SpawnSpecial(type, {0, 0, 9});
+        SecondsUntil([&] { return zombie.isCustomAttackInProgress; });
+        RunFrames(5);
+        const Vec3 spot = zombie.node().Position();
+        zombie.actor->HandleDeath();
+        RunFrames(1);
+        EXPECT_FALSE(zombie.dangerIndicator);
+        RunSeconds(1.9);
+        EXPECT_EQ(zombie.node().Position(), spot);
+        EXPECT_EQ(HpLost(), 0);
+    }
+}
+
+}  // namespace
