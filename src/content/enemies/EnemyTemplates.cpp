@@ -86,7 +86,8 @@ void BuildRangedBandit(Node& root) {
 /// An animated boss that comes within a wave, with the model of the template's name.
 template <class Kind>
 Kind& AddBoss(Node& root, float height) {
-    CharActor& actor = AddChaser(root, {.model = root.name, .radius = Enemy::widestRadius, .height = height, .centerHeight = 2}, 20);
+    CharActor& actor =
+        AddChaser(root, {.model = root.name, .radius = Enemy::widestRadius, .height = height, .centerHeight = 2}, 20);
     actor.renderer.front()->node().Add<Animator>();
     auto& boss = root.Add<Kind>();
     boss.enemySkin = EnemySkin::Ignored;

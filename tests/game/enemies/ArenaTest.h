@@ -1,8 +1,8 @@
 #pragma once
 
-#include <fmt/core.h>
-
 #include <source_location>
+
+#include <fmt/core.h>
 
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Collider.h"
@@ -54,9 +54,11 @@ protected:
     }
 
     /// How long it took; ends the test when it does not come within `limit`.
-    float SecondsUntil(const std::function<bool()>& condition, double limit = 10, std::source_location caller = std::source_location::current()) {
+    float SecondsUntil(const std::function<bool()>& condition, double limit = 10,
+                       std::source_location caller = std::source_location::current()) {
         const float start = Time::Now();
-        if (!game.RunUntil(limit, condition)) throw std::runtime_error(fmt::format("waited in vain at line {}", caller.line()));
+        if (!game.RunUntil(limit, condition))
+            throw std::runtime_error(fmt::format("waited in vain at line {}", caller.line()));
         return Time::Now() - start;
     }
     /// Waits for the next hit on the player.

@@ -1,8 +1,8 @@
 #include "ArenaTest.h"
+#include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/RangedEnemy.h"
-#include "engine/render/sprites/LineRenderer.h"
 
 namespace {
 

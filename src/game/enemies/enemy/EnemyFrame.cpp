@@ -112,7 +112,8 @@ void Enemy::DestroyIfNecessary() {
     const auto check = [this, before = node().Position()] {
         isInDestroyDelay = false;
         const Vec3 position = node().Position();
-        if (isCameDownFromMountain || isDead() || Distance(position, before) >= stuckDistance) return;
+        if (isDead() || !Gameplay().player) return;
+        if (isCameDownFromMountain || Distance(position, before) >= stuckDistance) return;
         const CharActor& player = *Gameplay().player->actor;
         if (Distance(position, player.node().Position()) <= player.GetAttackRange()) return;
         shouldDestroyInstantly = true;

@@ -43,7 +43,8 @@ void Enemy::OnCreate() {
 }
 
 void Enemy::OnFirstFrame() {
-    if (isDead()) return;
+    // The run may have ended in the very frame after the spawn.
+    if (isDead() || node().IsDestroyPending()) return;
     if (isPet && !isShowcase) Gameplay().PlayerPetSpawned(*actor);
     if (!isOnPlayerSide()) Gameplay().EnemySpawned(*actor);
 
