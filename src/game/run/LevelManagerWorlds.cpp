@@ -23,9 +23,6 @@ void StartChapterForFree() {
 Routine LevelManager::StartUp() {
     // The first wait lets the main scene replace the loading scene; the second lets the world's objects start.
     co_await Frames(2);
-    // TODO: drop this guard once these exist.
-    if (!Gameplay().prefabs.Has("Player") || !Gameplay().upgradeUi || !RootManager::uiManager->topPanelController)
-        co_return;
     Gameplay().SetupGame(currentChapter, SavedProgress());
     co_await Frames(2);
     if (isFirstGame) {

@@ -31,8 +31,7 @@ protected:
 
     Json SavedJson(std::string_view key) { return Json::parse(Saved<std::string>(key)); }
 
-    /// TODO: make this a plain wait, and drop the skips, once the chapter's world creates the player.
-    bool WaitForPlayer() {
-        return game.RunUntil(1, [] { return bool(Gameplay().player); });
+    void WaitForPlayer() {
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
     }
 };

@@ -43,8 +43,8 @@ bool TurretProgress::IsSound() const {
 }
 
 bool ChapterProgress::IsSound() const {
-    return IsPlausibleLevel(chapter) && IsPlausibleLevel(level) && IsPlausibleLevel(playerLevel, 0) &&
-           IsPlausibleLevel(baseLevel, 0) && resource >= 0 && AreEnumMembers(*upgrades);
+    // A chapter or wave out of range is clamped and an unknown upgrade skipped, which loses less.
+    return IsPlausibleLevel(playerLevel, 0) && IsPlausibleLevel(baseLevel, 0) && resource >= 0;
 }
 
 bool UltimateSkill::IsSound() const {

@@ -8,7 +8,7 @@ using EventCounterTest = CoreTest;
 TEST_F(EventCounterTest, AChaptersEndReportsTheLifetimeTotals) {
     Put("eventManager_BossKilled", largestInt);
     Launch();
-    if (!WaitForPlayer()) GTEST_SKIP() << "there is no player";
+    WaitForPlayer();
     Events().EventPerformed(TolmoEventType::WeaponLevelUp);
     Events().EventPerformed(TolmoEventType::WeaponLevelUp);
     Events().EventPerformed(TolmoEventType::BossKilled);
@@ -30,7 +30,7 @@ TEST_F(EventCounterTest, WavesAreReportedOnlyInAChaptersFirstPlayThrough) {
     Put("player_progress", R"({"chapterStatuses":[{},{},{}]})");
     Put("chapter_progress", R"({"chapter":3,"level":5})");
     Launch();
-    if (!WaitForPlayer()) GTEST_SKIP() << "there is no player";
+    WaitForPlayer();
     Events().OnWaveStart();
     Events().OnWaveEnd();
     RootManager::levelManager->currentDifficulty = 2;

@@ -76,7 +76,7 @@ TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
         std::tuple(0.15f, 0.25f, 0.25f, 0.1f));
     EXPECT_EQ(EndWaveWith(100), std::pair(1, 250));
 
-    if (!WaitForPlayer()) GTEST_SKIP() << "there is no player";
+    WaitForPlayer();
     const ActorStats& stats = Gameplay().player->Stats();
     const ActorStats before = stats;
     talents.ApplyAllPlayerTalents();

@@ -131,8 +131,7 @@ TEST_F(OldSaveTest, ARecordWithImpossibleValuesIsSetAsideAndRestoredFromTheLastL
         {"player_progress", R"({"items":[null]})"},
         {"player_progress", R"({"items":[{"quality":9}]})"},
         {"player_progress", R"({"unlockedTalents":[{"statType":77}]})"},
-        {"chapter_progress", R"({"chapter":0})"},
-        {"chapter_progress", R"({"upgrades":[31]})"},
+        {"chapter_progress", R"({"resource":-1})"},
         {"ultimate_skills_progress", R"([3])"},
         {"MISSIONS", R"({"dailyQuests":[{"questType":40,"amount":1,"rewardType":1}]})"},
     };

@@ -1,0 +1,153 @@
+#include "game/combat/ImmunityShieldController.h"
+#include "game/core/economy/ContentManager.h"
+#include "game/core/economy/CurrencyManager.h"
+#include "game/run/CameraManager.h"
+#include "support/RunTest.h"
+
+namespace {
+
+class Session : public RunTest {
+protected:
+    static UIState Screen() { return RootManager::uiManager->guiActiveState; }
+    static bool IsStartButtonShown() { return RootManager::uiManager->startWaveButton->IsActiveSelf(); }
+    static int Energy() { return RootManager::currencyManager->GetCurrency(CurrencyType::Energy); }
+    static std::vector<ChapterStatus>& Statuses() { return PlayerPreferences::Instance().playerData.chapterStatuses; }
+
+    void Die() {
+        Gameplay().Lose(false, false);
+        RunSeconds(4);
+    }
+};
+
+TEST_F(Session, ARestartBetweenWavesResumesAtTheSameWaveWithTheSameHitPointsAndWallet) {
+    LaunchIntoRun();
+    Waves().StartWave();
+    Hero().actor->GetHit(37);
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 60);
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::Gold, 15);
+    Waves().ForceEndWave();
+    Gameplay().upgradesEarned = 0;
+    ASSERT_TRUE(game.RunUntil(5, IsStartButtonShown));
+
+    RestartIntoRun();
+    EXPECT_EQ(std::tuple(Levels().currentLevel, Gameplay().playerLevel), std::tuple(2, 2));
+    EXPECT_EQ(HeroBar().currentHp, 63);
+    EXPECT_EQ(RootManager::currencyManager->GetCurrency(CurrencyType::ChapterResource), 60);
+    EXPECT_EQ(Gameplay().collectedCoins, 15);
+}
+
+TEST_F(Session, ASaveOutOfRangeIsClampedAndItsUnknownUpgradesSkipped) {
+    const auto upgrades = NewSharedList<UpgradeType>({static_cast<UpgradeType>(77), UpgradeType::Dmg});
+    PutProgress({.chapter = 99, .level = 500, .upgrades = upgrades});
+    LaunchIntoRun();
+    EXPECT_EQ(std::tuple(Levels().currentChapter, Levels().currentLevel), std::tuple(15, 30));
+    EXPECT_THAT(Gameplay().upgradeUi->collectedUpgrades, testing::ElementsAre(UpgradeType::Dmg));
+}
+
+TEST_F(Session, ADeathCostsTheRunsFindsUnlessThePlayerRevivesWhichIsOfferedOnceAWave) {
+    PutProgress({.level = 3, .hp = 40, .collectedGold = 25});
+    LaunchIntoRun();
+    Waves().StartWave();
+    Die();
+    EXPECT_EQ(Screen(), UIState::Revive);
+    EXPECT_EQ(std::tuple(SavedProgress().collectedGold, SavedProgress().hp), std::tuple(0, -1));
+
+    Gameplay().Revive();
+    EXPECT_EQ(std::tuple(SavedProgress().collectedGold, SavedProgress().hp), std::tuple(25, 100));
+    Hero().actor->GetHit(10);
+    EXPECT_EQ(HeroBar().currentHp, 100) << "shielded for three seconds";
+    RunSeconds(3.1);
+    EXPECT_FALSE(Hero().actor->shield);
+
+    Die();
+    EXPECT_EQ(Screen(), UIState::FailLevel);
+    EXPECT_EQ(PlayerPreferences::Instance().GetNumberOfPlayerDeaths(), 1);
+}
+
+TEST_F(Session, AReviveEndsAWaveThatWasFinishedMeanwhileAndBetweenWavesStartsNone) {
+    LaunchIntoRun();
+    Die();
+    Gameplay().Revive();
+    RunSeconds(2);
+    EXPECT_TRUE(IsStartButtonShown());
+    EXPECT_EQ(Waves().spawnCount, 0);
+
+    Waves().StartWave();
+    Die();
+    while (Waves().killCount < Waves().reqSpawnCount) Waves().EnemyDead();
+    EXPECT_TRUE(Waves().isWaveActive);
+    Gameplay().Revive();
+    EXPECT_FALSE(Waves().isWaveActive);
+    EXPECT_EQ(Gameplay().upgradesEarned, 1);
+}
+
+TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
+    PutProgress({.upgrades = NewSharedList<UpgradeType>({UpgradeType::Shield})});
+    LaunchIntoRun();
+    Die();
+    Gameplay().Revive();
+    RunSeconds(4);
+    EXPECT_FALSE(Hero().actor->shield->isManualHandled);
+}
+
+TEST_F(Session, WinsRaiseTheDifficultyAndUnlockTheNextChapter) {
+    LaunchIntoRun();
+    Levels().OnChapterSuccess();
+    EXPECT_EQ(std::tuple(Statuses().size(), Statuses()[0].difficulty), std::tuple(2u, 2));
+    EXPECT_EQ(SavedProgress().chapter, 2);
+
+    Statuses() = {{.isCompleted = true}, {.difficulty = 4}, {.difficulty = 3}};
+    Levels().SwitchChapterTo(3);
+    EXPECT_FLOAT_EQ(Levels().currentChapterHardness(), 4.3f * 1.6f);
+    Levels().SwitchChapterTo(2);
+    Levels().OnChapterSuccess();
+    EXPECT_TRUE(Statuses()[1].isCompleted);
+    EXPECT_EQ(std::tuple(Statuses().size(), Levels().currentChapter), std::tuple(3u, 3));
+}
+
+TEST_F(Session, LeavingARunLeavesNothingOfItBehind) {
+    LaunchIntoRun();
+    const auto playAndLeave = [this] {
+        Waves().StartWave();
+        RunSeconds(12);
+        Gameplay().collectedWeaponEssence = 3;
+        Levels().OnChapterEnd(false);
+        EXPECT_EQ(Gameplay().collectedWeaponEssence, 0);
+        RunSeconds(6);
+        const int nodes = Engine::Current().NodeCount();
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        return nodes;
+    };
+    const int afterFirstRun = playAndLeave();
+    EXPECT_LE(playAndLeave(), afterFirstRun);
+}
+
+TEST_F(Session, EnergyComesBackInWholeGiftsUpToItsCap) {
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    Launch();
+    const int interval = RootManager::contentManager->ENERGY_GIFT_TIME();
+    const std::tuple<int, double, int> cases[] = {
+        // Energy, intervals away, energy afterwards. The last shows that a date put back does not stop the gifts.
+        {3, 0.5, 3}, {3, 2, 13}, {18, 3, 25}, {30, 1, 30}, {0, 1e7, 25}, {0, -1e7, 0}, {0, 1, 5},
+    };
+    for (const auto& [before, intervals, after] : cases) {
+        PlayerPreferences::Instance().playerData.currencyEnergy = before;
+        game.clock.ShiftUtc(intervals * interval);
+        RunSeconds(1.1);
+        EXPECT_EQ(Energy(), after) << before << " and " << intervals;
+    }
+}
+
+TEST_F(Session, TheCameraBacksAwayForANarrowScreenAndALongerRange) {
+    game.settings.screenSize = {540, 1170};
+    LaunchIntoRun();
+    CameraManager& cameras = *RootManager::cameraManager;
+    const Vec3 fitted = cameras.CameraObj(CameraState::Default).initialPos * (0.5f * 1170 / 540);
+    EXPECT_THAT(cameras.defaultCamera->followOffset, IsNear(fitted, 0.01f));
+    cameras.SetWeaponRange(10);
+    RunSeconds(0.4);
+    EXPECT_THAT(cameras.defaultCamera->followOffset, IsNear(fitted * (10.0f / 9), 0.01f));
+}
+
+}  // namespace
