@@ -43,10 +43,10 @@ void BuildImmunityShield(Node& root) {
 void BuildDamageZone(Node& root) {
     constexpr float radius = 0.5f;
     auto& zone = root.Add<DangerZoneController>();
-    RingRenderer& rim = AddGroundRing(root, "Rim", radius, 0.03f, palette::danger);
-    rim.innerAlpha = 0.25f;
+    RingRenderer& rim = AddGroundRing(root, "Rim", radius, 0.04f, palette::danger);
+    rim.innerAlpha = 0.42f;
     rim.order = 4;
-    RingRenderer& fill = AddGroundRing(root, "Fill", radius, RingRenderer::filled, palette::danger.WithAlpha(0.4f));
+    RingRenderer& fill = AddGroundRing(root, "Fill", radius, RingRenderer::filled, palette::danger.WithAlpha(0.65f));
     fill.order = 5;
     zone.groundCircle = fill.node();
 

@@ -19,8 +19,6 @@ class HolySpearController;
 /// themselves when to fire. On the player's root; its source files are in attacker/, one for each heading below.
 class CharAttacker : public Behaviour {
 public:
-    static constexpr float DEFAULT_RANGE = 9;
-
     /// The right hand's and the left hand's. Outside a run they keep their last values.
     Ref<Enemy> currentTarget, secondaryTarget;
     /// A factor on the cooldown of the player's ranged weapons.
