@@ -8,6 +8,8 @@ namespace palette {
 inline constexpr Color ink = Color::Hex(0x1D1B3A);
 inline constexpr Color navy = Color::Hex(0x2F3F86);
 inline constexpr Color well = Color::Hex(0x161B48);
+/// The top of a backdrop that darkens to `well`.
+inline constexpr Color dusk = Color::Hex(0x222B6E);
 inline constexpr Color pageTop = Color::Hex(0x3F66D0);
 inline constexpr Color pageBottom = Color::Hex(0x2C44A0);
 inline constexpr Color cream = Color::Hex(0xFFF4DC);

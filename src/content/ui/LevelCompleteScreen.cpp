@@ -16,7 +16,7 @@ Part& Revealed(LevelCompleteController& screen, Part& part) {
 
 void AddWinGlow(LevelCompleteController& screen) {
     screen.winGlow = Revealed(screen, kit::Group(screen, "Glow"));
-    AddSunburst(*screen.winGlow, Color::Hex(0xFFC94D).WithAlpha(0.6f), 1100, {0, 290});
+    AddSunburst(*screen.winGlow, Color::Hex(0x3FA0FF), 1500, {0, 330});
     UiParticles::AddTo(AddRect(screen.winGlow->node(), "Confetti", at::Top({}, {0, 20})).node(), "ConfettiRain");
 }
 
@@ -24,6 +24,7 @@ void AddWinGlow(LevelCompleteController& screen) {
 void AddOrnaments(LevelCompleteController& screen, UiRect& panel) {
     const Place edge = at::Top({});
     CanvasGroup& win = Revealed(screen, kit::Group(panel, "Win", edge));
+    kit::Icon(win, "fx-glow", {.at = at::Center({340, 340}, {0, 130}), .color = palette::paleGold});
     Image& trophy = kit::Icon(win, "result-trophy", {.at = at::Center({156, 156}, {0, 132})});
     UiParticles::AddTo(AddRect(trophy.node(), "Sparkles").node(), "Sparkles");
     const auto ribbon = kit::Ribbon(win, "", {.at = at::Center({552, 100}, {0, 14}), .hue = kit::Hue::Green});
@@ -58,7 +59,8 @@ void AddPanel(LevelCompleteController& screen) {
     screen.centerContainerBg = Revealed(screen, kit::Icon(panel, "panel-navy"));
 
     const auto addSideLine = [&](float side) -> Image& {
-        const Place place{.anchorMin{side, 0}, .anchorMax{side, 1}, .position{20 - 40 * side, -9}, .sizeDelta{8, -78}};
+        const Place place{
+            .anchorMin{side, 0.15f}, .anchorMax{side, 0.76f}, .position{20 - 40 * side, 0}, .sizeDelta{8, 0}};
         return kit::Box(*screen.centerContainerBg, colors::white, {.at = place, .name = "SideLine", .radius = 4});
     };
     screen.sideLine1 = addSideLine(0);
@@ -123,6 +125,8 @@ void BuildLevelCompleteScreen(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
     auto& screen = root.Add<LevelCompleteController>();
     screen.overlayBg = kit::Backdrop(root).image;
+    screen.overlayBg->SetColor(palette::dusk);
+    screen.overlayBg->bottomColor = palette::well;
     AddWinGlow(screen);
     AddPanel(screen);
     AddLoot(screen);

@@ -33,6 +33,7 @@ void BuildReviveScreen(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
     auto& screen = root.Add<ReviveController>();
     screen.bg = kit::Backdrop(root).image;
+    screen.bg->SetColor(Color::Hex(0x2A0A3C));
     AddCountdown(screen);
 
     screen.headerBg = kit::Group(root, "Header", at::Center({552, 104}, {0, 360}));

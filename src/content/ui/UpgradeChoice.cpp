@@ -27,7 +27,7 @@ SkillSetting ReadSkill(UpgradeType type, const AssetValue& row) {
 }
 
 void AddLockedCover(SkillUpgradeItem& card, Image& frame) {
-    Image& cover = kit::Box(frame, palette::ink.WithAlpha(0.8f), {.name = "Locked", .radius = 20});
+    Image& cover = kit::Box(frame, palette::ink.WithAlpha(0.9f), {.name = "Locked", .radius = 20});
     kit::Icon(cover, "lock", {.at = at::Center({72, 72}, {0, 50})});
     card.unlockText = kit::Label(cover, "", TextStyle::Button, {.at = at::MiddleStrip(80, -40, 8)});
     card.lockedVisual = cover.node();
@@ -50,7 +50,7 @@ void BuildCard(Node& root) {
     const Place sticker = at::TopRight({74, 36}, {16, 12}).Pivoted();
     card.newText = kit::Tag(tile, "NEW", {.at = sticker, .hue = kit::Hue::Yellow, .tilt = -10}).label;
     card.skillDescription =
-        kit::Label(panel, "", TextStyle::Body, {.at = at::Fill({8, 158, 8, 48}), .size = 24, .wraps = true});
+        kit::Label(panel, "", TextStyle::Body, {.at = at::Fill({8, 158, 8, 50}), .size = 23, .wraps = true});
 
     const Place starRow = at::Bottom({0, starSide + 8}, {0, 8});
     auto& row =
@@ -71,7 +71,11 @@ void BuildStar(Node& root) {
 
 /// The row that it joins decides its size.
 void BuildSkillIcon(Node& root) {
+<<<<<<< Updated upstream
     UiRect::Of(root);
+=======
+    root.Add<UiRect>();
+>>>>>>> Stashed changes
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
@@ -88,9 +92,10 @@ void AddHeadline(UpgradeUIController& screen) {
         star.node().SetLocalEuler({0, 0, -12 * side});
     }
     screen.levelText = kit::Ribbon(headline, "").label;
-    const Place overStars = at::Center({500, 64}, {0, 78});
-    screen.bonusUpgradeFound = kit::Label(headline, "BONUS UPGRADE FOUND!", TextStyle::Headline,
-                                          {.at = overStars, .name = "Bonus", .color = palette::chosen});
+    const Place overStars = at::Center({490, 76}, {0, 82});
+    screen.bonusUpgradeFound = kit::Tag(headline, "BONUS UPGRADE FOUND!",
+                                        {.at = overStars, .name = "Bonus", .hue = kit::Hue::Yellow, .tilt = 2})
+                                   .node();
     screen.vfx = UiParticles::AddTo(AddRect(headline.node(), "Burst").node(), "StarBurst", false);
     screen.chooseText = kit::Label(screen, "", TextStyle::Heading,
                                    {.at = at::MiddleStrip(90, 268), .name = "Prompt", .color = palette::paleGold});
@@ -139,7 +144,7 @@ void AddUpgradeChoice(Node& canvas) {
     screen.starFull = Sprite("star-full");
     screen.starEmpty = Sprite("star-empty");
 
-    screen.bg = kit::Box(screen, Color::Hex(0x222B6E), {.name = "Backdrop", .radius = 0, .bottomColor = palette::well});
+    screen.bg = kit::Box(screen, palette::dusk, {.name = "Backdrop", .radius = 0, .bottomColor = palette::well});
     AddHeadline(screen);
     AddButtons(screen);
     AddSkillsTaken(screen);

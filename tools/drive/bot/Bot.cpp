@@ -54,7 +54,7 @@ bool Bot::PickUpgrade() {
     for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades) offered.push_back(card.skillType);
     std::ranges::sort(offered, {},
                       [](UpgradeType type) { return std::pair(std::ranges::find(favorites, type), type); });
-    return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap(EnumName(type)); });
+    return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap("Upgrade_" + EnumName(type)); });
 }
 
 bool Bot::TryTap(std::string_view nodeName) {

@@ -39,8 +39,8 @@ public:
     Ref<Image> bg;
     /// The headline with its ornaments, the buttons, and the frame of the skills taken.
     Ref<CanvasGroup> ribbon, buttons, gainedFrame;
-    Ref<Label> levelText, chooseText, yourSkillsText, bonusUpgradeFound, reRollButtonText;
-    Ref<Node> upgradeCarrier, gainedCarrier, rvIcon;
+    Ref<Label> levelText, chooseText, yourSkillsText, reRollButtonText;
+    Ref<Node> upgradeCarrier, gainedCarrier, rvIcon, bonusUpgradeFound;
     Ref<Button> reRollButton, resumeButton;
     Ref<ParticleEffect> vfx;
     Template cardPrefab, starPrefab;

@@ -109,10 +109,10 @@ void UpgradeUIController::SetUpButtons() const {
 }
 
 void UpgradeUIController::ShowBonusTitle() const {
-    bonusUpgradeFound->node().SetActive(isBonusPanel);
+    bonusUpgradeFound->SetActive(isBonusPanel);
     if (!isBonusPanel) return;
     vfx->Play();
-    tween::Scale(bonusUpgradeFound->node(), 1, bonusTitleSeconds).From(0).Eased(Ease::OutBack);
+    tween::Scale(bonusUpgradeFound, 1, bonusTitleSeconds).From(0).Eased(Ease::OutBack);
 }
 
 void UpgradeUIController::CloseUpgradesUi(bool isReRoll) {

@@ -1,0 +1,200 @@
+#include <set>
+
+#include "drive/Aiming.h"
+#include "drive/Fingers.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Joystick.h"
+#include "game/ui/hud/TopPanelController.h"
+#include "support/RunTest.h"
+
+namespace {
+
+using enum UpgradeType;
+using Types = std::set<UpgradeType>;
+
+class UpgradeChoice : public RunTest {
+protected:
+    static UpgradeUIController& Choice() { return *Gameplay().upgradeUi; }
+
+    /// Returns when the cards can be picked.
+    void EarnAPick() {
+        Gameplay().LevelUp();
+        AwaitCards();
+    }
+    void AwaitCards() {
+        ASSERT_TRUE(game.RunUntil(3, GameplayManager::isGamePaused));
+        RunSeconds(0.6);
+    }
+    void Tap(std::string_view node) { Fingers(game).Tap(TapPointOfNode(node)); }
+    UpgradeType TapFirstCard() {
+        const UpgradeType type = Choice().possibleUpgrades.front().skillType;
+        Tap("Upgrade_" + EnumName(type));
+        return type;
+    }
+
+    static Types Draw(bool isBonus = false) {
+        Types types;
+        for (const SkillSetting& skill : Choice().PickUpgrades(isBonus, 3, false)) types.insert(skill.skillType);
+        return types;
+    }
+    static void Exhaust(const Types& types) {
+        for (UpgradeType type : types) {
+            for (int i = 0; i < 10; ++i) Choice().UpgradeLevelUp(type);
+        }
+    }
+};
+
+TEST_F(UpgradeChoice, APickIsAppliedOnceAndSavedAndTheGameGoesOn) {
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    ASSERT_TRUE(game.RunUntil(3, GameplayManager::isGamePaused));
+    RunSeconds(0.2);
+    TapFirstCard();
+    EXPECT_TRUE(Choice().collectedUpgrades.empty()) << "too early";
+
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsTextVisible("LEVEL 2"));
+    EXPECT_FALSE(IsTextVisible("Your skills"));
+    const SkillSetting second = Choice().possibleUpgrades[1];
+    const UpgradeType picked = TapFirstCard();
+    EXPECT_FALSE(Choice().UpgradeClicked(second));
+    Choice().ReRollButtonOnClick();
+    RunSeconds(3);
+
+    EXPECT_EQ(*SavedProgress().upgrades, std::vector{picked});
+    EXPECT_FALSE(Choice().isActive);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_EQ(Gui().topPanelController->gainedCarrier->ChildCount(), 1);
+    EXPECT_FALSE(Draw().contains(picked)) << "it has left the first game's pool";
+    EXPECT_TRUE(GripPointOf(*Gui().joystick));
+}
+
+TEST_F(UpgradeChoice, EachPoolOffersItsOwn) {
+    LaunchIntoRun();
+    EXPECT_EQ(Draw(), (Types{Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, ThrowMolotov, Dmg}));
+    EXPECT_EQ(Draw(true),
+              (Types{Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, HomingArrow, MagicalSword, Dmg}));
+
+    Levels().isFirstGame = false;
+    constexpr auto all = EnumValues<UpgradeType>();
+    Types general(all.begin(), all.end());
+    general.erase(EnemySlowdown);
+    general.erase(Heal);
+    EXPECT_EQ(Draw(), general) << "nothing is locked before the first opening";
+
+    EarnAPick();
+    HeroBar().currentHp = 99;
+    Exhaust({Shield, FireRate});
+    general.insert(Heal);
+    std::erase_if(general, [](UpgradeType type) {
+        return type == Shield || type == FireRate || Choice().SettingOf(type).unlockLevel > 1;
+    });
+    EXPECT_EQ(Draw(), general);
+    EXPECT_FALSE(general.contains(Evasion));
+
+    Exhaust({Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, HomingArrow});
+    EXPECT_TRUE(Draw(true).contains(Armor)) << "two are too few for the bonus pick";
+}
+
+TEST_F(UpgradeChoice, LevelsStopAtTheirCapsAndTheDrawIsPaddedWithDamage) {
+    LaunchIntoRun();
+    Levels().isFirstGame = false;
+    constexpr auto all = EnumValues<UpgradeType>();
+    Exhaust({all.begin(), all.end()});
+    Choice().UpgradeLevelUp(static_cast<UpgradeType>(31));
+
+    const PerUpgrade& levels = Choice().upgradeLevels;
+    EXPECT_EQ(levels[Dmg], 10);
+    EXPECT_GT(UpgradeConstants::HomingArrowInterval(levels[HomingArrow]), 0);
+    EXPECT_GT(UpgradeConstants::MagicalSwordInterval(levels[MagicalSword]), 0);
+    EXPECT_LT(Hero().Stats().GetStat(StatType::Evasion), 1);
+    EXPECT_FLOAT_EQ(Hero().Stats().GetStat(StatType::Knockback), 0.6f + 0.25f * (levels[Knockback] - 1));
+    EXPECT_EQ(Hero().attacker->upgradeThrowableWeapons.size(), 3u);
+    EXPECT_EQ(Choice().PickUpgrades(false, 16, false).size(), 16u);
+
+    EarnAPick();
+    EXPECT_EQ(Choice().upgradeCarrier->FindAllInChildren<Button>().size(), 2u) << "armor, and damage only once";
+    TapFirstCard();
+    EXPECT_TRUE(game.RunUntil(1, [] { return !Choice().isActive; }));
+}
+
+TEST_F(UpgradeChoice, CardsDescribeTheNextLevel) {
+    LaunchIntoRun();
+    const std::pair<UpgradeType, std::string_view> atSecondLevel[] = {
+        {MaxHp, "Max HP +50%"},
+        {Heal, "Restore 40% of your max hp."},
+        {Penetration, "Piercing bullets.\n(+2 extra targets)"},
+        {AttackRange, "Range +24%"},
+        {Bloodthirst, "60% chance to restore 2% HP on enemy kill."},
+        {ThrowKnife, "Throw a Lv.2 Knife every 8 seconds."},
+        {DiagonalBullets, "+4 Diagonal projectiles."},
+        {Rage, "Gain +30% damage when HP is below 40%."},
+        {MagicalSword, "Summons a magical sword to strike enemies every 6 seconds."},
+    };
+    for (const auto& [type, text] : atSecondLevel) {
+        Choice().UpgradeLevelUp(type);
+        EXPECT_EQ(Choice().DescriptionFromType(type), text);
+    }
+}
+
+TEST_F(UpgradeChoice, SavedReRollsComeBeforeTheVideoWhichKeepsItsInterval) {
+    Configure(R"({"GameplayConfig": {"reRollShowInterval": 2}})");
+    PutProgress({.availableRerollCount = 1, .upgrades = NewSharedList<UpgradeType>({MaxHp})});
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    ASSERT_TRUE(game.RunUntil(3, GameplayManager::isGamePaused));
+    RunSeconds(0.2);
+    EXPECT_TRUE(IsTextVisible("Re-Roll (1 Left)"));
+    Tap("ReRollButton");
+    RunSeconds(1);
+
+    EXPECT_EQ(SavedProgress().availableRerollCount, 0);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_TRUE(IsTextVisible("Re-Roll Upgrades"));
+    EXPECT_TRUE(IsTextVisible("Your skills")) << "although its first typing was cut short";
+
+    TapFirstCard();
+    RunSeconds(1);
+    EarnAPick();
+    EXPECT_FALSE(IsTextVisible("Re-Roll")) << "level 3";
+}
+
+TEST_F(UpgradeChoice, OneBonusPickFollowsALevelUpAndCostsNoEarnedPick) {
+    Configure(R"({"GameFlowConfig": {"bonusRvChance": 1}})");
+    PutProgress({.level = 2});
+    LaunchIntoRun();
+    EarnAPick();
+    TapFirstCard();
+    RunSeconds(1.5);
+    ASSERT_TRUE(IsTextVisible("BONUS"));
+    TapFirstCard();
+    RunSeconds(3);
+    EXPECT_FALSE(Choice().isActive);
+    EXPECT_EQ(SavedProgress().upgrades->size(), 2u);
+
+    EarnAPick();
+    TapFirstCard();
+    RunSeconds(1.5);
+    Tap("ResumeButton");
+    RunSeconds(3);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_EQ(SavedProgress().upgrades->size(), 3u);
+}
+
+TEST_F(UpgradeChoice, TheFirstWaveHasNoBonusAndOwedPicksFollowEachOther) {
+    Configure(R"({"GameFlowConfig": {"bonusRvChance": 1}})");
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    EarnAPick();
+    TapFirstCard();
+    RunSeconds(1);
+    EXPECT_FALSE(Choice().isActive);
+
+    AwaitCards();
+    TapFirstCard();
+    RunSeconds(3);
+    EXPECT_FALSE(Choice().isActive);
+    EXPECT_EQ(SavedProgress().upgrades->size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+#include "drive/Aiming.h"
+#include "drive/Fingers.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "game/core/economy/CurrencyManager.h"
+#include "game/menus/inventory/InventorySlot.h"
+#include "game/ui/results/LevelCompleteController.h"
+#include "game/ui/results/ReviveController.h"
+#include "support/RunTest.h"
+
+namespace {
+
+class ResultScreens : public RunTest {
+protected:
+    template <class Screen>
+    static Screen* Open() {
+        return Gui().node().FindInChildren<Screen>();
+    }
+    template <class Screen>
+    Screen& Await() {
+        if (!game.RunUntil(10, Open<Screen>)) throw std::runtime_error("The screen did not open");
+        return *Open<Screen>();
+    }
+    /// Returns when it has shown everything.
+    LevelCompleteController& AwaitResult() {
+        auto& screen = Await<LevelCompleteController>();
+        RunSeconds(7);
+        return screen;
+    }
+
+    static void Die() { Hero().actor->GetHit(1e6f); }
+    static int Gold() { return RootManager::currencyManager->GetCurrency(CurrencyType::Gold); }
+    void Tap(std::string_view node) { Fingers(game).Tap(TapPointOfNode(node)); }
+};
+
+TEST_F(ResultScreens, ReviveWaitsForItsRevealAndHappensOnce) {
+    LaunchIntoRun();
+    Die();
+    auto& offer = Await<ReviveController>();
+    RunSeconds(1);
+    offer.ReviveButtonOnClick();
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+    EXPECT_FALSE(Gui().mainCanvas->IsEnabled());
+
+    RunSeconds(2);
+    offer.ReviveButtonOnClick();
+    EXPECT_EQ(HeroBar().currentHp, 100);
+    HeroBar().currentHp = 60;
+    offer.ReviveButtonOnClick();
+    offer.CloseButtonOnClick();
+    RunSeconds(15);
+    EXPECT_EQ(HeroBar().currentHp, 60);
+    EXPECT_TRUE(Gameplay().IsInGame());
+    EXPECT_TRUE(Gui().mainCanvas->IsEnabled());
+    EXPECT_FALSE(Open<LevelCompleteController>());
+
+    Die();
+    EXPECT_FALSE(game.RunUntil(5, Open<ReviveController>));
+    EXPECT_TRUE(Open<LevelCompleteController>());
+}
+
+TEST_F(ResultScreens, AnUnansweredReviveCountsDownToALoss) {
+    LaunchIntoRun();
+    Die();
+    auto& offer = Await<ReviveController>();
+    ASSERT_TRUE(game.RunUntil(4, [] { return IsTextVisible("Revive"); }));
+    RunSeconds(3.5);
+    EXPECT_EQ(offer.countdownText->Text(), "7");
+    RunSeconds(7.5);
+    EXPECT_EQ(offer.countdownText->Text(), "0");
+    RunSeconds(0.5);
+    EXPECT_FALSE(Open<ReviveController>());
+
+    EXPECT_FALSE(AwaitResult().chestReward);
+    EXPECT_TRUE(IsTextVisible("Game Over"));
+    EXPECT_FALSE(IsTextVisible("Coins"));
+    EXPECT_EQ(Reports("gameFinished").size(), 1u);
+}
+
+TEST_F(ResultScreens, AWinsChestFollowsTheDifficultyThatWasPlayed) {
+    const std::tuple<int, int, std::optional<ChestRewardQuality>> cases[] = {
+        {1, 1, std::nullopt},
+        {1, 2, ChestRewardQuality::Rare},
+        {1, 3, ChestRewardQuality::Epic},
+        {2, 4, ChestRewardQuality::Epic},
+        {3, 4, ChestRewardQuality::Legendary},
+    };
+    LaunchIntoRun();
+    for (const auto& [chapter, difficulty, chest] : cases) {
+        Levels().currentDifficulty = difficulty;
+        auto& screen = Gui().Open(Gui().levelCompletePrefab)->Get<LevelCompleteController>();
+        screen.chapter = chapter;
+        RunSeconds(1);
+        EXPECT_EQ(screen.chestReward, chest) << "chapter " << chapter << ", difficulty " << difficulty;
+        Destroy(screen.node());
+    }
+}
+
+TEST_F(ResultScreens, LootIsShownRarestFirstAndTheRestIsCounted) {
+    LaunchIntoRun();
+    for (int i = 0; i < 12; ++i) {
+        const ItemQuality quality = i == 11 ? ItemQuality::Legendary : ItemQuality::Common;
+        Gameplay().collectedItems->push_back(ShopItem::Create(200, ItemType::Vest, quality, 0));
+    }
+    Gameplay().collectedPremiumCoins = 3;
+    Gameplay().Win();
+    const Node& grid = *AwaitResult().lootGrid;
+
+    const auto slots = grid.FindAllInChildren<InventorySlot>();
+    ASSERT_EQ(slots.size(), 7u);
+    EXPECT_EQ(slots.front()->containingItem->quality, ItemQuality::Legendary);
+    EXPECT_EQ(slots.front()->node().SiblingIndex(), 2) << "after the coins and the diamonds";
+    EXPECT_EQ(grid.Children().back()->FindInChildren<Label>()->Text(), "+5\n More");
+}
+
+TEST_F(ResultScreens, AWinOffersCoinsAndLeadsToTheNextChapterOnce) {
+    Configure(R"({"GameplayConfig": {"isExtraCoinsAtChapterSuccessActive": true}})");
+    LaunchIntoRun();
+    Gameplay().Win();
+    Await<LevelCompleteController>().ContinueButtonOnClick();
+    auto& screen = AwaitResult();
+    EXPECT_TRUE(IsTextVisible("Chapter Completed"));
+    EXPECT_TRUE(IsTextVisible("Max"));
+
+    // One and a half for each of 10 + 13 + ... + 37 enemies.
+    const int before = Gold();
+    Tap("CoinsVideoButton");
+    EXPECT_EQ(Gold() - before, 352);
+    EXPECT_FALSE(screen.buttonRewarded->node().IsActive());
+
+    screen.ContinueButtonOnClick();
+    screen.ContinueButtonOnClick();
+    RunSeconds(1);
+    EXPECT_FALSE(Open<LevelCompleteController>());
+    EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
+    EXPECT_EQ(SavedProgress().chapter, 2);
+}
+
+TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {
+    Configure(R"({"GameplayConfig": {"isDoubleCoinsAtChapterFailActive": true, "isReviveActive": false}})");
+    LaunchIntoRun();
+    Gameplay().collectedCoins = 41;
+    Die();
+    AwaitResult();
+    const int before = Gold();
+    Tap("CoinsVideoButton");
+    EXPECT_EQ(Gold() - before, 41);
+}
+
+}  // namespace
