@@ -71,11 +71,7 @@ void BuildStar(Node& root) {
 
 /// The row that it joins decides its size.
 void BuildSkillIcon(Node& root) {
-<<<<<<< Updated upstream
     UiRect::Of(root);
-=======
-    root.Add<UiRect>();
->>>>>>> Stashed changes
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
