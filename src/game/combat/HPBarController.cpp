@@ -38,6 +38,8 @@ HPBarController& HPBarController::SetUpHpBar(CharActor& actor, float hitPoints, 
     gauge->hpBarBehindStroke = Lerp(color, colors::black, strokeDarkness);
     gauge->hpBarBehindShadow = Lerp(color, colors::black, shadowDarkness);
     hpText->SetEnabled(!hideText);
+    // A crowd's bars must not hide the one that matters most.
+    if (actor.isPlayer()) ++gauge->order;
 
     if (IsOfBoss()) RootManager::uiManager->topPanelController->ActivateBossState(ToInt(hitPoints));
     SetMaxHp(hitPoints);
