@@ -12,5 +12,16 @@ public:
     Ref<Enemy> takenEnemy;
 
     /// True when that brought it down.
-    virtual bool GetHit(float damage) = 0;
+    virtual bool GetHit(float damage);
+    virtual void Destruct();
+
+protected:
+    virtual void Awoke() {}
+    virtual void Started() {}
+    virtual void Updated() {}
+
+private:
+    void OnCreate() override { Awoke(); }
+    void OnFirstFrame() override { Started(); }
+    void OnFrame() override { Updated(); }
 };

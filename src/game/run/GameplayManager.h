@@ -12,14 +12,18 @@
 #include "game/core/save/ChapterProgress.h"
 #include "game/run/GameState.h"
 #include "game/run/PrefabData.h"
+#include "game/run/TutorialObject.h"
 
 class CharActor;
 class DangerZoneController;
 class ExpandController;
+class InteractZoneController;
 class Level;
 class NavGrid;
+class PetController;
 class Player;
 class PoolController;
+class TurretSpawner;
 class UpgradeUIController;
 class WaveController;
 class WorldController;
@@ -61,6 +65,10 @@ public:
     std::vector<Ref<CharActor>> enemies;
     std::vector<Ref<CharActor>> playerPets;
     std::vector<Ref<ExpandController>> expandZones;
+    std::vector<Ref<InteractZoneController>> interactZones;
+    std::vector<Ref<TurretSpawner>> turretSpawners;
+    std::vector<Ref<PetController>> petControllers;
+    std::vector<TutorialObject> tutorialObjects;
     /// Hidden while a numbered wave runs.
     std::vector<Ref<Node>> disableWhenWaveStarts;
     /// Shared with the saved chapter progress.
@@ -178,10 +186,19 @@ public:
 
     // Base
 
+    /// Makes every wall whole again.
+    void RepairWalls();
+    void RefreshCollectibles() const;
+    /// Dims what the player cannot pay for; only in the infinite-wave mode.
+    void UpdateZonesAffordableStatus() const;
+
+    // Tutorial
+
     void CheckTutorial();
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
     void OnFrame() override;
 
     void LoadResources();
@@ -205,11 +222,14 @@ private:
     void MakeCollectable(Node& drop, std::string_view tag);
 
     void CollectBase();
+    void CalculateChapterPriceMultiplier();
+    void CreateSavedPets();
     void SaveBase(ChapterProgress& progress) const;
     void RestoreBase(const ChapterProgress& progress);
     void OpenBase();
     void KeepUpBase();
     void ForgetBase();
+    void OnCurrencyChanged(CurrencyType changedCurrencyType);
 
     bool isEnergyTextInUpdateDelay = false;
 };

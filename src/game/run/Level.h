@@ -21,6 +21,8 @@ public:
     void LevelStarted() const;
     /// Requests that come close together share one scan, which also happens in a pause.
     void UpdatePathfindingGrid();
+    /// At the prices as they stand.
+    static int CalculateTotalRequiredChapterResourceForFullBase();
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include "engine/nav/NavGrid.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/core/economy/CurrencyManager.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -15,6 +16,10 @@ void GameplayManager::OnCreate() {
     grid = node().Find<NavGrid>();
     worldController = node().Add<WorldController>();
     poolController = node().Add<PoolController>();
+}
+
+void GameplayManager::OnFirstFrame() {
+    RootManager::currencyManager->OnCurrencyChange.Subscribe(*this, &GameplayManager::OnCurrencyChanged);
 }
 
 void GameplayManager::OnFrame() {

@@ -24,3 +24,5 @@ void GameplayManager::ForgetBase() {}
 
 // TODO: the tutorial prompts.
 void GameplayManager::CheckTutorial() {}
+
+void GameplayManager::OnCurrencyChanged(CurrencyType) {}

@@ -65,6 +65,7 @@ public:
     bool canShowAutoLoot = false;
     bool canShowPiggyBank = false;
     bool isBossEnemyPauseStarted = false;
+    bool isWallsJustRepaired = false;
     bool isParagonForced = false;
     int forcedSuperParagonCount = 0;
     int lastSetWaveLeftSecond = -1;
