@@ -1,13 +1,81 @@
 #include "content/menus/ItemTiles.h"
 
 #include "content/kit/Kit.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "game/menus/inventory/InventorySlot.h"
+#include "game/menus/inventory/ItemCard.h"
+#include "game/menus/inventory/ItemContainer.h"
+
+namespace {
+
+const Place tilePicture{.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}};
+
+Node& Hidden(Node& node) {
+    node.SetActive(false);
+    return node;
+}
+
+template <class Tile>
+Tile& AddTile(Node& parent, std::string name, const Place& place, void (*build)(Node&)) {
+    Node& root = parent.AddChild(std::move(name));
+    build(root);
+    UiRect::Of(root).SetPlace(place);
+    return root.Get<Tile>();
+}
+
+/// Drawn four times as large as it rests, for its stamping.
+Node& AddEquippedStamp(Node& card) {
+    constexpr float restScale = 0.25f;
+    Node& stamp = AddRect(card, "Equipped", at::Top({}, {0, 0})).node();
+    stamp.SetLocalScale(restScale);
+    kit::Tag(stamp, "Equipped", {.at = at::Center({120, 34})}).node().SetLocalScale(1 / restScale);
+    return stamp;
+}
+
+}  // namespace
 
 void BuildInventorySlot(Node& root) {
     UiRect::Of(root).SetPlace(at::Size(100, 100));
     auto& slot = root.Add<InventorySlot>();
     slot.button = root.Add<Button>();
     slot.slot = root.Add<Image>();
-    slot.item = kit::Icon(root, "", {.at = at::Fill({10, 8, 10, 12})});
+    slot.item = kit::Icon(root, "", {.at = tilePicture});
     slot.stars = kit::Stars(root, {.at = at::Bottom({96, 22}, {0, 4})});
+}
+
+void BuildItemContainer(Node& root) {
+    UiRect::Of(root).SetPlace(at::Size(100, 100));
+    auto& tile = root.Add<ItemContainer>();
+    tile.bg = root.Add<Image>(kit::TileSprite(kit::TileColor::Common));
+    tile.bg->catchesTaps = false;
+    tile.icon = kit::Icon(root, "", {.at = tilePicture});
+    tile.quantity = kit::Label(root, "", TextStyle::Caption,
+                               {.at = at::BottomStrip(30, 3, 8), .name = "Quantity", .align = TextAlign::Right});
+}
+
+InventorySlot& AddInventorySlot(kit::Parent parent, std::string name, const Place& place) {
+    return AddTile<InventorySlot>(parent, std::move(name), place, BuildInventorySlot);
+}
+
+ItemContainer& AddItemContainer(kit::Parent parent, const Place& place) {
+    return AddTile<ItemContainer>(parent, "ItemContainer", place, BuildItemContainer);
+}
+
+ItemCard& AddItemCard(kit::Parent parent, const Place& place) {
+    Image& ground = kit::Icon(parent, "tile-common", {.at = place, .name = "ItemCard"});
+    Node& root = ground.node();
+    auto& card = root.Add<ItemCard>();
+    card.bg = ground;
+    card.icon = kit::Icon(root, "", {.at = at::Fill({18, 20, 18, 52})});
+    card.uniqueVfx = Hidden(AddRect(root, "UniqueVfx", at::Center({}, {0, 14})).node());
+    UiParticles::AddTo(*card.uniqueVfx, "Sparkles");
+
+    Image& plate = kit::Box(root, palette::ink.WithAlpha(0.8f), {.at = at::BottomStrip(32, 18, 10), .radius = 10});
+    card.title =
+        kit::Label(plate, "", TextStyle::Small, {.at = at::Fill(Insets::Sides(6)), .name = "Title", .size = 20});
+    card.stars = kit::Stars(root, {.at = at::Bottom({140, 32}, {0, -13})});
+    card.equipGlow = kit::Box(root, colors::white, {.name = "EquipGlow", .radius = 16});
+    Hidden(card.equipGlow->node());
+    card.equipped = Hidden(AddEquippedStamp(root));
+    return card;
 }

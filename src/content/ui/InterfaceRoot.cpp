@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/menus/Header.h"
+#include "content/menus/ItemTiles.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Messages.h"
@@ -41,6 +42,7 @@ void SetTemplates(GUIManager& ui) {
     ui.bubbleNotificationPrefab = Template("Bubble", BuildBubble);
     ui.confirmationPopupDialoguePrefab = Template("Confirmation", BuildConfirmationPopup);
     ui.warningPrefab = Template("Warning", BuildWarning);
+    ui.itemContainerPrefab = Template("ItemContainer", BuildItemContainer);
     ui.revivePrefab = Template("Revive", BuildReviveScreen);
     ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
 }

@@ -96,6 +96,7 @@ public:
     Template notEnoughGoldPopUpPrefab, notEnoughWeaponEssencesPopUpPrefab, piggyBankPopUpPrefab, plinkoBonusPrefab;
     Template chestPanelPrefab, obtainedPanelPrefab, missionsPanelPrefab, dailyLoginPrefab, ultimateShopPrefab;
     Template worldSelectionUiPrefab, bossSelectionUiPrefab, bossUiPrefab;
+    Template itemContainerPrefab, itemSpecsPrefab;
 
     std::vector<BossLevel> bossLevels;
 
@@ -156,6 +157,8 @@ public:
     Ref<Node> ConfirmationPopUp(Confirmation question) const;
     /// Points at a control and says why it cannot be used. Without an icon it shows a padlock; information shows none.
     Ref<Node> BubbleNotification(std::string_view text, Node& target, Sprite icon = {}, bool isInfo = false) const;
+    /// The details of a piece of armour. Selling it throws coins at `itemSlot`, if there is one.
+    Ref<Node> OpenItemSpecs(ShopItemPtr item, Ref<Node> itemSlot) const;
     Ref<Node> OpenPlinkoBonus() const { return Open(plinkoBonusPrefab); }
     Ref<Node> OpenDoubleResourcesPopUp() const { return Open(doubleResourcesPopUpPrefab); }
     Ref<Node> OpenEnergyStatusPopUp() const { return Open(energyStatusPopUpPrefab); }
