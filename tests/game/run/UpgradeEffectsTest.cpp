@@ -16,7 +16,7 @@ public:
     }
     float DamageBehindTheTarget() { return DamageTo(1, {ahead, {0, 0, 7}}, 4); }
     float DamageBesideTheTarget() { return DamageTo(1, {ahead, {1.6f, 0, 5.2f}}, 10); }
-    float DamageAtAnAngle() { return DamageTo(1, {ahead, {1.5f, 0, 5.5f}, {2.6f, 0, 5}, {3.8f, 0, 4}}, 4); }
+    float DamageAtAnAngle() { return DamageTo(1, {{0, 0, 7.5f}, {1.7f, 0, 8.5f}, {-1.7f, 0, 8.5f}}, 4); }
     float DamageOutOfRange() { return DamageTo(0, {{0, 0, 10.5f}}, 3); }
 
     template <BulletEffect effect>
