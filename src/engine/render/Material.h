@@ -8,6 +8,8 @@ struct Material {
     Color tint;
     /// Below 1 the model is a ghost: see-through, drawn after all else and without a shadow.
     float opacity = 1;
+    /// Multiplies the opacity, but leaves the shadow: for what is only in the way of the view.
+    float thinning = 1;
     /// Covers the model, as far as its alpha says: the flash of a hit.
     Color flash = colors::white.WithAlpha(0);
     /// Stains the model, most of all its shaded side; middle gray leaves it as it is.

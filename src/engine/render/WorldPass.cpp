@@ -3,6 +3,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Scenery.h"
+#include "engine/render/VirtualCamera.h"
 
 namespace {
 
@@ -14,6 +15,20 @@ std::array<Vec4, 4> SidesOf(const View& view) {
     std::array sides{rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
     for (Vec4& side : sides) side /= Length(Vec3(side));
     return sides;
+}
+
+/// Scenery thins out as it comes between the camera and whoever that follows.
+float OpacityBefore(Vec3 subject, Vec3 eye, const Bounds& bounds) {
+    constexpr float subjectHeight = 1.5f;
+    constexpr float lowestCover = 2.5f;
+    constexpr float fadeWidth = 2;
+    constexpr float thinnest = 0.35f;
+    if (bounds.max.y < lowestCover) return 1;
+    subject.y += subjectHeight;
+    const Vec3 toEye = Normalized(eye - subject), toScenery = bounds.Center() - subject;
+    const float ahead = Dot(toScenery, toEye);
+    const float gap = Length(toScenery - toEye * ahead) - bounds.Size().x / 2;
+    return Lerp(thinnest, 1, std::max(gap / fadeWidth, -ahead));
 }
 
 }  // namespace
@@ -36,11 +51,19 @@ void WorldPass::CollectModels() {
         const Mat4 matrix = renderer->node().DrawMatrix();
         if (IsInView(*rig->GetModel(), matrix)) Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
     }
+    const VirtualCamera* shot = VirtualCamera::Shown();
+    const Node* subject = shot ? shot->follow.Get() : nullptr;
     for (const Scenery* scenery : Roster<Scenery>::All() | std::views::filter(isOnLayer)) {
         const Mat4 origin = scenery->node().DrawMatrix();
         for (const Scenery::Piece& piece : scenery->pieces) {
             const Mat4 matrix = origin * piece.matrix;
-            if (IsInView(*piece.model, matrix)) Add(*piece.model, matrix, {}, scenery->material);
+            if (!IsInView(*piece.model, matrix)) continue;
+            Material material = scenery->material;
+            if (subject) {
+                const Bounds bounds = piece.model->mesh.bounds.Transformed(matrix);
+                material.thinning = OpacityBefore(subject->DrawPosition(), stage.view.position, bounds);
+            }
+            Add(*piece.model, matrix, {}, material);
         }
     }
 }

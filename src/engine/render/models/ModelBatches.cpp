@@ -62,11 +62,12 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
     const float volume = glm::determinant(glm::mat3(matrix));
     if (material.opacity <= 0 || volume == 0) return;
 
-    Batch& batch = BatchFor(model, material.opacity < 1, volume < 0);
-    const bool castsShadow = material.castsShadow && !material.isGround && !batch.isGhost;
+    const float opacity = std::min(material.opacity, 1.0f) * material.thinning;
+    Batch& batch = BatchFor(model, opacity < 1, volume < 0);
+    const bool castsShadow = material.castsShadow && !material.isGround && material.opacity >= 1;
     batch.castsShadows |= castsShadow;
     batch.instances.push_back({
-        .tintAndOpacity = With(material.tint, std::min(material.opacity, 1.0f)),
+        .tintAndOpacity = With(material.tint, opacity),
         .flash = material.flash.ToVec4(),
         .dimAndGrayscale = With(material.dim, material.grayscale),
         .rimAndSize = With(material.rim, material.rimSize),
