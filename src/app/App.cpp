@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "content/core/GameScenes.h"
+#include "content/publisher/ProviderScreens.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -45,7 +46,8 @@ void App::FollowTextFocus() {
 }
 
 void App::ProvidePublisher(const Settings& settings) {
-    const LocalPublisher::Settings local{settings.dataFolder, settings.config, settings.isDebuggerEnabled};
+    const LocalPublisher::Settings local{settings.dataFolder, settings.config, settings.isDebuggerEnabled,
+                                         Template("Privacy", BuildPrivacyScreen)};
     auto publisher = std::make_unique<LocalPublisher>(engine.clock, local);
     publisher->Init();
     engine.ProvideAs<Publisher>(std::move(publisher));

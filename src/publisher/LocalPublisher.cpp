@@ -85,9 +85,9 @@ void LocalPublisher::ShowRatingPrompt() {
     Record("ratingPrompt", Json::object());
 }
 
-// TODO: open a screen that tells the player what is stored, and that it stays on the device.
 void LocalPublisher::ShowPrivacySettings() {
     Record("privacySettings", Json::object());
+    Instantiate(settings.privacyScreen);
 }
 
 void LocalPublisher::Record(std::string_view event, const Json& details) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/scene/Template.h"
 #include "platform/Clock.h"
 #include "publisher/Journal.h"
 #include "publisher/Publisher.h"
@@ -17,6 +18,8 @@ public:
         std::filesystem::path dataFolder;
         RemoteConfig config;
         bool isDebuggerEnabled = false;
+        /// A canvas of its own that removes itself.
+        Template privacyScreen;
     };
 
     LocalPublisher(const Clock& clock, Settings settings);

@@ -33,7 +33,6 @@ Driver::Driver(HeadlessGame& game)
       errorCounter([this](LogLevel level, std::string_view) { errorCount += level == LogLevel::Error; }) {}
 
 Driver::Handler Driver::HandlerOf(std::string_view command) {
-    // TODO: "cheat", once there is a debugger to open.
     static const std::map<std::string_view, Handler> handlers = {
         {"wait", &Driver::Wait},       {"clock", &Driver::Clock},
         {"restart", &Driver::Restart}, {"get", &Driver::Get},
@@ -43,7 +42,7 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"stats", &Driver::Stats},     {"tap", &Driver::Tap},
         {"drag", &Driver::Drag},       {"stick", &Driver::Stick},
         {"monkey", &Driver::Monkey},   {"state", &Driver::State},
-        {"bot", &Driver::PlayBot},
+        {"bot", &Driver::PlayBot},     {"cheat", &Driver::Cheat},
     };
     const auto found = handlers.find(command);
     if (found == handlers.end()) throw CommandError(fmt::format("there is no command \"{}\"", command));

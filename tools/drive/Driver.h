@@ -49,6 +49,7 @@ private:
     // Playing
     void State(Arguments& arguments, Json& answer);
     void PlayBot(Arguments& arguments, Json& answer);
+    void Cheat(Arguments& arguments, Json& answer);
 
     HeadlessGame& game;
     Fingers fingers;

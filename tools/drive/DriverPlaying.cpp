@@ -8,6 +8,7 @@
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/waves/WaveController.h"
+#include "game/shop/GameProgressDebugger.h"
 
 namespace {
 
@@ -49,4 +50,23 @@ void Driver::PlayBot(Arguments& arguments, Json& answer) {
     const bool hasEnded = Bot(game, fingers).Play(seconds, *goal);
     DescribeRun(answer);
     answer["ended"] = hasEnded;
+}
+
+void Driver::Cheat(Arguments& arguments, Json& answer) {
+    using Page = Quarro::Mirel::Debugger::Screen;
+    Page page;
+    GameProgressDebugger().SetupScreen(page);
+    // A label of several words needs no quotes.
+    const std::string line = arguments.Text() + ' ';
+    const auto control = std::ranges::find_if(
+        page.controls, [&](const Page::Control& candidate) { return line.starts_with(candidate.label + ' '); });
+    if (control == page.controls.end()) throw CommandError("the cheat page has no such control");
+
+    // The first world is built, and a first game started, in the frames after loading.
+    constexpr double startUpSeconds = 0.2;
+    game.FinishLoading();
+    if (!Gameplay().player) game.RunSeconds(startUpSeconds);
+    control->callback(line.substr(control->label.size()));
+    game.RunFrames(1);
+    if (control->HasInput()) answer["value"] = control->refreshFunc();
 }

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     options.add_option("--seed", settings.seed)->type_name("N")->capture_default_str();
     options.add_option("--now", now, "The date at launch")->capture_default_str();
     options.add_option("--size", size, "The screen, in pixels")->capture_default_str();
+    options.add_flag("--debug", settings.isDebuggerEnabled, "Shows the debugger's button");
     options.add_option("script", scriptFile, "The commands; otherwise standard input")->check(CLI::ExistingFile);
 
     return RunProgram(options, argc, argv, [&] {

@@ -1,6 +1,7 @@
 #include "content/core/ManagerHolder.h"
 
 #include "content/core/EconomyManagers.h"
+#include "content/publisher/ProviderScreens.h"
 #include "content/run/GameplayTemplates.h"
 #include "content/ui/InterfaceRoot.h"
 #include "engine/scene/Scene.h"
@@ -55,5 +56,6 @@ void BuildManagerHolder(Node& root) {
         Template("FeatureManager", BuildPlain<FeatureManager>),
 
         Template("BestAdManager", BuildPlain<BestAdManager>),
+        Template("Debugger", BuildDebugger),
     };
 }

@@ -1,19 +1,24 @@
 #include "content/ui/InterfaceRoot.h"
 
 #include "content/kit/Kit.h"
+#include "content/menus/Announcement.h"
+#include "content/menus/Footer.h"
 #include "content/menus/Header.h"
 #include "content/menus/ItemTiles.h"
+#include "content/menus/Options.h"
+#include "content/menus/Unfinished.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Messages.h"
 #include "content/ui/ResultScreens.h"
 #include "content/ui/UpgradeChoice.h"
+#include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
 
-/// From back to front. The top panel joins after the tabs' views.
+/// From back to front. The top panel joins before the tabs' views.
 void BuildMainCanvas(GUIManager& ui) {
     Node& root = ui.node();
     ui.mainCanvas = Canvas::AddTo(root);
@@ -21,9 +26,10 @@ void BuildMainCanvas(GUIManager& ui) {
 
     AddPulse(ui);
     AddJoystick(ui);
-    ui.tabViews = AddRect(root, "TabViews").node();
     AddStartWaveButton(ui);
+    ui.tabViews = AddRect(root, "TabViews").node();
     ui.header = AddHeader(root);
+    ui.footer = AddFooter(root);
     AddUpgradeChoice(root);
 }
 
@@ -45,6 +51,13 @@ void SetTemplates(GUIManager& ui) {
     ui.itemContainerPrefab = Template("ItemContainer", BuildItemContainer);
     ui.revivePrefab = Template("Revive", BuildReviveScreen);
     ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
+    ui.settingsPrefab = Template("Options", BuildOptions);
+    ui.featureDisplay = Template("Announcement", BuildAnnouncement);
+    ui.worldSelectionUiPrefab = Template("ChapterMap", UnfinishedSubScreen("Chapters", "menu-map"));
+    ui.bossSelectionUiPrefab = Template("BossSelection", UnfinishedSubScreen("Bosses", "menu-boss"));
+    ui.ultimateShopPrefab = Template("UltimateShop", UnfinishedSubScreen("Ultimates", "menu-ultimate"));
+    ui.dailyLoginPrefab = Template("DailyLogin", UnfinishedPopup("Daily Bonus", "menu-daily"));
+    ui.missionsPanelPrefab = Template("Missions", UnfinishedPopup("Missions", "menu-missions"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/core/save/PlayerPreferences.h"
-// TODO: #include "game/menus/FooterController.h"
+#include "game/menus/FooterController.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/GUIManager.h"
 
@@ -71,15 +71,15 @@ void HeaderController::PauseButtonOnClick() const {
 }
 
 void HeaderController::RedirectToShop() const {
-    // TODO: Gui().footer->RedirectToShop();
+    Gui().footer->RedirectToShop();
 }
 
 void HeaderController::RedirectToShopDailyDeals() const {
-    // TODO: Gui().footer->RedirectToShopDailyDeals();
+    Gui().footer->RedirectToShopDailyDeals();
 }
 
 void HeaderController::RedirectToShopGolds() const {
-    // TODO: Gui().footer->RedirectToShopGolds();
+    Gui().footer->RedirectToShopGolds();
 }
 
 void HeaderController::EnergyDisplayOnClick() const {

@@ -80,7 +80,7 @@ public:
     Ref<UiRect> canvasRect;
     Ref<HeaderController> header;
     Ref<FooterController> footer;
-    /// Holds the views of the menu's tabs: in front of the joystick, behind everything else.
+    /// Holds the views of the menu's tabs: in front of the run's controls, behind the header and the footer.
     Ref<Node> tabViews;
     Ref<Node> joyStickUi;
     Ref<Joystick> joystick;
@@ -153,6 +153,8 @@ public:
 
     /// On the overlay, in front of all that is open.
     Ref<Node> Open(const Template& popup) const;
+    /// Removes what is on the overlay and the upgrade choice, unanswered.
+    void ClosePopups();
     Ref<Node> OpenOptions() const { return Open(settingsPrefab); }
     Ref<Node> ConfirmationPopUp(Confirmation question) const;
     /// Points at a control and says why it cannot be used. Without an icon it shows a padlock; information shows none.

@@ -46,7 +46,7 @@ bool Bot::Play(double seconds, Goal goal) {
 
 bool Bot::AnswerScreen() {
     if (Gameplay().upgradeUi->isActive) return PickUpgrade();
-    return TryTap("ReviveButton") || TryTap("CloseButton") || TryTap("StartWaveButton");
+    return TryTap("AnnouncementCover") || TryTap("ReviveButton") || TryTap("CloseButton") || TryTap("StartWaveButton");
 }
 
 bool Bot::PickUpgrade() {

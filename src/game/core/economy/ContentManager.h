@@ -7,6 +7,7 @@
 #include "game/core/items/ShopItem.h"
 
 struct ItemPresentable;
+enum class WeaponType;
 
 /// The balance rules between runs: the ladder of ranks, prices, refunds and rewards. One of the managers.
 class ContentManager : public Behaviour {
@@ -64,6 +65,15 @@ public:
     void Sell(ShopItemPtr shopItem, const ItemPresentable& presentable);
     /// The hit points that a piece of armour adds. Throws when the catalogue lacks its row.
     int GetHpAmountOf(const ShopItem& item) const;
+
+    /// Empty for a kind that has nothing special.
+    static std::string_view GetWeaponMainDescription(WeaponType weaponType);
+
+    static int GetMaxUltimateLevelFor(int rank);
+    /// The gold from this level of an ultimate ability to the next.
+    static int GetUltimateLevelUpPriceFor(int level);
+    /// The diamonds from this rank to the next.
+    static int GetUltimateRankUpPriceFor(int rank);
 
     /// Counts down to 1, which makes the next chest of the shop a legendary one.
     int GetNextLegendaryChestIndex() const;

@@ -12,6 +12,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/run/CameraManager.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/run/waves/WaveController.h"
@@ -65,7 +66,7 @@ void GameplayManager::Win() {
     RootManager::hapticManager->Haptic(HapticPattern::Success);
     cameras.SwitchCameraTo(CameraState::Win);
     RootManager::audioManager->PlaySfx("LevelSuccess");
-    CallAfter(world, [this] { Start(OnChapterEnd()); }, resultDelay);
+    CallAfter(world, [this] { levelSettings->Start(OnChapterEnd()); }, resultDelay);
 }
 
 Routine GameplayManager::OnChapterEnd() {

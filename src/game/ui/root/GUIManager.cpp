@@ -12,7 +12,7 @@ namespace {
 constexpr int renderWidth = 600;
 constexpr float coverHoldSeconds = 0.4f;
 constexpr float coverFadeSeconds = 0.4f;
-/// In front of the pulse, the joystick and the tabs' views.
+/// In front of the pulse, the joystick and the start button, and behind the tabs' views.
 constexpr int topPanelSiblingIndex = 3;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/hud/WarningController.h"
 #include "game/ui/popups/ConfirmationPopupController.h"
@@ -7,6 +8,14 @@
 
 Ref<Node> GUIManager::Open(const Template& popup) const {
     return popup ? &Instantiate(popup, {.parent = &overlayCanvas->node()}) : nullptr;
+}
+
+void GUIManager::ClosePopups() {
+    for (Node* child : overlayCanvas->node().Children()) {
+        if (!notification->IsWithin(*child)) Destroy(child);
+    }
+    if (Gameplay().upgradeUi->isActive) Gameplay().upgradeUi->CloseUpgradesUi();
+    ClearFloatingTexts();
 }
 
 Ref<Node> GUIManager::OpenInGame(const Template& popup) const {

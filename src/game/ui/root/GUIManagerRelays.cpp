@@ -1,5 +1,5 @@
-// TODO: #include "game/menus/BattleTab.h"
-// TODO: #include "game/menus/FooterController.h"
+#include "game/menus/BattleTab.h"
+#include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
@@ -16,19 +16,19 @@ Ref<Node> GUIManager::HeaderLevelLabel() const {
 }
 
 void GUIManager::UpdateFooterBadges() const {
-    // TODO: if (footer) footer->UpdateFooterBadges();
+    footer->UpdateFooterBadges();
 }
 
 void GUIManager::UpdatePiggyBankStatus() const {
-    // TODO: if (BattleTab_) BattleTab_->UpdatePiggyBankStatus();
+    if (BattleTab_) BattleTab_->UpdatePiggyBankStatus();
 }
 
-void GUIManager::AutoLootRvButtonEnabled([[maybe_unused]] bool show) const {
-    // TODO: if (BattleTab_) BattleTab_->AutoLootRvButtonEnabled(show);
+void GUIManager::AutoLootRvButtonEnabled(bool show) const {
+    if (BattleTab_) BattleTab_->AutoLootRvButtonEnabled(show);
 }
 
 void GUIManager::HideUltimateButton() const {
-    // TODO: if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
+    if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
 }
 
 // TODO: pass these on to the shop tab, the ultimate button and the inventory tab.

@@ -4,7 +4,7 @@
 #include "game/core/economy/SubscriptionsManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/FeatureManager.h"
-// TODO: #include "game/menus/FooterController.h"
+#include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
@@ -76,5 +76,5 @@ void GUIManager::ShowTopPanel(bool show) const {
 
 void GUIManager::ShowFooter(bool show) {
     isFooterShown = show;
-    // TODO: if (footer) show ? footer->Show() : footer->Hide();
+    show ? footer->Show() : footer->Hide();
 }

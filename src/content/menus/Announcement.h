@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The template of `FeatureDisplay`.
+void BuildAnnouncement(Node& root);

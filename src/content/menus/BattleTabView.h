@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The template of `BattleTab`.
+void BuildBattleTab(Node& root);

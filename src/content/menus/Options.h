@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The template of `OptionsController`.
+void BuildOptions(Node& root);
