@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/base/ExpandController.h"
-#include "game/base/Turret.h"
+#include "game/base/turrets/TurretInteractPopUpController.h"
 
 class CharInteractor;
 
@@ -13,13 +13,6 @@ class CharInteractor;
 class ExpandZoneInteractController : public Behaviour {
 public:
     Ref<ExpandController> expandZone;
-};
-
-class TurretSpawner : public Behaviour {
-public:
-    Ref<Turret> turret;
-
-    void IsPlayerOnIt(bool /*isOnIt*/) {}
 };
 
 enum class InteractZoneType { UpgradeBase, HireSoldier, BuyLoot, ShopVendor, BuyPet };
@@ -37,11 +30,4 @@ class InteractPopUpController : public Behaviour {
 public:
     void SetUp(ExpandController&) {}
     void SetUp(InteractZoneController&) {}
-};
-
-class TurretInteractPopUpController : public Behaviour {
-public:
-    Ref<TurretSpawner> activeTurretSpawner;
-
-    void SetUp(TurretSpawner& spot) { activeTurretSpawner = spot; }
 };

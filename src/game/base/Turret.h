@@ -1,32 +1,72 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <vector>
 
-enum class TurretType {
-    Bullet,
-    Minigun,
-    Laser,
-    Rocket,
-    Electric,
-    Grenade,
-    Frost,
-    Piercing,
-    Lucky,
-    Blackrock,
-    Fire,
-    Poison,
-    Sniper,
-    Ricochet,
-    Bloodthirst,
-};
+#include "engine/scene/Node.h"
+#include "game/base/turrets/TurretKind.h"
 
-/// A gun of the base that stands on a turret spot.
-///
-/// TODO: aiming, firing and the kinds.
+class Bullet;
+class Enemy;
+class TurretGun;
+class TurretSharedController;
+
+/// An automatic gun of the base: its level, its choice of target and its damage. A subclass for each family does the
+/// shooting, and the `TurretSharedController` on the same node is its body. Its spot owns it, and replaces it to change
+/// the level.
 class Turret : public Behaviour {
 public:
-    /// From 1 to 3.
-    int turretLevel = 1;
+    static constexpr int MAX_LEVEL = 3;
+    static constexpr int BASE_PRICE = 500;
+    static constexpr float MAX_DISTANCE = 7;
+    static constexpr float EXTRA_DIST_PER_LEVEL = 2.5f;
 
-    virtual TurretType turretType() const = 0;
+    int turretLevel = 1;
+    float range = MAX_DISTANCE;
+    Ref<TurretSharedController> turretController;
+    Ref<Enemy> target;
+    /// A showcase: it sweeps and fires blanks in bursts.
+    bool isSimulationModeActive = false;
+    bool isSimulatingFireRightNow = false;
+
+    explicit Turret(TurretType type) : type(type) {}
+
+    TurretType turretType() const { return type; }
+    const TurretKind& Kind() const { return TurretKind::Of(type); }
+    float attackCd() const;
+    float levelDamageMultiplier() const;
+    /// The factor on every delay between shots.
+    float levelSpeedMultiplier() const;
+    static float RangeAt(int level);
+
+    /// Before its first frame.
+    void SetLevel(int level);
+    /// Of one shot at its target.
+    float GetDamage() const;
+
+protected:
+    /// In every frame in which it acts, after the choice of target.
+    virtual void Updated() = 0;
+    virtual void FindTarget();
+
+    const std::vector<Ref<TurretGun>>& Guns() const;
+    bool WantsToFire() const { return target || isSimulatingFireRightNow; }
+    bool IsWithin(const Enemy& enemy, float distance) const;
+    /// False while the last search is too recent. True begins that wait.
+    bool BeginSearch();
+    /// Those in range or nearly so, nearest first.
+    std::vector<Ref<Enemy>> EnemiesNearby(int maxCount) const;
+    /// False while the gun waits after its last turn. True begins that wait.
+    bool TakeTurn(TurretGun& gun) const;
+    /// One of its kind's, armed and at rest. It counts as the player's.
+    Bullet& LoadBullet(Vec3 position);
+
+private:
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+    Enemy* FarthestEnemyInRange() const;
+    Routine SimulateBursts();
+
+    TurretType type;
+    bool isDistanceCheckOnCd = false;
 };

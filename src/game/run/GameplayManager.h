@@ -14,6 +14,7 @@
 #include "game/run/PrefabData.h"
 #include "game/run/TutorialObject.h"
 
+class Bullet;
 class CharActor;
 class DangerZoneController;
 class ExpandController;
@@ -69,6 +70,7 @@ public:
     std::vector<Ref<TurretSpawner>> turretSpawners;
     std::vector<Ref<PetController>> petControllers;
     std::vector<TutorialObject> tutorialObjects;
+    std::vector<Ref<Bullet>> guidedBullets;
     /// Hidden while a numbered wave runs.
     std::vector<Ref<Node>> disableWhenWaveStarts;
     /// Shared with the saved chapter progress.
@@ -200,6 +202,7 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnFrame() override;
+    void OnPhysicsStep() override;
 
     void LoadResources();
     void UpdateEnergyStatus();
@@ -220,6 +223,9 @@ private:
     void ResumeWaveAfterRevive();
 
     void MakeCollectable(Node& drop, std::string_view tag);
+
+    void SpawnSavedPets();
+    void HandleRockets();
 
     void CollectBase();
     void CalculateChapterPriceMultiplier();

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr float longestFlight = 2;
 constexpr float bounceDamageShare = 0.7f;
 constexpr float shortestBounce = 0.1f;
 /// How long a companion stays behind, so that what it has given off can fade.
@@ -32,7 +31,7 @@ void Bullet::OnCreate() {
     rigidbody->useGravity = false;
 }
 
-void Bullet::Launch(float speed) {
+void Bullet::Launch(float speed, float longestFlight) {
     rigidbody->SetVelocity(node().Forward() * speed);
     CallAfter(*this, [this] { DestroyBullet(); }, longestFlight, {.tag = PoolController::JunkTag(node())});
 }
@@ -104,6 +103,7 @@ void Bullet::SpawnBulletWithDirection(float y) {
 void Bullet::DestroyBullet() {
     node().SetTag(Node::untagged);
     ReleaseEnhance();
+    if (type == BulletType::GuidedBullet) std::erase(Gameplay().guidedBullets, Ref(*this));
     if (bulletPrefabName.empty()) {
         Destroy(node());
         return;

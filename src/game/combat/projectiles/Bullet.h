@@ -59,8 +59,8 @@ public:
     /// An armed bullet from the pool, at rest.
     static Bullet& FromPool(const std::string& prefabName, Vec3 position);
 
-    /// Sends it off along its facing. It goes away by itself if it hits nothing.
-    void Launch(float speed = SPEED);
+    /// Sends it off along its facing. It goes away by itself if it hits nothing in that time.
+    void Launch(float speed = SPEED, float longestFlight = 2);
     /// Lets the pooled companion that shows this effect ride on it.
     void AddEnhance(BulletEffect effect);
 

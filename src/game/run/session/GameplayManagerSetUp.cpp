@@ -76,6 +76,7 @@ void GameplayManager::CreatePlayer() {
     bar.UpdateScale(playerBarScale);
     bar.SetVisibility(false);
     playerFinalMaxHp = bar.maxHp;
+    SpawnSavedPets();
 }
 
 void GameplayManager::AimCamerasAtPlayer() {
@@ -107,6 +108,8 @@ void GameplayManager::EndSession() {
 
     enemies.clear();
     playerPets.clear();
+    petControllers.clear();
+    guidedBullets.clear();
     disableWhenWaveStarts.clear();
     // A new list: the old one may be the saved progress's, which a chapter that is only left must keep.
     collectedItems = NewSharedList<ShopItemPtr>();

@@ -1,0 +1,74 @@
+#include "content/base/TurretSpot.h"
+
+#include "content/combat/Walker.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/sprites/RingRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
+
+namespace {
+
+constexpr float half = turretSpotSize / 2;
+constexpr float starSize = 0.9f;
+
+SpriteRenderer& AddSquare(Node& spot) {
+    Node& node = spot.AddChild("Square");
+    node.SetLocalEuler({90, 0, 0});
+    auto& square = node.Add<SpriteRenderer>();
+    square.sprite = Sprite("turret-spot");
+    square.size = Vec2(turretSpotSize);
+    square.depth = WorldDepth::Ground;
+    square.order = 1;
+    return square;
+}
+
+WorldText& AddSign(Node& parent, std::string name, Vec3 position, std::string_view text) {
+    auto& sign = parent.AddChild(std::move(name), position).Add<WorldText>();
+    sign.SetFontSize(18);
+    sign.SetText(text);
+    return sign;
+}
+
+Node& AddRangeRing(Node& spot) {
+    Node& range = spot.AddChild("Range");
+    RingRenderer& ring = AddGroundRing(range, "Ring", 0.5f, 0.008f, Color::Hex(0x2F86F6));
+    ring.innerAlpha = 0.13f;
+    ring.order = 2;
+    range.SetActive(false);
+    return range;
+}
+
+SpriteRenderer& AddStar(Node& parent, int index) {
+    const Vec3 position{static_cast<float>(index - 1) * starSize, 0.5f, -half - 0.2f};
+    auto& star = parent.AddChild("Star", position).Add<SpriteRenderer>();
+    star.sprite = Sprite("star-empty");
+    star.size = Vec2(starSize);
+    star.facesCamera = true;
+    return star;
+}
+
+}  // namespace
+
+TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int uid, TurretType type) {
+    Node& root = parent.AddChild("TurretSpot", localPosition);
+    root.SetLocalEuler({0, yaw, 0});
+    root.SetTag("TurretSpawner");
+    root.SetLayer(Layer::Zone);
+    root.Add<Collider>(ColliderShape::Box({turretSpotSize, 2, turretSpotSize}, {0, 1, 0}), Collider::Trigger);
+
+    // What is read stays square to the camera, however the turret is turned.
+    Node& markings = root.AddChild("Markings");
+    markings.SetLocalEuler({0, -yaw, 0});
+
+    auto& spot = root.Add<TurretSpawner>();
+    spot.uid = uid;
+    spot.turretTypeForThis = type;
+    spot.bg = AddSquare(markings);
+    spot.rangeIndicator = AddRangeRing(markings);
+    spot.title = AddSign(markings, "Title", {0, 0, half + 0.3f}, "");
+    spot.upgradeInteract = AddSign(markings, "Upgrade", {0, 0, -half - 0.8f}, "UPGRADE");
+    spot.upgradeInteract->node().SetActive(false);
+    spot.starActive = Sprite("star-full");
+    for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(markings, i));
+    return spot;
+}

@@ -1,0 +1,51 @@
+#include "game/base/turrets/LauncherTypeTurret.h"
+
+#include "engine/scene/Engine.h"
+#include "game/base/turrets/TurretSharedController.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/projectiles/Bullet.h"
+#include "game/enemies/Enemy.h"
+#include "game/run/GameplayManager.h"
+
+namespace {
+
+constexpr float dropDistance = 2;
+constexpr float nearestChoice = 2.2f;
+constexpr int mostCandidates = 10;
+constexpr std::size_t frontCount = 3;
+constexpr float launchElevation = 60;
+constexpr float rocketDamageShare = 0.75f;
+
+}  // namespace
+
+void LauncherTypeTurret::FindTarget() {
+    if (target && IsWithin(*target, dropDistance)) target = nullptr;
+    if (!target || target->actor->isDead()) target = GetRandomTargetFromFronts();
+}
+
+Ref<Enemy> LauncherTypeTurret::GetRandomTargetFromFronts() {
+    if (!BeginSearch()) return target;
+    std::vector<Ref<Enemy>> candidates = EnemiesNearby(mostCandidates);
+    std::erase_if(candidates, [this](const Ref<Enemy>& enemy) { return IsWithin(*enemy, nearestChoice); });
+    if (candidates.empty()) return nullptr;
+    return candidates[Rng().Index(std::min(candidates.size(), frontCount))];
+}
+
+void LauncherTypeTurret::Updated() {
+    if (!WantsToFire()) return;
+    for (const Ref<TurretGun>& rack : Guns()) {
+        if (!TakeTurn(*rack)) continue;
+        if (!isSimulationModeActive) FireFrom(rack->Muzzle());
+        rack->ShowShot();
+    }
+}
+
+void LauncherTypeTurret::FireFrom(const Node& tube) {
+    Bullet& rocket = LoadBullet(tube.Position());
+    rocket.node().SetRotation(turretController->swivel->Rotation() * Euler(-launchElevation, 0, 0));
+    rocket.damage *= rocketDamageShare;
+    rocket.type = BulletType::GuidedBullet;
+    // The steering gives it its speed.
+    rocket.Launch(0);
+    Gameplay().guidedBullets.emplace_back(rocket);
+}

@@ -1,0 +1,71 @@
+#include "game/base/turrets/TurretSpawner.h"
+
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/tween/Tween.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/run/GameplayManager.h"
+
+namespace {
+
+constexpr float pricePerLevel = 0.75f;
+constexpr int priceStep = 10;
+constexpr float dimAlpha = 0.3f;
+constexpr float dimSeconds = 0.1f;
+constexpr float lightSeconds = 0.5f;
+
+}  // namespace
+
+void TurretSpawner::OnFirstFrame() {
+    title->SetText(TurretTitle(turretTypeForThis));
+    if (!isBought) Gameplay().disableWhenWaveStarts.emplace_back(node());
+}
+
+void TurretSpawner::Bought(int level, bool fromSave) {
+    if (!std::exchange(isBought, true)) {
+        title->node().SetActive(false);
+        upgradeInteract->node().SetActive(true);
+        // The turret has to stay for the fight.
+        std::erase(Gameplay().disableWhenWaveStarts, Ref(node()));
+        Gameplay().disableWhenWaveStarts.emplace_back(upgradeInteract->node());
+    }
+    if (turret) Destroy(turret->node());
+    turret = AddTurret(turretTypeForThis, level);
+
+    ShowTurretStars(turret->turretLevel);
+    IsPlayerOnIt(!fromSave);
+    if (level >= Turret::MAX_LEVEL) upgradeInteract->SetText("MAX");
+}
+
+Turret& TurretSpawner::AddTurret(TurretType turretType, int level) {
+    auto& built = Instantiate<Turret>(Gameplay().prefabs[TurretTemplateName(turretType)], {.parent = &node()});
+    built.SetLevel(level);
+    return built;
+}
+
+void TurretSpawner::ShowTurretStars(int starAmount) {
+    for (int i = 0; i < starAmount; ++i) stars.at(i)->sprite = starActive;
+}
+
+int TurretSpawner::Price() const {
+    return PriceFor(turret ? turret->turretLevel + 1 : 1);
+}
+
+int TurretSpawner::PriceFor(int level) {
+    using namespace TolmoExtensions;
+    const float price = std::max(1.0f, pricePerLevel * static_cast<float>(level)) * Turret::BASE_PRICE *
+                        Gameplay().chapterPriceMultiplier;
+    return static_cast<int>(ToNearestMultiple(price, priceStep, ROUNDING::UP));
+}
+
+void TurretSpawner::InteractSquareVisuals(bool active) {
+    const float alpha = active || isBought ? 1 : dimAlpha;
+    tween::Fade(bg, alpha, dimSeconds);
+    tween::Fade(title, alpha, dimSeconds);
+}
+
+void TurretSpawner::IsPlayerOnIt(bool playerOnIt) {
+    tween::Tint(bg, playerOnIt ? colors::green : colors::white, lightSeconds);
+    rangeIndicator->SetActive(playerOnIt);
+    if (playerOnIt) rangeIndicator->SetLocalScale(turret ? 2 * turret->range : 1);
+}
