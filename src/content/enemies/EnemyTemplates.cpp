@@ -153,6 +153,7 @@ void AddEnemyTemplates(PrefabData& data) {
     for (const EnemySkin skin : EnumValues<EnemySkin>()) {
         if (skin == EnemySkin::Indexed || skin == EnemySkin::Ignored || skin == EnemySkin::Zombie) continue;
         data.Prefabs.emplace_back(std::string(EnumName(skin)), BuildBanditSkin);
+        data.Prefabs.emplace_back(HiredSkinName(skin), BuildBanditSkin);
     }
     data.Prefabs.emplace_back("MeleeEnemy", BuildMeleeBandit);
     data.Prefabs.emplace_back("RangedEnemy", BuildRangedBandit);

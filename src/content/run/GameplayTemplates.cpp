@@ -1,5 +1,6 @@
 #include "content/run/GameplayTemplates.h"
 
+#include "content/base/TurretTemplates.h"
 #include "content/combat/FieldTemplates.h"
 #include "content/combat/PlayerTemplates.h"
 #include "content/combat/ProjectileTemplates.h"
@@ -38,6 +39,7 @@ PrefabData AllTemplates() {
     AddFloatingTextTemplates(data);
     AddPickupTemplates(data);
     AddPropTemplates(data);
+    AddTurretTemplates(data);
     AddTopPanelTemplate(data);
 
     return data;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/math/Enum.h"
 #include "engine/scene/Node.h"
 
 class ModelRenderer;
@@ -23,6 +24,11 @@ enum class EnemySkin {
     PhoenixBig,
     Zombie,
 };
+
+/// The template of the same skin in the blue of the player's side.
+inline std::string HiredSkinName(EnemySkin skin) {
+    return "Hired" + EnumName(skin);
+}
 
 /// The parts of an enemy's model that its other components need. On the root of a skin, or of a zombie.
 class EnemySkinController : public Behaviour {

@@ -224,7 +224,6 @@ private:
 
     void MakeCollectable(Node& drop, std::string_view tag);
 
-    void SpawnSavedPets();
     void HandleRockets();
 
     void CollectBase();

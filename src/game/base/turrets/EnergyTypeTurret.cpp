@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float rayLength = 50;
+constexpr float showcaseBeamLength = 20;
 constexpr float strikeDelay = 0.2f;
 
 constexpr int mostChainCandidates = 10;
@@ -53,7 +54,8 @@ void EnergyTypeTurret::TryShoot() {
         for (const Ref<TurretGun>& gun : Guns()) end = TryHitFrom(gun->Muzzle());
     }
     for (const Ref<TurretGun>& gun : Guns()) {
-        gun->laser->SetEnabled(end || isSimulatingFireRightNow);
+        if (isSimulatingFireRightNow) end = gun->Muzzle().TransformPoint({0, 0, showcaseBeamLength});
+        gun->laser->SetEnabled(end.has_value());
         if (end) EnableRenderPositionsFor(*gun, *end);
     }
 }

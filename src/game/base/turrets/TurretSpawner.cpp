@@ -3,13 +3,12 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/tween/Tween.h"
-#include "game/core/TolmoExtensions.h"
+#include "game/base/BaseRules.h"
 #include "game/run/GameplayManager.h"
 
 namespace {
 
 constexpr float pricePerLevel = 0.75f;
-constexpr int priceStep = 10;
 constexpr float dimAlpha = 0.3f;
 constexpr float dimSeconds = 0.1f;
 constexpr float lightSeconds = 0.5f;
@@ -52,10 +51,9 @@ int TurretSpawner::Price() const {
 }
 
 int TurretSpawner::PriceFor(int level) {
-    using namespace TolmoExtensions;
     const float price = std::max(1.0f, pricePerLevel * static_cast<float>(level)) * Turret::BASE_PRICE *
                         Gameplay().chapterPriceMultiplier;
-    return static_cast<int>(ToNearestMultiple(price, priceStep, ROUNDING::UP));
+    return RoundedPrice(price);
 }
 
 void TurretSpawner::InteractSquareVisuals(bool active) {

@@ -50,7 +50,8 @@ void Enemy::SetSkinAndRelatedTransforms() {
     const EnemySkin skin = enemySkin == EnemySkin::Indexed ? NextBanditSkin(isParagon) : enemySkin;
     if (skinController) Destroy(skinController->node());
 
-    Node& model = Instantiate(Gameplay().prefabs[EnumName(skin)], {.parent = &node()});
+    const std::string name = isOnPlayerSide() ? HiredSkinName(skin) : EnumName(skin);
+    Node& model = Instantiate(Gameplay().prefabs[name], {.parent = &node()});
     skinController = model.Get<EnemySkinController>();
     if (isPet) model.SetLocalScale(petScale);
 

@@ -1,4 +1,6 @@
+#include "engine/math/Enum.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Engine.h"
 #include "game/base/PetController.h"
 #include "game/base/turrets/LauncherTypeTurret.h"
 #include "game/combat/CharActor.h"
@@ -34,7 +36,7 @@ void Steer(const Bullet& rocket) {
 
 }  // namespace
 
-void GameplayManager::SpawnSavedPets() {
+void GameplayManager::CreateSavedPets() {
     if (isInfiniteWaveActive()) return;
     for (const Pet& saved : PlayerPreferences::Instance().playerData.pets) {
         const Vec3 offset{Rng().Range(-petScatter, petScatter), 0, Rng().Range(-petScatter, petScatter)};

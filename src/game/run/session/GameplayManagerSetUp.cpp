@@ -76,7 +76,7 @@ void GameplayManager::CreatePlayer() {
     bar.UpdateScale(playerBarScale);
     bar.SetVisibility(false);
     playerFinalMaxHp = bar.maxHp;
-    SpawnSavedPets();
+    CreateSavedPets();
 }
 
 void GameplayManager::AimCamerasAtPlayer() {
