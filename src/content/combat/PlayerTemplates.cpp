@@ -100,9 +100,7 @@ void BuildPlayer(Node& root) {
     CharActor& actor = AddArmedWalker(root, {.model = "Soldier", .layer = Layer::Player, .height = 3.1f});
     Node& model = actor.renderer.front()->node();
     model.Add<AnimationEventController>().isPlayer = true;
-    for (const PlayerSkinType skin : EnumValues<PlayerSkinType>()) {
-        root.Get<CharEquipment>().playerSkinList.push_back(fmt::format("Player{}", EnumName(skin)));
-    }
+    root.Get<CharEquipment>().playerSkinList = PlayerOutfits();
     AddUnderCircle(root, playerBlue);
     root.Get<CharInteractor>().progressController = AddProgressRing(root);
 
@@ -146,6 +144,12 @@ void BuildRangeArea(Node& root) {
 }
 
 }  // namespace
+
+std::vector<std::string> PlayerOutfits() {
+    std::vector<std::string> models;
+    for (const PlayerSkinType skin : EnumValues<PlayerSkinType>()) models.push_back("Player" + EnumName(skin));
+    return models;
+}
 
 void AddPlayerTemplates(PrefabData& data) {
     data.Prefabs.emplace_back("Player", BuildPlayer);

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/menus/BattleTabView.h"
+#include "content/menus/InventoryScreens.h"
 #include "content/menus/Unfinished.h"
 #include "content/ui/Widgets.h"
 #include "game/menus/FooterController.h"
@@ -30,7 +31,7 @@ TabRow RowOf(MenuTab which) {
         case MenuTab::Weapons: return {"menu-weapons", UnfinishedTab("Weapons", "menu-weapons")};
         case MenuTab::Battle: return {"swords", BuildBattleTab};
         case MenuTab::Inventory:
-            return {"menu-backpack", UnfinishedTab("Inventory", "menu-backpack"), UnlockType::ReachChapter, 2,
+            return {"menu-backpack", BuildInventoryTab, UnlockType::ReachChapter, 2,
                     "Wear the armor that you find, and merge spare pieces into better ones."};
         case MenuTab::Talents:
             return {"star-full", UnfinishedTab("Talents", "star-full"), UnlockType::ReachPlayerLevel, 2,

@@ -32,6 +32,20 @@ Node& AddEquippedStamp(Node& card) {
     return stamp;
 }
 
+void AddMarks(InventorySlot& slot) {
+    Node& root = slot.node();
+    const auto addMark = [&](std::string_view sprite, std::string name, const Place& place) -> Node& {
+        return Hidden(kit::Icon(root, sprite, {.at = place, .name = std::move(name)}).node());
+    };
+    slot.upgradeArrow = addMark("upgrade-arrow", "UpgradeArrow", at::TopRight({28, 30}, {-4, -4}));
+    slot.blackOutCover = Hidden(kit::Box(root, palette::well.WithAlpha(0.62f), {.name = "Cover", .radius = 16}).node());
+    slot.lockedIcon = addMark("lock", "Locked", at::Center({38, 38}));
+    slot.selectedIcon = addMark("check", "Selected", at::Center({58, 58}));
+    slot.equippedIndicator = Hidden(kit::Tag(root, "Equipped", {.at = at::Top({98, 32}, {0, 13})}).node());
+    slot.empty = kit::CloseButton(root, at::TopRight({38, 40}, {12, 12}));
+    Hidden(slot.empty->node()).name = "Clear";
+}
+
 }  // namespace
 
 void BuildInventorySlot(Node& root) {
@@ -41,6 +55,7 @@ void BuildInventorySlot(Node& root) {
     slot.slot = root.Add<Image>();
     slot.item = kit::Icon(root, "", {.at = tilePicture});
     slot.stars = kit::Stars(root, {.at = at::Bottom({96, 22}, {0, 4})});
+    AddMarks(slot);
 }
 
 void BuildItemContainer(Node& root) {

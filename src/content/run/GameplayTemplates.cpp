@@ -12,7 +12,7 @@
 #include "content/run/PropTemplates.h"
 #include "content/ui/Hud.h"
 #include "engine/nav/NavGrid.h"
-#include "engine/particles/ParticleEffect.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "game/run/GameplayManager.h"
 
 namespace {
@@ -20,7 +20,13 @@ namespace {
 /// These come first, so that an effect that needs more than particles can be replaced under its name.
 void AddPlainEffects(PrefabData& data) {
     for (const std::string& name : Effect::Library().Names()) {
-        const Template effect(name, [name](Node& root) { root.Add<ParticleEffect>(name); });
+        const Template effect(name, [name](Node& root) {
+            if (Effect::Library().Find(name)->isForInterface) {
+                UiParticles::AddTo(root, name);
+            } else {
+                root.Add<ParticleEffect>(name);
+            }
+        });
         data.VFX.push_back(effect);
         data.Prefabs.push_back(effect);
     }

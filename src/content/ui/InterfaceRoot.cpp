@@ -4,6 +4,7 @@
 #include "content/menus/Announcement.h"
 #include "content/menus/Footer.h"
 #include "content/menus/Header.h"
+#include "content/menus/InventoryScreens.h"
 #include "content/menus/ItemTiles.h"
 #include "content/menus/Options.h"
 #include "content/menus/Unfinished.h"
@@ -49,6 +50,7 @@ void SetTemplates(GUIManager& ui) {
     ui.confirmationPopupDialoguePrefab = Template("Confirmation", BuildConfirmationPopup);
     ui.warningPrefab = Template("Warning", BuildWarning);
     ui.itemContainerPrefab = Template("ItemContainer", BuildItemContainer);
+    ui.itemSpecsPrefab = Template("ItemSpecs", BuildItemSpecs);
     ui.revivePrefab = Template("Revive", BuildReviveScreen);
     ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
     ui.settingsPrefab = Template("Options", BuildOptions);

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/Canvas.h"
+#include "game/menus/inventory/ItemSpecsController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
@@ -28,6 +29,14 @@ Ref<Node> GUIManager::ConfirmationPopUp(Confirmation question) const {
     return popup;
 }
 
+Ref<Node> GUIManager::OpenItemSpecs(ShopItemPtr item, Ref<Node> itemSlot) const {
+    const Ref<Node> popup = Open(itemSpecsPrefab);
+    auto& specs = popup->Get<ItemSpecsController>();
+    specs.SetUp(std::move(item));
+    specs.itemSlot = itemSlot;
+    return popup;
+}
+
 Ref<Node> GUIManager::ShowWarning(std::string_view text) const {
     const Ref<Node> banner = OpenInGame(warningPrefab);
     if (banner) banner->Get<WarningController>().text->SetText(text);
@@ -45,7 +54,7 @@ Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sp
     return bubble.node();
 }
 
-// TODO: the popups of the shop, the inventory, the ball board, the offers and the boss levels. Their templates are
+// TODO: the popups of the shop, the ball board, the offers and the boss levels. Their templates are
 // empty, so their openers open nothing; those below must also hand their arguments to what they open.
 
 Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int) const {

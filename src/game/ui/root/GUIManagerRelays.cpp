@@ -1,6 +1,8 @@
+#include "game/combat/CharEquipment.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
+#include "game/menus/inventory/InventoryTab.h"
 #include "game/ui/GUIManager.h"
 
 void GUIManager::UpdateHeader() const {
@@ -19,6 +21,10 @@ void GUIManager::UpdateFooterBadges() const {
     footer->UpdateFooterBadges();
 }
 
+void GUIManager::SetPlayerDisplaySkin(PlayerSkinType skin) const {
+    if (InventoryTab* tab = InventoryTab::Find()) tab->playerDisplay->SetSkin(skin);
+}
+
 void GUIManager::UpdatePiggyBankStatus() const {
     if (BattleTab_) BattleTab_->UpdatePiggyBankStatus();
 }
@@ -31,10 +37,8 @@ void GUIManager::HideUltimateButton() const {
     if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
 }
 
-// TODO: pass these on to the shop tab, the ultimate button and the inventory tab.
+// TODO: pass these on to the shop tab and the ultimate button.
 
 void GUIManager::UpdateChestLegendaryIndexTexts() const {}
 
 void GUIManager::ChargeUltimate() const {}
-
-void GUIManager::SetPlayerDisplaySkin(PlayerSkinType) const {}

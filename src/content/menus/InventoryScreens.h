@@ -1,0 +1,7 @@
+#pragma once
+
+class Node;
+
+void BuildInventoryTab(Node& root);
+/// The details of a piece of armour.
+void BuildItemSpecs(Node& root);
