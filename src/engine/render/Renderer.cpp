@@ -85,11 +85,10 @@ struct Renderer::Parts {
         wholeTarget.Draw();
     }
 
-    const Texture& DrawWorld(const Camera& camera) {
-        const View view = camera.GetView();
+    const Texture& DrawWorld(const View& view, Color background) {
         world.Prepare(view, screen.quality);
         BeginScene();
-        RenderTarget::Clear(camera.background);
+        RenderTarget::Clear(background);
         world.DrawSolids();
         Run(Pass::Transparent, view);
         world.DrawGhosts();
@@ -128,7 +127,7 @@ struct Renderer::Parts {
     void DrawFrame() {
         gpu.stats = {};
         const Camera* camera = Camera::Main();
-        const Texture* drawn = camera ? &DrawWorld(*camera) : nullptr;
+        const Texture* drawn = camera ? &DrawWorld(camera->GetView(), camera->background) : nullptr;
         BindOutput();
         RenderTarget::Clear(barColor);
         if (drawn) Copy(*drawn, {}, 1);
@@ -165,4 +164,16 @@ void Renderer::DrawModels(const Node& root, const View& view, std::optional<Rect
     Rect area = ScreenArea(bounds, view, parts->screen.size);
     if (clip) area = area.Intersection(*clip);
     if (!area.IsEmpty()) parts->DrawPreviews(view, area, opacity);
+}
+
+void Renderer::DrawInset(View view, const Rect& frame, std::optional<Rect> clip, float opacity) {
+    const Rect area = clip ? frame.Intersection(*clip) : frame;
+    if (area.IsEmpty()) return;
+    const Vec2 screenSize = parts->screen.size;
+    const Vec2 middle = frame.Center() / screenSize * 2.0f - 1.0f;
+    const float zoom = frame.Size().y / screenSize.y;
+    view.viewProjection = Compose(Vec3(middle, 0), Quat(), Vec3(zoom, zoom, 1)) * view.viewProjection;
+    const Texture& drawn = parts->DrawWorld(view, barColor);
+    parts->BindOutput();
+    parts->Copy(drawn, {.blend = Blend::Premultiplied, .scissor = area}, opacity);
 }

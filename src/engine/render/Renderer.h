@@ -36,6 +36,9 @@ public:
     /// Only within the screen pass: draws the live models on and below `root`, whatever their layer, over what is
     /// there, with a depth of their own and a fixed light. `clip` is in screen pixels.
     void DrawModels(const Node& root, const View& view, std::optional<Rect> clip = {}, float opacity = 1);
+    /// Only within the screen pass: draws the world as `view` sees it, its full height shrunk to that of `frame` and
+    /// its middle on the frame's. `frame` and `clip` are in screen pixels.
+    void DrawInset(View view, const Rect& frame, std::optional<Rect> clip = {}, float opacity = 1);
 
 private:
     struct Parts;

@@ -26,6 +26,7 @@ class Label;
 class LoopingTween;
 class TopPanelController;
 class UiRect;
+class WeaponContainer;
 enum class PlayerSkinType;
 
 struct ScreenTextStyle {
@@ -95,6 +96,7 @@ public:
     Template autoLootPopUpPrefab, doubleResourcesPopUpPrefab, energyStatusPopUpPrefab, luckyDropPrefab;
     Template notEnoughGoldPopUpPrefab, notEnoughWeaponEssencesPopUpPrefab, piggyBankPopUpPrefab, plinkoBonusPrefab;
     Template chestPanelPrefab, obtainedPanelPrefab, missionsPanelPrefab, dailyLoginPrefab, ultimateShopPrefab;
+    Template weaponSpecsPrefab, rankUpPrefab, salvageWeaponPrefab;
     Template worldSelectionUiPrefab, bossSelectionUiPrefab, bossUiPrefab;
     Template itemContainerPrefab, itemSpecsPrefab;
 
@@ -161,6 +163,7 @@ public:
     Ref<Node> BubbleNotification(std::string_view text, Node& target, Sprite icon = {}, bool isInfo = false) const;
     /// The details of a piece of armour. Selling it throws coins at `itemSlot`, if there is one.
     Ref<Node> OpenItemSpecs(ShopItemPtr item, Ref<Node> itemSlot) const;
+    Ref<Node> OpenWeaponSpecs(ShopItemPtr weaponItem, WeaponContainer& viewingContainer) const;
     Ref<Node> OpenPlinkoBonus() const { return Open(plinkoBonusPrefab); }
     Ref<Node> OpenDoubleResourcesPopUp() const { return Open(doubleResourcesPopUpPrefab); }
     Ref<Node> OpenEnergyStatusPopUp() const { return Open(energyStatusPopUpPrefab); }

@@ -9,6 +9,8 @@
 struct ItemPresentable;
 enum class WeaponType;
 
+enum class ContentCompareType { BulletDamage, ProjectileCount, AmmoCount, FireRate };
+
 /// The balance rules between runs: the ladder of ranks, prices, refunds and rewards. One of the managers.
 class ContentManager : public Behaviour {
 public:
@@ -68,6 +70,19 @@ public:
 
     /// Empty for a kind that has nothing special.
     static std::string_view GetWeaponMainDescription(WeaponType weaponType);
+    static std::string_view StatDescriptionFor(StatType statType);
+    /// The bonus that the kind gains at that quality; empty for `Common`.
+    static std::string GetAbilityDescription(WeaponType weaponType, ItemQuality quality);
+    /// Empty for a weapon that is bought.
+    static std::string GetUnlockRequirementText(WeaponType weaponType);
+
+    // Comparing weapons
+
+    /// The damage per second of that kind at that rank and level.
+    static int ShopAttackValue(WeaponType weaponType, ItemRank rank, int level);
+    static int CompareValueOf(WeaponType weaponType, ContentCompareType compareType);
+    /// The lowest and the highest among the shop's weapons.
+    static std::pair<int, int> GetMinMaxOf(ContentCompareType compareType);
 
     static int GetMaxUltimateLevelFor(int rank);
     /// The gold from this level of an ultimate ability to the next.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/sprites/Sprite.h"
+#include "engine/scene/Template.h"
 #include "game/combat/weapons/WeaponType.h"
 #include "game/core/items/ItemTypes.h"
 
@@ -30,6 +31,8 @@ struct WeaponPresentable : ItemPresentable {
     WeaponUnlockType unlockType = WeaponUnlockType::CurrencyGold;
     /// The price, chapter, level or day that goes with `unlockType`.
     int unlockAmount = 0;
+    /// A looping picture of it in action that fills its parent; only for the shop's weapons.
+    Template preview;
 };
 
 struct ArmorPresentable : ItemPresentable {
