@@ -16,7 +16,7 @@
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/menus/FeatureManager.h"
 #include "game/run/LevelManager.h"
-#include "game/run/WeatherManager.h"
+#include "content/run/WeatherPresets.h"
 #include "game/shop/ShopManager.h"
 
 namespace {
@@ -50,7 +50,7 @@ void BuildManagerHolder(Node& root) {
         Template("LevelManager", BuildPlain<LevelManager>),
         Template("GameplayManager", BuildGameplayManager),
         Template("CameraManager", BuildCameraManager),
-        Template("WeatherManager", BuildPlain<WeatherManager>),
+        Template("WeatherManager", BuildWeatherManager),
         Template("GUIManager", BuildGUIManager),
         Template("ShopManager", BuildPlain<ShopManager>),
         Template("FeatureManager", BuildPlain<FeatureManager>),

@@ -9,6 +9,7 @@
 #include "content/menus/Options.h"
 #include "content/menus/Unfinished.h"
 #include "content/ui/Catalogue.h"
+#include "content/ui/Covers.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Messages.h"
 #include "content/ui/ResultScreens.h"
@@ -39,6 +40,7 @@ void BuildOverlayCanvas(GUIManager& ui) {
     ui.overlayCanvas = Canvas::AddTo(overlay, Canvas::overlayOrder);
 
     AddNotificationBar(ui);
+    AddLoadingCover(ui);
     ui.preLoad = AddRect(overlay, "PreLoad").node().Add<Image>(Sprite(), palette::pageTop);
     ui.preLoad->bottomColor = palette::blue;
     ui.preLoad->node().SetActive(false);

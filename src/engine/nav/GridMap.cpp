@@ -10,7 +10,7 @@ constexpr float snapReach = 3;
 
 }  // namespace
 
-void GridMap::Reset(const GridLayout& newLayout) {
+void GridMap::Reset(const GridShape& newLayout) {
     layout = newLayout;
     corner = ToGround(layout.center) - Vec2(layout.width, layout.depth) * (layout.nodeSize / 2);
     heights.assign(layout.width * layout.depth, std::nullopt);

@@ -6,7 +6,7 @@
 #include "engine/nav/Footprint.h"
 
 /// Size and place of a path grid. Columns run along x, rows along z.
-struct GridLayout {
+struct GridShape {
     Vec3 center;
     int width = 0;
     int depth = 0;
@@ -14,7 +14,7 @@ struct GridLayout {
     /// How far a walker's centre keeps from obstacles.
     float clearance = 0.4f;
 
-    bool operator==(const GridLayout&) const = default;
+    bool operator==(const GridShape&) const = default;
 };
 
 /// What the last scan found: where there is ground, what stands on it, and which nodes are joined. Owned by `NavGrid`.
@@ -24,12 +24,12 @@ public:
     static constexpr int noNode = -1;
 
     /// Starts with no ground anywhere.
-    void Reset(const GridLayout& newLayout);
+    void Reset(const GridShape& newLayout);
     void SetGround(int node, std::optional<float> height);
     /// Call it after the ground is set; it decides which nodes can be walked.
     void SetObstacles(std::vector<Footprint> footprints);
 
-    const GridLayout& Layout() const { return layout; }
+    const GridShape& Layout() const { return layout; }
     int NodeCount() const { return static_cast<int>(regions.size()); }
     /// The node whose square holds the point, or the nearest one on the grid's edge.
     int NodeAt(Vec2 point) const;
@@ -71,7 +71,7 @@ private:
     void LabelRegions();
     bool IsWalledOff(Vec2 from, Vec2 to) const;
 
-    GridLayout layout;
+    GridShape layout;
     Vec2 corner;
     std::vector<std::optional<float>> heights;
     std::vector<int> regions;

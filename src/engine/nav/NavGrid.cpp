@@ -70,7 +70,7 @@ void NavGrid::ScanGround() {
 
 Vec3 NavGrid::NodePosition(int column, int row) const {
     if (!HasNodes()) throw std::logic_error("the path grid has no nodes");
-    const GridLayout& scanned = map.Layout();
+    const GridShape& scanned = map.Layout();
     return map.PositionOf(std::clamp(row, 0, scanned.depth - 1) * scanned.width +
                           std::clamp(column, 0, scanned.width - 1));
 }

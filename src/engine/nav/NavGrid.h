@@ -15,7 +15,7 @@ public:
     using PathHandler = std::function<void(const Path&)>;
 
     /// Takes effect at the next `Scan`.
-    GridLayout layout;
+    GridShape layout;
 
     /// Null when there is none.
     static NavGrid* Active();

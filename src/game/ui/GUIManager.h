@@ -24,6 +24,7 @@ class Image;
 class Joystick;
 class Label;
 class LoopingTween;
+class LoadingController;
 class TopPanelController;
 class UiRect;
 class WeaponContainer;
@@ -87,6 +88,7 @@ public:
     Ref<Joystick> joystick;
     Ref<Node> startWaveButton, startWaveButtonTutorial;
     Ref<Image> preLoad, pulseFx;
+    Ref<LoadingController> loading;
     Ref<Node> notification;
     Ref<Label> notificationText;
 
@@ -188,6 +190,8 @@ public:
     void ClearFloatingTexts();
     /// Copies of `obj` burst from one position of the canvases' space and fly to another.
     void CurrencyEffect(const Template& obj, Vec3 fromPos, Vec3 toPos, const CurrencyFlight& flight = {}) const;
+    /// Covers the screen for about half a second. Ignored while it is already covered.
+    void Loading(std::function<void()> doWhenComplete, std::function<void()> doOnStart) const;
     /// Flashes the screen.
     void Pulse(Color color) const;
     /// A line of text in a bar that closes by itself.

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/covers/LoadingController.h"
 #include "game/ui/widgets/AdvancedUIFloatingTextController.h"
 
 namespace {
@@ -96,4 +97,11 @@ void GUIManager::Notification(std::string_view text) {
     tween::Scale(notification, tween::Axis::Y, 1, notificationSlideSeconds);
     notificationText->SetText(text);
     notificationClosing = Start(CloseLater(notification));
+}
+
+void GUIManager::Loading(std::function<void()> doWhenComplete, std::function<void()> doOnStart) const {
+    if (loading->isLoading) return;
+    loading->Loading(std::move(doWhenComplete), std::move(doOnStart));
+    loading->node().SetAsLastSibling();
+    loading->node().SetActive(true);
 }
