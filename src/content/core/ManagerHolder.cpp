@@ -3,6 +3,7 @@
 #include "content/core/EconomyManagers.h"
 #include "content/publisher/ProviderScreens.h"
 #include "content/run/GameplayTemplates.h"
+#include "content/run/WeatherPresets.h"
 #include "content/ui/InterfaceRoot.h"
 #include "engine/scene/Scene.h"
 #include "game/core/economy/ContentManager.h"
@@ -16,7 +17,6 @@
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/menus/FeatureManager.h"
 #include "game/run/LevelManager.h"
-#include "content/run/WeatherPresets.h"
 #include "game/shop/ShopManager.h"
 
 namespace {

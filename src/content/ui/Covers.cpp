@@ -16,7 +16,7 @@ void AddLoadingCover(GUIManager& ui) {
 }
 
 void BuildIslandTransition(Node& root) {
-    root.Add<UiRect>(at::Fill());
+    UiRect::Of(root).SetPlace(at::Fill());
     kit::Box(root, palette::pageTop, {.radius = 80, .bottomColor = palette::pageBottom});
     auto& banner = root.Add<UITransition>();
     banner.headerText = kit::Label(root, "", TextStyle::Title, {.at = at::MiddleStrip(80, 70, kit::margin)});

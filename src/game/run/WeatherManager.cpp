@@ -35,7 +35,9 @@ const Preset& PresetFor(const std::vector<Preset>& presets, Key Preset::* field,
 
 }  // namespace
 
-void WeatherManager::OnCreate() { RootManager::weatherManager = this; }
+void WeatherManager::OnCreate() {
+    RootManager::weatherManager = this;
+}
 
 void WeatherManager::SetLevelMood(const std::vector<Weathers>& weathersToActivate, DayTimes dayTime) {
     const Ref<Node> startPoint = Gameplay().levelSettings ? Gameplay().levelSettings->playerSpot : nullptr;
@@ -79,7 +81,9 @@ void WeatherManager::EnableCloudBehavior(bool enable) {
 void WeatherManager::ShineWith(float intensity, Color color, float seconds) {
     Sun& sun = *sunLight;
     tween::Kill(sun);
-    tween::Value(sun, sun.intensity, intensity, seconds, [&sun](float value) { sun.intensity = value; }).Eased(Ease::InOutSine);
+    tween::Value(sun, sun.intensity, intensity, seconds, [&sun](float value) {
+        sun.intensity = value;
+    }).Eased(Ease::InOutSine);
     tween::Value(sun, sun.color, color, seconds, [&sun](Color value) { sun.color = value; });
 }
 

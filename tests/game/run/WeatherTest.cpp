@@ -1,6 +1,5 @@
-#include "game/run/WeatherManager.h"
-
 #include "game/run/Level.h"
+#include "game/run/WeatherManager.h"
 #include "support/RunTest.h"
 
 namespace {

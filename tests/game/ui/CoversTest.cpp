@@ -1,6 +1,6 @@
 #include "content/ui/Covers.h"
-
 #include "drive/Aiming.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/ui/covers/LoadingController.h"
 #include "game/ui/covers/UITransition.h"
 #include "support/RunTest.h"

@@ -19,7 +19,8 @@ void UITransition::TransitionStart(Node& canvas, float duration, std::function<v
     middleText->SetText(setMiddleText.empty() ? "Traveling to Next Island..." : setMiddleText);
 
     const float transDur = duration * zoomShare;
-    for (const Ref<Image>& image : node().FindAllInChildren<Image>()) tween::Scale(image->node(), zoomedScale, transDur).From(0);
+    for (const Ref<Image>& image : node().FindAllInChildren<Image>())
+        tween::Scale(image->node(), zoomedScale, transDur).From(0);
     for (const Ref<Label>& label : node().FindAllInChildren<Label>()) tween::Fade(label, 1, transDur).From(0);
     tween::Sequence(*this).Wait(transDur).Call([=, this] {
         if (callAfter) callAfter();
@@ -28,7 +29,8 @@ void UITransition::TransitionStart(Node& canvas, float duration, std::function<v
 }
 
 void UITransition::TransitionDone(float transDur, float transDelay) {
-    for (const Ref<Image>& image : node().FindAllInChildren<Image>()) tween::Scale(image->node(), 0, transDur).Delay(transDelay);
+    for (const Ref<Image>& image : node().FindAllInChildren<Image>())
+        tween::Scale(image->node(), 0, transDur).Delay(transDelay);
     for (const Ref<Label>& label : node().FindAllInChildren<Label>()) tween::Fade(label, 0, transDur).Delay(transDelay);
     Destroy(node(), transDur + transDelay + lingerSeconds);
 }
