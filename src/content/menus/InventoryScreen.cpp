@@ -137,9 +137,11 @@ void AddBars(InventoryTab& tab, Node& shelf) {
 void AddShelf(InventoryTab& tab, Node& area) {
     Node& shelf = AddRect(area, "Shelf", at::Fill({0, stageHeight, 0, 0})).node();
     kit::Box(shelf, palette::well, {.at = at::Fill({0, 0, 0, -overhang}), .name = "Ground", .radius = 0});
-    const auto list = kit::ScrollList(
-        shelf, {.at = at::Fill({0, barHeight, 0, 0}), .name = "Items", .padding = {14, 16, 14, 40}, .cell = Vec2(100)});
+    const auto list =
+        kit::ScrollList(shelf, {.at = at::Fill({0, barHeight, 0, 0}), .name = "Items", .cell = Vec2(100)});
     tab.grid = list.node().Get<GridLayout>();
+    // From the left, so that a few tiles stay where they are when the empty ones are hidden.
+    tab.grid->SetFrame({.padding = {30, 16, 0, 40}, .alignment = {0, 1}, .fitsHeight = true});
     tab.inventorySlotPrefab = Template("InventorySlot", BuildInventorySlot);
 
     kit::Box(shelf, palette::pageTop,

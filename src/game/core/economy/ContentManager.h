@@ -90,9 +90,6 @@ public:
     /// The diamonds from this rank to the next.
     static int GetUltimateRankUpPriceFor(int rank);
 
-    /// Empty for a value that is no stat.
-    static std::string StatDescriptionFor(StatType statType);
-
     /// Counts down to 1, which makes the next chest of the shop a legendary one.
     int GetNextLegendaryChestIndex() const;
     void LegendaryIndexIteratorChestOpened();

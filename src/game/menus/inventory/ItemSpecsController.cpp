@@ -94,8 +94,10 @@ void ItemSpecsController::SellButtonOnClick() {
 void ItemSpecsController::Sell() {
     RootManager::audioManager->PlaySfx("ItemSold");
     if (itemSlot) {
-        Gameplay().SpawnVfx("CoinBlast", itemSlot->Position(), coinSeconds,
-                            {.parent = itemSlot.Get(), .usePooling = true});
+        Node& coins = Gameplay().SpawnVfx("CoinBlast", itemSlot->Position(), coinSeconds,
+                                          {.parent = itemSlot.Get(), .usePooling = true});
+        // It has kept its size in the world, and is measured in canvas units.
+        coins.SetLocalScale(1);
     }
     RootManager::contentManager->Sell(item, RowOf(*item));
     RefreshAndClose();
