@@ -70,6 +70,8 @@ TEST_F(Driving, TapsGoThroughTheHitTestAtAnyScreenSize) {
 
 TEST_F(Driving, TheStickStaysHeldWhileTheOtherHandTaps) {
     game.settings.screenSize = {1080, 2160};
+    // In the menu, the game's own joystick is away.
+    Put("is_first_game", 1);
     Launch();
     TouchScreen screen;
     Do("stick 3 4");

@@ -20,7 +20,7 @@ struct Row {
 
 Row AddRow(kit::Parent list, std::string_view title, std::string_view icon) {
     Image& row = kit::Box(list, palette::creamRow, {.at = at::Size(0, rowHeight), .name = "Row", .radius = 14});
-    Image& well = kit::Box(row, palette::navy, {.at = at::Left({56, 56}, {8, 0}), .name = "Well", .outline = 3});
+    Image& well = kit::Box(row, palette::well, {.at = at::Left({56, 56}, {8, 0}), .name = "Well", .outline = 3});
     return {row, kit::Icon(well, icon, {.at = at::Fill(Insets::All(7))}),
             kit::Label(row, title, TextStyle::Body,
                        {.at = at::Left({200, 40}, {78, 0}), .size = 27, .align = TextAlign::Left})};

@@ -17,6 +17,8 @@ void GUIManager::ClosePopups() {
     }
     if (Gameplay().upgradeUi->isActive) Gameplay().upgradeUi->CloseUpgradesUi();
     ClearFloatingTexts();
+    // The revive offer hides it until it is answered.
+    mainCanvas->SetEnabled(true);
 }
 
 Ref<Node> GUIManager::OpenInGame(const Template& popup) const {

@@ -1,0 +1,157 @@
+#include "MenuTest.h"
+#include "game/menus/battle/SubScreen.h"
+#include "game/run/BossLevelRecord.h"
+#include "game/run/loot/CoinMagnetController.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Battling : public MenuTest {
+protected:
+    static std::vector<std::string> ShownButtons() {
+        std::vector<std::string> names;
+        for (const Ref<Button>& button : Battle().node().FindAllInChildren<Button>())
+            names.push_back(button->node().name);
+        return names;
+    }
+
+    static bool IsMagnetOn() { return Hero().coinMagnet->shouldAbsorbEverywhere; }
+};
+
+TEST_F(Battling, ItsButtonsFollowTheRunEvenWhenThatEndsUnderAnotherTab) {
+    Configure(R"({"UltiConfig": {"enabled": true}})");
+    LaunchIntoMenu();
+    const std::vector<std::string> inMenu{"BattleButton", "MapButton",        "MissionsButton",
+                                          "BossButton",   "DailyBonusButton", "UltimatesButton"};
+    EXPECT_EQ(ShownButtons(), inMenu);
+    EXPECT_FALSE(Battle().rightBar->IsActive());
+
+    Press("BattleButton");
+    EXPECT_THAT(ShownButtons(), IsEmpty());
+    EXPECT_FALSE(IsTextVisible("Meadows"));
+    Press("StartWaveButton");
+    EXPECT_THAT(ShownButtons(), ElementsAre("UltimateButton"));
+    Gameplay().OnWaveEndEvent.Raise();
+    RunSeconds(0.6);
+    EXPECT_THAT(ShownButtons(), ElementsAre("MissionsButton", "UltimatesButton"));
+
+    Press("ShopTabButton");
+    Levels().OnChapterEnd(false);
+    EnterMenu();
+    Press("BattleTabButton");
+    EXPECT_EQ(ShownButtons(), inMenu);
+}
+
+TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheStart) {
+    LaunchIntoMenu();
+    SetBalance(CurrencyType::Energy, 4);
+    EXPECT_EQ(Battle().energyCost->GetColor(), Color(1, 0, 0));
+    SetBalance(CurrencyType::Energy, 5);
+    EXPECT_EQ(Battle().energyCost->GetColor(), colors::white);
+
+    TapNode("MapButton");
+    Press("BattleButton");
+    EXPECT_FALSE(Gameplay().IsInGame());
+    EXPECT_FALSE(TapPointOfButton("BattleButton"));
+    Battle().worldUi->closeButton->Click();
+    RunSeconds(0.3);
+    Press("BattleButton");
+    EXPECT_TRUE(Gameplay().IsInGame());
+}
+
+TEST_F(Battling, TheBossButtonShowsTheWeakestBossAndOpensAtChapterThree) {
+    LaunchIntoMenu();
+    Gui().bossLevels = {{.bossLevel = 1, .unlockTime = 2}, {.bossLevel = 2, .unlockChapter = 4}};
+    BossLevelRecord::SetBossHpPercentage(2, 0.29f);
+    EnterMenu();
+    EXPECT_EQ(Battle().lastBossHp->Text(), "29%");
+    EXPECT_FALSE(Battle().bossButtonNotification->IsActive());
+    Press("BossButton");
+    EXPECT_TRUE(IsTextVisible("Chapter 3"));
+    EXPECT_FALSE(Battle().bossUi);
+
+    ReachChapter(3);
+    Put("boss_start_time_1", DateTime::UtcNow().ToStoredText());
+    for (const bool isRested : {false, true}) {
+        game.clock.ShiftUtc(3700);
+        EnterMenu();
+        EXPECT_EQ(Battle().bossButtonNotification->IsActive(), isRested);
+    }
+    SeeAnnouncements();
+    Press("BossButton");
+    EXPECT_TRUE(Battle().bossUi);
+}
+
+TEST_F(Battling, TheDailyBonusCallsUntilClaimedAndLeavesAfterTheSeventhDay) {
+    LaunchIntoMenu();
+    EXPECT_TRUE(Battle().dailyBonusButtonNotification->IsActive());
+
+    PlayerPreferences& save = PlayerPreferences::Instance();
+    save.SetLoginRewardLastDay(1);
+    Battle().UpdateDailyBonusButton();
+    EXPECT_FALSE(Battle().dailyBonusButtonNotification->IsActive());
+    for (const int claimed : {6, 7}) {
+        save.SetLoginRewardClaimingDay(claimed);
+        EnterMenu();
+        EXPECT_EQ(Battle().dailyBonusButton->node().IsActiveSelf(), claimed == 6);
+    }
+}
+
+TEST_F(Battling, TheUltimatesBadgeMeansThatALevelOrRankCanBePaid) {
+    LaunchIntoMenu();
+    const struct {
+        int rank, level, gold, diamonds;
+        bool isShown;
+    } cases[] = {{0, 9, 599, 999, false}, {0, 9, 600, 0, true},   {0, 10, 9999, 49, false},    {0, 10, 0, 50, true},
+                 {1, 10, 1499, 0, false}, {1, 10, 1500, 0, true}, {3, 100, 99999, 9999, false}};
+    for (const auto& c : cases) {
+        PlayerPreferences::Instance().AddOrUpdateUltimateSkill({UltimateSkillsData::starter, c.rank, c.level});
+        SetBalance(CurrencyType::Gold, c.gold);
+        SetBalance(CurrencyType::Premium, c.diamonds);
+        EXPECT_EQ(Battle().ultimatesButtonNotification->IsActiveSelf(), c.isShown) << &c - cases;
+    }
+}
+
+TEST_F(Battling, AutoLootEndsWithItsCountdownOrWithItsButton) {
+    Configure(R"({"GameFlowConfig": {"isAutoLootActive": false, "autoLootDuration": 0}})");
+    LaunchIntoRun();
+    EXPECT_THAT(ShownButtons(), IsEmpty());
+    Waves().canShowAutoLoot = true;
+    Waves().lastSetWaveLeftSecond = 5;
+    Gui().AutoLootRvButtonEnabled(true);
+
+    Battle().ActivateAutoLoot();
+    RunSeconds(2);
+    EXPECT_TRUE(IsTextVisible("00:03"));
+    EXPECT_TRUE(IsMagnetOn());
+    RunSeconds(3.1);
+    EXPECT_TRUE(IsTextVisible("Auto-Loot"));
+    EXPECT_FALSE(IsMagnetOn());
+
+    Battle().ActivateAutoLoot();
+    Gui().AutoLootRvButtonEnabled(false);
+    EXPECT_FALSE(IsMagnetOn());
+    Gui().AutoLootRvButtonEnabled(true);
+    RunFrames(1);
+    EXPECT_TRUE(IsTextVisible("Auto-Loot"));
+}
+
+TEST_F(Battling, ThePiggyBankShowsOnceOfferedAndNeverMoreThanFull) {
+    Configure(R"({"GameplayConfig": {"isPiggyBankActive": true, "piggyBankFullCoinAmount": 777}})");
+    LaunchIntoRun();
+    EXPECT_THAT(Reports("rewardedButtonShown"), IsEmpty());
+    Waves().canShowPiggyBank = true;
+    Gui().UpdatePiggyBankStatus();
+    RunFrames(2);
+    Press("PiggyBankButton");
+    EXPECT_TRUE(IsTextVisible("Not Full!"));
+    EXPECT_EQ(Reports("rewardedButtonShown").size(), 1u);
+
+    Gameplay().numResourcesCollectedForPiggyBank = 900;
+    Gui().UpdatePiggyBankStatus();
+    EXPECT_TRUE(IsTextVisible("777"));
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+#include "MenuTest.h"
+#include "drive/Driver.h"
+
+namespace {
+
+class CheatPage : public MenuTest {
+protected:
+    /// The value that the page then shows.
+    std::string Cheat(const std::string& words) {
+        const Json answer = driver.Run("cheat " + words);
+        EXPECT_EQ(answer["ok"], true) << answer;
+        return answer.value("value", "");
+    }
+
+    Driver driver{game};
+};
+
+TEST_F(CheatPage, SetsExactValuesAndRefusesWhatIsNoneOrOutOfRange) {
+    LaunchIntoMenu();
+    const std::pair<const char*, const char*> steps[] = {
+        {"Set Gold 1200", "1200"}, {"Set Gold 500", "500"}, {"Set Gold -1", "500"},   {"Set Gold 1.5", "500"},
+        {"Set Gold", "500"},       {"Set Premium 7", "7"},  {"'Set Essence' 8", "8"}, {"Set Resource 9", "9"},
+        {"Set Level 63", "63"},    {"Set Level 64", "63"},  {"Set Level 0", "63"},    {"Set Chapter 0", "1"},
+        {"Set Chapter 16", "1"}};
+    for (const auto& [words, shown] : steps) EXPECT_EQ(Cheat(words), shown) << words;
+    EXPECT_EQ(Balance(CurrencyType::WeaponEssence), 8);
+    EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), 1);
+
+    Gameplay().EndSession();
+    for (const char* button : {"Clear Wave", "Finish Chapter", "Kill Player"}) Cheat(button);
+    EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
+    EXPECT_EQ(driver.Run("cheat Win Everything")["ok"], false);
+}
+
+TEST_F(CheatPage, SetChapterLeavesAnyRunForAMenuThatCanStartTheChapter) {
+    const std::function<void()> situations[] = {
+        [&] { Press("PauseButton"); },
+        [&] {
+            Press("StartWaveButton");
+            Cheat("Clear Wave");
+            EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+        },
+        [&] {
+            Cheat("Kill Player");
+            RunSeconds(3);
+            EXPECT_EQ(Gui().guiActiveState, UIState::Revive);
+        },
+        [&] {
+            Cheat("Finish Chapter");
+            RunSeconds(2.1);
+            EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
+        }};
+    LaunchIntoRun();
+    for (const auto& arrange : situations) {
+        arrange();
+        EXPECT_EQ(Cheat("Set Chapter 5"), "5");
+        SeeAnnouncements();
+        RunSeconds(5);
+        EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), 5);
+        EXPECT_TRUE(IsTextVisible("Leafall"));
+        EXPECT_FALSE(GameplayManager::isGamePaused());
+        ASSERT_TRUE(TapPointOfButton("BattleButton")) << &arrange - situations;
+        Gui().OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+    }
+}
+
+TEST_F(CheatPage, TheDebuggerIsOnlyThereWhenAskedFor) {
+    LaunchIntoMenu();
+    EXPECT_FALSE(TapPointOfButton("DebuggerButton"));
+
+    game.Quit();
+    game.settings.isDebuggerEnabled = true;
+    LaunchIntoMenu();
+    Press("DebuggerButton");
+    TapNode("GoldField");
+    game.Send(TextEvent{.text = "4321"});
+    Tap("Set Gold");
+    EXPECT_EQ(Balance(CurrencyType::Gold), 4321);
+}
+
+}  // namespace

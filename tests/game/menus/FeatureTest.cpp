@@ -1,0 +1,67 @@
+#include "MenuTest.h"
+#include "game/core/progress/TalentManager.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+using Features = MenuTest;
+
+TEST_F(Features, ReachingAChapterAnnouncesTheBossThenTabsThenWeaponsAndOnlyOnce) {
+    LaunchIntoMenu();
+    EXPECT_THAT(SeeAnnouncements(), IsEmpty());
+
+    ReachChapter(4);
+    EnterMenu();
+    EXPECT_THAT(SeeAnnouncements(), ElementsAre("Boss", "Inventory", "Firecracker", "Bouncer"));
+    EXPECT_EQ(SavedPlayer().items.size(), 3u);
+
+    game.Quit();
+    LaunchIntoMenu();
+    EXPECT_THAT(SeeAnnouncements(), IsEmpty());
+    EXPECT_EQ(SavedPlayer().items.size(), 3u);
+    EXPECT_FALSE(Footer().Tab(MenuTab::Inventory).tab->IsLocked());
+    EXPECT_TRUE(Footer().Tab(MenuTab::Talents).tab->IsLocked());
+}
+
+TEST_F(Features, ArmorOpensTheInventoryAndALevelUpComesBeforeWhatItOpens) {
+    LaunchIntoMenu();
+    SavedPlayer().items.push_back(
+        ShopItem::Create(Gui().availableArmors[0].uid, ItemType::Vest, ItemQuality::Common, 0));
+    RootManager::talentManager->SetTalentLevel(2);
+    RunSeconds(0.5);
+    EXPECT_THAT(SeeAnnouncements(), ElementsAre("Level Up!", "Inventory", "Talents"));
+}
+
+TEST_F(Features, AnAnnouncementTakesOneTapAfterASecondEvenInAPause) {
+    LaunchIntoMenu();
+    FeatureManager& features = *RootManager::featureManager;
+    features.AddFeatureUnlockAnimation({.unlockedFeatureTitle = "First"});
+    features.AddFeatureUnlockAnimation({.unlockedFeatureTitle = "Second"});
+    GameplayManager::PauseGame(true);
+
+    RunSeconds(0.7);
+    fingers.Tap({300, 600});
+    RunSeconds(1);
+    ASSERT_TRUE(IsTextVisible("First"));
+    for (int i = 0; i < 3; ++i) fingers.Tap({300, 600});
+    RunSeconds(0.6);
+    EXPECT_THAT(SeeAnnouncements(), ElementsAre("Second"));
+}
+
+TEST_F(Features, OnlyTheUnlockedFlagsOfAShortRecordAreReadAndAllOfItIsWritten) {
+    Put("FeatureProgress", R"({"navigationTabs": [{}, {}, {"tab": 7}, {"unlockAt": 9, "unlocked": true}]})");
+    LaunchIntoMenu();
+    EXPECT_FALSE(Footer().Tab(MenuTab::Inventory).tab->IsLocked());
+    EXPECT_TRUE(Footer().Tab(MenuTab::Talents).tab->IsLocked());
+
+    const Json tabs = Json::parse(Saved<std::string>("FeatureProgress"))["navigationTabs"];
+    ASSERT_EQ(tabs.size(), 5u);
+    EXPECT_EQ(tabs[2]["startSelected"], true);
+    EXPECT_EQ(tabs[3]["unlockAt"], 2);
+    EXPECT_EQ(tabs[3]["unlocked"], true);
+    EXPECT_EQ(tabs[4]["unlockType"], 2);
+}
+
+}  // namespace

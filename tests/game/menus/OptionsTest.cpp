@@ -1,0 +1,71 @@
+#include "MenuTest.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSurvey.h"
+
+namespace {
+
+class OptionsPopup : public MenuTest {
+protected:
+    /// From 0, the slider's left end, to 1.
+    void SlideQualityTo(float share) {
+        const Rect slider = UiSurvey::Locate("QualitySlider").value();
+        fingers.Tap({slider.min.x + 5 + share * (slider.Size().x - 10), slider.Center().y});
+    }
+};
+
+TEST_F(OptionsPopup, WorksInAPauseAndSavesWhenItCloses) {
+    LaunchIntoRun();
+    const auto before = Saved<std::string>("Game_Options");
+    Press("PauseButton");
+    EXPECT_TRUE(IsTextVisible("Game Paused"));
+    for (const char* name : {"MusicSwitch", "HapticsSwitch", "AmmoDisplaySwitch", "SfxSwitch", "SfxSwitch"})
+        TapNode(name);
+    SlideQualityTo(1);
+    EXPECT_TRUE(IsTextVisible("High"));
+    EXPECT_TRUE(Gui().IsMusicMuted());
+    EXPECT_EQ(Saved<std::string>("Game_Options"), before);
+
+    Press("DoneButton");
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_FALSE(IsTextVisible("Options"));
+    const std::string chosen = R"({"musicOn":false,"sfxOn":true,"hapticsOn":true,"inGameAttackRangeEnabled":true,)"
+                               R"("inGameAmmoDisplayEnabled":false,"quality":2})";
+    EXPECT_EQ(Saved<std::string>("Game_Options"), chosen);
+
+    game.Quit();
+    LaunchIntoMenu();
+    Press("SettingsButton");
+    EXPECT_TRUE(IsTextVisible("High"));
+    TapNode("MusicSwitch");
+    EXPECT_FALSE(Gui().IsMusicMuted());
+}
+
+TEST_F(OptionsPopup, InTheMenuHasNoExitIgnoresAnEarlyTapAndLeadsToPrivacy) {
+    LaunchIntoMenu();
+    const Vec2 outside{300, 1150};
+    TapNode("SettingsButton");
+    fingers.Tap(outside);
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsTextVisible("Game Paused"));
+    EXPECT_FALSE(TapPointOfButton("ExitButton"));
+
+    Press("PrivacyButton");
+    EXPECT_TRUE(IsTextVisible("Nothing leaves this device."));
+    EXPECT_FALSE(TapPointOfButton("DoneButton"));
+    Press("ClosePrivacyButton");
+    fingers.Tap(outside);
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsTextVisible("Options"));
+}
+
+TEST_F(OptionsPopup, TheSliderChoosesEachQuality) {
+    LaunchIntoMenu();
+    for (const GraphicsQuality quality : EnumValues<GraphicsQuality>()) {
+        Press("SettingsButton");
+        SlideQualityTo(static_cast<float>(quality) / 2);
+        Press("DoneButton");
+        EXPECT_EQ(Service<Screen>().quality, quality);
+    }
+}
+
+}  // namespace
