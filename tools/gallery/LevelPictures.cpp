@@ -1,3 +1,4 @@
+#include "content/base/BaseBuilder.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/ModelRenderer.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr Vec3 gameCameraOffset{0, 42, -35};
 /// Outlines keep their width on screen, and at their usual one would swamp what is seen from so far away.
 constexpr float farOutlineWidth = 0.4f;
+constexpr int shownWallLevel = 3;
 
 void AddSoldier(Node& root) {
     Node& soldier = root.AddChild("Soldier");
@@ -31,11 +33,21 @@ void AddHorde(Node& root) {
     }
 }
 
+void AddBaseOf(Node& root, const std::string& name, const IslandDefinition& island) {
+    const AssetValue& level = *Islands().Source().Find(name);
+    try {
+        if (level.Has("base")) AddFinishedBase(root, BaseLayout::Parse(level["base"], island), shownWallLevel);
+    } catch (const AssetError& fault) {
+        Log::Error("{}", fault.what());
+    }
+}
+
 void DrawOverhead(Studio& studio, const std::string& name, const IslandDefinition& island) {
     studio.WritePicture("level-" + name, {1400, 1400}, [&](Node& root, Camera& camera) {
-        // TODO: show the level's base, fully built, once levels have one.
         AddIsland(root.AddChild("Island"), island);
+        AddBaseOf(root, name, island);
         for (const auto& scenery : root.FindAllInChildren<Scenery>()) scenery->material.outlineWidth = farOutlineWidth;
+        for (const auto& model : root.FindAllInChildren<ModelRenderer>()) model->material.outlineWidth = farOutlineWidth;
         camera.node().SetPosition({0, 105, -25});
         camera.node().LookAt({0, 0, 10});
     });

@@ -1,6 +1,7 @@
 #include "content/run/GameplayTemplates.h"
 
 #include "content/base/TurretTemplates.h"
+#include "content/base/BaseTemplates.h"
 #include "content/combat/FieldTemplates.h"
 #include "content/combat/PlayerTemplates.h"
 #include "content/combat/ProjectileTemplates.h"
@@ -46,6 +47,7 @@ PrefabData AllTemplates() {
     AddPickupTemplates(data);
     AddPropTemplates(data);
     AddTurretTemplates(data);
+    AddBaseTemplates(data);
     AddTopPanelTemplate(data);
 
     return data;

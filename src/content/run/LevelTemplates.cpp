@@ -1,5 +1,6 @@
 #include "content/run/LevelTemplates.h"
 
+#include "content/base/BaseBuilder.h"
 #include "content/run/IslandColliders.h"
 #include "content/run/PropTemplates.h"
 #include "engine/render/island/Island.h"
@@ -11,7 +12,7 @@ namespace {
 
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground", "props"});
+    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground", "props", "base"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
@@ -23,6 +24,7 @@ void BuildLevel(Node& root, const std::string& name) {
     if (!island) entry.Fail("has no sound ground");
     AddIsland(root.AddChild("Island"), *island);
     AddIslandColliders(root.AddChild("Colliders"), *island);
+    if (entry.Has("base")) AddBase(root, BaseLayout::Parse(entry["base"], *island));
     if (entry.Has("props")) AddProps(root, entry["props"]);
 }
 

@@ -50,21 +50,7 @@ void BuildCurrencyPickup(Node& root, const CurrencyPickup& kind) {
 void BuildLoot(Node& root) {
     root.SetLayer(Layer::Pickup);
     root.Add<Collider>(ColliderShape::Sphere(1, {0, 1, 0}), Collider::Trigger);
-
-    auto& loot = root.Add<LootController>();
-    loot.marble = AddGroundRing(root, "Marble", 0.9f, RingRenderer::filled, colors::white.WithAlpha(0.35f)).node();
-    loot.vfxCarrier = root.AddChild("Glow");
-
-    Node& item = root.AddChild("Item", {0, itemHeight, 0});
-    item.SetLocalScale(itemScale);
-    item.SetLocalEuler({-15, 140, 0});
-    item.Add<GlobalSmoothRotation>();
-    item.Add<LoopingTween>(Hover);
-    loot.itemCarrier = item;
-
-    loot.lootText = root.AddChild("Label", {0, 4, 0}).Add<WorldText>();
-    loot.lootText->SetFontSize(22);
-    loot.lootText->outline = 0.85f;
+    AddLootDisplay(root);
 }
 
 void BuildLevelUpEffect(Node& root) {
@@ -97,6 +83,24 @@ void AddTurningModel(Node& holder, std::string_view modelName, float scale) {
     model.Add<ParticleEffect>("PickupGlint");
     model.Add<ClipPlayer>().clips = ClipSets().Find("Pickup");
     model.Add<CoinAnimationController>();
+}
+
+LootController& AddLootDisplay(Node& root) {
+    auto& loot = root.Add<LootController>();
+    loot.marble = AddGroundRing(root, "Marble", 0.9f, RingRenderer::filled, colors::white.WithAlpha(0.35f)).node();
+    loot.vfxCarrier = root.AddChild("Glow");
+
+    Node& item = root.AddChild("Item", {0, itemHeight, 0});
+    item.SetLocalScale(itemScale);
+    item.SetLocalEuler({-15, 140, 0});
+    item.Add<GlobalSmoothRotation>();
+    item.Add<LoopingTween>(Hover);
+    loot.itemCarrier = item;
+
+    loot.lootText = root.AddChild("Label", {0, 4, 0}).Add<WorldText>();
+    loot.lootText->SetFontSize(22);
+    loot.lootText->outline = 0.85f;
+    return loot;
 }
 
 void AddPickupTemplates(PrefabData& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/tween/Tween.h"
+
 // What all parts of the base have in common.
 
 /// Every price in the base is rounded up to a multiple of 10.
@@ -8,6 +10,11 @@ int RoundedPrice(float price);
 bool CanPay(int price);
 /// Also refreshes the header.
 void Pay(int price);
+
+/// Dims a part of a square whose price the player cannot pay, or lights it again.
+void ShowAffordable(const auto& part, bool isAffordable) {
+    tween::Fade(part, isAffordable ? 1 : 0.3f, 0.1f);
+}
 
 /// Says that a way has opened or closed. Does nothing once the world is gone.
 void RequestGridScan();

@@ -4,17 +4,62 @@
 
 #include "engine/scene/Node.h"
 
+class ExpandZoneInteractController;
+class SpriteRenderer;
 class WallController;
 
-/// A rectangle of ground that the player buys, and the walls that then rise around it. Part of the level.
+/// A rectangle of ground that the player buys, and the walls that then rise around it. Part of the level. Its node
+/// lies flat, with a sprite as large as the rectangle; the first child is the pay square, and the others stay hidden
+/// until it is bought. It has a source file for each heading below.
 class ExpandController : public Behaviour {
 public:
-    // TODO: the price, paying, and raising the walls.
+    static constexpr int firstUid = 101;
+
+    /// Saved. The price rises with it.
+    int uid = firstUid;
+    bool startCompleted = false;
+    bool isTutorial = false;
+    /// Shown once this one is bought.
+    std::vector<Ref<Node>> showNextZones;
+    Ref<SpriteRenderer> zone;
     bool wallsGenerated = false;
+    int level = 0;
+    int currentPaid = 0;
+    /// The level of its walls, if it starts completed.
+    int targetLevel = 1;
+    int zoneUnlockCost = 500;
+    Ref<ExpandZoneInteractController> interactController;
+    std::vector<Ref<Node>> zoneObjects;
+    /// Those that a neighbour has removed stay as empty entries.
     std::vector<Ref<WallController>> walls;
 
-    void LevelUp() {}
-    int zoneUnlockCost = 0;
+    // Buying
 
-    void PayToUnlock(int /*amount*/) {}
+    void UpdatePrice();
+    void PayToUnlock(int amount);
+    void ZoneBought();
+    /// Dims the pay square, or lights it again.
+    void InteractSquareVisuals(bool active) const;
+
+    // Walls
+
+    void GenerateWalls(bool skipAnim, bool shouldSetLevel, int setToLevel);
+    void SetWallLevel(int newLevel, bool shouldAnimate);
+    void LevelUp();
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+
+    void QueueTutorial();
+
+    void PlaceWalls();
+    void RevealNextZones(float seconds);
+    /// Removes the segments that stand in a gate, or on an edge shared with another zone.
+    void FixWalls();
+    void InstantAppear();
+    void AnimateAppear();
+    std::vector<Ref<WallController>> WallsFromPlayerOutward() const;
+
+    Quat rotCache;
 };

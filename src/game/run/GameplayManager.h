@@ -228,10 +228,8 @@ private:
 
     void CollectBase();
     void CalculateChapterPriceMultiplier();
-    void CreateSavedPets();
     void SaveBase(ChapterProgress& progress) const;
     void RestoreBase(const ChapterProgress& progress);
-    void OpenBase();
     void KeepUpBase();
     void ForgetBase();
     void OnCurrencyChanged(CurrencyType changedCurrencyType);

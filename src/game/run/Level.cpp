@@ -1,6 +1,9 @@
 #include "game/run/Level.h"
 
 #include "engine/nav/NavGrid.h"
+#include "game/base/ExpandController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "game/combat/PlayerParts.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/run/GameplayManager.h"
@@ -12,6 +15,13 @@ namespace {
 
 constexpr CallTag rescanTag = "path_grid_update";
 constexpr float rescanDelay = 0.3f;
+
+int FullPriceOf(const InteractZoneController& zone) {
+    if (zone.zoneType != InteractZoneType::UpgradeBase) return zone.Price();
+    int total = 0;
+    for (int level = 1; level < zone.MaxBaseUpgradeLevel(); ++level) total += zone.PriceForUpgradeBase(level);
+    return total;
+}
 
 }  // namespace
 
@@ -45,4 +55,15 @@ void Level::LevelStarted() const {
 void Level::UpdatePathfindingGrid() {
     StopCall(rescanTag);
     CallAfter(*this, [] { Gameplay().grid->Scan(); }, rescanDelay, {.tag = rescanTag, .isTimeScaleDependent = false});
+}
+
+int Level::CalculateTotalRequiredChapterResourceForFullBase() {
+    const GameplayManager& run = Gameplay();
+    int total = 0;
+    for (const Ref<ExpandController>& zone : run.expandZones) total += zone->zoneUnlockCost;
+    for (const Ref<InteractZoneController>& zone : run.interactZones) total += FullPriceOf(*zone);
+    for (const Ref<TurretSpawner>& spot : run.turretSpawners) {
+        for (int level = 1; level <= Turret::MAX_LEVEL; ++level) total += spot->PriceFor(level);
+    }
+    return total;
 }

@@ -1,9 +1,14 @@
-#include "game/base/BaseZones.h"
+#include "game/base/BaseRules.h"
+#include "game/base/ExpandController.h"
+#include "game/base/ExpandZoneInteractController.h"
+#include "game/base/InteractPopUpController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretInteractPopUpController.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharInteractor.h"
 #include "game/combat/widgets/ProgressController.h"
 #include "game/core/TolmoExtensions.h"
-#include "game/core/economy/CurrencyManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/GUIManager.h"
 
@@ -17,15 +22,6 @@ constexpr int lastUpgradableTurretLevel = 2;
 
 bool IsInfinite() {
     return GameplayManager::isInfiniteWaveActive();
-}
-
-bool CanPay(int resource) {
-    return RootManager::currencyManager->CanAfford(CurrencyType::ChapterResource, resource);
-}
-
-bool HasNothingToOffer(const InteractZoneController& zone) {
-    return zone.isBought && zone.zoneType != InteractZoneType::UpgradeBase &&
-           zone.zoneType != InteractZoneType::ShopVendor;
 }
 
 template <class Popup, class Subject>
@@ -74,7 +70,7 @@ void CharInteractor::EnterTurretSpot(TurretSpawner& spot) {
 }
 
 void CharInteractor::EnterInteractZone(InteractZoneController& zone) {
-    if (HasNothingToOffer(zone)) return;
+    if (zone.isBought && zone.IsSoldOnce()) return;
     Confirm(zone.node(), [this, &zone] {
         CloseZonePopup();
         zone.IsPlayerOnIt(true);

@@ -74,7 +74,7 @@ void GameplayManager::StartGame() {
     } else {
         GrantFreeUpgrades();
     }
-    OpenBase();
+    UpdateZonesAffordableStatus();
     NoteStartInCrashLog(player->equipment->rightHandWeapon->weaponType());
 }
 

@@ -1,0 +1,68 @@
+#include "game/base/BaseRules.h"
+#include "game/combat/Player.h"
+#include "game/core/TolmoExtensions.h"
+#include "game/core/save/PlayerPreferences.h"
+#include "game/run/CameraManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/ui/GUIManager.h"
+
+namespace {
+
+constexpr TolmoExtensions::CallOptions inRealTime{.isTimeScaleDependent = false};
+
+constexpr int resourceForInfinitePrompts = 200;
+constexpr float textLingerSeconds = 0.5f;
+constexpr float textSize = 6.5f;
+constexpr float glideBackSeconds = 0.65f;
+
+bool IsDue(const TutorialObject& prompt) {
+    if (!prompt.activateObject) return false;
+    if (GameplayManager::isInfiniteWaveActive()) return CanPay(resourceForInfinitePrompts);
+    const LevelManager& levels = *RootManager::levelManager;
+    return levels.currentChapter == prompt.unlockAtLevel && levels.currentLevel >= prompt.unlockAtWave;
+}
+
+void ReturnToPlayer() {
+    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(false);
+    RootManager::cameraManager->BindAllCameras(Gameplay().player->node());
+    CallAfter(RootManager::cameraManager, [] { RootManager::cameraManager->SmoothCamera(false); }, glideBackSeconds);
+    Gui().StartButton(true);
+}
+
+void LookAt(Node& focus, float seconds) {
+    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(true);
+    Gui().StartButton(false);
+    RootManager::cameraManager->BindAllCameras(focus);
+    RootManager::cameraManager->SmoothCamera(true);
+    CallAfter(Gameplay().world, ReturnToPlayer, seconds, inRealTime);
+}
+
+void Show(const TutorialObject& prompt) {
+    prompt.activateObject->SetActive(true);
+    PlayerPreferences::Instance().InGameTutorialSeen();
+    const Vec3 place = prompt.focusObject->Position();
+    if (!prompt.floatingTextOnUnlock.empty()) {
+        Gameplay().FloatText(place, prompt.floatingTextOnUnlock,
+                             {.duration = prompt.duration + textLingerSeconds, .fontSize = textSize});
+    }
+    if (prompt.shouldCameraFocus) LookAt(*prompt.focusObject, prompt.duration);
+    if (prompt.shouldShowFinger) {
+        Node& finger = Gameplay().Spawn("TutorialFinger", place);
+        CallAfter(finger, [&finger] { Destroy(finger); }, prompt.duration, inRealTime);
+    }
+}
+
+}  // namespace
+
+void GameplayManager::CheckTutorial() {
+    if (tutorialObjects.empty()) return;
+    if (isInfiniteWaveActive() && PlayerPreferences::Instance().IsAnyInGameTutorialSeen()) return;
+    for (const TutorialObject& prompt : std::exchange(tutorialObjects, {})) {
+        if (IsDue(prompt)) {
+            Show(prompt);
+        } else {
+            tutorialObjects.push_back(prompt);
+        }
+    }
+}
