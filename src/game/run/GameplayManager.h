@@ -228,8 +228,10 @@ private:
 
     void CollectBase();
     void CalculateChapterPriceMultiplier();
+    void CreateSavedPets();
     void SaveBase(ChapterProgress& progress) const;
     void RestoreBase(const ChapterProgress& progress);
+    void OpenBase();
     void KeepUpBase();
     void ForgetBase();
     void OnCurrencyChanged(CurrencyType changedCurrencyType);

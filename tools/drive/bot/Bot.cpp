@@ -2,6 +2,7 @@
 
 #include "drive/Aiming.h"
 #include "drive/Arguments.h"
+#include "drive/bot/Errands.h"
 #include "drive/bot/Footwork.h"
 #include "engine/math/Enum.h"
 #include "game/run/GameplayManager.h"
@@ -13,6 +14,12 @@ namespace {
 
 /// About a person's reaction time.
 constexpr int framesPerDecision = 10;
+/// Corners and gates take finer steering.
+constexpr int framesPerErrandStep = 4;
+/// After that many seconds it gives up shopping.
+constexpr double longestBreak = 60;
+/// A purchase may put something new on offer.
+constexpr double lookAroundSeconds = 1.5;
 
 /// What a beginner likes, best first; anything else comes after.
 constexpr UpgradeType favorites[] = {
@@ -37,8 +44,8 @@ bool Bot::Play(double seconds, Goal goal) {
         return IsResultShown() || (goal == Goal::Wave && RootManager::levelManager->currentLevel > firstWave);
     };
     while (!hasEnded() && game.clock.Seconds() < deadline) {
-        if (!AnswerScreen() && Gameplay().IsInGame()) Walk(ChooseDirection(heading));
-        game.RunFrames(framesPerDecision);
+        if (!AnswerScreen() && Gameplay().IsInGame()) Gameplay().isWaveActive ? Fight() : PrepareForWave();
+        game.RunFrames(Gameplay().isWaveActive ? framesPerDecision : framesPerErrandStep);
     }
     fingers.ReleaseStick();
     return hasEnded();
@@ -46,7 +53,30 @@ bool Bot::Play(double seconds, Goal goal) {
 
 bool Bot::AnswerScreen() {
     if (Gameplay().upgradeUi->isActive) return PickUpgrade();
-    return TryTap("AnnouncementCover") || TryTap("ReviveButton") || TryTap("CloseButton") || TryTap("StartWaveButton");
+    return TryTap("AnnouncementCover") || TryTap("ReviveButton") || TryTap("CloseButton");
+}
+
+void Bot::Fight() {
+    breakStart.reset();
+    Walk(ChooseDirection(heading));
+}
+
+void Bot::PrepareForWave() {
+    if (!breakStart) breakStart = game.clock.Seconds();
+    const double elapsed = game.clock.Seconds() - *breakStart;
+    const bool mayShop = elapsed < longestBreak && !GameplayManager::isInfiniteWaveActive();
+    if (const Node* square = mayShop ? ChooseSquare() : nullptr) {
+        lastErrand = game.clock.Seconds();
+        const Node* button = BuyButtonOver(*square);
+        Walk(button ? Vec2(0) : DirectionToward(ToGround(square->Position())));
+        if (button) TryTap(button->name);
+        return;
+    }
+    const Vec2 wayHome = mayShop ? DirectionToward({}) : Vec2(0);
+    Walk(wayHome);
+    if (wayHome != Vec2(0) || game.clock.Seconds() - lastErrand < lookAroundSeconds) return;
+    // The button is hidden while he stands on a square.
+    if (!TryTap("StartWaveButton")) Walk(DirectionToward({}));
 }
 
 bool Bot::PickUpgrade() {

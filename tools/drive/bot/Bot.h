@@ -19,9 +19,15 @@ private:
     bool PickUpgrade();
     bool TryTap(std::string_view nodeName);
 
+    void Fight();
+    /// Buys what it can, walks back to the start point and starts the wave.
+    void PrepareForWave();
     void Walk(Vec2 direction);
 
     HeadlessGame& game;
     Fingers& fingers;
     Vec2 heading;
+    /// On the game's clock.
+    std::optional<double> breakStart;
+    double lastErrand = 0;
 };

@@ -79,6 +79,10 @@ void GameplayManager::RestoreBase(const ChapterProgress& progress) {
     }
 }
 
+void GameplayManager::OpenBase() {
+    UpdateZonesAffordableStatus();
+}
+
 void GameplayManager::KeepUpBase() {
     RefreshCollectibles();
     RepairWalls();

@@ -74,7 +74,7 @@ void GameplayManager::StartGame() {
     } else {
         GrantFreeUpgrades();
     }
-    UpdateZonesAffordableStatus();
+    OpenBase();
     NoteStartInCrashLog(player->equipment->rightHandWeapon->weaponType());
 }
 

@@ -1,13 +1,12 @@
 #include "ActorFixture.h"
 #include "engine/physics/Collider.h"
-#include "game/base/BaseZones.h"
+#include "game/base/InteractZoneController.h"
 
 class ZoneInteraction : public ActorFixture {
 protected:
     static constexpr Vec3 zoneCenter{0, 0, 20};
 
     InteractZoneController& AddZone(InteractZoneType type) {
-        Gameplay().prefabs.Add({"ZoneInteractPopUp", [](Node& root) { root.Add<InteractPopUpController>(); }});
         Node& node = Gameplay().world->AddChild("Zone", zoneCenter);
         node.SetTag("InteractZone");
         node.SetLayer(Layer::Zone);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// What the bot does in the base between waves.
+
+/// The square with the cheapest offer that the player can pay for in full; null when there is none.
+const Node* ChooseSquare();
+
+/// The button of the popup that is open over that square; null until the player stands on it, and for a pay square.
+const Node* BuyButtonOver(const Node& square);
+
+/// The next step toward the goal, through a gate if need be, as x and z of length 1; zero when he is there.
+Vec2 DirectionToward(Vec2 goal);
