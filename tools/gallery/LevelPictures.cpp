@@ -47,7 +47,8 @@ void DrawOverhead(Studio& studio, const std::string& name, const IslandDefinitio
         AddIsland(root.AddChild("Island"), island);
         AddBaseOf(root, name, island);
         for (const auto& scenery : root.FindAllInChildren<Scenery>()) scenery->material.outlineWidth = farOutlineWidth;
-        for (const auto& model : root.FindAllInChildren<ModelRenderer>()) model->material.outlineWidth = farOutlineWidth;
+        for (const auto& model : root.FindAllInChildren<ModelRenderer>())
+            model->material.outlineWidth = farOutlineWidth;
         camera.node().SetPosition({0, 105, -25});
         camera.node().LookAt({0, 0, 10});
     });

@@ -49,7 +49,8 @@ void AddFloor(Node& parent, const Zone& zone, Color color) {
 }
 
 bool IsInMidstOfBase(const BaseLayout& base, Vec2 point) {
-    return std::ranges::all_of(TilesOf({point - segment, point + segment}), [&](Vec2 tile) { return base.ZoneAt(tile); });
+    return std::ranges::all_of(TilesOf({point - segment, point + segment}),
+                               [&](Vec2 tile) { return base.ZoneAt(tile); });
 }
 
 bool IsGatePost(const BaseLayout& base, Vec2 point) {

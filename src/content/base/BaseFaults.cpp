@@ -92,13 +92,15 @@ bool LeadsOutside(const BaseLayout& base, Vec2 tile, const Zone* unbought) {
         const Zone* zone = base.ZoneAt(here);
         if (zone && !(unbought && ComesAfter(base, *zone, *unbought))) continue;
         if (!seen.emplace(FloorToInt(here.x / segment), FloorToInt(here.y / segment)).second) continue;
-        for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) open.push_back(here + step * segment);
+        for (const Vec2& step : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)})
+            open.push_back(here + step * segment);
     }
     return false;
 }
 
 Fault CheckWays(const BaseLayout& base, const Zone& zone) {
-    if (zone.after && !LeadsOutside(base, TilesOf(zone.area).front(), &zone)) return "can be walled in before it is bought";
+    if (zone.after && !LeadsOutside(base, TilesOf(zone.area).front(), &zone))
+        return "can be walled in before it is bought";
     for (const BaseLayout::Gate& gate : zone.gates) {
         for (const float side : {-45.0f, 45.0f}) {
             const Vec2 tile = gate.at + ToGround(HeadingDirection(gate.heading + side)) * (segment / 2);
@@ -120,9 +122,12 @@ std::vector<Claim> ClaimsOf(const Zone& zone) {
     if (zone.after || zone.isTutorial) {
         claims.push_back({"the pay square", Around(zone.paySquare, Vec2(BaseLayout::payTriggerSize))});
     }
-    for (const auto& gate : zone.gates) claims.push_back({"a gate's passage", Around(gate.at, Vec2(passageSize)), true});
-    for (const auto& spot : zone.turrets) claims.push_back({fmt::format("turret {}", spot.id), Around(spot.at, square)});
-    for (const auto& offer : zone.offers) claims.push_back({fmt::format("offer {}", offer.id), Around(offer.at, square)});
+    for (const auto& gate : zone.gates)
+        claims.push_back({"a gate's passage", Around(gate.at, Vec2(passageSize)), true});
+    for (const auto& spot : zone.turrets)
+        claims.push_back({fmt::format("turret {}", spot.id), Around(spot.at, square)});
+    for (const auto& offer : zone.offers)
+        claims.push_back({fmt::format("offer {}", offer.id), Around(offer.at, square)});
     for (const auto& piece : zone.dressing) {
         const Vec2 size = piece.Footprint();
         const bool isSideways = RoundToInt(piece.heading / 90) % 2 != 0;
@@ -137,7 +142,8 @@ Fault CheckContents(const Zone& zone) {
         if (!claim->mayCrossWalls && !Holds(Grown(zone.area, -halfWall), claim->area)) {
             return fmt::format("has {} outside its walls", claim->name);
         }
-        const auto other = std::find_if(claims.begin(), claim, [&](const Claim& c) { return Overlap(c.area, claim->area); });
+        const auto other =
+            std::find_if(claims.begin(), claim, [&](const Claim& c) { return Overlap(c.area, claim->area); });
         if (other != claim) return fmt::format("has {} overlapping {}", claim->name, other->name);
     }
     const bool isStartInWall = Grown(zone.area, 1).Contains({}) && !Grown(zone.area, -1).Contains({});

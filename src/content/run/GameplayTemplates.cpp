@@ -1,7 +1,7 @@
 #include "content/run/GameplayTemplates.h"
 
-#include "content/base/TurretTemplates.h"
 #include "content/base/BaseTemplates.h"
+#include "content/base/TurretTemplates.h"
 #include "content/combat/FieldTemplates.h"
 #include "content/combat/PlayerTemplates.h"
 #include "content/combat/ProjectileTemplates.h"

@@ -33,7 +33,8 @@ Pet ImprovedPet(const InteractZoneController& zone, const std::vector<Pet>& pets
 
 void ReplacePetInPlay(PetController& successor) {
     std::vector<Ref<PetController>>& inPlay = Gameplay().petControllers;
-    const auto old = std::ranges::find_if(inPlay, [&](const auto& pet) { return pet && pet->petType == successor.petType; });
+    const auto old =
+        std::ranges::find_if(inPlay, [&](const auto& pet) { return pet && pet->petType == successor.petType; });
     if (old != inPlay.end()) {
         Destroy((*old)->node());
         inPlay.erase(old);
@@ -78,7 +79,8 @@ void InteractPopUpController::Buy(InteractZoneController& zone) {
     if (GameplayManager::isInfiniteWaveActive()) Gameplay().player->attacker->PushAllEnemies();
 
     button->SetInteractable(false);
-    CallAfter(button, [locked = button] { locked->SetInteractable(true); }, lockSeconds, {.isTimeScaleDependent = false});
+    CallAfter(button, [locked = button] { locked->SetInteractable(true); }, lockSeconds,
+              {.isTimeScaleDependent = false});
 }
 
 void InteractPopUpController::UpgradeBase(InteractZoneController& zone) {

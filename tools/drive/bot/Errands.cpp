@@ -43,7 +43,8 @@ Path PathToNearestGate() {
         for (const float side : {-doorstep, doorstep}) {
             const Vec2 step = ToGround(gate->node().Position() + gate->node().Forward() * side);
             const Path path = PathTo(step);
-            if (Arrives(path, step, arrivalDistance) && (best.points.empty() || path.Length() < best.Length())) best = path;
+            if (Arrives(path, step, arrivalDistance) && (best.points.empty() || path.Length() < best.Length()))
+                best = path;
         }
     }
     return best;
@@ -79,7 +80,8 @@ const Node* BuyButtonOver(const Node& square) {
         const auto* button = turretPopup->node().FindInChildren<Button>();
         return button ? &button->node() : nullptr;
     }
-    const bool isOnZone = hands.currentPopupInteract && hands.currentZoneInteract && &hands.currentZoneInteract->node() == &square;
+    const bool isOnZone =
+        hands.currentPopupInteract && hands.currentZoneInteract && &hands.currentZoneInteract->node() == &square;
     return isOnZone ? &hands.currentPopupInteract->button->node() : nullptr;
 }
 
