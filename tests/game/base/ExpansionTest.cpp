@@ -1,0 +1,119 @@
+#include "BaseFixture.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/ui/graphics/Label.h"
+
+class Expansion : public BaseFixture {
+protected:
+    static Vec3 PaySquareOf(int uid) { return Ground(uid).interactController->node().Position(); }
+    static bool IsFingerShown() { return Gameplay().world->FindChild("TutorialFinger"); }
+};
+
+TEST_F(Expansion, PricesShareOutWhatTheChapterDrops) {
+    LaunchWith({});
+    // Ground, two turrets of three levels, a follower, a vest at a third of its price, one upgrade and a drone.
+    constexpr float fullBase = 300 + 600 + 900 + 2 * (500 + 750 + 1130) + 1000 + 200 + 1000 + 1000;
+    EXPECT_FLOAT_EQ(Gameplay().chapterPriceMultiplier, WaveController::GetTotalEnemyCount() * 20 / fullBase);
+
+    const struct {
+        int chapter, uid;
+        float factor;
+        int price;
+    } cases[] = {{1, 101, 1, 300}, {2, 101, 1, 180}, {2, 102, 1, 360}, {2, 104, 1, 1200}, {2, 115, 1, 3000}, {1, 101, 1.01f, 310}};
+    ExpandController& zone = Ground(101);
+    for (const auto& [chapter, uid, factor, price] : cases) {
+        Levels().currentChapter = chapter;
+        Gameplay().chapterPriceMultiplier = factor;
+        zone.uid = uid;
+        zone.UpdatePrice();
+        EXPECT_EQ(zone.zoneUnlockCost, price) << uid << " in chapter " << chapter;
+    }
+}
+
+TEST_F(Expansion, TheFirstZoneIsPointedOutAfterTheFirstWave) {
+    LaunchIntoRun();
+    EXPECT_FALSE(Ground(101).node().IsActive());
+    EndWave();
+    EXPECT_TRUE(Ground(101).node().IsActive());
+    EXPECT_FALSE(Ground(102).node().IsActive());
+    EXPECT_TRUE(IsFingerShown());
+    EXPECT_FALSE(IsTextVisible("START WAVE"));
+    RunSeconds(3.1);
+    EXPECT_FALSE(IsFingerShown());
+    EXPECT_TRUE(IsTextVisible("START WAVE"));
+}
+
+TEST_F(Expansion, AChapterThatIsResumedOrRetriedLaterStillShowsTheFirstZone) {
+    PutProgress({.level = 5});
+    LaunchIntoRun();
+    EXPECT_TRUE(Ground(101).node().IsActive());
+    Levels().OnChapterEnd(true);
+    RunSeconds(1);
+    ASSERT_TRUE(Gameplay().IsInGame());
+    EXPECT_TRUE(Ground(101).node().IsActive());
+}
+
+TEST_F(Expansion, StandingOnTheSquarePaysInTenthsWhileTheResourceLasts) {
+    LaunchWith({}, 0);
+    ExpandController& zone = Ground(101);
+    const int tenth = zone.zoneUnlockCost / 10;
+    PlayerPreferences::Instance().chapterProgress.resource = 3 * tenth + 5;
+    StepOn(PaySquareOf(101));
+    RunSeconds(1);
+    EXPECT_EQ(Resource(), 5);
+    EXPECT_EQ(zone.interactController->text->Text(), std::to_string(7 * tenth));
+    EXPECT_FALSE(zone.wallsGenerated);
+
+    PlayerPreferences::Instance().chapterProgress.resource = 8 * tenth;
+    RunSeconds(3);
+    EXPECT_EQ(Resource(), tenth);
+    // Six by five segments, less two gates of two.
+    EXPECT_EQ(Walls().size(), 18);
+    EXPECT_TRUE(Ground(102).node().IsActive());
+    EXPECT_EQ(*SavedProgress().expandZones, std::vector{101});
+    const GridMap& map = Gameplay().grid->Map();
+    EXPECT_FALSE(map.AreJoined(map.NodeAt({}), map.NodeAt({0, 14})));
+}
+
+TEST_F(Expansion, NeighborsMergeIntoOneEnclosureOfOneLevelAlsoAfterARestart) {
+    LaunchWith({101}, plenty, 2);
+    StepOn(PaySquareOf(102));
+    RunSeconds(3);
+    for (int launch = 0; launch < 2; ++launch) {
+        // The new zone has 14 segments, and both lose the 4 of the shared edge.
+        EXPECT_EQ(Walls().size(), 18 + 14 - 2 * 4);
+        for (const Ref<WallController>& wall : Walls()) EXPECT_EQ(wall->hp, 240);
+        const GridMap& map = Gameplay().grid->Map();
+        EXPECT_TRUE(map.AreJoined(map.NodeAt({}), map.NodeAt({-9, 0})));
+        EXPECT_FALSE(map.AreJoined(map.NodeAt({}), map.NodeAt({0, 14})));
+        RestartIntoRun();
+    }
+}
+
+TEST_F(Expansion, ALevelUpInTheMidstOfAnotherLeavesTheWallsInPlace) {
+    LaunchWith({101}, 0, 3);
+    for (int tap = 0; tap < 3; ++tap) {
+        Ground(101).LevelUp();
+        RunSeconds(0.2);
+    }
+    RunSeconds(1.5);
+    EXPECT_EQ(Gameplay().wallLevel, 5);
+    for (const Ref<WallController>& wall : Walls()) {
+        EXPECT_EQ(wall->hp, 540);
+        EXPECT_NEAR(wall->node().Position().y, 0, 0.001f);
+        EXPECT_NEAR(wall->node().LocalScale().x, 1, 0.001f);
+    }
+}
+
+TEST_F(Expansion, InTheInfiniteWaveGroundIsBoughtFromAPopupThatPauses) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    PlayerPreferences::Instance().chapterProgress.resource = 250;
+    StepOn(PaySquareOf(101));
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    Tap("BuyButton");
+    RunFrames(2);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_TRUE(Ground(101).wallsGenerated);
+    EXPECT_EQ(Resource(), 50);
+}

@@ -1,0 +1,175 @@
+#include "BaseFixture.h"
+#include "engine/ui/controls/Button.h"
+#include "game/base/InteractPopUpController.h"
+#include "game/base/PetController.h"
+#include "game/base/turrets/TurretSpawner.h"
+#include "game/enemies/RangedEnemy.h"
+
+class Offers : public BaseFixture {
+protected:
+    static constexpr int follower = 11, vest = 12, upgrade = 13, drone = 14;
+
+    static InteractZoneController& Offer(int uid) { return WithUid(Gameplay().interactZones, uid); }
+
+    void Buy(InteractZoneController& zone) {
+        StepOn(zone.node().Position());
+        RunSeconds(0.3);
+        Tap("BuyButton");
+        RunFrames(2);
+    }
+
+    /// Builds an enclosure up the path with one offer, of a kind that the chapter does not have.
+    InteractZoneController& AddOffer(const std::string& fields) {
+        const BaseLayout layout = LayoutOf(
+            R"({"id": 110, "area": [-2, 4, 2, 8], "gates": [[0, 4]], "offers": [{"id": 1, "at": [0, 6], )" + fields + "}]}");
+        Node& annex = Instantiate({"Annex", [&](Node& root) { AddBase(root, layout); }}, {Gameplay().world.Get()});
+        RunFrames(5);
+        return *annex.FindInChildren<InteractZoneController>();
+    }
+};
+
+TEST_F(Offers, PricesFollowWhatThePlayerHasAlready) {
+    LaunchWith({101, 102, 103});
+    GameplayManager& run = Gameplay();
+    run.chapterPriceMultiplier = 1;
+    EXPECT_EQ(Offer(follower).Price(), 1000);
+    EXPECT_EQ(Offer(drone).Price(), 1000);
+    EXPECT_EQ(Offer(vest).Price(), 200);
+    Buy(Offer(follower));
+    Buy(Offer(drone));
+    Offer(drone).upgradeLevel = 2;
+    EXPECT_EQ(Offer(follower).Price(), 2000);
+    EXPECT_EQ(Offer(drone).Price(), 2500);
+    EXPECT_EQ(Resource(), plenty - 2000);
+
+    run.chapterPriceMultiplier = 1.35f;
+    run.wallLevel = 2;
+    EXPECT_EQ(Offer(upgrade).Price(), 2030);
+    for (const auto& [chapter, cap] : {std::pair{1, 2}, {2, 3}, {3, 4}, {4, 5}, {9, 5}}) {
+        Levels().currentChapter = chapter;
+        EXPECT_EQ(InteractZoneController::MaxBaseUpgradeLevel(), cap);
+    }
+}
+
+TEST_F(Offers, EverythingBoughtIsThereAfterAWaveAndAfterARestart) {
+    LaunchWith({101, 102, 103});
+    for (const int uid : {follower, vest, upgrade, drone}) Buy(Offer(uid));
+    WithUid(Gameplay().turretSpawners, 2).Bought(2, false);
+    StepOn({});
+    EndWave();
+    for (int launch = 0; launch < 2; ++launch) {
+        RunSeconds(1);
+        EXPECT_EQ(Gameplay().playerPets.size(), 1);
+        EXPECT_EQ(Gameplay().world->FindAllInChildren<RangedEnemy>().size(), 1);
+        EXPECT_EQ(Gameplay().world->FindAllInChildren<PetController>().size(), 1);
+        EXPECT_EQ(Gameplay().collectedItems->size(), 1);
+        EXPECT_FALSE(Offer(vest).node().IsActive());
+        EXPECT_EQ(Walls().front()->hp, 240);
+        EXPECT_EQ(WithUid(Gameplay().turretSpawners, 2).turret->turretLevel, 2);
+        RestartIntoRun();
+    }
+}
+
+TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit) {
+    LaunchWith({101, 103});
+    Levels().currentChapter = 2;
+    StepOn(Offer(upgrade).node().Position());
+    for (const char* text : {"Lv. 1", "140", "+100"}) EXPECT_TRUE(IsTextVisible(text)) << text;
+    Button& button = *Hero().interactor->currentPopupInteract->button;
+    button.Click();
+    button.Click();
+    EXPECT_EQ(Gameplay().wallLevel, 2);
+    RunSeconds(0.9);
+    button.Click();
+    RunFrames(2);
+    for (const char* text : {"Lv. 3", "340", "MAX"}) EXPECT_TRUE(IsTextVisible(text)) << text;
+    EXPECT_FALSE(IsTextVisible("+100"));
+}
+
+TEST_F(Offers, NothingIsSoldToAPlayerWhoCannotPayWhenHeTaps) {
+    LaunchWith({101, 103});
+    StepOn(Offer(drone).node().Position());
+    PlayerPreferences::Instance().chapterProgress.resource = 10;
+    Buy(Offer(drone));
+    EXPECT_FALSE(Offer(drone).isBought);
+    EXPECT_EQ(Resource(), 10);
+}
+
+TEST_F(Offers, AFollowerCanBeHiredBeforeHeIsOnShowAndIsHealedOrReplacedAfterAWave) {
+    LaunchWith({});
+    InteractZoneController& zone = AddOffer(R"("kind": "Follower")");
+    Gameplay().interactZones.emplace_back(zone);
+    ASSERT_FALSE(zone.enemy);
+    zone.SoldierBought();
+    RunSeconds(1.5);
+    const Ref<RangedEnemy> first = zone.enemy;
+    EXPECT_EQ(Gameplay().world->FindAllInChildren<RangedEnemy>(Search::IncludeInactive).size(), 1);
+
+    first->actor->hpBarController->currentHp = 1;
+    EndWave();
+    EXPECT_EQ(first->actor->hpBarController->currentHp, HeroBar().maxHp);
+    first->actor->HandleDeath({});
+    EndWave();
+    EXPECT_NE(zone.enemy, first);
+    EXPECT_EQ(Gameplay().playerPets, std::vector{zone.enemy->actor});
+}
+
+TEST_F(Offers, ATowerMovesThePlayerAsideAndShootsFromItsDeck) {
+    LaunchWith({101});
+    Hero().attacker->SetEnabled(false);
+    InteractZoneController& zone = AddOffer(R"("kind": "Tower")");
+    RunSeconds(1.5);
+    EXPECT_FALSE(zone.enemy);
+    Buy(zone);
+    EXPECT_GT(Distance(Hero().node().Position(), zone.node().Position()), 2);
+
+    const Ref<Enemy> zombie = SpawnEnemy("ZombieEnemy1", zone.node().Position() + Vec3(-7, 0, 0));
+    zombie->StopBotEntirely();
+    EXPECT_TRUE(game.RunUntil(15, [&] { return !zombie || zombie->isDead(); }));
+    EXPECT_LT(Distance(zone.enemy->node().Position(), zone.petSpawnPoint->Position()), 0.01f);
+}
+
+TEST_F(Offers, ABetterDroneReplacesTheOldOneAndKeepsItsEffects) {
+    LaunchWith({101, 103});
+    Offer(drone).upgradeEffect = BulletEffect::Frost;
+    Buy(Offer(drone));
+    Buy(AddOffer(R"("kind": "Drone", "level": 2, "effect": "Fire")"));
+
+    const std::vector effects{BulletEffect::Frost, BulletEffect::Fire};
+    const std::vector<Pet>& saved = PlayerPreferences::Instance().playerData.pets;
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].level, 2);
+    EXPECT_EQ(saved[0].bulletEffects, effects);
+    ASSERT_EQ(Gameplay().world->FindAllInChildren<PetController>().size(), 1);
+    EXPECT_EQ(Gameplay().petControllers.at(0)->bulletEffects, effects);
+}
+
+TEST_F(Offers, ADroneOfTheInfiniteWaveLeavesTheSavedOneAlone) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    PlayerPreferences& save = PlayerPreferences::Instance();
+    save.SavePets({Pet()});
+    save.chapterProgress.resource = plenty;
+    InteractZoneController& zone = AddOffer(R"("kind": "Drone", "level": 2, "effect": "Fire")");
+    StepOn(zone.node().Position());
+    RunSeconds(1);
+    Buy(zone);
+    EXPECT_TRUE(zone.isBought);
+    ASSERT_EQ(save.playerData.pets.size(), 1);
+    EXPECT_EQ(save.playerData.pets[0].level, 1);
+    EXPECT_TRUE(save.playerData.pets[0].bulletEffects.empty());
+}
+
+TEST_F(Offers, HigherDifficultiesSellNoLootAndTheShopOnlyClosesItsPopup) {
+    LaunchWith({101});
+    Buy(AddOffer(R"("kind": "Shop")"));
+    EXPECT_FALSE(Hero().interactor->IsAnyPopupActive());
+    EXPECT_EQ(Resource(), plenty);
+
+    Levels().currentDifficulty = 2;
+    Ground(102).ZoneBought();
+    RunSeconds(1);
+    EndWave();
+    EXPECT_FALSE(Offer(vest).node().IsActive());
+    EXPECT_TRUE(Offer(follower).node().IsActive());
+}

@@ -1,0 +1,80 @@
+#include "BaseFixture.h"
+#include "engine/nav/NavGrid.h"
+#include "game/base/GateController.h"
+
+class Fortification : public BaseFixture {
+protected:
+    static constexpr Vec3 outside{0, 0, 14};
+    static constexpr Vec3 farGate{0, 0, 3 * 2.04f};
+
+    static bool IsOpenToOutside() {
+        const GridMap& map = Gameplay().grid->Map();
+        return map.AreJoined(map.NodeAt({}), map.NodeAt(ToGround(outside)));
+    }
+    static bool IsAnyWallBroken() { return std::ranges::any_of(Walls(), &WallController::broken); }
+    static GateController& FarGate() { return *Gameplay().world->FindInChildren<GateController>(); }
+};
+
+TEST_F(Fortification, AZombieBreaksThroughToThePlayerAndTheWallIsWholeAfterTheWave) {
+    LaunchWith({101});
+    Hero().attacker->SetEnabled(false);
+    EXPECT_FALSE(IsOpenToOutside());
+
+    const Ref<Enemy> zombie = SpawnEnemy("ZombieEnemy1", outside);
+    ASSERT_TRUE(game.RunUntil(20, IsAnyWallBroken));
+    EXPECT_EQ(FarGate().activeActor(), 0);
+    EXPECT_TRUE(game.RunUntil(10, [] { return HeroBar().currentHp < HeroBar().maxHp; }));
+
+    zombie->actor->HandleDeath({.isFromDeletion = true});
+    Walls().back()->GetHit(30);
+    EndWave();
+    RunSeconds(1.5);
+    for (const Ref<WallController>& wall : Walls()) {
+        EXPECT_FALSE(wall->broken);
+        EXPECT_EQ(wall->hp, 140);
+        EXPECT_LT(Angle(wall->animTransform->LocalRotation(), {}), 0.1f);
+    }
+    EXPECT_FALSE(IsOpenToOutside());
+}
+
+TEST_F(Fortification, AWallStandsUprightUnderAHailOfBlowsAndFallsAtItsLastHitPoint) {
+    LaunchWith({101}, 0, 3);
+    WallController& wall = *Walls().front();
+    for (const int impossible : {0, 6}) wall.SetLevel(impossible);
+    ASSERT_EQ(wall.hp, 340);
+
+    for (int blow = 0; blow < 33; ++blow) {
+        EXPECT_FALSE(wall.GetHit(10));
+        RunFrames(4);
+    }
+    RunSeconds(0.3);
+    EXPECT_LT(Angle(wall.animTransform->LocalRotation(), {}), 0.1f);
+
+    EXPECT_TRUE(wall.GetHit(10));
+    RunSeconds(0.6);
+    wall.GetHit(10);
+    RunSeconds(0.5);
+    EXPECT_GT(Angle(wall.animTransform->LocalRotation(), {}), 89);
+    EXPECT_TRUE(IsOpenToOutside());
+}
+
+TEST_F(Fortification, AGateIsOpenWhileThePlayerOrALivingFollowerIsInIt) {
+    LaunchWith({101});
+    Hero().attacker->SetEnabled(false);
+    StepOn(farGate);
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsOpenToOutside());
+
+    Enemy& follower = SpawnEnemy("RangedEnemy", farGate + axis::right);
+    follower.isPet = true;
+    RunFrames(5);
+    follower.StopBotEntirely();
+    EXPECT_EQ(FarGate().activeActor(), 2);
+    StepOn({});
+    RunSeconds(0.3);
+    EXPECT_TRUE(IsOpenToOutside());
+
+    follower.actor->HandleDeath({});
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsOpenToOutside());
+}
