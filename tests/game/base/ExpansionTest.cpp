@@ -18,7 +18,8 @@ TEST_F(Expansion, PricesShareOutWhatTheChapterDrops) {
         int chapter, uid;
         float factor;
         int price;
-    } cases[] = {{1, 101, 1, 300}, {2, 101, 1, 180}, {2, 102, 1, 360}, {2, 104, 1, 1200}, {2, 115, 1, 3000}, {1, 101, 1.01f, 310}};
+    } cases[] = {{1, 101, 1, 300},  {2, 101, 1, 180},  {2, 102, 1, 360},
+                 {2, 104, 1, 1200}, {2, 115, 1, 3000}, {1, 101, 1.01f, 310}};
     ExpandController& zone = Ground(101);
     for (const auto& [chapter, uid, factor, price] : cases) {
         Levels().currentChapter = chapter;

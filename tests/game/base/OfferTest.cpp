@@ -20,8 +20,9 @@ protected:
 
     /// Builds an enclosure up the path with one offer, of a kind that the chapter does not have.
     InteractZoneController& AddOffer(const std::string& fields) {
-        const BaseLayout layout = LayoutOf(
-            R"({"id": 110, "area": [-2, 4, 2, 8], "gates": [[0, 4]], "offers": [{"id": 1, "at": [0, 6], )" + fields + "}]}");
+        const BaseLayout layout =
+            LayoutOf(R"({"id": 110, "area": [-2, 4, 2, 8], "gates": [[0, 4]], "offers": [{"id": 1, "at": [0, 6], )" +
+                     fields + "}]}");
         Node& annex = Instantiate({"Annex", [&](Node& root) { AddBase(root, layout); }}, {Gameplay().world.Get()});
         RunFrames(5);
         return *annex.FindInChildren<InteractZoneController>();
