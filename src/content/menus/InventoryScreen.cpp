@@ -29,10 +29,10 @@ void AddFigure(InventoryTab& tab, Node& stage) {
 
     Node& view = AddRect(figure, "View", at::Center({})).node();
     view.Add<ModelView>();
-    view.SetLocalEuler({-7, 0, 0});
+    view.SetLocalEuler({-13, 0, 0});
     Node& model = view.AddChild("Model");
     model.SetLocalScale(figureScale);
-    model.SetLocalEuler({0, 134, 0});
+    model.SetLocalEuler({0, 214, 0});
     AddModel(model, "Soldier");
     AddHands(figure, model);
     model.Get<Animator>().isUnscaled = true;

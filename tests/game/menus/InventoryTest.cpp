@@ -1,3 +1,4 @@
+#include "engine/render/ModelRenderer.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/progress/EventManager.h"
 #include "game/menus/FooterController.h"
@@ -130,6 +131,8 @@ TEST_F(InventoryTest, TheFigureHoldsThePlayersWeaponAndThePowerFollowsTheArmor) 
     const CharEquipment& figure = *Tab().playerDisplay;
     EXPECT_EQ(&figure.rightHandWeapon->Kind(), &Hero().equipment->rightHandWeapon->Kind());
     EXPECT_EQ(figure.rightHandWeapon->node().GetLayer(), Layer::UI);
+    Gui().SetPlayerDisplaySkin(PlayerSkinType::Winter);
+    EXPECT_EQ(figure.node().FindInChildren<Rig>()->GetModel(), Models().Find("PlayerWinter"));
 
     // The weights times the upgrade ratios: 6 + 1 + 0.05 + 0.6 + 0.3, and half of the 6 again with the vest.
     const float dps = figure.rightHandWeapon->finalDps();
@@ -221,7 +224,7 @@ TEST_F(InventoryTest, QuickCraftingMergesEveryPairThatHasANextStep) {
 }
 
 TEST_F(InventoryTest, NoSequenceOfTapsLosesOrDuplicatesAPiece) {
-    // Each step doubles what went into a piece. Without "Sell" and "QuickCraft" the sum stays, and stays spread out.
+    // Each step doubles what went into a piece. Only selling may change the sum, and no tap lands on it.
     const auto commonsSpent = [] {
         int sum = 0;
         for (const auto& [quality, stars] : ArmorRanks()) sum += 1 << (static_cast<int>(quality) + stars);
