@@ -1,12 +1,11 @@
 #include "content/base/BaseTemplates.h"
 
-#include "content/kit/Kit.h"
+#include "content/base/OfferPanel.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/tween/LoopingTween.h"
-#include "engine/ui/canvas/WorldCanvas.h"
 #include "game/base/InteractPopUpController.h"
 #include "game/base/WallController.h"
 #include "game/run/PrefabData.h"
@@ -16,10 +15,9 @@ namespace {
 /// Below the line of sight and of fire, and thin enough for a zombie to reach its middle from a node of the grid.
 constexpr Vec3 wallSize{WallController::length, 1.4f, 0.5f};
 
-constexpr Vec2 popupSize{334, 270};
-constexpr float buttonHeight = 66;
+constexpr float popupHeight = 270;
+constexpr float descriptionHeight = 60;
 constexpr float rowHeight = 44;
-constexpr int aboveFloatingTexts = 100;
 
 void BuildWall(Node& root) {
     root.SetLayer(Layer::Obstacle);
@@ -58,7 +56,7 @@ void BuildFinger(Node& root) {
 }
 
 void AddWallFigures(InteractPopUpController& popup, kit::Parent body) {
-    Image& row = kit::Box(body, palette::creamRow, {.at = at::BottomStrip(rowHeight, buttonHeight + 6, 4)});
+    Image& row = kit::Box(body, palette::creamRow, {.at = at::BottomStrip(rowHeight, offerButtonHeight + 6, 4)});
     popup.statRow = row.node();
     popup.lvStat = kit::Label(row, "", TextStyle::Body, {.at = at::Left({80, 36}, {12, 0}), .align = TextAlign::Left});
     popup.statIcon = kit::Icon(row, "wall-strength", {.at = at::Center({34, 34}, {-14, 0})});
@@ -67,41 +65,14 @@ void AddWallFigures(InteractPopUpController& popup, kit::Parent body) {
         kit::Label(row, "", TextStyle::Body, {.at = at::Right({70, 36}, {-8, 0}), .size = 26, .color = palette::gain});
 }
 
-void AddBuyButton(InteractPopUpController& popup, kit::Parent body) {
-    const Place place = at::BottomStrip(buttonHeight, 0, 2);
-    const auto buy = kit::Button(body, "UPGRADE", {.at = place, .name = "BuyButton"});
-    popup.button = buy.button;
-    popup.buttonTitle = buy.label;
-    buy.label.rect().SetPlace(at::Left({150, 40}, {14, 5}));
-    popup.secondaryButtonText = kit::Label(buy, "", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});
-    popup.secondaryButtonText->node().SetActive(false);
-
-    // Pure red and pure green need a dark ground.
-    Image& well = kit::Box(buy, palette::well, {.at = at::Right({120, 38}, {-11, 5}), .name = "Price"});
-    popup.priceWell = well.node();
-    popup.moneyIcon = kit::Icon(well, "wood", {.at = at::Left({36, 36}, {5, 0})});
-    popup.price = kit::Label(well, "", TextStyle::Button, {.at = at::Fill({42, 0, 6, 0})});
-
-    Image& top = kit::Plate(body, kit::Hue::Gray, {.at = place, .name = "Max"});
-    kit::Label(top, "MAX", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});
-    popup.buttonMax = top.node();
-    popup.buttonMax->SetActive(false);
-}
-
 void BuildZonePopup(Node& root) {
-    WorldCanvas& canvas = WorldCanvas::AddTo(root, popupSize);
-    canvas.takesTaps = true;
-    canvas.order = aboveFloatingTexts;
-    UiRect::Of(root).SetPivot({0.5f, 0});
-
     auto& popup = root.Add<InteractPopUpController>();
-    const auto panel = kit::Panel(root, {.at = at::Fill(), .title = "", .hasPointer = true});
-    popup.title = panel.title;
-    popup.closeButton = kit::CloseButton(panel.frame);
-    popup.closeButton->node().SetActive(false);
-    popup.description = kit::Label(panel, "", TextStyle::Body, {.at = at::TopStrip(60, 2, 6), .wraps = true});
+    const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
+    popup.priceWell = panel.priceWell.node();
+    popup.moneyIcon = panel.moneyIcon;
+    popup.secondaryButtonText = kit::Label(*popup.button, "", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});
+    popup.secondaryButtonText->node().SetActive(false);
     AddWallFigures(popup, panel);
-    AddBuyButton(popup, panel);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/base/TurretSpot.h"
 
+#include "content/base/BaseSquares.h"
 #include "content/combat/Walker.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/sprites/RingRenderer.h"
@@ -9,18 +10,7 @@
 namespace {
 
 constexpr float half = turretSpotSize / 2;
-constexpr float starSize = 0.9f;
-
-SpriteRenderer& AddSquare(Node& spot) {
-    Node& node = spot.AddChild("Square");
-    node.SetLocalEuler({90, 0, 0});
-    auto& square = node.Add<SpriteRenderer>();
-    square.sprite = Sprite("turret-spot");
-    square.size = Vec2(turretSpotSize);
-    square.depth = WorldDepth::Ground;
-    square.order = 1;
-    return square;
-}
+constexpr float starSize = 0.8f;
 
 WorldText& AddSign(Node& parent, std::string name, Vec3 position, std::string_view text) {
     auto& sign = parent.AddChild(std::move(name), position).Add<WorldText>();
@@ -39,7 +29,7 @@ Node& AddRangeRing(Node& spot) {
 }
 
 SpriteRenderer& AddStar(Node& parent, int index) {
-    const Vec3 position{static_cast<float>(index - 1) * starSize, 0.5f, -half - 0.2f};
+    const Vec3 position{static_cast<float>(index - 1) * starSize, 0.35f, -half - 0.4f};
     auto& star = parent.AddChild("Star", position).Add<SpriteRenderer>();
     star.sprite = Sprite("star-empty");
     star.size = Vec2(starSize);
@@ -63,10 +53,10 @@ TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int ui
     auto& spot = root.Add<TurretSpawner>();
     spot.uid = uid;
     spot.turretTypeForThis = type;
-    spot.bg = AddSquare(markings);
+    spot.bg = AddGroundSquare(markings, "turret-spot");
     spot.rangeIndicator = AddRangeRing(markings);
     spot.title = AddSign(markings, "Title", {0, 0, half + 0.3f}, "");
-    spot.upgradeInteract = AddSign(markings, "Upgrade", {0, 0, -half - 0.8f}, "UPGRADE");
+    spot.upgradeInteract = AddSign(markings, "Upgrade", {0, 0, -half - 1.0f}, "UPGRADE");
     spot.upgradeInteract->node().SetActive(false);
     spot.starActive = Sprite("star-full");
     for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(markings, i));

@@ -1,5 +1,6 @@
 #include "content/base/TurretTemplates.h"
 
+#include "content/base/TurretPopup.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Enum.h"
 #include "engine/particles/ParticleEffect.h"
@@ -23,11 +24,17 @@ constexpr Vec3 footprint{1.5f, 1.5f, 1.5f};
 constexpr float gunSpacing = 0.6f;
 constexpr float rackSpacing = 1.2f;
 
-Color BeamColor(TurretType type) {
+struct BeamLook {
+    std::string_view sprite;
+    float width = 0;
+    Color sparks;
+};
+
+BeamLook BeamOf(TurretType type) {
     switch (type) {
-        case TurretType::Laser: return Color::Hex(0xFF3D4A);
-        case TurretType::Frost: return Color::Hex(0x7FDCFF);
-        default: return Color::Hex(0xB07CFF);
+        case TurretType::Laser: return {"beam-laser", 0.6f, Color::Hex(0xFF8A7A)};
+        case TurretType::Frost: return {"beam-frost", 0.6f, Color::Hex(0xBFF0FF)};
+        default: return {"beam-electric", 0.7f, Color::Hex(0x5FF4FF)};
     }
 }
 
@@ -46,17 +53,16 @@ void FitBarrel(TurretGun& gun) {
     gun.recoil = 0.17f;
 }
 
-void FitEmitter(TurretGun& gun, Color color) {
+void FitEmitter(TurretGun& gun, const BeamLook& look) {
     Node& muzzle = gun.barrel->Get<Rig>().Follow("muzzle");
     gun.muzzles = {muzzle};
     Node& beam = muzzle.AddChild("Beam");
     auto& line = beam.Add<LineRenderer>();
-    line.sprite = Sprite("turret-beam");
-    line.color = color;
-    line.startWidth = line.endWidth = 0.4f;
+    line.sprite = Sprite(look.sprite);
+    line.startWidth = line.endWidth = look.width;
     gun.laser = beam.Add<Tarvel_Laser>();
     gun.laser->HitEffect = beam.AddChild("Sparks");
-    gun.laser->HitEffect->Add<ParticleEffect>("BeamSparks").color = Lerp(color, colors::white, 0.4f);
+    gun.laser->HitEffect->Add<ParticleEffect>("BeamSparks").color = look.sparks;
 }
 
 void FitRack(TurretGun& gun) {
@@ -98,7 +104,7 @@ void BuildTurret(Node& root, TurretType type) {
             break;
         case TurretFamilyType::Energy:
             body.turret = root.Add<EnergyTypeTurret>(type);
-            FitEmitter(*body.duplicatePart, BeamColor(type));
+            FitEmitter(*body.duplicatePart, BeamOf(type));
             break;
         case TurretFamilyType::Launch:
             body.turret = root.Add<LauncherTypeTurret>(type);
@@ -124,5 +130,6 @@ void BuildDrone(Node& root) {
 void AddTurretTemplates(PrefabData& data) {
     for (const TurretType type : EnumValues<TurretType>())
         data.Prefabs.emplace_back(TurretTemplateName(type), [type](Node& root) { BuildTurret(root, type); });
+    data.Prefabs.emplace_back("TurretInteractPopUp", BuildTurretPopup);
     data.Prefabs.emplace_back("Drone", BuildDrone);
 }

@@ -2,5 +2,5 @@
 
 struct PrefabData;
 
-/// "BulletTurret" and the other fourteen, and "Drone".
+/// "BulletTurret" and the other fourteen, their popup, and "Drone".
 void AddTurretTemplates(PrefabData& data);

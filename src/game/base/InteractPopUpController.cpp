@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr float popInShare = 0.5f;
-constexpr float popInSeconds = 0.2f;
-
 Color ColorOf(ItemQuality quality) {
     const ShopManager& shop = *RootManager::shopManager;
     const std::array colors{shop.commonColor, shop.rareColor, shop.epicColor, shop.legendaryColor, shop.uniqueColor};
@@ -37,22 +34,6 @@ std::string DroneDescription(const InteractZoneController& zone) {
 }
 
 }  // namespace
-
-void InteractPopUpController::OnFirstFrame() {
-    HandleCloseButton();
-    const Vec3 scale = node().LocalScale();
-    tween::Scale(node(), scale, popInSeconds).From(scale * popInShare).Unscaled();
-}
-
-void InteractPopUpController::OnDestroy() {
-    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(false);
-}
-
-void InteractPopUpController::HandleCloseButton() {
-    closeButton->node().SetActive(GameplayManager::isInfiniteWaveActive());
-    closeButton->onClick.Clear();
-    closeButton->onClick.Subscribe(*this, &InteractPopUpController::ClosePopUp);
-}
 
 void InteractPopUpController::ClosePopUp() {
     Destroy(node());
@@ -86,18 +67,6 @@ void InteractPopUpController::SetUp(InteractZoneController& zone) {
     }
 }
 
-void InteractPopUpController::Offer(int cost, std::function<void()> handOver) {
-    price->SetText(std::to_string(cost));
-    price->SetColor(CanPay(cost) ? colors::green : colors::red);
-    button->onClick.Clear();
-    if (!CanPay(cost)) return;
-    button->onClick.Subscribe(*this, [cost, handOver = std::move(handOver)] {
-        if (!CanPay(cost)) return;
-        Pay(cost);
-        handOver();
-    });
-}
-
 void InteractPopUpController::CompactView() const {
     UiRect::Of(node()).SetHeight(compactHeight);
     for (Node* part : {&currentStats->node(), &nextLevelStatDiff->node(), &lvStat->node(), &statIcon->node()}) {
@@ -124,9 +93,7 @@ void InteractPopUpController::DescribeUpgrade() const {
     if (level < InteractZoneController::MaxBaseUpgradeLevel()) return;
 
     nextLevelStatDiff->node().SetActive(false);
-    buttonMax->SetActive(true);
-    button->onClick.Clear();
-    button->node().SetActive(false);
+    ShowMaximum();
 }
 
 void InteractPopUpController::DescribeLoot(const InteractZoneController& zone) const {

@@ -1,0 +1,45 @@
+#include "content/base/OfferPanel.h"
+
+#include "engine/ui/canvas/WorldCanvas.h"
+#include "game/base/OfferPopUp.h"
+
+namespace {
+
+constexpr float panelWidth = 334;
+constexpr int aboveFloatingTexts = 100;
+
+void AddButtons(OfferPopUp& popup, kit::Parent body) {
+    const Place place = at::BottomStrip(offerButtonHeight, 0, 2);
+    const auto buy = kit::Button(body, "UPGRADE", {.at = place, .name = "BuyButton"});
+    popup.button = buy.button;
+    popup.buttonTitle = buy.label;
+    buy.label.rect().SetPlace(at::Left({150, 40}, {14, 5}));
+
+    Image& top = kit::Plate(body, kit::Hue::Gray, {.at = place, .name = "Max"});
+    kit::Label(top, "MAX", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});
+    popup.buttonMax = top.node();
+    popup.buttonMax->SetActive(false);
+}
+
+}  // namespace
+
+OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight) {
+    Node& root = popup.node();
+    WorldCanvas& canvas = WorldCanvas::AddTo(root, {panelWidth, height});
+    canvas.takesTaps = true;
+    canvas.order = aboveFloatingTexts;
+    UiRect::Of(root).SetPivot({0.5f, 0});
+
+    const auto panel = kit::Panel(root, {.at = at::Fill(), .title = "", .hasPointer = true});
+    popup.title = panel.title;
+    popup.closeButton = kit::CloseButton(panel.frame);
+    popup.closeButton->node().SetActive(false);
+    popup.description =
+        kit::Label(panel, "", TextStyle::Body, {.at = at::TopStrip(descriptionHeight, 2, 6), .wraps = true});
+    AddButtons(popup, panel);
+
+    // Pure red and pure green need a dark ground.
+    Image& well = kit::Box(*popup.button, palette::well, {.at = at::Right({120, 38}, {-11, 5}), .name = "Price"});
+    popup.price = kit::Label(well, "", TextStyle::Button, {.at = at::Fill({42, 0, 6, 0})});
+    return {panel, well, kit::Icon(well, "wood", {.at = at::Left({36, 36}, {5, 0})})};
+}

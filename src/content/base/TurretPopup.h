@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// "TurretInteractPopUp".
+void BuildTurretPopup(Node& root);

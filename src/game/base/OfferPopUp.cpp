@@ -1,0 +1,48 @@
+#include "game/base/OfferPopUp.h"
+
+#include "engine/tween/Tween.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/base/BaseRules.h"
+#include "game/run/GameplayManager.h"
+
+namespace {
+
+constexpr float popInShare = 0.5f;
+constexpr float popInSeconds = 0.2f;
+
+}  // namespace
+
+void OfferPopUp::OnFirstFrame() {
+    HandleCloseButton();
+    const Vec3 scale = node().LocalScale();
+    tween::Scale(node(), scale, popInSeconds).From(scale * popInShare).Unscaled();
+}
+
+void OfferPopUp::OnDestroy() {
+    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(false);
+}
+
+void OfferPopUp::HandleCloseButton() {
+    closeButton->node().SetActive(GameplayManager::isInfiniteWaveActive());
+    closeButton->onClick.Clear();
+    closeButton->onClick.Subscribe(*this, &OfferPopUp::ClosePopUp);
+}
+
+void OfferPopUp::Offer(int cost, std::function<void()> handOver) {
+    price->SetText(std::to_string(cost));
+    price->SetColor(CanPay(cost) ? colors::green : colors::red);
+    button->onClick.Clear();
+    if (!CanPay(cost)) return;
+    button->onClick.Subscribe(*this, [cost, handOver = std::move(handOver)] {
+        if (!CanPay(cost)) return;
+        Pay(cost);
+        handOver();
+    });
+}
+
+void OfferPopUp::ShowMaximum() const {
+    buttonMax->SetActive(true);
+    button->onClick.Clear();
+    button->node().SetActive(false);
+}

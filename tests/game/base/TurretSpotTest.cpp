@@ -1,0 +1,86 @@
+#include "TurretFixture.h"
+#include "drive/Aiming.h"
+#include "drive/Fingers.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/base/turrets/TurretInteractPopUpController.h"
+#include "game/core/economy/CurrencyManager.h"
+
+namespace {
+
+class TurretSpots : public TurretFixture {
+protected:
+    static int Wood() { return RootManager::currencyManager->GetCurrency(CurrencyType::ChapterResource); }
+    static Ref<TurretInteractPopUpController> Popup() { return Hero().interactor->currentTurretInteract; }
+
+    TurretSpawner& StepOnNewSpot(int wood) {
+        LaunchIntoRun();
+        RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, wood - Wood());
+        SetMultipliersToOne();
+        TurretSpawner& spot = AddSpot(TurretType::Bullet);
+        Hero().node().SetPosition(site);
+        RunSeconds(2);
+        return spot;
+    }
+
+    void Tap(std::string_view text) {
+        Fingers(game).Tap(TapPointOfText(text));
+        RunSeconds(0.5);
+    }
+};
+
+TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
+    TurretSpawner& spot = StepOnNewSpot(2380);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Popup()->title->Text(), "Bullet Turret");
+    EXPECT_EQ(Popup()->currentStats->Text(), "4\n34\n7");
+    EXPECT_FALSE(Popup()->nextLevelStatDiff->IsLive());
+
+    Tap("Buy");
+    EXPECT_EQ(Wood(), 1880);
+    EXPECT_GT(Distance(Hero().node().Position(), site), 2);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Popup()->nextLevelStatDiff->Text(), "+4\n+8\n+2");
+    EXPECT_EQ(Popup()->price->Text(), "750");
+
+    Tap("Upgrade");
+    EXPECT_EQ(spot.rangeIndicator->LocalScale().x, 19);
+    EXPECT_EQ(Popup()->price->Text(), "1130");
+    Tap("Upgrade");
+    EXPECT_EQ(Wood(), 0);
+    EXPECT_EQ(spot.turret->turretLevel, 3);
+    EXPECT_EQ(spot.node().FindAllInChildren<Turret>().size(), 1u);
+    EXPECT_TRUE(Popup()->buttonMax->IsActive());
+    EXPECT_FALSE(Popup()->price->IsLive());
+}
+
+TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {
+    TurretSpawner& empty = StepOnNewSpot(499);
+    Tap("Buy");
+    EXPECT_FALSE(empty.isBought);
+    EXPECT_EQ(Wood(), 499);
+
+    Hero().node().SetPosition({});
+    TurretSpawner& built = AddSpot(TurretType::Laser);
+    RunFrames(3);
+    built.Bought(1, false);
+    Gameplay().OnWaveStart();
+    EXPECT_FALSE(empty.IsLive());
+    EXPECT_TRUE(built.turret->IsLive());
+}
+
+TEST_F(TurretSpots, InTheInfiniteWaveThePopupHoldsTheGameUntilItIsClosed) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    TurretSpawner& spot = StepOnNewSpot(500);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    Tap("Buy");
+    EXPECT_TRUE(spot.turret);
+
+    Popup()->closeButton->Click();
+    RunFrames(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_FALSE(spot.rangeIndicator->IsActive());
+}
+
+}  // namespace
