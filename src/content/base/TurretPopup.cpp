@@ -5,9 +5,12 @@
 
 namespace {
 
-constexpr float popupHeight = 322;
+constexpr float popupHeight = 310;
+/// It is the tallest popup. Smaller, and hung lower by a share of its height, it stays clear of the top panel.
+constexpr float popupScale = 0.88f;
+constexpr float popupDrop = 0.15f;
 constexpr float descriptionHeight = 28;
-constexpr float rowPitch = 35;
+constexpr float rowPitch = 31;
 constexpr float rowGap = 4;
 constexpr int rowCount = 3;
 
@@ -39,7 +42,10 @@ void AddFigures(TurretInteractPopUpController& popup, Node& body) {
 void BuildTurretPopup(Node& root) {
     auto& popup = root.Add<TurretInteractPopUpController>();
     const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
-    popup.stars = kit::Stars(panel, {.at = at::Top({110, 30}, {0, -descriptionHeight - 2}), .count = Turret::MAX_LEVEL});
+    root.SetLocalScale(root.LocalScale() * popupScale);
+    UiRect::Of(root).SetPivot({0.5f, popupDrop});
+    popup.stars =
+        kit::Stars(panel, {.at = at::Top({110, 30}, {0, -descriptionHeight - 2}), .count = Turret::MAX_LEVEL});
     popup.starActive = Sprite("star-full");
     AddFigures(popup, panel.node());
 }

@@ -12,8 +12,8 @@ namespace {
 constexpr float half = turretSpotSize / 2;
 constexpr float starSize = 0.8f;
 
-WorldText& AddSign(Node& parent, std::string name, Vec3 position, std::string_view text) {
-    auto& sign = parent.AddChild(std::move(name), position).Add<WorldText>();
+WorldText& AddSign(Node& parent, std::string name, std::string_view text) {
+    auto& sign = parent.AddChild(std::move(name), {0, 0, -half - 1}).Add<WorldText>();
     sign.SetFontSize(18);
     sign.SetText(text);
     return sign;
@@ -55,8 +55,8 @@ TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int ui
     spot.turretTypeForThis = type;
     spot.bg = AddGroundSquare(markings, "turret-spot");
     spot.rangeIndicator = AddRangeRing(markings);
-    spot.title = AddSign(markings, "Title", {0, 0, half + 0.3f}, "");
-    spot.upgradeInteract = AddSign(markings, "Upgrade", {0, 0, -half - 1.0f}, "UPGRADE");
+    spot.title = AddSign(markings, "Title", "");
+    spot.upgradeInteract = AddSign(markings, "Upgrade", "UPGRADE");
     spot.upgradeInteract->node().SetActive(false);
     spot.starActive = Sprite("star-full");
     for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(markings, i));

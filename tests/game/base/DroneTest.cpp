@@ -8,7 +8,8 @@ protected:
     void RestartWithSavedDrone() {
         Launch();
         PlayerPreferences::Instance().SavePets({{.level = 2, .bulletEffects = {BulletEffect::Fire}}});
-        RestartIntoRun();
+        game.Quit();
+        LaunchOntoClearField();
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(Drone, ASavedOneFollowsThePlayerAndKeepsFiringItsEffect) {
 }
 
 TEST_F(Drone, AShowcaseNeitherMovesNorShoots) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     const Node& drone = Gameplay().Spawn("Drone", site);
     const Enemy& enemy = Dummy({0, 0, 4});
     RunSeconds(2);

@@ -1,7 +1,7 @@
+#include "TurretFixture.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "game/base/turrets/TurretSharedController.h"
 #include "game/combat/projectiles/Bullet.h"
-#include "TurretFixture.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST_F(Turrets, EveryTypeAtEveryLevelTurnsToEnemiesAndKillsThemWithItsOwnEffect)
         {.type = TurretType::Ricochet, .bullet = "BulletBlackrock", .spreads = true, .pierces = true},
         {TurretType::Bloodthirst, "BulletBloodthirst"},
     };
-    LaunchIntoRun();
+    LaunchOntoClearField();
     for (const Case& each : cases) {
         for (int level = 1; level <= Turret::MAX_LEVEL; ++level) {
             SCOPED_TRACE(TurretTitle(each.type) + " " + std::to_string(level));
@@ -74,7 +74,7 @@ TEST_F(Turrets, EveryTypeAtEveryLevelTurnsToEnemiesAndKillsThemWithItsOwnEffect)
 }
 
 TEST_F(Turrets, ChooseTheFarthestUnclaimedEnemyAndLetGoOfOneThatComesClose) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     Turret& first = Build(TurretType::Bullet, 1);
     Dummy({0, 0, 3.6f});
     Dummy({0, 0, -7.2f});
@@ -97,7 +97,7 @@ TEST_F(Turrets, ChooseTheFarthestUnclaimedEnemyAndLetGoOfOneThatComesClose) {
 }
 
 TEST_F(Turrets, LeaveABossForALesserEnemyAndHitItHalfAsHard) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     SetMultipliersToOne();
     Turret& turret = Build(TurretType::Bullet, 1);
     EXPECT_NEAR(turret.GetDamage(), 4.046f, 0.001f);
@@ -112,7 +112,7 @@ TEST_F(Turrets, LeaveABossForALesserEnemyAndHitItHalfAsHard) {
 }
 
 TEST_F(Turrets, HoldFireWhileRisingPausedOrTurnedAway) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     const Enemy& ahead = Dummy({0, 0, 5});
     TurretSpawner& spot = AddSpot(TurretType::Bullet);
     spot.Bought(2, true);
@@ -133,24 +133,28 @@ TEST_F(Turrets, HoldFireWhileRisingPausedOrTurnedAway) {
 }
 
 TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     SetMultipliersToOne();
     Turret& turret = Build(TurretType::Electric, 1);
     const Enemy& struck = Dummy({6.5f, 0, 0});
     ASSERT_TRUE(game.RunUntil(1, [&] { return bool(turret.target); }));
-    const std::array<const Enemy*, 4> others{&Dummy({-3, 0, 0}), &Dummy({-4, 0, 0}), &Dummy({-5, 0, 0}), &Dummy({-6, 0, 0})};
+    const std::array<const Enemy*, 4> others{&Dummy({-3, 0, 0}), &Dummy({-4, 0, 0}), &Dummy({-5, 0, 0}),
+                                             &Dummy({-6, 0, 0})};
     RunSeconds(2);
 
-    const auto losses = [&] { return std::array{Lost(struck), Lost(*others[0]), Lost(*others[1]), Lost(*others[2]), Lost(*others[3])}; };
+    const auto losses = [&] {
+        return std::array{Lost(struck), Lost(*others[0]), Lost(*others[1]), Lost(*others[2]), Lost(*others[3])};
+    };
     const auto before = losses();
     ASSERT_TRUE(game.RunUntil(1, [&] { return Lost(struck) > before[0]; }));
     const std::array shares{1.0f, 0.7f, 0.4f, 0.3f, 0.0f};
     const float damage = 0.1f * 1.7f * 21 * 2 / 3;
-    for (std::size_t i = 0; i < shares.size(); ++i) EXPECT_NEAR(losses()[i] - before[i], shares[i] * damage, 0.01f) << i;
+    for (std::size_t i = 0; i < shares.size(); ++i)
+        EXPECT_NEAR(losses()[i] - before[i], shares[i] * damage, 0.01f) << i;
 }
 
 TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     Turret& turret = Build(TurretType::Rocket, 1);
     Enemy& first = Dummy({0, 0, 7});
     ASSERT_TRUE(game.RunUntil(1, [] { return !Gameplay().guidedBullets.empty(); }));
@@ -167,7 +171,7 @@ TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
 }
 
 TEST_F(Turrets, AShowcaseFiresBlanksAndAWreckFallsApart) {
-    LaunchIntoRun();
+    LaunchOntoClearField();
     const Enemy& enemy = Dummy({0, 0, 5});
     for (const TurretType type : {TurretType::Bullet, TurretType::Electric, TurretType::Rocket}) {
         TurretSpawner& spot = AddSpot(type);

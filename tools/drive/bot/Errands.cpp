@@ -76,10 +76,7 @@ const Node* ChooseSquare() {
 const Node* BuyButtonOver(const Node& square) {
     const CharInteractor& hands = *Gameplay().player->interactor;
     const auto& turretPopup = hands.currentTurretInteract;
-    if (turretPopup && &turretPopup->activeTurretSpawner->node() == &square) {
-        const auto* button = turretPopup->node().FindInChildren<Button>();
-        return button ? &button->node() : nullptr;
-    }
+    if (turretPopup && &turretPopup->activeTurretSpawner->node() == &square) return &turretPopup->button->node();
     const bool isOnZone =
         hands.currentPopupInteract && hands.currentZoneInteract && &hands.currentZoneInteract->node() == &square;
     return isOnZone ? &hands.currentPopupInteract->button->node() : nullptr;

@@ -108,7 +108,6 @@ void Bullet::DestroyBullet() {
         Destroy(node());
         return;
     }
-    // TODO: take a guided bullet off the list of rockets that the run steers, once turrets fire them.
     ForgetShot();
     Gameplay().poolController->JunkObject(bulletPrefabName, node());
 }
