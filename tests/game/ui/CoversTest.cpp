@@ -28,9 +28,10 @@ TEST_F(Covers, TheIslandBannerRunsItsActionWhenItHasZoomedInAndThenGoes) {
     banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
     RunSeconds(0.9);
     EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(IsTextVisible("Traveling to Next Island..."));
     RunSeconds(6.1);
     EXPECT_EQ(calls, 1);
-    EXPECT_TRUE(IsTextVisible("Traveling to Next Island..."));
+    EXPECT_TRUE(banner);
     RunSeconds(0.2);
     EXPECT_FALSE(banner);
 }
