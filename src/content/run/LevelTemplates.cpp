@@ -5,7 +5,6 @@
 #include "content/run/PropTemplates.h"
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
-#include "game/run/LevelManager.h"
 #include "game/run/PrefabData.h"
 
 namespace {
@@ -28,16 +27,10 @@ void BuildLevel(Node& root, const std::string& name) {
     if (entry.Has("props")) AddProps(root, entry["props"]);
 }
 
-Template LevelFrom(const std::string& name, const std::string& entry) {
-    return {name, [entry](Node& root) { BuildLevel(root, entry); }};
-}
-
 }  // namespace
 
 void AddLevelTemplates(PrefabData& data) {
-    // TODO: chapters that have no island of their own yet are played on the first.
-    for (int chapter = 2; chapter <= LevelManager::numChapters; ++chapter) {
-        data.LevelPrefabs.push_back(LevelFrom(fmt::format("Chapter{}", chapter), "Chapter1"));
-    }
-    for (const std::string& name : Islands().Names()) data.LevelPrefabs.push_back(LevelFrom(name, name));
+    for (const std::string& name : Islands().Names()) {
+ data.LevelPrefabs.emplace_back(name, [name](Node& root) { BuildLevel(root, name); });
+ }
 }
