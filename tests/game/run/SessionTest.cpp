@@ -27,7 +27,7 @@ TEST_F(Session, ARestartBetweenWavesResumesAtTheSameWaveWithTheSameHitPointsAndW
     RootManager::currencyManager->GainCurrencyInGame(CurrencyType::Gold, 15);
     Waves().ForceEndWave();
     Gameplay().upgradesEarned = 0;
-    ASSERT_TRUE(game.RunUntil(5, IsStartButtonShown));
+    ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
 
     RestartIntoRun();
     EXPECT_EQ(std::tuple(Levels().currentLevel, Gameplay().playerLevel), std::tuple(2, 2));

@@ -12,6 +12,7 @@ class GameSounds : public GameTest {
 protected:
     void SetUp() override {
         Launch();
+        RunFrames(5);  // A new level stops the boss sound.
         audio = RootManager::audioManager;
         Service<Audio>().onPlay.Subscribe(
             [this](const Sound& sound, float volume) { heard.push_back(fmt::format("{} {}", sound.name, volume)); });
