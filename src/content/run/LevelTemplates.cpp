@@ -31,6 +31,6 @@ void BuildLevel(Node& root, const std::string& name) {
 
 void AddLevelTemplates(PrefabData& data) {
     for (const std::string& name : Islands().Names()) {
- data.LevelPrefabs.emplace_back(name, [name](Node& root) { BuildLevel(root, name); });
- }
+        data.LevelPrefabs.emplace_back(name, [name](Node& root) { BuildLevel(root, name); });
+    }
 }
