@@ -5,10 +5,10 @@
 
 namespace {
 
-constexpr float popupHeight = 310;
+constexpr float popupHeight = 280;
 /// It is the tallest popup. Smaller, and hung lower by a share of its height, it stays clear of the top panel.
 constexpr float popupScale = 0.88f;
-constexpr float popupDrop = 0.15f;
+constexpr float popupDrop = 0.21f;
 constexpr float descriptionHeight = 28;
 constexpr float rowPitch = 31;
 constexpr float rowGap = 4;
@@ -44,8 +44,7 @@ void BuildTurretPopup(Node& root) {
     const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
     root.SetLocalScale(root.LocalScale() * popupScale);
     UiRect::Of(root).SetPivot({0.5f, popupDrop});
-    popup.stars =
-        kit::Stars(panel, {.at = at::Top({110, 30}, {0, -descriptionHeight - 2}), .count = Turret::MAX_LEVEL});
+    popup.stars = kit::Stars(root, {.at = at::Top({110, 30}, {0, 17}), .count = Turret::MAX_LEVEL});
     popup.starActive = Sprite("star-full");
     AddFigures(popup, panel.node());
 }

@@ -41,24 +41,21 @@ SpriteRenderer& AddStar(Node& parent, int index) {
 
 TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int uid, TurretType type) {
     Node& root = parent.AddChild("TurretSpot", localPosition);
-    root.SetLocalEuler({0, yaw, 0});
     root.SetTag("TurretSpawner");
     root.SetLayer(Layer::Zone);
     root.Add<Collider>(ColliderShape::Box({turretSpotSize, 2, turretSpotSize}, {0, 1, 0}), Collider::Trigger);
 
-    // What is read stays square to the camera, however the turret is turned.
-    Node& markings = root.AddChild("Markings");
-    markings.SetLocalEuler({0, -yaw, 0});
-
     auto& spot = root.Add<TurretSpawner>();
     spot.uid = uid;
     spot.turretTypeForThis = type;
-    spot.bg = AddGroundSquare(markings, "turret-spot");
-    spot.rangeIndicator = AddRangeRing(markings);
-    spot.title = AddSign(markings, "Title", "");
-    spot.upgradeInteract = AddSign(markings, "Upgrade", "UPGRADE");
+    spot.mount = root.AddChild("Mount");
+    spot.mount->SetLocalEuler({0, yaw, 0});
+    spot.bg = AddGroundSquare(root, "turret-spot");
+    spot.rangeIndicator = AddRangeRing(root);
+    spot.title = AddSign(root, "Title", "");
+    spot.upgradeInteract = AddSign(root, "Upgrade", "UPGRADE");
     spot.upgradeInteract->node().SetActive(false);
     spot.starActive = Sprite("star-full");
-    for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(markings, i));
+    for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(root, i));
     return spot;
 }

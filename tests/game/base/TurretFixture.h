@@ -21,8 +21,8 @@ protected:
         ClearField();
     }
 
-    TurretSpawner& AddSpot(TurretType type) {
-        const Template spot("Site", [type](Node& root) { AddTurretSpot(root, site, 0, 900, type); });
+    TurretSpawner& AddSpot(TurretType type, float yaw = 0) {
+        const Template spot("Site", [=](Node& root) { AddTurretSpot(root, site, yaw, 900, type); });
         placed.emplace_back(Instantiate(spot, {.parent = Gameplay().world.Get()}));
         return *placed.back()->FindInChildren<TurretSpawner>();
     }

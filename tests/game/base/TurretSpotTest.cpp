@@ -17,7 +17,7 @@ protected:
         LaunchOntoClearField();
         RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, wood - Wood());
         SetMultipliersToOne();
-        TurretSpawner& spot = AddSpot(TurretType::Bullet);
+        TurretSpawner& spot = AddSpot(TurretType::Bullet, 45);
         Hero().node().SetPosition(site);
         RunSeconds(2);
         return spot;
@@ -38,6 +38,7 @@ TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
 
     Tap("Buy");
     EXPECT_EQ(Wood(), 1880);
+    EXPECT_NEAR(spot.turret->node().EulerAngles().y, 45, 0.01f);
     EXPECT_GT(Distance(Hero().node().Position(), site), 2);
     ASSERT_TRUE(Popup());
     EXPECT_EQ(Popup()->nextLevelStatDiff->Text(), "+4\n+8\n+2");

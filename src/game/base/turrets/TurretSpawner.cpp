@@ -37,7 +37,7 @@ void TurretSpawner::Bought(int level, bool fromSave) {
 }
 
 Turret& TurretSpawner::AddTurret(TurretType turretType, int level) {
-    auto& built = Instantiate<Turret>(Gameplay().prefabs[TurretTemplateName(turretType)], {.parent = &node()});
+    auto& built = Instantiate<Turret>(Gameplay().prefabs[TurretTemplateName(turretType)], {.parent = mount.Get()});
     built.SetLevel(level);
     return built;
 }

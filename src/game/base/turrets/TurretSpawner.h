@@ -17,6 +17,8 @@ public:
     Ref<Turret> turret;
     bool isBought = false;
 
+    /// What the turret stands on. It may be turned, while the square stays as it is.
+    Ref<Node> mount;
     Ref<SpriteRenderer> bg;
     /// Shown until it is bought.
     Ref<WorldText> title;
