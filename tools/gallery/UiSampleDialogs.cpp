@@ -76,8 +76,9 @@ void AddRunDisplays(Node& root) {
 }  // namespace
 
 void BuildSamplePopup(Node& root) {
-    BuildSampleMenu(root);
+    kit::Page(root);
     const auto popup = kit::Popup(root.AddChild("Popup"), "Supplies", {.size = {540, 860}});
+    kit::Highlight(popup.panel.frame);
     AddDoll(popup);
     AddSettings(popup);
     AddLoot(popup);

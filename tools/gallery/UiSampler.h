@@ -4,8 +4,6 @@
 
 // Made-up screens that show every part of the kit. Each builds into the root of a screen canvas.
 
-/// A header, a long list of weapons and a footer.
-void BuildSampleMenu(Node& root);
 /// A popup with a model, controls, a scrolling grid and buttons.
 void BuildSamplePopup(Node& root);
 /// A ribbon over a choice of cards, with what is shown in a run.

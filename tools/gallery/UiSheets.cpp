@@ -7,7 +7,6 @@ void DrawUi(Studio& studio) {
         studio.WritePicture(name, {600, 1200},
                             [&](Node& root, Camera&) { build(Canvas::AddTo(root.AddChild("Canvas")).node()); });
     };
-    write("ui-menu", BuildSampleMenu);
     write("ui-popup", BuildSamplePopup);
     write("ui-choice", BuildSampleChoice);
 }

@@ -95,6 +95,10 @@ void BuildHolySpear(Node& root) {
 
 }  // namespace
 
+void AddBulletLook(Node& root) {
+    AddLook(root, *Looks().Find(root.name));
+}
+
 TrailRenderer& AddTrail(Node& node, Color color, float width, float seconds) {
     auto& trail = node.Add<TrailRenderer>();
     trail.color = color;

@@ -54,19 +54,18 @@ Flash FlashOf(WeaponType type) {
         case WeaponType::DualBlaster: return {"EnergyFlash", Color::Hex(0xFF6FA5)};
         case WeaponType::ShatterStrike: return {"EnergyFlash", Color::Hex(0xFF7ADC)};
         case WeaponType::Oblivion: return {"EnergyFlash", Color::Hex(0xC24BFF)};
+        case WeaponType::DragonBreath: return {"FlameJet"};
         default: return {"MuzzleFlash"};
     }
 }
 
 void AddGunParts(RangedWeapon& weapon) {
-    const Flash flash = FlashOf(weapon.weaponType());
-    weapon.muzzleVfx = AddWeaponModel(weapon.node()).Follow("muzzle").Add<ParticleEffect>(flash.effect, false);
-    weapon.muzzleVfx->color = flash.tint;
+    weapon.muzzleVfx = AddMuzzleEffect(AddWeaponModel(weapon.node()), weapon.weaponType());
 }
 
 void BuildFlameThrower(Node& root) {
     auto& weapon = root.Add<WeaponDragonBreath>();
-    AddWeaponModel(root).Follow("muzzle").Add<ParticleEffect>("FlameJet", false);
+    AddMuzzleEffect(AddWeaponModel(root), weapon.weaponType());
     weapon.audioSource = root.Add<AudioSource>();
     weapon.audioSource->sound = "Flame";
 
@@ -91,6 +90,13 @@ void BuildWeapon(Node& root, WeaponType type) {
 }
 
 }  // namespace
+
+ParticleEffect& AddMuzzleEffect(Rig& gun, WeaponType type) {
+    const Flash flash = FlashOf(type);
+    auto& effect = gun.Follow("muzzle").Add<ParticleEffect>(flash.effect, false);
+    effect.color = flash.tint;
+    return effect;
+}
 
 void AddWeaponTemplates(PrefabData& data) {
     for (const WeaponType type : EnumValues<WeaponType>()) {

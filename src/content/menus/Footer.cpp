@@ -4,6 +4,7 @@
 #include "content/menus/BattleTabView.h"
 #include "content/menus/InventoryScreens.h"
 #include "content/menus/Unfinished.h"
+#include "content/menus/weapons/WeaponScreens.h"
 #include "content/ui/Widgets.h"
 #include "game/menus/FooterController.h"
 
@@ -28,7 +29,7 @@ struct TabRow {
 TabRow RowOf(MenuTab which) {
     switch (which) {
         case MenuTab::Shop: return {"chest-epic", UnfinishedTab("Shop", "chest-epic")};
-        case MenuTab::Weapons: return {"menu-weapons", UnfinishedTab("Weapons", "menu-weapons")};
+        case MenuTab::Weapons: return {"menu-weapons", BuildWeaponsTab};
         case MenuTab::Battle: return {"swords", BuildBattleTab};
         case MenuTab::Inventory:
             return {"menu-backpack", BuildInventoryTab, UnlockType::ReachChapter, 2,

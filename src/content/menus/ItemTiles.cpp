@@ -77,20 +77,25 @@ ItemContainer& AddItemContainer(kit::Parent parent, const Place& place) {
 }
 
 ItemCard& AddItemCard(kit::Parent parent, const Place& place) {
-    Image& ground = kit::Icon(parent, "tile-common", {.at = place, .name = "ItemCard"});
-    Node& root = ground.node();
-    auto& card = root.Add<ItemCard>();
-    card.bg = ground;
+    auto& card = AddRect(parent, "ItemCard", place).node().Add<ItemCard>();
+    AddCardParts(card);
+    return card;
+}
+
+void AddCardParts(ItemCard& card) {
+    Node& root = card.node();
+    card.bg = kit::Icon(root, "tile-common", {.name = "Ground"});
     card.icon = kit::Icon(root, "", {.at = at::Fill({18, 20, 18, 52})});
     card.uniqueVfx = Hidden(AddRect(root, "UniqueVfx", at::Center({}, {0, 14})).node());
     UiParticles::AddTo(*card.uniqueVfx, "Sparkles");
 
-    Image& plate = kit::Box(root, palette::ink.WithAlpha(0.8f), {.at = at::BottomStrip(32, 18, 10), .radius = 10});
-    card.title =
-        kit::Label(plate, "", TextStyle::Small, {.at = at::Fill(Insets::Sides(6)), .name = "Title", .size = 20});
+    if (!card.title) {
+        Image& plate = kit::Box(root, palette::ink.WithAlpha(0.8f), {.at = at::BottomStrip(32, 18, 10), .radius = 10});
+        card.title =
+            kit::Label(plate, "", TextStyle::Small, {.at = at::Fill(Insets::Sides(6)), .name = "Title", .size = 20});
+    }
     card.stars = kit::Stars(root, {.at = at::Bottom({140, 32}, {0, -13})});
     card.equipGlow = kit::Box(root, colors::white, {.name = "EquipGlow", .radius = 16});
     Hidden(card.equipGlow->node());
     card.equipped = Hidden(AddEquippedStamp(root));
-    return card;
 }

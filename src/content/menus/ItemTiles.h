@@ -16,3 +16,5 @@ InventorySlot& AddInventorySlot(kit::Parent parent, std::string name, const Plac
 ItemContainer& AddItemContainer(kit::Parent parent, const Place& place);
 /// It looks best at about 190 by 210.
 ItemCard& AddItemCard(kit::Parent parent, const Place& place);
+/// Builds on the card's own node. A card that has a title already gets no name plate.
+void AddCardParts(ItemCard& card);

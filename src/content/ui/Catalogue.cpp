@@ -1,6 +1,7 @@
 #include "content/ui/Catalogue.h"
 
 #include "content/core/Table.h"
+#include "content/menus/weapons/WeaponPreview.h"
 #include "game/combat/weapons/WeaponKind.h"
 #include "game/ui/catalogue/ItemCatalogue.h"
 
@@ -29,6 +30,7 @@ WeaponPresentable ReadWeapon(WeaponType type, const AssetValue& row) {
     if (weapon.showInShop) {
         weapon.unlockType = row.Get<WeaponUnlockType>("unlockType");
         weapon.unlockAmount = row.Get<int>("unlockAmount");
+        weapon.preview = WeaponPreview(weapon);
     }
     return weapon;
 }

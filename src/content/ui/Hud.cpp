@@ -4,7 +4,6 @@
 #include "content/ui/Widgets.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/hud/JoystickFader.h"
-#include "game/ui/widgets/TapTapController.h"
 #include "game/ui/widgets/TutorialShowOnceController.h"
 #include "game/ui/widgets/UIAnimation.h"
 
@@ -13,19 +12,6 @@ namespace {
 constexpr Vec2 joystickRest{28, 26};
 /// Clear of the footer's raised tab and of the joystick.
 const Place startButtonPlace = at::Bottom({340, 92}, {0, 184}).Pivoted();
-
-void AddTapHint(Node& parent) {
-    Node& node = AddRect(parent, "TapHint").node();
-    node.Add<TutorialShowOnceController>();
-    auto& hint = node.Add<TapTapController>();
-    hint.text = kit::Label(node, "Tap when ready!", TextStyle::Button,
-                           {.at = at::Top({300, 40}, {0, 50}).Pivoted(), .color = palette::paleGold});
-
-    constexpr Vec2 fingertip{132, -22};
-    hint.fingerFxImg = kit::Icon(node, "tap-ripple", {.at = at::Center({84, 84}, fingertip), .name = "Ripple"});
-    const Place finger = at::Center({104, 104}, fingertip + Vec2(12, -46)).Pivoted({0.5f, 0.1f});
-    hint.fingerImg = kit::Icon(node, "finger", {.at = finger, .name = "Finger"});
-}
 
 }  // namespace
 
@@ -58,7 +44,8 @@ void AddStartWaveButton(GUIManager& ui) {
 
     ui.startWaveButtonTutorial = AddRect(area.node(), "StartWaveTutorial", startButtonPlace).node();
     ui.startWaveButtonTutorial->SetActive(false);
-    AddTapHint(*ui.startWaveButtonTutorial);
+    AddTapHint(*ui.startWaveButtonTutorial, "Tap when ready!", at::Top({300, 40}, {0, 50}), {132, -22})
+        .Add<TutorialShowOnceController>();
 }
 
 void AddPulse(GUIManager& ui) {

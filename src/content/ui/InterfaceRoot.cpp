@@ -8,6 +8,8 @@
 #include "content/menus/ItemTiles.h"
 #include "content/menus/Options.h"
 #include "content/menus/Unfinished.h"
+#include "content/menus/map/ChapterMap.h"
+#include "content/menus/weapons/WeaponScreens.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/Covers.h"
 #include "content/ui/Hud.h"
@@ -57,7 +59,10 @@ void SetTemplates(GUIManager& ui) {
     ui.levelCompletePrefab = Template("LevelComplete", BuildLevelCompleteScreen);
     ui.settingsPrefab = Template("Options", BuildOptions);
     ui.featureDisplay = Template("Announcement", BuildAnnouncement);
-    ui.worldSelectionUiPrefab = Template("ChapterMap", UnfinishedSubScreen("Chapters", "menu-map"));
+    ui.worldSelectionUiPrefab = Template("ChapterMap", BuildChapterMap);
+    ui.weaponSpecsPrefab = Template("WeaponSpecs", BuildWeaponSpecs);
+    ui.rankUpPrefab = Template("WeaponRankUp", BuildWeaponRankUp);
+    ui.salvageWeaponPrefab = Template("WeaponSalvage", BuildWeaponSalvage);
     ui.bossSelectionUiPrefab = Template("BossSelection", UnfinishedSubScreen("Bosses", "menu-boss"));
     ui.ultimateShopPrefab = Template("UltimateShop", UnfinishedSubScreen("Ultimates", "menu-ultimate"));
     ui.dailyLoginPrefab = Template("DailyLogin", UnfinishedPopup("Daily Bonus", "menu-daily"));

@@ -2,6 +2,8 @@
 
 #include "engine/tween/LoopingTween.h"
 #include "game/ui/widgets/CurrencyContainer.h"
+#include "game/ui/widgets/CurrencySpenderButton.h"
+#include "game/ui/widgets/TapTapController.h"
 #include "game/ui/widgets/TweenAttacher.h"
 
 namespace {
@@ -21,6 +23,15 @@ std::string_view IconOf(CurrencyType type) {
     }
     return "";
 }
+
+class GrayWhileUnusable : public Behaviour {
+public:
+    Ref<Button> button;
+    Ref<Image> plate;
+
+private:
+    void OnLateFrame() override { plate->SetGrayscale(button->IsInteractable() ? 0 : 1); }
+};
 
 }  // namespace
 
@@ -50,6 +61,34 @@ CurrencyContainer& AddCurrencyCounter(kit::Parent parent, CurrencyType type, con
     counter.amount = pill.amount;
     if (pill.plus) counter.plusIcon = pill.plus->node();
     return counter;
+}
+
+Button& GrayOutWhileUnusable(const kit::ButtonParts& parts) {
+    auto& look = parts.node().Add<GrayWhileUnusable>();
+    look.button = parts.button;
+    look.plate = parts.image;
+    return parts.button;
+}
+
+CurrencySpenderButton& AddSpenderButton(kit::Parent parent, kit::ButtonOptions options) {
+    constexpr float priceSize = 28;
+    options.textSize = options.textSize.value_or(priceSize);
+    auto& spender = GrayOutWhileUnusable(kit::Button(parent, "", options)).node().Add<CurrencySpenderButton>();
+    spender.buttonOverridePrefab = Template("Shortage", [](Node& root) {
+        UiRect::Of(root).SetPlace(at::Fill());
+        root.Add<Button>();
+    });
+    return spender;
+}
+
+Node& AddTapHint(Node& parent, std::string_view text, const Place& textPlace, Vec2 fingertip) {
+    Node& node = AddRect(parent, "TapHint").node();
+    auto& hint = node.Add<TapTapController>();
+    hint.text = kit::Label(node, text, TextStyle::Button, {.at = textPlace.Pivoted(), .color = palette::paleGold});
+    hint.fingerFxImg = kit::Icon(node, "tap-ripple", {.at = at::Center({84, 84}, fingertip), .name = "Ripple"});
+    const Place finger = at::Center({104, 104}, fingertip + Vec2(12, -46)).Pivoted({0.5f, 0.1f});
+    hint.fingerImg = kit::Icon(node, "finger", {.at = finger, .name = "Finger"});
+    return node;
 }
 
 Template FlyingIcon(std::string sprite) {

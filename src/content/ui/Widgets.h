@@ -5,6 +5,7 @@
 #include "game/core/economy/CurrencyType.h"
 
 class CurrencyContainer;
+class CurrencySpenderButton;
 
 // Pieces that several screens share and that, unlike the kit's, carry the game's behaviours.
 
@@ -17,6 +18,15 @@ void AddBreathing(Node& node);
 
 /// A pill with the balance of that currency.
 CurrencyContainer& AddCurrencyCounter(kit::Parent parent, CurrencyType type, const kit::PillOptions& options);
+
+/// Takes the colour from the button's plate for as long as it is not interactable.
+Button& GrayOutWhileUnusable(const kit::ButtonParts& parts);
+
+/// A button whose owner sets a price and a line below it. It wants a height of about 90.
+CurrencySpenderButton& AddSpenderButton(kit::Parent parent, kit::ButtonOptions options);
+
+/// A finger that taps at `fingertip`, counted from the parent's middle, and a few words. It lets taps through.
+Node& AddTapHint(Node& parent, std::string_view text, const Place& textPlace, Vec2 fingertip);
 
 /// What `GUIManager::CurrencyEffect` sends across the screen.
 Template FlyingIcon(std::string sprite);

@@ -17,16 +17,20 @@ constexpr float glowOutSeconds = 0.25f;
 }  // namespace
 
 void ItemCard::SetUp(ArmorType armorType, ItemQuality quality, int qualityLevel) {
-    const ArmorPresentable& row = *Gui().GetArmorPresentableFrom(armorType);
-    bg->SetSprite(Gui().GetItemContainerBgFor(quality));
+    Show(*Gui().GetArmorPresentableFrom(armorType), {quality, qualityLevel}, Gui().GetItemContainerBgFor(quality));
+}
+
+void ItemCard::Show(const ItemPresentable& row, ItemRank rank, Sprite ground) const {
+    bg->SetSprite(ground);
     icon->SetSprite(row.icon);
-    title->SetText(qualityLevel > 0 ? fmt::format("{} +{}", row.name, qualityLevel) : row.name);
-    title->SetColor(Gui().GetTextColorForWeaponRank(quality));
-    uniqueVfx->SetActive(quality == ItemQuality::Unique);
-    ShowRankStars(stars, {quality, qualityLevel});
+    title->SetText(rank.qualityLevel > 0 ? fmt::format("{} +{}", row.name, rank.qualityLevel) : row.name);
+    title->SetColor(Gui().GetTextColorForWeaponRank(rank.quality));
+    uniqueVfx->SetActive(rank.quality == ItemQuality::Unique);
+    ShowRankStars(stars, rank);
 }
 
 void ItemCard::HoverIcon() const {
+    if (tween::IsTweening(icon->node())) return;
     tween::LocalMove(icon->node(), tween::Axis::Y, hoverHeight, hoverSeconds)
         .Relative()
         .Eased(Ease::InOutSine)

@@ -4,7 +4,9 @@
 
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
-#include "game/core/items/ItemTypes.h"
+#include "game/core/items/ShopItem.h"
+
+struct ItemPresentable;
 
 /// The large card of one model of armour at one rank. A part of the screen that shows it.
 class ItemCard : public Behaviour {
@@ -20,4 +22,7 @@ public:
     void SetEquipped(bool active) const { equipped->SetActive(active); }
     /// Stamps the mark on.
     void EquippedAnimation() const;
+
+protected:
+    void Show(const ItemPresentable& row, ItemRank rank, Sprite ground) const;
 };

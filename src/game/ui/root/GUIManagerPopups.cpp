@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "game/menus/inventory/ItemSpecsController.h"
+#include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
@@ -37,6 +38,13 @@ Ref<Node> GUIManager::OpenItemSpecs(ShopItemPtr item, Ref<Node> itemSlot) const 
     specs.SetUp(std::move(item));
     specs.itemSlot = itemSlot;
     return popup;
+}
+
+Ref<Node> GUIManager::OpenWeaponSpecs(ShopItemPtr weaponItem, WeaponContainer& viewingContainer) const {
+    auto& specs = Open(weaponSpecsPrefab)->Get<WeaponSpecsController>();
+    specs.SetUp(std::move(weaponItem));
+    specs.viewingWeaponContainer = viewingContainer;
+    return specs.node();
 }
 
 Ref<Node> GUIManager::ShowWarning(std::string_view text) const {

@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+/// The template is `GUIManager::worldSelectionUiPrefab`.
+void BuildChapterMap(Node& root);

@@ -1,0 +1,49 @@
+#include "game/menus/MenuTest.h"
+#include "game/menus/map/LevelCardController.h"
+#include "game/menus/map/WorldSelectionController.h"
+
+namespace {
+
+class ChapterMapTest : public MenuTest {
+protected:
+    static LevelCardController& Card(int chapter) {
+        return *Battle().worldUi->node().FindAllInChildren<LevelCardController>().at(chapter - 1);
+    }
+};
+
+TEST_F(ChapterMapTest, ProgressCountsTheWavesOfClearedChapters) {
+    LaunchIntoMenu();
+    for (const auto& [reached, percent] : {std::pair(1, 1), {2, 2}, {3, 9}, {15, 93}, {16, 100}}) {
+        ReachChapter(reached);
+        EXPECT_EQ(WorldSelectionController::GetProgress(), percent) << reached;
+    }
+}
+
+TEST_F(ChapterMapTest, CardsShowTheNextHardModeAndItsChest) {
+    LaunchIntoMenu();
+    SavedPlayer().chapterStatuses = {{.difficulty = 2}, {.difficulty = 4}, {.difficulty = 4}, {.difficulty = 3}, {}};
+    Press("MapButton");
+
+    const std::pair<std::string_view, std::string_view> cleared[] = {{"Hard Mode 1/3", "chest-rare"},
+                                                                     {"Hard Mode 3/3", "chest-epic"},
+                                                                     {"Hard Mode 3/3", "chest-unique"},
+                                                                     {"Hard Mode 2/3", "chest-epic"}};
+    for (int chapter = 1; const auto& [text, chest] : cleared) {
+        EXPECT_EQ(Card(chapter).hardModeText->Text(), text);
+        EXPECT_EQ(Card(chapter++).chest->GetSprite().Name(), chest);
+    }
+    EXPECT_TRUE(Card(6).lockedIcon->IsActive());
+    EXPECT_FALSE(Card(6).zoneName->node().IsActive() || Card(6).startButton->node().IsActive());
+}
+
+TEST_F(ChapterMapTest, OpensWithTheNewestChapterWhollyInView) {
+    LaunchIntoMenu();
+    for (const int newest : {1, 8, 15}) {
+        ReachChapter(newest);
+        Press("MapButton");
+        EXPECT_NEAR(TapPointOfText("Select").x, 300, 190) << newest;
+        Press("CloseButton");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "engine/render/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/CameraView.h"
+#include "game/combat/weapons/Weapon.h"
+#include "game/core/economy/ContentManager.h"
+#include "game/menus/MenuTest.h"
+#include "game/menus/weapons/WeaponRankUpController.h"
+#include "game/menus/weapons/WeaponSpecsController.h"
+#include "game/menus/weapons/WeaponsTab.h"
+
+namespace {
+
+using enum CurrencyType;
+using enum ItemQuality;
+
+class WeaponsTest : public MenuTest {
+protected:
+    void OpenTab(int gold, int essence = 0) {
+        LaunchIntoMenu();
+        SetBalance(Gold, gold);
+        SetBalance(WeaponEssence, essence);
+        Press("WeaponsTabButton");
+    }
+
+    static WeaponsTab& Tab() { return *Footer().ViewOf<WeaponsTab>(MenuTab::Weapons); }
+    static WeaponContainer& Row(int index) { return *Tab().weaponsOnTab.at(index); }
+    static ShopItem& Starter() { return *PlayerPreferences::Instance().GetDefaultWeapon(); }
+    static Weapon& Held() { return *Hero().equipment->rightHandWeapon; }
+
+    /// Names repeat from row to row, so this finds a part by its place.
+    static Vec2 PointOf(const Behaviour& part) {
+        Node& node = part.node();
+        const Vec2 pixel = canvasSpace::ToScreen(node.TransformPoint({UiRect::Of(node).LocalRect().Center(), 0}));
+        return {pixel.x, Service<Screen>().size.y - pixel.y};
+    }
+    void TapOn(const Behaviour& part, int times = 1) {
+        const Vec2 point = PointOf(part);
+        for (int i = 0; i < times; ++i) fingers.Tap(point);
+        RunSeconds(0.6);
+    }
+    void DoubleTap(std::string_view name) {
+        const Vec2 point = TapPointOfNode(name);
+        fingers.Tap(point);
+        fingers.Tap(point);
+    }
+};
+
+TEST_F(WeaponsTest, BonusTextsFillInTheKindsValues) {
+    const std::tuple<WeaponType, ItemQuality, std::string_view> cases[] = {
+        {WeaponType::HM47, Common, ""},
+        {WeaponType::HM47, Rare, "Every 5th bullet will explode upon impact."},
+        {WeaponType::HM47, Epic, "Attack Speed +15%."},
+        {WeaponType::HM47, Legendary, "Exploding bullets set enemies on fire."},
+        {WeaponType::Sawtooth, Rare, "Fires saw blades that have a 8% chance to instantly kill an enemy."},
+        {WeaponType::M4, Rare, ""}};
+    for (const auto& [type, quality, text] : cases)
+        EXPECT_EQ(ContentManager::GetAbilityDescription(type, quality), text);
+
+    LaunchIntoMenu();
+    for (const WeaponPresentable& row : Gui().availableWeapons) {
+        for (const ItemQuality quality : WeaponDisplay::bonusQualities) {
+            EXPECT_EQ(ContentManager::GetAbilityDescription(row.weaponType, quality).empty(), !row.showInShop)
+                << row.name;
+        }
+    }
+    EXPECT_EQ(ContentManager::GetMinMaxOf(ContentCompareType::AmmoCount), std::pair(3, 24));
+    EXPECT_EQ(ContentManager::GetMinMaxOf(ContentCompareType::FireRate), std::pair(6, 50));
+}
+
+TEST_F(WeaponsTest, AWeaponComesWithClearingTheChapterThatItsRowNames) {
+    OpenTab(0);
+    EXPECT_EQ(Row(1).unlockRequirementText->Text(), "Unlocks upon\nClearing Chapter 1");
+    EXPECT_EQ(Row(1).levelText->Text(), "Lv: 1");
+
+    Press("BattleTabButton");
+    ReachChapter(2);
+    EnterMenu();
+    SeeAnnouncements();
+    Press("WeaponsTabButton");
+    EXPECT_FALSE(Row(1).unlockRequirementText->node().IsActive());
+    EXPECT_TRUE(Row(1).levelButton->node().IsActive());
+}
+
+TEST_F(WeaponsTest, LevelsStopAtTheBalanceAndAtTheMaximum) {
+    OpenTab(460);
+    EXPECT_TRUE(Tab().HasUpgradeArrow());
+    TapOn(*Row(0).levelButton, 2);
+    EXPECT_EQ(Balance(Gold), 10);
+    EXPECT_EQ(Held().level, 3);
+    EXPECT_FALSE(Tab().HasUpgradeArrow());
+    Row(0).levelButton->node().Get<Button>().Click();
+    EXPECT_EQ(Starter().level, 3);
+
+    SetBalance(Gold, 1'000'000);
+    RunFrames(1);
+    TapOn(*Row(0).levelButton, 17);
+    EXPECT_EQ(Row(0).levelText->Text(), "Lv: 20 / 20");
+    EXPECT_TRUE(IsTextVisible("Maxed"));
+    EXPECT_FALSE(Tab().HasUpgradeArrow());
+
+    const std::string promised = Row(0).attackText->Text();
+    RestartIntoRun();
+    EXPECT_GT(Held().finalDps(), Held().dps());
+    EXPECT_EQ(fmt::format("ATK {}", ToInt(Held().GetAdjustedDps())), promised);
+}
+
+TEST_F(WeaponsTest, DoubleTapsChargeAndPayOnce) {
+    OpenTab(7000, 500);
+    TapOn(*Row(2).buyButton, 2);
+    EXPECT_EQ(SeeAnnouncements(), std::vector<std::string>{"Frostbite Twins"});
+    EXPECT_EQ(Balance(Gold), 4000);
+    EXPECT_EQ(SavedPlayer().items.size(), 2);
+    EXPECT_EQ(Held().weaponType(), WeaponType::DualSmg);
+    EXPECT_FALSE(Row(0).equippedFrame->node().IsActive());
+
+    TapOn(*Row(0).rankUpButton);
+    DoubleTap("RankUp");
+    EXPECT_EQ(Starter().Rank(), (ItemRank{Rare, 0}));
+    EXPECT_EQ(Balance(WeaponEssence), 490);
+    RunSeconds(3);
+    Tap("Tap to continue");
+    RunSeconds(0.6);
+    Press("CloseButton");
+
+    TapOn(*Row(0).weaponCard);
+    Press("SalvageButton");
+    DoubleTap("ConfirmSalvage");
+    EXPECT_EQ(Balance(WeaponEssence), 500);
+}
+
+TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {
+    OpenTab(0, 10);
+    TapOn(*Row(0).rankUpButton);
+    Press("RankUp");
+    EXPECT_FLOAT_EQ(Hero().Stats().GetStat(StatType::Damage), 0.15f);
+    Press("CloseButton");
+    EXPECT_FALSE(IsTextVisible("Max Level")) << "closing is locked while the cards merge";
+
+    RunSeconds(2);
+    Tap("Tap to continue");
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsTextVisible("Find weapon essence"));
+    Gui().node().FindInChildren<WeaponRankUpController>()->RankUpButtonOnClick();
+    EXPECT_EQ(Starter().quality, Rare) << "the price is tested on every tap";
+    Press("CloseButton");
+
+    TapOn(*Row(0).weaponCard);
+    Press("SalvageButton");
+    Press("ConfirmSalvage");
+    EXPECT_NEAR(Hero().Stats().GetStat(StatType::Damage), 0, 1e-6f);
+    EXPECT_FALSE(TapPointOfButton("SalvageButton"));
+}
+
+TEST_F(WeaponsTest, TheHintHoldsTheListUntilTheFirstLevel) {
+    OpenTab(200);
+    Press("BattleTabButton");
+    Press("WeaponsTabButton");
+    EXPECT_TRUE(IsTextVisible("Tap to upgrade!"));
+    EXPECT_FALSE(Tab().scrollRect->scrollsVertically);
+
+    TapOn(*Row(0).levelButton);
+    EXPECT_FALSE(IsTextVisible("Tap to upgrade!"));
+    EXPECT_TRUE(Tab().scrollRect->scrollsVertically);
+}
+
+TEST_F(WeaponsTest, SpecsOfALockedWeaponTurnTheirPagesAndOfferNothing) {
+    OpenTab(0);
+    TapOn(*Row(2).weaponCard);
+    const auto& specs = *Gui().node().FindInChildren<WeaponSpecsController>();
+    EXPECT_EQ(specs.unlockRequirement->Text(), "Unlock with <sprite=\"coinimg\" index=0> 3000");
+    EXPECT_FALSE(TapPointOfButton("EquipButton") || TapPointOfButton("SalvageButton"));
+    // 14 rounds against the largest magazine of 24, as whole roots.
+    EXPECT_FLOAT_EQ(specs.statBars.back().slider->Share(), 3.0f / 4);
+
+    for (const auto& [arrow, position] : {std::pair("RightArrow", 1.0f), std::pair("LeftArrow", 0.0f)}) {
+        Press(arrow);
+        RunSeconds(0.5);
+        EXPECT_NEAR(specs.scrollRect->HorizontalPosition(), position, 0.01f);
+    }
+}
+
+TEST_F(WeaponsTest, EveryPreviewPlaysWithoutTouchingTheGame) {
+    OpenTab(0);
+    Random untouched = Rng();
+    for (const WeaponPresentable& row : Gui().availableWeapons) {
+        if (!row.showInShop) continue;
+        const Ref<Node> preview = Gui().Open(row.preview);
+        RunSeconds(8);
+        const Ref<Node> range = preview->Get<CameraView>().camera->node().Parent();
+        EXPECT_LT(std::ranges::count(range->Children(), "Zombie", &Node::name), 7) << row.name << " kills too few";
+        Destroy(preview);
+        RunFrames(2);
+        EXPECT_FALSE(range);
+    }
+    EXPECT_EQ(Rng().Next(), untouched.Next());
+}
+
+}  // namespace
