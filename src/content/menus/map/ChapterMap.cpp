@@ -32,14 +32,18 @@ Place SpotOf(int index, Vec2 size, float y = 0) {
 
 void AddRoute(Node& chart) {
     constexpr int dotsPerLeg = 12;
+    // From shore to shore, which keeps it clear of the words below the upper island.
+    constexpr float highShore = 120;
+    constexpr float lowShore = 60;
     for (int leg = 0; leg + 1 < LevelManager::numChapters; ++leg) {
-        const Place from = SpotOf(leg, Vec2(13), pictureY - 20), to = SpotOf(leg + 1, {});
+        const Place from = SpotOf(leg, Vec2(11), pictureY - 20), to = SpotOf(leg + 1, {});
         for (int dot = 1; dot < dotsPerLeg; ++dot) {
             const float share = static_cast<float>(dot) / dotsPerLeg;
             Place place = from;
             place.anchorMin = place.anchorMax = Lerp(from.anchorMin, to.anchorMin, share);
-            place.position.x += cardPitch * share;
-            kit::Box(chart, colors::white.WithAlpha(0.7f), {.at = place, .name = "Dot", .radius = 6.5f});
+            place.position.x += leg % 2 == 0 ? Lerp(lowShore, cardPitch - highShore, share)
+                                             : Lerp(highShore, cardPitch - lowShore, share);
+            kit::Box(chart, colors::white.WithAlpha(0.7f), {.at = place, .name = "Dot", .radius = 5.5f});
         }
     }
 }
@@ -61,7 +65,8 @@ void AddHardMode(LevelCardController& card, const Place& place) {
     card.playAgainButton = again.button;
     card.playAgainButton->Bind(card, &LevelCardController::PlayAgainButtonOnClick);
     card.hardModeText = again.caption;
-    card.chest = kit::Icon(again, "", {.at = at::Left({58, 58}, {-22, 6}), .name = "Chest"});
+    UiRect::Of(*again.label.node().Parent()).SetPlace(at::Fill({44, 4, 8, 13}));
+    card.chest = kit::Icon(again, "", {.at = at::Left({58, 58}, {-14, 6}), .name = "Chest"});
     card.rareChestSprite = Sprite("chest-rare");
     card.epicChestSprite = Sprite("chest-epic");
     card.legendChestSprite = Sprite("chest-unique");

@@ -31,7 +31,7 @@ void AddPreview(WeaponSpecsController& screen, kit::Parent popup) {
     constexpr float frameWidth = 5;
     Node& window = AddRect(popup, "Window", at::TopStrip(236, 226, side + frameWidth)).node();
     screen.weaponPreview = AddRect(window, "Preview").node();
-    Image& veil = kit::Box(window, palette::well.WithAlpha(0.35f), {.name = "Locked", .radius = 0});
+    Image& veil = kit::Box(window, palette::well.WithAlpha(0.22f), {.name = "Locked", .radius = 0});
     kit::Icon(veil, "lock", {.at = at::TopLeft({52, 52}, {8, -8})});
     screen.weaponPreviewLocked = veil.node();
     kit::Box(window, palette::ink, {.at = at::Fill(Insets::All(-frameWidth)), .name = "Frame"}).shape = {

@@ -91,7 +91,7 @@ void BuildHint(Node& root) {
     KeepInSafeArea(root);
     const Vec2 corner = levelButtonCorner - Vec2(kit::margin, listTop + listPadding);
     AddTapHint(AddRect(root, "Hint", at::TopRight(levelButtonSize, corner)).node(), "Tap to upgrade!",
-               at::Top({230, 40}, {-190, 62}), {44, -14});
+               at::Top({230, 40}, {-190, 62}), {10, -18});
 }
 
 }  // namespace
