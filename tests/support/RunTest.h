@@ -14,11 +14,13 @@
 /// The real game in a run, with short ways to set a scene.
 class RunTest : public GameTest {
 protected:
-    /// Returns in the chapter, before its wave, with the path grid scanned. The player stands at the origin.
+    /// Returns in the chapter, before its wave, with the path grid scanned. The player stands at the origin, and
+    /// the level's crates and barrels are gone.
     void LaunchIntoRun() {
         Launch();
         ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
         RunFrames(5);
+        for (const Ref<CharActor>& prop : std::exchange(Gameplay().enemies, {})) Destroy(prop->node());
         if (!Gameplay().IsInGame()) RootManager::uiManager->OnChapterStartButtonClick(true, true);
         RunSeconds(1);
         ASSERT_TRUE(Gameplay().IsInGame());

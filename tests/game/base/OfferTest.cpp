@@ -124,6 +124,8 @@ TEST_F(Offers, ATowerMovesThePlayerAsideAndShootsFromItsDeck) {
     Buy(zone);
     EXPECT_GT(Distance(Hero().node().Position(), zone.node().Position()), 2);
 
+    Waves().StartWave();
+    Waves().EndSpawning();
     const Ref<Enemy> zombie = SpawnEnemy("ZombieEnemy1", zone.node().Position() + Vec3(-7, 0, 0));
     zombie->StopBotEntirely();
     EXPECT_TRUE(game.RunUntil(15, [&] { return !zombie || zombie->isDead(); }));

@@ -21,7 +21,6 @@ protected:
         for (const Ref<Collider>& collider : Gameplay().world->FindAllInChildren<Collider>()) {
             if (collider->node().GetLayer() == Layer::Obstacle) collider->SetEnabled(false);
         }
-        Gameplay().expandZones.clear();
         Gameplay().grid->Scan();
         Hero().attacker->SetEnabled(false);
         Hero().rigidbody->SetKinematic(true);

@@ -12,20 +12,21 @@ protected:
 
     void SetUp() override {
         ArenaTest::SetUp();
-        zone = Gameplay().world->AddChild("Zone").Add<ExpandController>();
+        zone = Gameplay().expandZones.front();
         zone->wallsGenerated = true;
-        Gameplay().expandZones = {zone};
         for (const float side : {-5.f, 5.f}) {
             for (const float along : {-4.f, -2.f, 0.f, 2.f, 4.f}) {
-                AddWall({along, 0, side}, {2.04f, 1.5f, 0.5f});
-                AddWall({side, 0, along}, {0.5f, 1.5f, 2.04f});
+                AddWall({along, 0, side}, 0);
+                AddWall({side, 0, along}, 90);
             }
         }
+        Gameplay().grid->Scan();
     }
 
-    void AddWall(Vec3 position, Vec3 size) {
-        auto& wall = AddObstacle(position, size).Add<WallController>();
-        wall.hp = wallHp;
+    void AddWall(Vec3 position, float heading) {
+        const Placement place{Gameplay().world.Get(), position, Euler(0, heading, 0)};
+        auto& wall = Instantiate<WallController>(Gameplay().prefabs["Wall"], place);
+        wall.SetLevel(1);
         zone->walls.emplace_back(wall);
     }
 

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr float arrivalDistance = 0.7f;
+constexpr float arrivalDistance = 0.75f;
 constexpr float cornerDistance = 0.35f;
-/// A path that ends this near to its goal will do: a turret stands in the middle of its square.
-constexpr float nearEnough = 1.7f;
+/// A turret may stand in the middle of its square, so any side of the goal will do.
+constexpr Vec2 approaches[] = {{0, 0}, {0, -1.5f}, {-1.5f, 0}, {1.5f, 0}, {0, 1.5f}};
 /// From a gate's middle to where he waits for it to open.
 constexpr float doorstep = 1.1f;
 
@@ -33,8 +33,8 @@ Path PathTo(Vec2 goal) {
     return path;
 }
 
-bool Arrives(const Path& path, Vec2 goal, float tolerance) {
-    return !path.points.empty() && Distance(ToGround(path.points.back()), goal) < tolerance;
+bool Arrives(const Path& path, Vec2 goal) {
+    return !path.points.empty() && Distance(ToGround(path.points.back()), goal) < arrivalDistance;
 }
 
 Path PathToNearestGate() {
@@ -43,11 +43,20 @@ Path PathToNearestGate() {
         for (const float side : {-doorstep, doorstep}) {
             const Vec2 step = ToGround(gate->node().Position() + gate->node().Forward() * side);
             const Path path = PathTo(step);
-            if (Arrives(path, step, arrivalDistance) && (best.points.empty() || path.Length() < best.Length()))
-                best = path;
+            if (Arrives(path, step) && (best.points.empty() || path.Length() < best.Length())) best = path;
         }
     }
     return best;
+}
+
+Path RouteTo(Vec2 goal) {
+    for (const Vec2& side : approaches) {
+        Path path = PathTo(goal + side);
+        if (!Arrives(path, goal + side)) continue;
+        path.points.push_back(FromGround(goal));
+        return path;
+    }
+    return PathToNearestGate();
 }
 
 }  // namespace
@@ -85,12 +94,7 @@ const Node* BuyButtonOver(const Node& square) {
 Vec2 DirectionToward(Vec2 goal) {
     const Vec2 position = ToGround(Gameplay().player->node().Position());
     if (Distance(position, goal) < arrivalDistance) return {};
-    Path path = PathTo(goal);
-    if (Arrives(path, goal, nearEnough)) {
-        path.points.push_back(FromGround(goal));
-    } else {
-        path = PathToNearestGate();
-    }
+    const Path path = RouteTo(goal);
     for (std::size_t i = 1; i < path.points.size(); ++i) {
         const Vec2 way = ToGround(path.points[i]) - position;
         if (Length(way) > cornerDistance) return Normalized(way);

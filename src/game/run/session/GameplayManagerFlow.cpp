@@ -128,6 +128,8 @@ void GameplayManager::OnInfiniteWaveEnd() {
 
 void GameplayManager::ShowBetweenWaveObjects(bool show) {
     if (isInfiniteWaveActive()) return;
+    // A square that is hidden under the player does not tell him so.
+    if (!show) player->interactor->CloseAllPopups();
     for (const Ref<Node>& object : std::vector(disableWhenWaveStarts)) {
         if (object) object->SetActive(show);
     }
