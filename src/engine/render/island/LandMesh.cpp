@@ -150,7 +150,7 @@ private:
         }
     }
 
-    /// Three blades that lean away from the camera, which always looks toward +z.
+    /// Three blades that seem to stand, since the camera always looks toward +z. They lie flat, so a floor covers them.
     void AddTuft() {
         const auto place = FindPlace(0.8f, true);
         if (!place) return;
@@ -159,7 +159,7 @@ private:
         const float size = random.Range(0.8f, 1.25f);
         for (const float side : {-1.0f, 0.0f, 1.0f}) {
             const Vec3 root = FromGround(*place) + axis::right * (side * 0.13f * size);
-            const Vec3 tip = Vec3(side * 0.13f, 0.2f, 0.38f - 0.12f * std::abs(side)) * size;
+            const Vec3 tip = Vec3(side * 0.13f, 0, 0.55f - 0.12f * std::abs(side)) * size;
             const std::uint32_t first = NextIndex();
             for (const Vec3& corner : {axis::left * 0.07f, tip, axis::right * 0.07f}) AddVertex(root + corner, color);
             mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2});
