@@ -8,8 +8,7 @@ protected:
     void RestartWithSavedDrone() {
         Launch();
         PlayerPreferences::Instance().SavePets({{.level = 2, .bulletEffects = {BulletEffect::Fire}}});
-        game.Quit();
-        LaunchOntoClearField();
+        RestartIntoRun();
     }
 };
 
@@ -42,7 +41,7 @@ TEST_F(Drone, ASavedOneFollowsThePlayerAndKeepsFiringItsEffect) {
 }
 
 TEST_F(Drone, AShowcaseNeitherMovesNorShoots) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     const Node& drone = Gameplay().Spawn("Drone", site);
     const Enemy& enemy = Dummy({0, 0, 4});
     RunSeconds(2);

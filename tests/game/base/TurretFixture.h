@@ -12,15 +12,6 @@ protected:
     static constexpr Vec3 site{0, 0, 24};
     static constexpr float dummyHp = 10000;
 
-    /// Without the island's barrels and crates, which would catch shots.
-    void LaunchOntoClearField() {
-        LaunchIntoRun();
-        for (const Ref<Enemy>& prop : Gameplay().world->FindAllInChildren<Enemy>()) {
-            if (prop->IsNonEnemyHittable()) placed.emplace_back(prop->node());
-        }
-        ClearField();
-    }
-
     TurretSpawner& AddSpot(TurretType type, float yaw = 0) {
         const Template spot("Site", [=](Node& root) { AddTurretSpot(root, site, yaw, 900, type); });
         placed.emplace_back(Instantiate(spot, {.parent = Gameplay().world.Get()}));

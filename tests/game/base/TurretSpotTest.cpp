@@ -14,7 +14,7 @@ protected:
     static Ref<TurretInteractPopUpController> Popup() { return Hero().interactor->currentTurretInteract; }
 
     TurretSpawner& StepOnNewSpot(int wood) {
-        LaunchOntoClearField();
+        LaunchIntoRun();
         RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, wood - Wood());
         SetMultipliersToOne();
         TurretSpawner& spot = AddSpot(TurretType::Bullet, 45);

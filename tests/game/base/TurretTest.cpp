@@ -38,7 +38,7 @@ TEST_F(Turrets, EveryTypeAtEveryLevelTurnsToEnemiesAndKillsThemWithItsOwnEffect)
         {.type = TurretType::Ricochet, .bullet = "BulletBlackrock", .spreads = true, .pierces = true},
         {TurretType::Bloodthirst, "BulletBloodthirst"},
     };
-    LaunchOntoClearField();
+    LaunchIntoRun();
     for (const Case& each : cases) {
         for (int level = 1; level <= Turret::MAX_LEVEL; ++level) {
             SCOPED_TRACE(TurretTitle(each.type) + " " + std::to_string(level));
@@ -74,7 +74,7 @@ TEST_F(Turrets, EveryTypeAtEveryLevelTurnsToEnemiesAndKillsThemWithItsOwnEffect)
 }
 
 TEST_F(Turrets, ChooseTheFarthestUnclaimedEnemyAndLetGoOfOneThatComesClose) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     Turret& first = Build(TurretType::Bullet, 1);
     Dummy({0, 0, 3.6f});
     Dummy({0, 0, -7.2f});
@@ -97,7 +97,7 @@ TEST_F(Turrets, ChooseTheFarthestUnclaimedEnemyAndLetGoOfOneThatComesClose) {
 }
 
 TEST_F(Turrets, LeaveABossForALesserEnemyAndHitItHalfAsHard) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     SetMultipliersToOne();
     Turret& turret = Build(TurretType::Bullet, 1);
     EXPECT_NEAR(turret.GetDamage(), 4.046f, 0.001f);
@@ -112,7 +112,7 @@ TEST_F(Turrets, LeaveABossForALesserEnemyAndHitItHalfAsHard) {
 }
 
 TEST_F(Turrets, HoldFireWhileRisingPausedOrTurnedAway) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     const Enemy& ahead = Dummy({0, 0, 5});
     TurretSpawner& spot = AddSpot(TurretType::Bullet);
     spot.Bought(2, true);
@@ -133,7 +133,7 @@ TEST_F(Turrets, HoldFireWhileRisingPausedOrTurnedAway) {
 }
 
 TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     SetMultipliersToOne();
     Turret& turret = Build(TurretType::Electric, 1);
     const Enemy& struck = Dummy({6.5f, 0, 0});
@@ -154,7 +154,7 @@ TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
 }
 
 TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     Turret& turret = Build(TurretType::Rocket, 1);
     Enemy& first = Dummy({0, 0, 7});
     ASSERT_TRUE(game.RunUntil(1, [] { return !Gameplay().guidedBullets.empty(); }));
@@ -171,7 +171,7 @@ TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
 }
 
 TEST_F(Turrets, AShowcaseFiresBlanksAndAWreckFallsApart) {
-    LaunchOntoClearField();
+    LaunchIntoRun();
     const Enemy& enemy = Dummy({0, 0, 5});
     for (const TurretType type : {TurretType::Bullet, TurretType::Electric, TurretType::Rocket}) {
         TurretSpawner& spot = AddSpot(type);
