@@ -5,6 +5,7 @@
 #include "content/menus/InventoryScreens.h"
 #include "content/menus/Unfinished.h"
 #include "content/menus/weapons/WeaponScreens.h"
+#include "content/shop/ShopScreens.h"
 #include "content/ui/Widgets.h"
 #include "game/menus/FooterController.h"
 
@@ -28,7 +29,7 @@ struct TabRow {
 
 TabRow RowOf(MenuTab which) {
     switch (which) {
-        case MenuTab::Shop: return {"chest-epic", UnfinishedTab("Shop", "chest-epic")};
+        case MenuTab::Shop: return {"chest-epic", BuildShopTab};
         case MenuTab::Weapons: return {"menu-weapons", BuildWeaponsTab};
         case MenuTab::Battle: return {"swords", BuildBattleTab};
         case MenuTab::Inventory:

@@ -10,6 +10,7 @@
 #include "content/menus/Unfinished.h"
 #include "content/menus/map/ChapterMap.h"
 #include "content/menus/weapons/WeaponScreens.h"
+#include "content/shop/ShopScreens.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/Covers.h"
 #include "content/ui/Hud.h"
@@ -78,4 +79,5 @@ void BuildGUIManager(Node& root) {
     BuildMainCanvas(ui);
     BuildOverlayCanvas(ui);
     SetTemplates(ui);
+    SetShopTemplates(ui);
 }

@@ -51,9 +51,8 @@ public:
     void UpdateFooterBadges();
 
     void RedirectToShop() { SelectNavigationTab(MenuTab::Shop); }
-    // TODO: have the shop's view bring its section into view.
-    void RedirectToShopDailyDeals() { RedirectToShop(); }
-    void RedirectToShopGolds() { RedirectToShop(); }
+    void RedirectToShopDailyDeals();
+    void RedirectToShopGolds();
 
 private:
     void OnCreate() override;

@@ -29,6 +29,7 @@ class TopPanelController;
 class UiRect;
 class WeaponContainer;
 enum class PlayerSkinType;
+struct ChestContents;
 
 struct ScreenTextStyle {
     float fontSize = 45;
@@ -98,7 +99,7 @@ public:
     Template autoLootPopUpPrefab, doubleResourcesPopUpPrefab, energyStatusPopUpPrefab, luckyDropPrefab;
     Template notEnoughGoldPopUpPrefab, notEnoughWeaponEssencesPopUpPrefab, piggyBankPopUpPrefab, plinkoBonusPrefab;
     Template chestPanelPrefab, obtainedPanelPrefab, missionsPanelPrefab, dailyLoginPrefab, ultimateShopPrefab;
-    Template weaponSpecsPrefab, rankUpPrefab, salvageWeaponPrefab;
+    Template weaponSpecsPrefab, rankUpPrefab, salvageWeaponPrefab, chestContainsPopUpPrefab;
     Template worldSelectionUiPrefab, bossSelectionUiPrefab, bossUiPrefab;
     Template itemContainerPrefab, itemSpecsPrefab;
 
@@ -173,6 +174,7 @@ public:
     Ref<Node> ShowNotEnoughWeaponEssencesPopUp(int requestedWeaponRankCost) const;
     Ref<Node> OpenMissions() { return activeMissionsPanel = Open(missionsPanelPrefab); }
     Ref<Node> OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount = 1) const;
+    Ref<Node> ChestContainsPopUp(const ChestContents& contents) const;
     Ref<Node> ShowObtainedPanel(const std::vector<CurrencyAmount>& currencies,
                                 const std::vector<ShopItemPtr>& items = {},
                                 const std::function<void()>& onClosed = {}) const;

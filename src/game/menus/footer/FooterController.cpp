@@ -6,6 +6,7 @@
 #include "game/core/publishing/BestAdManager.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/footer/FeatureProgress.h"
+#include "game/shop/ShopTab.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -61,6 +62,16 @@ void FooterController::SelectNavigationTab(MenuTab which, bool skipAnimation) {
     if (Tab(which).tab->IsLocked()) return ExplainLock(Tab(which));
     if (which != activeTab) SwitchTo(which, skipAnimation);
     Gui().BattleTab_->BackToDefaultView();
+}
+
+void FooterController::RedirectToShopDailyDeals() {
+    RedirectToShop();
+    if (activeTab == MenuTab::Shop) ViewOf<ShopTab>(MenuTab::Shop)->BringDailyDealsSectionToFocus();
+}
+
+void FooterController::RedirectToShopGolds() {
+    RedirectToShop();
+    if (activeTab == MenuTab::Shop) ViewOf<ShopTab>(MenuTab::Shop)->BringGoldSectionToFocus();
 }
 
 void FooterController::SwitchTo(MenuTab which, bool skipAnimation) {

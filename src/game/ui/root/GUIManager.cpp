@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "game/run/GameplayManager.h"
+#include "game/shop/chest/UnopenedChests.h"
 #include "game/ui/hud/TopPanelController.h"
 
 namespace {
@@ -46,6 +47,7 @@ Routine GUIManager::LiftCover() {
 Routine GUIManager::EnterFirstMenu() {
     co_await NextFrame();
     SetUIState(UIState::MainMenu);
+    UnopenedChests::Resume();
 }
 
 void GUIManager::InitTopPanel() {

@@ -64,21 +64,8 @@ Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sp
     return bubble.node();
 }
 
-// TODO: the popups of the shop, the ball board, the offers and the boss levels. Their templates are
+// TODO: the popups of the ball board, the offers and the boss levels. Their templates are
 // empty, so their openers open nothing; those below must also hand their arguments to what they open.
-
-Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int) const {
-    return Open(notEnoughWeaponEssencesPopUpPrefab);
-}
-
-Ref<Node> GUIManager::OpenChest(ChestRewardQuality, bool, int) const {
-    return Open(chestPanelPrefab);
-}
-
-Ref<Node> GUIManager::ShowObtainedPanel(const std::vector<CurrencyAmount>&, const std::vector<ShopItemPtr>&,
-                                        const std::function<void()>&) const {
-    return Open(obtainedPanelPrefab);
-}
 
 Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node>) const {
     return Open(luckyDropPrefab);
@@ -86,10 +73,6 @@ Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node>) const {
 
 Ref<Node> GUIManager::BossUI(std::string_view, std::string_view) const {
     return Open(bossUiPrefab);
-}
-
-Ref<Node> GUIManager::ShowAutoLootPopUp(int) const {
-    return OpenInGame(autoLootPopUpPrefab);
 }
 
 Ref<Node> GUIManager::ShowPiggyBankPopUp(int) const {

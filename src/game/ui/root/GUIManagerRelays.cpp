@@ -37,8 +37,6 @@ void GUIManager::HideUltimateButton() const {
     if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
 }
 
-// TODO: pass these on to the shop tab and the ultimate button.
-
-void GUIManager::UpdateChestLegendaryIndexTexts() const {}
+// TODO: pass this on to the ultimate button.
 
 void GUIManager::ChargeUltimate() const {}

@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+
+#include "game/menus/FooterController.h"
+#include "game/menus/inventory/ItemContainer.h"
+#include "game/shop/ObtainedPanelController.h"
+#include "game/shop/ShopTab.h"
+#include "game/shop/chest/ChestContainsPopUpController.h"
+#include "game/shop/chest/ChestPanelController.h"
+#include "game/shop/chest/UnopenedChests.h"
+#include "game/shop/offers/AutoLootPopUp.h"
+#include "game/shop/offers/WeaponEssencePopUp.h"
+#include "game/ui/GUIManager.h"
+
+Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int requestedWeaponRankCost) const {
+    const Ref<Node> popup = Open(notEnoughWeaponEssencesPopUpPrefab);
+    popup->Get<WeaponEssencePopUp>().requestedWeaponRankUpgradeCost = requestedWeaponRankCost;
+    return popup;
+}
+
+Ref<Node> GUIManager::OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount) const {
+    if (isShopChest) UnopenedChests{chestQuality, chestAmount}.Save();
+    auto& panel = Instantiate<ChestPanelController>(chestPanelPrefab, {.parent = &node()});
+    panel.chestQuality = chestQuality;
+    panel.isShopChest = isShopChest;
+    panel.chestAmount = chestAmount;
+    return panel.node();
+}
+
+Ref<Node> GUIManager::ChestContainsPopUp(const ChestContents& contents) const {
+    const Ref<Node> popup = Open(chestContainsPopUpPrefab);
+    popup->Get<ChestContainsPopUpController>().FillItems(contents);
+    return popup;
+}
+
+Ref<Node> GUIManager::ShowObtainedPanel(const std::vector<CurrencyAmount>& currencies,
+                                        const std::vector<ShopItemPtr>& items,
+                                        const std::function<void()>& onClosed) const {
+    auto& panel = Open(obtainedPanelPrefab)->Get<ObtainedPanelController>();
+    panel.onClosed = onClosed;
+    const Placement row{.parent = panel.itemContainer.Get()};
+    for (const auto& [type, amount] : currencies)
+        Instantiate<ItemContainer>(itemContainerPrefab, row).SetItem(type, amount);
+    for (const ShopItemPtr& item : items) Instantiate<ItemContainer>(itemContainerPrefab, row).SetItem(*item, 1);
+    return panel.node();
+}
+
+Ref<Node> GUIManager::ShowAutoLootPopUp(int minute) const {
+    const Ref<Node> popup = OpenInGame(autoLootPopUpPrefab);
+    if (!popup) return nullptr;
+    popup->Get<AutoLootPopUp>().text->SetText(minute <= 0 ? "Activate Auto-Loot?"
+                                                          : fmt::format("Activate Auto-Loot for {} mins?", minute));
+    return popup;
+}
+
+void GUIManager::UpdateChestLegendaryIndexTexts() const {
+    if (const auto* shop = footer->ViewOf<ShopTab>(MenuTab::Shop)) shop->UpdateChestLegendaryIndexTexts();
+}
