@@ -17,3 +17,6 @@ find_system_library(BulletLibrary bullet)
 find_system_library(OpenAlLibrary openal)
 find_system_library(FreetypeLibrary freetype2)
 find_system_library(SqliteLibrary sqlite3)
+
+set(platform_libraries SdlLibrary EglLibrary)
+set(engine_libraries GlesLibrary BulletLibrary box2d::box2d OpenAlLibrary FreetypeLibrary SqliteLibrary)

@@ -38,11 +38,20 @@ function(expose_folder target folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# Folders named "browser" take the place of these files in the browser, and are left out everywhere else.
+set(desktop_files CommandLine DesktopGame FolderLock OffscreenContext PrefsDatabase SdlInput Speaker SqliteStore Window)
+if(EMSCRIPTEN)
+  list(JOIN desktop_files | names)
+  set(foreign_sources "/(${names})\\.cpp$")
+else()
+  set(foreign_sources "/browser/[^/]+$")
+endif()
+
 # A static library of every source below `folder`, except a program's Main.cpp.
 function(add_folder_library target folder)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "SEES;USES")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$|${foreign_sources}")
   add_library(${target} STATIC ${sources})
   expose_folder(${target} ${folder})
   use_precompiled_header(${target})

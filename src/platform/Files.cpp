@@ -12,7 +12,11 @@ namespace fs = std::filesystem;
 namespace files {
 
 const fs::path& ProgramFolder() {
+#ifdef __EMSCRIPTEN__
+    static const fs::path folder = "/";
+#else
     static const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+#endif
     return folder;
 }
 

@@ -10,6 +10,7 @@ using testing::ElementsAre;
 TEST(Letterbox, FillsPhonesAndCentersThePictureInAnythingElse) {
     EXPECT_EQ(Letterbox(1080, 1920), (Viewport{0, 0, 1080, 1920}));
     EXPECT_EQ(Letterbox(1080, 2400), (Viewport{0, 0, 1080, 2400}));
+    EXPECT_EQ(Letterbox(390, 665), (Viewport{5, 0, 380, 665}));
     EXPECT_EQ(Letterbox(1920, 1080), (Viewport{690, 0, 540, 1080}));
     EXPECT_EQ(Letterbox(300, 1000), (Viewport{0, 200, 300, 600}));
     EXPECT_GT(Letterbox(0, 0).width, 0);

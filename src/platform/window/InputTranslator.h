@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -18,10 +19,18 @@ struct WindowMetrics {
     Viewport picture;
 };
 
-/// Turns the system's mouse, touch and key events into the game's. Owned by the window.
+/// The keys that the game listens to, by their place on the keyboard and under the names that browsers give them.
+enum class KeyCode { KeyW, KeyA, KeyS, KeyD, ArrowUp, ArrowLeft, ArrowDown, ArrowRight, Backspace, Enter };
+
+/// Turns the system's mouse, touch and key events into the game's. Owned by the window or the page.
 class InputTranslator {
 public:
+    static constexpr std::int64_t mouseSource = std::numeric_limits<std::int64_t>::min();
+
     void Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
+    /// `source` is the system's number for the finger; `event` is in the window's pixels, and its id is given here.
+    void Point(std::int64_t source, PointerEvent event, const Viewport& picture, std::vector<InputEvent>& out);
+    void PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out);
     /// For when no release will arrive: the window has lost the focus.
     void LetGoOfEverything(std::vector<InputEvent>& out);
 
@@ -34,12 +43,10 @@ private:
         PointerEvent last;
     };
 
-    void Point(std::int64_t source, PointerEvent event, const Viewport& picture, std::vector<InputEvent>& out);
-    void PressKey(int scancode, bool isDown, std::vector<InputEvent>& out);
     void UpdateStick(std::vector<InputEvent>& out);
 
     std::vector<HeldPointer> pointers;
     int lastFingerId = 0;
-    std::set<int> heldKeys;
+    std::set<KeyCode> heldKeys;
     StickEvent stick;
 };

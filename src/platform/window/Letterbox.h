@@ -10,5 +10,6 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
-/// A window in the shape of a phone is filled; any other gets a centered picture twice as high as wide.
+/// A window in the shape of a phone is filled, and what a phone's browser leaves between its bars nearly so. Any other
+/// gets a centered picture twice as high as wide.
 Viewport Letterbox(int windowWidth, int windowHeight);

@@ -1,0 +1,18 @@
+// There is no main(): the page's script makes a `Game` and drives it.
+#include <emscripten/bind.h>
+
+#include "app/browser/BrowserGame.h"
+#include "app/browser/Survey.h"
+
+EMSCRIPTEN_BINDINGS(islehold) {
+    emscripten::class_<BrowserGame>("Game")
+        .constructor()
+        .function("resize", &BrowserGame::Resize)
+        .function("point", &BrowserGame::Point)
+        .function("pressKey", &BrowserGame::PressKey)
+        .function("letGoOfEverything", &BrowserGame::LetGoOfEverything)
+        .function("turn", &BrowserGame::Turn)
+        .function("setStopped", &BrowserGame::SetStopped)
+        .function("rebuildGraphics", &BrowserGame::RebuildGraphics);
+    emscripten::function("survey", &SurveyGame);
+}

@@ -1,0 +1,81 @@
+// Downloads the game and starts it on the canvas, or tells the player why not.
+import * as curtain from "./curtain.js";
+import { moduleBytes } from "./download-size.js";
+import { forwardInput } from "./input.js";
+import createModule from "./islehold.js";
+import { runLoop } from "./loop.js";
+import { openSpeaker } from "./speaker.js";
+import { becomeOnlyTab, Storage } from "./storage.js";
+
+const messages = {
+    noWebGl: "Islehold needs WebGL 2, which this browser does not offer. Please try another browser.",
+    otherTab: "Islehold is open in another tab. Close that one to play here.",
+    overtaken: "Islehold has been opened in another tab. Reload this page to play here.",
+    failed: "Islehold could not be loaded. Please reload the page.",
+    crashed: "Islehold has stopped. Reload the page to go on from your save.",
+};
+
+const canvas = document.querySelector("canvas");
+const running = new AbortController();
+let speaker = null;
+
+function halt(message) {
+    running.abort();
+    speaker?.setSilenced(true);
+    curtain.showMessage(message);
+}
+
+async function download() {
+    const response = await fetch("islehold.wasm");
+    if (!response.ok) throw new Error(`the download failed with status ${response.status}`);
+    const reader = response.body.getReader();
+    const chunks = [];
+    let bytes = 0;
+    for (let chunk; (chunk = (await reader.read()).value); ) {
+        chunks.push(chunk);
+        bytes += chunk.length;
+        curtain.showProgress(bytes / moduleBytes);
+    }
+    return new Blob(chunks).arrayBuffer();
+}
+
+function play(module, gl) {
+    const { signal } = running;
+    const game = new module.Game();
+    // For the console, and for tests.
+    window.islehold = {
+        survey: () => ({ ...JSON.parse(module.survey()), heapBytes: module.HEAPU8.length, hasSound: speaker?.isRunning }),
+    };
+    if (signal.aborted) return;
+
+    const quit = () => {
+        running.abort();
+        game.delete();
+    };
+    addEventListener("pagehide", quit, { signal });
+    // A page that the browser kept for its back button holds a game that has quit.
+    addEventListener("pageshow", (event) => event.persisted && location.reload());
+    // What the module throws leaves its memory in doubt, which must not reach the save. Others' scripts give no error.
+    addEventListener("error", (event) => event.error && halt(messages.crashed), { signal });
+
+    forwardInput(canvas, game, signal);
+    runLoop(canvas, gl, game, signal);
+    requestAnimationFrame(() => signal.aborted || curtain.lift());
+}
+
+async function start() {
+    // The game draws the world, with depth and antialiasing, into targets of its own.
+    const gl = canvas.getContext("webgl2", { alpha: false, antialias: false, depth: false });
+    if (!gl) return halt(messages.noWebGl);
+
+    const wasmBinary = await download();
+    await becomeOnlyTab(() => curtain.showMessage(messages.otherTab));
+    speaker = openSpeaker();
+    const storage = new Storage(() => halt(messages.overtaken));
+    play(await createModule({ wasmBinary, speaker, storage }), gl);
+}
+
+start().catch((fault) => {
+    console.error(fault);
+    halt(messages.failed);
+});

@@ -1,0 +1,143 @@
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import { test } from "node:test";
+import { gzipSync } from "node:zlib";
+
+import { site, withPhone } from "./phone.mjs";
+
+const megabyte = 1_000_000;
+const thumb = 1;
+const finger = 2;
+
+const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
+
+test("the download is at most 4 MB", (t) => {
+    const sizes = fs.readdirSync(site).map((name) => gzipSync(fs.readFileSync(`${site}/${name}`)).length);
+    const bytes = sizes.reduce((sum, size) => sum + size);
+    t.diagnostic(`${bytes} bytes gzipped`);
+    assert.ok(bytes <= 4 * megabyte, `${bytes} bytes`);
+});
+
+test("a player walks, starts a wave with a second finger, fights, and finds the save after a reload", (t) =>
+    withPhone(async (tab) => {
+        await tab.open();
+        const startButton = await tab.untilButton("StartWaveButton");
+        const start = (await tab.survey()).run.position;
+        await tab.picture("island");
+
+        await tab.touch(thumb, [120, 560]);
+        await tab.play(0.1);
+        await tab.touch(thumb, [140, 560]);
+        await tab.until("the player walk right", ({ run }) => run.position[0] > start[0] + 0.5);
+        await tab.touch(finger, startButton);
+        await tab.lift(finger);
+        const turn = (await tab.until("the wave start", ({ run }) => run.waveActive)).run.position;
+        await tab.touch(thumb, [80, 560]);
+        await tab.until("the thumb still steer", ({ run }) => run.position[0] < turn[0] - 0.5);
+        await tab.lift(thumb);
+
+        await tab.until("the sound start", ({ hasSound }) => hasSound);
+        const fight = await tab.until("a kill", ({ run }) => run.kills > 0);
+        await tab.picture("fight");
+        t.diagnostic(`${fight.heapBytes} bytes of heap`);
+        assert.ok(fight.heapBytes < 256 * megabyte);
+        assert.deepEqual(await tab.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
+
+        await tab.page.reload();
+        await tab.untilButton("StartWaveButton");
+        await tab.picture("reloaded");
+        assert.equal(JSON.parse(await tab.stored("launches")).count, 2);
+        assert.deepEqual(tab.errors, []);
+    }));
+
+test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
+    withPhone(async (tab) => {
+        await tab.open();
+        await tab.untilButton("StartWaveButton");
+
+        // A browser without a window never hides a tab by itself.
+        const [hiddenAt, shownAt, nextFrameAt] = await tab.page.evaluate(async () => {
+            const setHidden = (value) => {
+                Object.defineProperty(document, "hidden", { value, configurable: true });
+                document.dispatchEvent(new Event("visibilitychange"));
+                return islehold.survey().seconds;
+            };
+            const times = [setHidden(true)];
+            await new Promise((done) => setTimeout(done, 1000));
+            return [...times, setHidden(false), await new Promise(requestAnimationFrame).then(() => islehold.survey().seconds)];
+        });
+        assert.equal(shownAt, hiddenAt);
+        assert.ok(nextFrameAt >= shownAt);
+
+        const before = await tab.picture("before-context-loss");
+        await tab.page.evaluate(async () => {
+            const canvas = document.querySelector("canvas");
+            const next = (type) => new Promise((done) => canvas.addEventListener(type, () => setTimeout(done)));
+            const loss = canvas.getContext("webgl2").getExtension("WEBGL_lose_context");
+            await Promise.all([next("webglcontextlost"), loss.loseContext()]);
+            await Promise.all([next("webglcontextrestored"), loss.restoreContext()]);
+        });
+        await tab.play(0.1);
+        // A picture that lacks the world or the interface compresses far better.
+        const after = await tab.picture("after-context-loss");
+        assert.ok(after.length > before.length * 0.8, `${after.length} bytes, after ${before.length}`);
+
+        await tab.page.setViewportSize({ width: 844, height: 390 });
+        await tab.until("an upright picture between bars", ({ size }) => distance(size, [195, 390]) === 0);
+        await tab.picture("turned");
+        assert.deepEqual(tab.errors, []);
+    }));
+
+test("a damaged save is set aside and replaced by its backup", () =>
+    withPhone(async (tab) => {
+        const kept = { whole: 3, fraction: 0.5, text: "Ærø" };
+        await tab.page.addInitScript((backup) => {
+            localStorage.setItem("islehold.save", '{"whole": 4, "fra');
+            localStorage.setItem("islehold.backup", JSON.stringify(backup));
+        }, kept);
+        await tab.open();
+        await tab.until("the save set aside", () => tab.stored("save.damaged-1"));
+        assert.equal(await tab.stored("save.damaged-1"), '{"whole": 4, "fra');
+        const { whole, fraction, text } = JSON.parse(await tab.stored("save"));
+        assert.deepEqual({ whole, fraction, text }, kept);
+        assert.deepEqual(tab.errors, []);
+    }));
+
+test("a player whose browser forbids storage is told, and can play", () =>
+    withPhone(async (tab) => {
+        await tab.page.addInitScript(() => {
+            const get = () => {
+                throw new DOMException("Access is denied", "SecurityError");
+            };
+            Object.defineProperty(window, "localStorage", { get });
+        });
+        await tab.open();
+        await tab.untilText("Progress can't be saved");
+        await tab.untilButton("StartWaveButton");
+    }));
+
+test("a second tab waits for the first, and without locks stops it before it can overwrite anything", () =>
+    withPhone(async (first, newTab) => {
+        await first.open();
+        await first.until("a save", () => first.stored("save"));
+        const second = await newTab();
+        await second.open();
+        await second.untilMessage("open in another tab");
+        await second.picture("second-tab");
+        assert.equal(await second.survey(), undefined);
+        await first.page.close();
+        await second.until("the game start", () => true);
+
+        const third = await newTab();
+        await third.page.addInitScript(() => delete Navigator.prototype.locks);
+        await third.open();
+        await second.untilMessage("Reload this page");
+        await third.until("the game start", ({ seconds }) => seconds > 0);
+    }));
+
+test("a browser without WebGL 2 is told so", () =>
+    withPhone(async (tab) => {
+        await tab.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+        await tab.open();
+        await tab.untilMessage("needs WebGL 2");
+    }));
