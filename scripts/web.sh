@@ -98,3 +98,10 @@ build_web() {
     # Without its depend mode, ccache would start the compiler, which is slow to start, twice for each file.
     CCACHE_DEPEND=1 EMSCRIPTEN=$emscripten ISLEHOLD_LIBRARY_SOURCES=$web_cache/library-sources build web
 }
+
+# Plays build/web in Chromium as a phone, and leaves screenshots in build/browser-pictures.
+test_web() {
+    [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null || install_packages chromium
+    npm ci --prefix "$root/tests/browser" --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null
+    node --test-reporter=spec "$root/tests/browser/phone.test.mjs"
+}

@@ -54,9 +54,17 @@ class Tab {
         await this.page.goto(this.address);
     }
 
+    /** Unlike the page's own `evaluate`, it does not count as a touch. */
+    async look(expression) {
+        const options = { expression, awaitPromise: true, returnByValue: true };
+        const { result, exceptionDetails } = await this.devtools.send("Runtime.evaluate", options);
+        if (exceptionDetails) throw new Error(`${expression}: ${result.description}`);
+        return result.value;
+    }
+
     /** Nothing until the game has started. */
     survey() {
-        return this.page.evaluate(() => window.islehold?.survey());
+        return this.look("window.islehold?.survey()");
     }
 
     /** Gives the first survey that meets the condition. */
@@ -65,11 +73,11 @@ class Tab {
         for (;;) {
             const survey = await this.survey();
             if (survey && (await condition(survey))) return survey;
-            const hasHalted = /stopped|not be loaded/.test(await this.page.textContent("p"));
+            const hasHalted = /stopped|not be loaded/.test(await this.look("document.body.innerText"));
             if (hasHalted || Date.now() > deadline) {
                 throw new Error(`never saw ${what}\n${JSON.stringify(survey)}\n${this.errors.join("\n")}`);
             }
-            await this.nextRefresh();
+            await this.look("new Promise(requestAnimationFrame)");
         }
     }
 
@@ -100,10 +108,6 @@ class Tab {
         return this.until(`${seconds} s pass`, (survey) => survey.seconds >= start + seconds);
     }
 
-    nextRefresh() {
-        return this.page.evaluate(() => new Promise(requestAnimationFrame));
-    }
-
     /** Puts the finger down there, or moves it there. */
     async touch(id, [x, y]) {
         const type = this.#fingers.has(id) ? "touchMove" : "touchStart";
@@ -117,7 +121,7 @@ class Tab {
     }
 
     stored(key) {
-        return this.page.evaluate((name) => localStorage.getItem(`islehold.${name}`), key);
+        return this.look(`localStorage.getItem("islehold.${key}")`);
     }
 
     /** Leaves a PNG in build/browser-pictures, and gives its bytes. */

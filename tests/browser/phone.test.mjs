@@ -22,7 +22,8 @@ test("a player walks, starts a wave with a second finger, fights, and finds the 
     withPhone(async (tab) => {
         await tab.open();
         const startButton = await tab.untilButton("StartWaveButton");
-        const start = (await tab.survey()).run.position;
+        const { run: { position: start }, hasSound } = await tab.survey();
+        assert.equal(hasSound, false);
         await tab.picture("island");
 
         await tab.touch(thumb, [120, 560]);
@@ -43,8 +44,9 @@ test("a player walks, starts a wave with a second finger, fights, and finds the 
         assert.ok(fight.heapBytes < 256 * megabyte);
         assert.deepEqual(await tab.page.evaluate(() => [scrollX, scrollY, visualViewport.scale]), [0, 0, 1]);
 
+        // Only a returning player begins in the menu.
         await tab.page.reload();
-        await tab.untilButton("StartWaveButton");
+        await tab.untilButton("BattleButton");
         await tab.picture("reloaded");
         assert.equal(JSON.parse(await tab.stored("launches")).count, 2);
         assert.deepEqual(tab.errors, []);
@@ -55,19 +57,24 @@ test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
         await tab.open();
         await tab.untilButton("StartWaveButton");
 
-        // A browser without a window never hides a tab by itself.
-        const [hiddenAt, shownAt, nextFrameAt] = await tab.page.evaluate(async () => {
+        // A browser without a window never hides a tab by itself. Here a minute passes hidden, and 20 ms after that.
+        const secondsPlayed = await tab.page.evaluate(async () => {
             const setHidden = (value) => {
                 Object.defineProperty(document, "hidden", { value, configurable: true });
                 document.dispatchEvent(new Event("visibilitychange"));
-                return islehold.survey().seconds;
             };
-            const times = [setHidden(true)];
-            await new Promise((done) => setTimeout(done, 1000));
-            return [...times, setHidden(false), await new Promise(requestAnimationFrame).then(() => islehold.survey().seconds)];
+            const realNow = performance.now.bind(performance);
+            const [start, startSeconds] = [realNow(), islehold.survey().seconds];
+            setHidden(true);
+            performance.now = () => start + 60_000;
+            await new Promise(requestAnimationFrame);
+            setHidden(false);
+            performance.now = () => start + 60_020;
+            await new Promise(requestAnimationFrame);
+            performance.now = () => realNow() + 60_020;
+            return islehold.survey().seconds - startSeconds;
         });
-        assert.equal(shownAt, hiddenAt);
-        assert.ok(nextFrameAt >= shownAt);
+        assert.ok(Math.abs(secondsPlayed - 0.02) < 0.001, `${secondsPlayed} s`);
 
         const before = await tab.picture("before-context-loss");
         await tab.page.evaluate(async () => {

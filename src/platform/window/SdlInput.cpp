@@ -53,4 +53,3 @@ void InputTranslator::Translate(const SDL_Event& event, const WindowMetrics& met
         default: break;
     }
 }
-

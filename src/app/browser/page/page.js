@@ -25,6 +25,10 @@ function halt(message) {
     curtain.showMessage(message);
 }
 
+function printErr(line) {
+    line.startsWith("warning:") ? console.warn(line) : console.error(line);
+}
+
 async function download() {
     const response = await fetch("islehold.wasm");
     if (!response.ok) throw new Error(`the download failed with status ${response.status}`);
@@ -72,7 +76,7 @@ async function start() {
     await becomeOnlyTab(() => curtain.showMessage(messages.otherTab));
     speaker = openSpeaker();
     const storage = new Storage(() => halt(messages.overtaken));
-    play(await createModule({ wasmBinary, speaker, storage }), gl);
+    play(await createModule({ wasmBinary, speaker, storage, printErr }), gl);
 }
 
 start().catch((fault) => {

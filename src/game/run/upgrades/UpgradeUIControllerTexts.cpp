@@ -38,12 +38,13 @@ std::string UpgradeUIController::DescriptionFromType(UpgradeType type) const {
         case MaxHp: return fmt::format("Max HP +{}%", total(UPGRADE_MAX_HP_MULTIPLIER));
         case Dmg: return fmt::format("Damage +{}%", total(UPGRADE_DAMAGE_MULTIPLIER));
         case Armor: return fmt::format("Add armor as {}% of your max hp.", Percent(UPGRADE_ARMOR_MULTIPLIER));
-        case Shield: return fmt::format("Occasionally gain an immunity shield for {} secs.", shieldSecondsPerLevel * level);
+        case Shield:
+            return fmt::format("Occasionally gain an immunity shield for {} secs.", shieldSecondsPerLevel * level);
         case CriticalChance: return fmt::format("Crit Chance +{}%", total(UPGRADE_CRITICAL_CHANCE_MULTIPLIER));
         case EnemySlowdown: return fmt::format("Reduce enemy speed by {}%", total(UPGRADE_ENEMY_SPEED_MULTIPLIER));
         case Penetration:
             return fmt::format("{}\n(+{} extra targets)",
-                          HoldsRangedWeapon() ? "Piercing bullets." : "Hit multiple enemies.", level);
+                               HoldsRangedWeapon() ? "Piercing bullets." : "Hit multiple enemies.", level);
         case Heal: return fmt::format("Restore {}% of your max hp.", Percent(UPGRADE_HEAL_MULTIPLIER));
         case Knockback: return "Bullets push enemies back upon impact.";
         case FireRate: return fmt::format("Fire Rate +{}%", total(UPGRADE_FIRE_RATE_MULTIPLIER));
@@ -59,23 +60,25 @@ std::string UpgradeUIController::DescriptionFromType(UpgradeType type) const {
         case Headshot: return fmt::format("{}% chance to kill an enemy instantly.", total(UPGRADE_HEADSHOT_CHANCE));
         case Bloodthirst:
             return fmt::format("{}% chance to restore {}% HP on enemy kill.", total(UPGRADE_BLOODTHIRST_CHANCE),
-                          Percent(UPGRADE_BLOODTHIRST_MULTIPLIER));
+                               Percent(UPGRADE_BLOODTHIRST_MULTIPLIER));
         case ThrowGrenade: return throwing("Grenade");
         case ThrowMolotov: return throwing("Molotov");
         case ThrowKnife: return throwing("Knife");
         case Ricochet: return bulletsMay(UPGRADE_RICOCHET_CHANCE, "ricochet on hit");
         case ExplodingEnemies:
-            return fmt::format("Enemies have a {}% chance to explode upon death.", total(UPGRADE_EXPLOSIVE_ENEMIES_CHANCE));
+            return fmt::format("Enemies have a {}% chance to explode upon death.",
+                               total(UPGRADE_EXPLOSIVE_ENEMIES_CHANCE));
         case DiagonalBullets: return fmt::format("+{} Diagonal projectiles.", bulletsPerDiagonalBarrel * level);
         case Rage:
             return fmt::format("Gain +{}% damage when HP is below {}%.", total(UPGRADE_RAGE_DAMAGE_MULTIPLIER),
-                          total(UPGRADE_RAGE_HP_LIMIT));
+                               total(UPGRADE_RAGE_HP_LIMIT));
         case Evasion: return fmt::format("Gain a {}% chance to evade an attack.", total(UPGRADE_EVASION_CHANCE));
         case HomingArrow:
             return fmt::format("Unleash a destroyer holy arrow every {} secs if there are enemies nearby.",
-                          HomingArrowInterval(level));
+                               HomingArrowInterval(level));
         case MagicalSword:
-            return fmt::format("Summons a magical sword to strike enemies every {} seconds.", MagicalSwordInterval(level));
+            return fmt::format("Summons a magical sword to strike enemies every {} seconds.",
+                               MagicalSwordInterval(level));
     }
     return "";
 }
