@@ -34,7 +34,7 @@ void AddCard(ShopItemContainer& tile) {
     tile.dotsBg = kit::Icon(root, "offer-dots", {.at = at::Fill(Insets::All(7)), .name = "Dots"});
     tile.dotsBg->keepsAspect = false;
     tile.title = kit::Label(root, "", TextStyle::Caption,
-                            {.at = at::TopStrip(titleHeight - 8, 7, sideMargin), .name = "Title", .size = 24});
+                            {.at = at::TopStrip(titleHeight - 8, 7, sideMargin), .name = "Title", .size = 27});
 }
 
 void AddStage(ShopItemContainer& tile, const OfferTileOptions& options) {

@@ -130,7 +130,7 @@ void BuildObtainedPanel(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<ObtainedPanelController>();
-    panel.bg = kit::Backdrop(root, 0.9f).image;
+    panel.bg = kit::Backdrop(root, 0.86f).image;
     AddSunburst(root, palette::star.WithAlpha(0.8f), 640);
     UiParticles::AddTo(AddRect(root, "Burst", at::Center({})).node(), "StarBurst");
 
