@@ -1,6 +1,5 @@
 #include "content/enemies/EnemyTemplates.h"
 
-#include "content/combat/Walker.h"
 #include "content/kit/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
@@ -18,25 +17,12 @@
 #include "game/combat/CharEquipment.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/enemies/RangedEnemy.h"
-#include "game/enemies/bosses/BehemothBossController.h"
 #include "game/run/PrefabData.h"
 #include "game/run/loot/GroundInteractableController.h"
 
 namespace {
 
 constexpr float usualRadius = 0.7f;
-
-/// It falls until it has reached the island's floor.
-CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass = 1) {
-    root.SetTag("Enemy");
-    CharActor& actor = AddWalker(root, shape);
-    auto& body = root.Get<RigidBody>();
-    body.SetConstraints(Freeze::Rotation);
-    body.mass = mass;
-    root.Add<NavAgent>();
-    root.Add<CharEquipment>();
-    return actor;
-}
 
 Template ZombieTemplate(const std::string& name, const AssetValue& row) {
     row.AllowOnly({"radius", "center", "mass"});
@@ -83,27 +69,6 @@ void BuildRangedBandit(Node& root) {
     aimLine.startWidth = aimLine.endWidth = 0.24f;
 }
 
-/// An animated boss that comes within a wave, with the model of the template's name.
-template <class Kind>
-Kind& AddBoss(Node& root, float height) {
-    CharActor& actor =
-        AddChaser(root, {.model = root.name, .radius = Enemy::widestRadius, .height = height, .centerHeight = 2}, 20);
-    actor.renderer.front()->node().Add<Animator>();
-    auto& boss = root.Add<Kind>();
-    boss.enemySkin = EnemySkin::Ignored;
-    boss.isInGameBoss = true;
-    boss.hpBarOffset = height + 1;
-    return boss;
-}
-
-void BuildBehemoth(Node& root) {
-    Node& spawnEffect = root.AddChild("SpawnEffect");
-    spawnEffect.SetLocalScale(2.5f);
-    spawnEffect.SetActive(false);
-    spawnEffect.Add<ParticleEffect>("BehemothSummonEffect");
-    AddBoss<BehemothBossController>(root, 7).spawnEffect = spawnEffect;
-}
-
 void BuildZombieTrail(Node& root) {
     auto& trail = root.Add<TrailRenderer>();
     trail.isEmitting = false;
@@ -146,6 +111,17 @@ void BuildPoisonField(Node& root) {
 
 }  // namespace
 
+CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass) {
+    root.SetTag("Enemy");
+    CharActor& actor = AddWalker(root, shape);
+    auto& body = root.Get<RigidBody>();
+    body.SetConstraints(Freeze::Rotation);
+    body.mass = mass;
+    root.Add<NavAgent>();
+    root.Add<CharEquipment>();
+    return actor;
+}
+
 void AddEnemyTemplates(PrefabData& data) {
     const AssetFile walkers(AssetPath("tables/walkers.json"));
     for (const auto& [name, row] : walkers.Root().Members()) data.EnemyPrefabs.push_back(ZombieTemplate(name, row));
@@ -157,7 +133,6 @@ void AddEnemyTemplates(PrefabData& data) {
     }
     data.Prefabs.emplace_back("MeleeEnemy", BuildMeleeBandit);
     data.Prefabs.emplace_back("RangedEnemy", BuildRangedBandit);
-    data.Prefabs.emplace_back("Behemoth", BuildBehemoth);
     data.Prefabs.emplace_back("ZombieTrail", BuildZombieTrail);
     data.Prefabs.emplace_back("DangerIndicatorRect", BuildRushStrip);
     data.Prefabs.emplace_back("PoisonField", BuildPoisonField);

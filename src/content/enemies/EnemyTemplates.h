@@ -1,6 +1,11 @@
 #pragma once
 
+#include "content/combat/Walker.h"
+
 struct PrefabData;
 
-/// Zombies, elites, bandits with their skins, the Behemoth, and what the special zombies leave about.
+/// A walker that finds its own way. It falls until it has reached the island's floor.
+CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass = 1);
+
+/// Zombies, elites, bandits with their skins, and what the special zombies leave about.
 void AddEnemyTemplates(PrefabData& data);

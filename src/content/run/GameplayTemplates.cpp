@@ -7,6 +7,7 @@
 #include "content/combat/ProjectileTemplates.h"
 #include "content/combat/WeaponTemplates.h"
 #include "content/enemies/EnemyTemplates.h"
+#include "content/enemies/WaveBossTemplates.h"
 #include "content/run/FloatingTextTemplates.h"
 #include "content/run/LevelTemplates.h"
 #include "content/run/PickupTemplates.h"
@@ -43,6 +44,7 @@ PrefabData AllTemplates() {
     AddProjectileTemplates(data);
     AddFieldTemplates(data);
     AddEnemyTemplates(data);
+    AddWaveBossTemplates(data);
     AddFloatingTextTemplates(data);
     AddPickupTemplates(data);
     AddPropTemplates(data);

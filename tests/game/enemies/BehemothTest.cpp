@@ -1,30 +1,13 @@
-#include "ArenaTest.h"
-#include "engine/anim/Animator.h"
-#include "game/enemies/bosses/Boss.h"
+#include "BossTest.h"
 
 namespace {
 
-class BehemothTest : public ArenaTest {
+class BehemothTest : public BossTest {
 protected:
     enum Attack { Smash, Summon, Stomp };
     static constexpr float specialDamage = 0.9f * 0.25f * heroHp;
 
-    /// It stays where it is and knows only these special attacks.
-    static Boss& SpawnWith(std::vector<int> attacks, Vec3 position) {
-        Boss& boss = *SpawnEnemy("Behemoth", position).AsInGameBoss();
-        boss.canFollowPlayer = false;
-        std::erase_if(boss.specialAttackSettings, [&](const BossSpecialAttackSettings& attack) {
-            return std::ranges::count(attacks, attack.specialAttackIndex) == 0;
-        });
-        return boss;
-    }
-
-    void AwaitStart(const Boss& boss) {
-        SecondsUntil([&] { return boss.isSpecialAttackAnimActive; });
-    }
-    void AwaitEnd(const Boss& boss) {
-        SecondsUntil([&] { return !boss.isSpecialAttackAnimActive; });
-    }
+    static Boss& SpawnWith(std::vector<int> attacks, Vec3 position) { return SpawnBoss("Behemoth", attacks, position); }
 };
 
 TEST_F(BehemothTest, ItsBlowTakesAQuarterOncePerCooldown) {

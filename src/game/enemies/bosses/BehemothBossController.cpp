@@ -1,10 +1,5 @@
 #include "game/enemies/bosses/BehemothBossController.h"
 
-#include "engine/nav/NavGrid.h"
-#include "engine/scene/Engine.h"
-#include "game/run/GameplayManager.h"
-#include "game/run/waves/WaveController.h"
-
 namespace {
 
 constexpr BossSpecialAttackSettings smash{.specialAttackIndex = 0, .maxDistance = 6};
@@ -12,13 +7,10 @@ constexpr BossSpecialAttackSettings summon{.specialAttackIndex = 1, .maxDistance
 constexpr BossSpecialAttackSettings stomp{.specialAttackIndex = 2, .maxDistance = 9};
 constexpr BossSpecialAttackSettings minionSmash{.specialAttackIndex = 0, .maxDistance = 2};
 
-constexpr float minionMultiplier = 0.25f;
 constexpr float hitRadius = 5;
 constexpr float warningSeconds = 1;
-constexpr float effectSeconds = 2;
 constexpr float smashEffectScale = 3;
-constexpr float summonDistance = 4;
-constexpr float secondsBetweenSummons = 0.1f;
+constexpr int summons = 6;
 constexpr int stomps = 3;
 constexpr float stompGrowth = 0.75f;
 constexpr float stompEffectScale = 2;
@@ -34,7 +26,7 @@ void BehemothBossController::Awaked() {
 }
 
 void BehemothBossController::HitGround(float radius, float effectScale) {
-    Gameplay().SpawnVfx("GroundHitVfx", smashPosition, effectSeconds, {.scale = effectScale});
+    RaiseDust(smashPosition, effectScale);
     DamageNearby(smashPosition, radius, Damage() * multiplier);
 }
 
@@ -50,19 +42,7 @@ void BehemothBossController::Attack01_OnExecute() {
 
 void BehemothBossController::Attack02_OnStart() {
     BeginSpecialAttack();
-    const NavGrid& grid = *Gameplay().grid;
-    for (Vec3& spot : spawnPositions) {
-        spot = node().Position() + FromGround(Normalized(Rng().InUnitCircle())) * summonDistance;
-        if (!grid.Map().HasGroundAt(ToGround(spot))) spot = grid.NearestNode(spot);
-        Gameplay().SpawnVfx("BehemothSummonEffect", spot, effectSeconds);
-    }
-}
-
-Routine BehemothBossController::Summon() {
-    for (const Vec3& spot : spawnPositions) {
-        co_await Seconds(secondsBetweenSummons);
-        Gameplay().waveController->SpawnAdditionalEnemy(spot);
-    }
+    MarkSummons(summons, "BehemothSummonEffect");
 }
 
 float BehemothBossController::StompSize() const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "game/enemies/bosses/Boss.h"
 
 /// A heavy brawler. It smashes the ground ahead, summons zombies around it, and stomps three times, each time wider.
@@ -24,20 +22,18 @@ private:
     void Attack01_OnExecute() override;
     void Attack01_OnEnd() override { EndSpecialAttack(); }
     void Attack02_OnStart() override;
-    void Attack02_OnExecute() override { Start(Summon()); }
+    void Attack02_OnExecute() override { Start(SummonWaveEnemies()); }
     void Attack02_OnEnd() override { EndSpecialAttack(); }
     void Attack03_OnStart() override;
     void Attack03_OnExecute() override;
     void Attack03_OnEnd() override;
 
     void HitGround(float radius, float effectScale);
-    Routine Summon();
     Routine StompAgain();
     /// Grows with each of the three.
     float StompSize() const;
 
     Vec3 smashPosition;
-    std::array<Vec3, 6> spawnPositions;
     /// Those still to follow.
     int stompCount = notStomping;
 };

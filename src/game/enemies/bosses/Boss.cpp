@@ -2,9 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/CharActor.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/core/services/AudioManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/waves/WaveController.h"
 
 using TolmoExtensions::IsCloseTo;
 
@@ -19,6 +23,10 @@ constexpr float crossFadeShare = 0.1f;
 constexpr float blowDelay = 0.5f;
 constexpr float blowSeconds = 1;
 constexpr float blowRadius = 1.5f;
+constexpr float effectSeconds = 2;
+constexpr float summonDistance = 4;
+constexpr float secondsBetweenSummons = 0.1f;
+constexpr std::string_view soundPrefix = "Sfx:";
 constexpr std::array specialAttackAnims{BossAnim::Attack01, BossAnim::Attack02, BossAnim::Attack03};
 
 }  // namespace
@@ -79,6 +87,8 @@ void Boss::ForcePlayAnim(BossAnim anim) {
 }
 
 void Boss::OnClipEvent(std::string_view name) {
+    if (name.starts_with(soundPrefix)) return RootManager::audioManager->PlaySfx(name.substr(soundPrefix.size()));
+
     struct Handler {
         BossAnim clip;
         std::string_view event;
@@ -118,6 +128,29 @@ void Boss::EndSpecialAttack() {
     isCustomAttackInProgress = isSpecialAttackAnimActive = false;
     CanBeMoved(true);
     PlayAnim(BossAnim::Idle);
+}
+
+void Boss::RaiseDust(Vec3 center, float scale) const {
+    Gameplay().SpawnVfx("GroundHitVfx", center, effectSeconds, {.scale = scale});
+    RootManager::audioManager->PlaySfx("BossSlam");
+}
+
+void Boss::MarkSummons(int count, std::string_view effect) {
+    const NavGrid& grid = *Gameplay().grid;
+    spawnPositions.resize(count);
+    for (Vec3& spot : spawnPositions) {
+        spot = node().Position() + FromGround(Normalized(Rng().InUnitCircle())) * summonDistance;
+        if (!grid.Map().HasGroundAt(ToGround(spot))) spot = grid.NearestNode(spot);
+        Gameplay().SpawnVfx(effect, spot, effectSeconds);
+    }
+    RootManager::audioManager->PlaySfx("BossSummon");
+}
+
+Routine Boss::SummonWaveEnemies() {
+    for (const Vec3& spot : std::exchange(spawnPositions, {})) {
+        co_await Seconds(secondsBetweenSummons);
+        Gameplay().waveController->SpawnAdditionalEnemy(spot);
+    }
 }
 
 bool Boss::IsSuitable(const BossSpecialAttackSettings& attack) const {

@@ -21,7 +21,7 @@ struct BossSpecialAttackSettings {
 };
 
 /// An animated boss. It has a basic blow and up to three special attacks, each a clip whose start, execute and end
-/// events call the subclass.
+/// events call the subclass. An event named "Sfx:NAME" plays that sound.
 class Boss : public Enemy {
 public:
     /// The height of its bar, unless it is a minion.
@@ -66,6 +66,12 @@ protected:
     void BeginSpecialAttack();
     void EndSpecialAttack();
 
+    void RaiseDust(Vec3 center, float scale) const;
+    /// Picks the `spawnPositions` around the boss, and plays the effect on each.
+    void MarkSummons(int count, std::string_view effect);
+    /// One at each of the `spawnPositions` in turn.
+    Routine SummonWaveEnemies();
+
     // The events of the clips. None reaches a dead boss.
     virtual void OnSpawnComplete();
     virtual void Attack01_OnStart() { isSpecialAttackAnimActive = true; }
@@ -78,7 +84,11 @@ protected:
     virtual void Attack03_OnExecute() {}
     virtual void Attack03_OnEnd() { isSpecialAttackAnimActive = false; }
 
+    /// On a minion's `multiplier`.
+    static constexpr float minionMultiplier = 0.25f;
+
     Ref<Animator> bossAnimator;
+    std::vector<Vec3> spawnPositions;
 
 private:
     void OnClipEvent(std::string_view name);

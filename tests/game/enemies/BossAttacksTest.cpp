@@ -1,0 +1,209 @@
+#include "BossTest.h"
+#include "game/enemies/bosses/PlaguebringerBossController.h"
+#include "game/enemies/bosses/ShootingBoss.h"
+
+namespace {
+
+/// One attack on a player who stands still, `distance` ahead of the boss.
+struct AttackCase {
+    const char* name;
+    const char* boss;
+    int attack;
+    float distance;
+    /// Of the player's hit points.
+    float sharePerHit;
+    int fewestHits, mostHits;
+    std::size_t shots = 0;
+    std::size_t summons = 0;
+};
+
+const AttackCase attackCases[] = {
+    {"BehemothSmash", "Behemoth", 0, 5, 0.225f, 1, 1},
+    {"BehemothSummon", "Behemoth", 1, 9, 0, 0, 0, 0, 6},
+    {"BehemothStomps", "Behemoth", 2, 5, 0.225f, 2, 2},
+    {"ChimeraArc", "Chimera", 0, 8, 0.25f, 1, 1, 10},
+    {"ChimeraSpits", "Chimera", 1, 10, 0.25f, 3, 3, 3},
+    {"ChimeraPounds", "Chimera", 2, 4, 0.25f, 2, 2},
+    {"DemonLordLine", "DemonLord", 0, 12.5f, 0.25f, 2, 2},
+    {"DemonLordSummon", "DemonLord", 1, 15, 0, 0, 0, 0, 6},
+    {"DemonLordArc", "DemonLord", 2, 8, 0.25f, 1, 1, 20},
+    {"PlaguebringerLeaps", "Plaguebringer", 0, 8, 0, 0, 0},
+    // 1.2 seconds of flame, and a hit every 0.1 plus a frame.
+    {"PlaguebringerBreath", "Plaguebringer", 1, 9.5f, 0.025f, 10, 12},
+    {"PlaguebringerSummon", "Plaguebringer", 2, 9, 0, 0, 0, 0, 3},
+    {"MinionBreath", "PlaguebringerMinion", 1, 3.5f, 0.01f, 10, 12},
+    {"ThornvineAimedShots", "Thornvine", 0, 9, 0.25f, 3, 3, 3},
+    {"ThornvineArc", "Thornvine", 1, 8, 0.25f, 1, 1, 20},
+    // Straight ahead is 90 degrees from its right, where only the second ring has a thorn.
+    {"ThornvineRings", "Thornvine", 2, 8, 0.25f, 1, 1, 54},
+};
+
+class BossAttackTest : public BossTest, public testing::WithParamInterface<AttackCase> {
+protected:
+    Boss& StartAttack() {
+        Boss& boss = SpawnBoss(GetParam().boss, {GetParam().attack}, {0, 0, GetParam().distance});
+        AwaitStart(boss);
+        return boss;
+    }
+
+    static void RemoveSummons(const Boss* boss) {
+        for (const Ref<CharActor>& actor : std::vector(Gameplay().enemies)) {
+            if (actor->enemy.Get() != boss) actor->HandleDeath({.isFromDeletion = true});
+        }
+    }
+
+    /// It must be free to follow the player.
+    void ExpectChase(Boss& boss) {
+        boss.specialAttackSettings.clear();
+        boss.canFollowPlayer = true;
+        MoveHero(boss.node().Position() + axis::right * 12.0f);
+        SecondsUntil([&] { return DistanceToHero(boss) < 8; }, 6);
+        EXPECT_EQ(boss.currentAnim, BossAnim::Walk);
+        EXPECT_EQ(boss.node().FindInChildren<Animator>()->speed, 1);
+    }
+};
+
+TEST_P(BossAttackTest, DoesItsDamageAndLeavesTheBossFree) {
+    const AttackCase& expected = GetParam();
+    Boss& boss = StartAttack();
+    // No other attack follows, special or basic.
+    boss.specialAttackSettings.clear();
+    boss.isInAttackDelay = true;
+
+    std::vector<Ref<EnemyProjectile>> shots;
+    std::size_t summons = 0;
+    SecondsUntil(
+        [&] {
+            for (const Ref<EnemyProjectile>& shot : Shots()) {
+                if (std::ranges::count(shots, shot) == 0) shots.push_back(shot);
+            }
+            summons += Gameplay().enemies.size() - 1;
+            RemoveSummons(&boss);
+            return !boss.isSpecialAttackAnimActive && Shots().empty() && Warnings().empty();
+        },
+        12);
+
+    EXPECT_EQ(shots.size(), expected.shots);
+    EXPECT_EQ(summons, expected.summons);
+    EXPECT_GE(HpLost(), expected.fewestHits * expected.sharePerHit * heroHp - 0.01f);
+    EXPECT_LE(HpLost(), expected.mostHits * expected.sharePerHit * heroHp + 0.01f);
+    boss.isInAttackDelay = false;
+    ExpectChase(boss);
+}
+
+TEST_P(BossAttackTest, KilledInTheMiddleItFallsAndLeavesNothing) {
+    for (const double seconds : {0.1, 1.15}) {
+        SCOPED_TRACE(seconds);
+        const Ref boss = StartAttack();
+        RunSeconds(seconds);
+        boss->actor->HandleDeath();
+        RunFrames(2);
+        RemoveSummons(nullptr);
+        const float lost = HpLost();
+        const bool hadShots = !Shots().empty();
+
+        RunSeconds(1.5);
+        Animator& animator = *boss->node().FindInChildren<Animator>();
+        EXPECT_EQ(animator.CurrentState(), "Death");
+        EXPECT_EQ(animator.speed, 1);
+        EXPECT_TRUE(Warnings().empty());
+        SecondsUntil([&] { return !boss && Shots().empty(); });
+        EXPECT_TRUE(Gameplay().enemies.empty());
+        if (!hadShots) EXPECT_EQ(HpLost(), lost);
+    }
+}
+
+TEST_P(BossAttackTest, ItFightsOnAfterThePlayerDiedAndRevivedInTheMiddle) {
+    Boss& boss = StartAttack();
+    RunSeconds(0.3);
+    Hero().actor->HandleDeath();
+    RunSeconds(2.5);
+    Gameplay().Revive();
+    AwaitEnd(boss);
+    RemoveSummons(&boss);
+
+    MoveHero(boss.node().Position() + boss.node().Forward() * GetParam().distance);
+    AwaitStart(boss);
+    EXPECT_EQ(boss.specialAttackSettings.at(0).ocurrances, 2);
+    HeroBar().SetMaxHp(heroHp);
+    AwaitEnd(boss);
+    RemoveSummons(&boss);
+    ExpectChase(boss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, BossAttackTest, testing::ValuesIn(attackCases),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(BossTest, EachWalksUpAndLandsItsBlow) {
+    for (const auto& [name, damage] : {std::pair{"Chimera", bossDamage},
+                                       {"DemonLord", bossDamage},
+                                       {"Plaguebringer", bossDamage},
+                                       {"PlaguebringerMinion", 0.1f * heroHp},
+                                       {"Thornvine", bossDamage}}) {
+        SCOPED_TRACE(name);
+        HeroBar().SetMaxHp(heroHp);
+        Boss& boss = SpawnBoss(name, {}, {0, 0, 8});
+        boss.canFollowPlayer = true;
+        EXPECT_NEAR(NextDamage(), damage, 0.01f);
+        boss.actor->HandleDeath({.isFromDeletion = true});
+    }
+}
+
+TEST_F(BossTest, AnArcSweepsFromTheRightThroughTheFrontInARhythmThatWasNotUsedLately) {
+    auto& boss = dynamic_cast<ShootingBoss&>(SpawnBoss("Chimera", {0}, {0, 0, 12}));
+    SecondsUntil([] { return Shots().size() == 10; });
+    // It faces -z, so its right is -x.
+    for (int i = 0; const Ref<EnemyProjectile>& shot : Shots()) {
+        const Vec3 way = Normalized(Flat(shot->node().Position() - boss.node().Position()));
+        EXPECT_THAT(way, IsNear(HeadingDirection(270.0f - 18.0f * i++), 0.01f));
+    }
+
+    std::vector<int> patterns = boss.lastTwoPatterns;
+    for (int arc = 1; arc < 4; ++arc) {
+        HeroBar().SetMaxHp(heroHp);
+        SecondsUntil([&] { return boss.lastTwoPatterns.back() != patterns.back(); });
+        patterns.push_back(boss.lastTwoPatterns.back());
+        if (arc > 1) EXPECT_NE(patterns[arc], patterns[arc - 2]);
+    }
+    AwaitEnd(boss);
+    EXPECT_FALSE(game.RunUntil(8, [&] { return boss.isSpecialAttackAnimActive; }));
+}
+
+TEST_F(BossTest, AShotStillHurtsWhenItsBossIsGone) {
+    const Ref boss = SpawnBoss("Thornvine", {0}, {0, 0, 12});
+    SecondsUntil([] { return !Shots().empty(); });
+    boss->shouldDestroyInstantly = true;
+    boss->actor->HandleDeath({.isFromDeletion = true});
+    EXPECT_NEAR(NextDamage(), bossDamage, 0.01f);
+    EXPECT_FALSE(boss);
+}
+
+TEST_F(BossTest, EachLeapAimsAnewAndNoneFollowsDeath) {
+    const Ref boss = SpawnBoss("Plaguebringer", {0}, {0, 0, 8});
+    for (const Vec3& spot : {Vec3(0, 0, 0), Vec3(6, 0, 0)}) {
+        SecondsUntil([] { return !Warnings().empty(); });
+        MoveHero(spot + axis::right * 6.0f);
+        SecondsUntil([&] { return boss->currentAnim == BossAnim::Idle; });
+        EXPECT_THAT(boss->node().Position(), IsNear(spot, 0.01f));
+        RunFrames(3);
+    }
+    boss->actor->HandleDeath();
+    RunSeconds(1.5);
+    EXPECT_THAT(boss->node().Position(), IsNear(Vec3(6, 0, 0), 0.01f));
+}
+
+TEST_F(BossTest, TheBreathHoldsItsAimSparesEnemiesAndCanBeSidestepped) {
+    const auto& boss = dynamic_cast<PlaguebringerBossController&>(SpawnBoss("Plaguebringer", {1}, {0, 0, 8}));
+    AwaitStart(boss);
+    RunSeconds(0.6);
+    MoveHero({3, 0, 0});
+    Enemy& bystander = SpawnEnemy("ZombieEnemy1", {0, 0, 4});
+    bystander.canFollowPlayer = false;
+    SecondsUntil([&] { return boss.FlameEffect->IsActive(); });
+    AwaitEnd(boss);
+    EXPECT_FALSE(boss.FlameEffect->IsActive());
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_EQ(bystander.actor->hpBarController->currentHp, bystander.maxHp);
+}
+
+}  // namespace
