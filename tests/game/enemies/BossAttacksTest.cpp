@@ -46,12 +46,6 @@ protected:
         return boss;
     }
 
-    static void RemoveSummons(const Boss* boss) {
-        for (const Ref<CharActor>& actor : std::vector(Gameplay().enemies)) {
-            if (actor->enemy.Get() != boss) actor->HandleDeath({.isFromDeletion = true});
-        }
-    }
-
     /// It must be free to follow the player.
     void ExpectChase(Boss& boss) {
         boss.specialAttackSettings.clear();
@@ -78,7 +72,7 @@ TEST_P(BossAttackTest, DoesItsDamageAndLeavesTheBossFree) {
                 if (std::ranges::count(shots, shot) == 0) shots.push_back(shot);
             }
             summons += Gameplay().enemies.size() - 1;
-            RemoveSummons(&boss);
+            KillAllBut(&boss);
             return !boss.isSpecialAttackAnimActive && Shots().empty() && Warnings().empty();
         },
         12);
@@ -98,7 +92,7 @@ TEST_P(BossAttackTest, KilledInTheMiddleItFallsAndLeavesNothing) {
         RunSeconds(seconds);
         boss->actor->HandleDeath();
         RunFrames(2);
-        RemoveSummons(nullptr);
+        KillAllBut(nullptr);
         const float lost = HpLost();
         const bool hadShots = !Shots().empty();
 
@@ -120,14 +114,14 @@ TEST_P(BossAttackTest, ItFightsOnAfterThePlayerDiedAndRevivedInTheMiddle) {
     RunSeconds(2.5);
     Gameplay().Revive();
     AwaitEnd(boss);
-    RemoveSummons(&boss);
+    KillAllBut(&boss);
 
     MoveHero(boss.node().Position() + boss.node().Forward() * GetParam().distance);
     AwaitStart(boss);
     EXPECT_EQ(boss.specialAttackSettings.at(0).ocurrances, 2);
     HeroBar().SetMaxHp(heroHp);
     AwaitEnd(boss);
-    RemoveSummons(&boss);
+    KillAllBut(&boss);
     ExpectChase(boss);
 }
 
@@ -147,6 +141,34 @@ TEST_F(BossTest, EachWalksUpAndLandsItsBlow) {
         EXPECT_NEAR(NextDamage(), damage, 0.01f);
         boss.actor->HandleDeath({.isFromDeletion = true});
     }
+}
+
+TEST_F(BossTest, LeftToItselfEachUsesAllItsAttacksOnAPlayerWhoKeepsHisDistance) {
+    for (const char* name : {"Behemoth", "Chimera", "DemonLord", "Plaguebringer", "Thornvine"}) {
+        SCOPED_TRACE(name);
+        Waves().SpawnInGameBoss(name);
+        RunFrames(2);
+        const Boss& boss = *Gameplay().enemies.at(0)->enemy->AsInGameBoss();
+        const auto hasUsedAll = [&] {
+            HeroBar().SetMaxHp(heroHp);
+            const Vec3 position = boss.node().Position();
+            if (DistanceToHero(boss) < 4.5f) MoveHero(position - Normalized(Flat(position)) * 5.5f);
+            return std::ranges::count(boss.specialAttackSettings, 0, &BossSpecialAttackSettings::ocurrances) == 0;
+        };
+        SecondsUntil(hasUsedAll, 90);
+        KillAllBut(nullptr);
+    }
+}
+
+TEST_F(BossTest, ALeapOntoThePlayerOnlyShovesHimAside) {
+    Hero().rigidbody->SetKinematic(false);
+    const Boss& boss = SpawnBoss("Plaguebringer", {0}, {0, 0, 8});
+    AwaitStart(boss);
+    AwaitEnd(boss);
+    RunSeconds(0.4);
+    EXPECT_GT(DistanceToHero(boss), Enemy::widestRadius);
+    EXPECT_LT(DistanceToHero(boss), 3);
+    EXPECT_NEAR(Hero().node().Position().y, 0, 0.01f);
 }
 
 TEST_F(BossTest, AnArcSweepsFromTheRightThroughTheFrontInARhythmThatWasNotUsedLately) {

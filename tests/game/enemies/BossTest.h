@@ -22,6 +22,12 @@ protected:
 
     static std::vector<Ref<EnemyProjectile>> Shots() { return Gameplay().world->FindAllInChildren<EnemyProjectile>(); }
 
+    static void KillAllBut(const Boss* boss) {
+        for (const Ref<CharActor>& actor : std::vector(Gameplay().enemies)) {
+            if (actor->enemy.Get() != boss) actor->HandleDeath({.isFromDeletion = true});
+        }
+    }
+
     void AwaitStart(const Boss& boss) {
         SecondsUntil([&] { return boss.isSpecialAttackAnimActive; });
     }

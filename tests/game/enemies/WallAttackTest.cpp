@@ -82,7 +82,7 @@ TEST_F(WallAttackTest, AZombieComesThroughItsBreach) {
 
 TEST_F(WallAttackTest, TheLargestFitThroughABreach) {
     RemoveWallAt({0, 0, 5});
-    for (const char* name : {"Spider1", "Behemoth"}) {
+    for (const char* name : {"Spider1", "Behemoth", "Chimera", "DemonLord", "Plaguebringer", "Thornvine"}) {
         SCOPED_TRACE(name);
         Enemy& giant = SpawnEnemy(name, {3, 0, 12});
         giant.isSuperParagon = true;
