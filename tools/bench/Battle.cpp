@@ -7,11 +7,15 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/prefs/Record.h"
 #include "engine/render/Renderer.h"
+#include "game/base/ExpandController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "game/combat/PlayerParts.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/waves/WaveController.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -28,6 +32,23 @@ ChapterProgress LateProgress() {
             .playerLevel = lateWave,
             .upgrades = NewSharedList<UpgradeType>(
                 {Dmg, FireRate, ExtraBarrel, DiagonalBullets, FireBullet, ElectricBullet, Penetration, ThrowGrenade})};
+}
+
+/// Leaves the save with all ground bought, the best walls, every turret at its last level, and every hire made.
+void BuyFullBase(HeadlessGame& game) {
+    game.FinishLoading();
+    game.RunSeconds(1);
+    ChapterProgress progress = LateProgress();
+    progress.baseLevel = InteractZoneController::MaxBaseUpgradeLevel();
+    const GameplayManager& run = Gameplay();
+    for (const auto& zone : run.expandZones) progress.expandZones->push_back(zone->uid);
+    for (const auto& spot : run.turretSpawners) progress.turretZones->push_back({spot->uid, Turret::MAX_LEVEL});
+    for (const auto& zone : run.interactZones) {
+        if (zone->IsSoldOnce()) progress.hireZones->push_back(zone->uid);
+    }
+    PlayerPreferences::Instance().SavePets({Pet()});
+    game.Quit();
+    game.Put(PlayerPreferences::CHAPTER_PROGRESS, ToJson(progress));
 }
 
 /// The wave never ends and spawns nothing, so that the benchmark alone decides the crowd's size.
@@ -52,8 +73,10 @@ void Reinforce(int size) {
 
 Json RunBattleBenchmark(int size) {
     HeadlessGame game;
-    game.Put(PlayerPreferences::CHAPTER_PROGRESS, ToJson(LateProgress()));
+    BuyFullBase(game);
     game.FinishLoading();
+    game.RunSeconds(1);
+    if (!Gameplay().IsInGame()) Gui().OnChapterStartButtonClick(true, true);
     game.RunSeconds(2);
     StartEndlessWave();
 

@@ -6,6 +6,8 @@
 namespace {
 
 constexpr float panelWidth = 334;
+/// Keeps it clear of the top panel.
+constexpr float drop = 24;
 constexpr int aboveFloatingTexts = 100;
 
 void AddButtons(OfferPopUp& popup, kit::Parent body) {
@@ -30,7 +32,8 @@ OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float description
     canvas.order = aboveFloatingTexts;
     UiRect::Of(root).SetPivot({0.5f, 0});
 
-    const auto panel = kit::Panel(root, {.at = at::Fill(), .title = "", .hasPointer = true});
+    // The title of an item has the color of its quality, which needs a dark strip.
+    const auto panel = kit::Panel(root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = true});
     popup.title = panel.title;
     popup.closeButton = kit::CloseButton(panel.frame);
     popup.closeButton->node().SetActive(false);

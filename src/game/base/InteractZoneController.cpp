@@ -134,6 +134,7 @@ void InteractZoneController::SpawnSoldier() {
 
     Node& body = soldier.node();
     body.SetPosition(petSpawnPoint ? petSpawnPoint->Position() : body.Position() - body.Forward() * showcaseDistance);
+    soldier.movement->attackRotation = HeadingOf(body.Forward());
     RefreshStanceAfter(soldier, 0.1f);
 }
 

@@ -10,8 +10,8 @@ protected:
 
 TEST_F(Expansion, PricesShareOutWhatTheChapterDrops) {
     LaunchWith({});
-    // Ground, two turrets of three levels, a follower, a vest at a third of its price, one upgrade and a drone.
-    constexpr float fullBase = 300 + 600 + 900 + 2 * (500 + 750 + 1130) + 1000 + 200 + 1000 + 1000;
+    // Ground, four turrets of three levels, a follower, a vest at a third of its price, one upgrade and a drone.
+    constexpr float fullBase = 300 + 600 + 900 + 4 * (500 + 750 + 1130) + 1000 + 200 + 1000 + 1000;
     EXPECT_FLOAT_EQ(Gameplay().chapterPriceMultiplier, WaveController::GetTotalEnemyCount() * 20 / fullBase);
 
     const struct {
@@ -80,11 +80,11 @@ TEST_F(Expansion, NeighborsMergeIntoOneEnclosureOfOneLevelAlsoAfterARestart) {
     StepOn(PaySquareOf(102));
     RunSeconds(3);
     for (int launch = 0; launch < 2; ++launch) {
-        // The new zone has 14 segments, and both lose the 4 of the shared edge.
-        EXPECT_EQ(Walls().size(), 18 + 14 - 2 * 4);
+        // The new zone has 16 segments, and both lose the 4 of the shared edge.
+        EXPECT_EQ(Walls().size(), 18 + 16 - 2 * 4);
         for (const Ref<WallController>& wall : Walls()) EXPECT_EQ(wall->hp, 240);
         const GridMap& map = Gameplay().grid->Map();
-        EXPECT_TRUE(map.AreJoined(map.NodeAt({}), map.NodeAt({-9, 0})));
+        EXPECT_TRUE(map.AreJoined(map.NodeAt({}), map.NodeAt({-9, 3})));
         EXPECT_FALSE(map.AreJoined(map.NodeAt({}), map.NodeAt({0, 14})));
         RestartIntoRun();
     }

@@ -18,6 +18,8 @@ constexpr int framesPerDecision = 10;
 constexpr int framesPerErrandStep = 4;
 /// After that many seconds it gives up shopping.
 constexpr double longestBreak = 60;
+/// After so long without a kill it goes looking for the enemy.
+constexpr double patienceSeconds = 15;
 /// A purchase may put something new on offer.
 constexpr double lookAroundSeconds = 1.5;
 
@@ -58,14 +60,19 @@ bool Bot::AnswerScreen() {
 
 void Bot::Fight() {
     breakStart.reset();
-    Walk(ChooseDirection(heading));
+    const int kills = Gameplay().enemiesDiedInWave;
+    if (std::exchange(killsSeen, kills) != kills) lastProgress = game.clock.Seconds();
+    const bool isBored = game.clock.Seconds() - lastProgress > patienceSeconds;
+    const std::optional<Vec2> straggler = isBored ? EnemyOutOfRange() : std::nullopt;
+    Walk(straggler ? DirectionToward(*straggler) : ChooseDirection(heading));
 }
 
 void Bot::PrepareForWave() {
+    lastProgress = game.clock.Seconds();
     if (!breakStart) breakStart = game.clock.Seconds();
     const double elapsed = game.clock.Seconds() - *breakStart;
     const bool mayShop = elapsed < longestBreak && !GameplayManager::isInfiniteWaveActive();
-    if (const Node* square = mayShop ? ChooseSquare() : nullptr) {
+    if (const Node* square = mayShop ? ChooseErrand() : nullptr) {
         lastErrand = game.clock.Seconds();
         const Node* button = BuyButtonOver(*square);
         Walk(button ? Vec2(0) : DirectionToward(ToGround(square->Position())));

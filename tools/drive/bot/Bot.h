@@ -30,4 +30,6 @@ private:
     /// On the game's clock.
     std::optional<double> breakStart;
     double lastErrand = 0;
+    double lastProgress = 0;
+    int killsSeen = 0;
 };

@@ -9,9 +9,9 @@
 #include "game/base/InteractPopUpController.h"
 #include "game/base/InteractZoneController.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
-#include "game/combat/CharInteractor.h"
-#include "game/combat/Player.h"
+#include "game/combat/PlayerParts.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/loot/CollectibleController.h"
 
 namespace {
 
@@ -59,9 +59,7 @@ Path RouteTo(Vec2 goal) {
     return PathToNearestGate();
 }
 
-}  // namespace
-
-const Node* ChooseSquare() {
+const Node* CheapestSquare() {
     const Node* best = nullptr;
     int bestPrice = 0;
     const auto consider = [&](const Node& square, int price) {
@@ -80,6 +78,22 @@ const Node* ChooseSquare() {
         if (IsOnOffer(*zone)) consider(zone->node(), zone->Price());
     }
     return best;
+}
+
+const Node* UsefulCollectible() {
+    const bool isHurt = Gameplay().player->actor->hpBarController->CanBeHealed();
+    for (const Node* object : Gameplay().world->Children()) {
+        const auto* pickup = object->Find<CollectibleController>();
+        if (pickup && !pickup->isUsed && (isHurt || pickup->type != CollectibleController::Type::Heal)) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const Node* ChooseErrand() {
+    const Node* pickup = UsefulCollectible();
+    return pickup ? pickup : CheapestSquare();
 }
 
 const Node* BuyButtonOver(const Node& square) {

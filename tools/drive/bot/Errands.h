@@ -4,10 +4,11 @@
 
 // What the bot does in the base between waves.
 
-/// The square with the cheapest offer that the player can pay for in full; null when there is none.
-const Node* ChooseSquare();
+/// Where to go next: to what lies about for the taking, then to the square with the cheapest offer that the player can
+/// pay for in full. Null when there is nothing to do.
+const Node* ChooseErrand();
 
-/// The button of the popup that is open over that square; null until the player stands on it, and for a pay square.
+/// The button of the popup that is open over that square; null until the player stands on it, and for other errands.
 const Node* BuyButtonOver(const Node& square);
 
 /// The next step toward the goal, through a gate if need be, as x and z of length 1; zero when he is there.
