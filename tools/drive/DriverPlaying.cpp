@@ -45,7 +45,7 @@ void Driver::State(Arguments& arguments, Json& answer) {
 void Driver::PlayBot(Arguments& arguments, Json& answer) {
     const double seconds = arguments.Seconds();
     const auto goal = arguments.Left() ? ParseEnum<Bot::Goal>(arguments.Word(), LetterCase::Ignored) : Bot::Goal::Run;
-    if (!goal) throw CommandError("the goal must be wave or run");
+    if (!goal) throw CommandError("the goal must be wave, run or win");
     arguments.End();
     const bool hasEnded = Bot(game, fingers).Play(seconds, *goal);
     DescribeRun(answer);

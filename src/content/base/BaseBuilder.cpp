@@ -2,6 +2,7 @@
 
 #include "content/base/BaseSquares.h"
 #include "content/base/TurretSpot.h"
+#include "content/base/TurretTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
@@ -156,7 +157,7 @@ void AddFinishedBase(Node& parent, const BaseLayout& base, int wallLevel) {
         AddScenery(parent, base, zone);
         AddOuterWalls(parent, base, zone, fmt::format("WallModel_Lv_{}", wallLevel));
         for (const auto& gate : zone.gates) AddModel(AddUpright(parent, "Gate", gate.at, gate.heading), "Gate");
-        for (const auto& spot : zone.turrets) AddGroundSquare(AddUpright(parent, "Turret", spot.at), "turret-spot");
+        for (const auto& spot : zone.turrets) AddTurretLook(AddUpright(parent, "Turret", spot.at), spot.kind);
         for (const auto& offer : zone.offers) AddFinishedOffer(AddUpright(parent, "Offer", offer.at), offer);
     }
 }

@@ -23,6 +23,8 @@ constexpr int belowMarkings = -1;
 /// In canvas units.
 constexpr float paySquareSize = 132;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
+constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
+constexpr float labelSize = 18;
 constexpr float towerDeckHeight = 1.5f;
 constexpr float towerWidth = 1.7f;
 
@@ -83,6 +85,8 @@ void AddTower(InteractZoneController& zone) {
 
 void AddGoods(Node& root, const BaseLayout::Offer& offer) {
     LootController& loot = AddLootDisplay(root);
+    loot.lootText->node().SetLocalPosition(labelPlace);
+    loot.lootText->SetFontSize(labelSize);
     loot.isGroundLoot = true;
     loot.groundItemQuality = offer.quality;
     loot.groundWeaponType = offer.weapon;
@@ -92,12 +96,12 @@ void AddGoods(Node& root, const BaseLayout::Offer& offer) {
 
 }  // namespace
 
-SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite, float size) {
+SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite) {
     Node& node = parent.AddChild("Square");
     node.SetLocalEuler({90, 0, 0});
     auto& square = node.Add<SpriteRenderer>();
     if (!sprite.empty()) square.sprite = Sprite(sprite);
-    square.size = Vec2(size);
+    square.size = Vec2(BaseLayout::squareSize);
     square.depth = WorldDepth::Ground;
     square.order = belowMarkings;
     return square;
@@ -133,8 +137,8 @@ void BuildOffer(Node& root, const BaseLayout::Offer& offer) {
     zone.bg = AddGroundSquare(root, sign.sprite);
     if (sign.type == InteractZoneType::BuyLoot) return AddGoods(root, offer);
 
-    auto& label = root.AddChild("Label", {0, 0, -halfSquare + 0.1f}).Add<WorldText>();
-    label.SetFontSize(18);
+    auto& label = root.AddChild("Label", labelPlace).Add<WorldText>();
+    label.SetFontSize(labelSize);
     label.SetText(sign.text);
     if (offer.kind == Kind::Tower) AddTower(zone);
     if (offer.kind == Kind::Follower) zone.petSpawnPoint = root.AddChild("Showcase", {0, 0, halfSquare - 0.4f});

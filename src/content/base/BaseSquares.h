@@ -15,4 +15,4 @@ void BuildOffer(Node& root, const BaseLayout::Offer& offer);
 /// Only its look: the square, or the tower that replaces it.
 void AddFinishedOffer(Node& root, const BaseLayout::Offer& offer);
 
-SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite, float size = BaseLayout::squareSize);
+SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite);

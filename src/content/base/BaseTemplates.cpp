@@ -15,7 +15,7 @@ namespace {
 /// Below the line of sight and of fire, and thin enough for a zombie to reach its middle from a node of the grid.
 constexpr Vec3 wallSize{WallController::length, 1.4f, 0.5f};
 
-constexpr float popupHeight = 270;
+constexpr float popupHeight = 240;
 constexpr float descriptionHeight = 60;
 constexpr float rowHeight = 44;
 

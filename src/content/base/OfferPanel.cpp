@@ -7,7 +7,7 @@ namespace {
 
 constexpr float panelWidth = 334;
 /// Keeps it clear of the top panel.
-constexpr float drop = 24;
+constexpr float drop = 12;
 constexpr int aboveFloatingTexts = 100;
 
 void AddButtons(OfferPopUp& popup, kit::Parent body) {
@@ -33,7 +33,8 @@ OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float description
     UiRect::Of(root).SetPivot({0.5f, 0});
 
     // The title of an item has the color of its quality, which needs a dark strip.
-    const auto panel = kit::Panel(root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = true});
+    const auto panel =
+        kit::Panel(root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = true});
     popup.title = panel.title;
     popup.closeButton = kit::CloseButton(panel.frame);
     popup.closeButton->node().SetActive(false);

@@ -133,3 +133,10 @@ void AddTurretTemplates(PrefabData& data) {
     data.Prefabs.emplace_back("TurretInteractPopUp", BuildTurretPopup);
     data.Prefabs.emplace_back("Drone", BuildDrone);
 }
+
+void AddTurretLook(Node& parent, TurretType type) {
+    const std::string name = TurretTemplateName(type);
+    Node& pedestal = AddPiece(parent, "TurretPedestal");
+    AddPiece(pedestal, "TurretColumn");
+    AddPiece(AddPiece(pedestal, name + "Head", {0, headHeight, 0}), name + "Gun");
+}

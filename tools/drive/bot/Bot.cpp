@@ -30,10 +30,10 @@ constexpr UpgradeType favorites[] = {
     UpgradeType::MaxHp,       UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
 };
 
-bool IsResultShown() {
+bool IsResultShown(bool onlyOfWin) {
     if (!RootManager::uiManager) return false;
     const UIState state = RootManager::uiManager->guiActiveState;
-    return state == UIState::SuccessLevel || state == UIState::FailLevel;
+    return state == UIState::SuccessLevel || (state == UIState::FailLevel && !onlyOfWin);
 }
 
 }  // namespace
@@ -43,9 +43,11 @@ bool Bot::Play(double seconds, Goal goal) {
     game.FinishLoading();
     const int firstWave = RootManager::levelManager->currentLevel;
     const auto hasEnded = [&] {
-        return IsResultShown() || (goal == Goal::Wave && RootManager::levelManager->currentLevel > firstWave);
+        return IsResultShown(goal == Goal::Win) ||
+               (goal == Goal::Wave && RootManager::levelManager->currentLevel > firstWave);
     };
     while (!hasEnded() && game.clock.Seconds() < deadline) {
+        if (goal == Goal::Win && !Gameplay().IsInGame() && !TryTap("ContinueButton")) TryTap("BattleButton");
         if (!AnswerScreen() && Gameplay().IsInGame()) Gameplay().isWaveActive ? Fight() : PrepareForWave();
         game.RunFrames(Gameplay().isWaveActive ? framesPerDecision : framesPerErrandStep);
     }

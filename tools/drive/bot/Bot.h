@@ -5,8 +5,8 @@
 /// Plays like a fair beginner, with the pointer alone: it reads the world but never writes to it.
 class Bot {
 public:
-    /// Whatever the goal, it stops at the result screen.
-    enum class Goal { Wave, Run };
+    /// It stops at the result screen, except that for `Win` it goes on after a loss and tries again.
+    enum class Goal { Wave, Run, Win };
 
     Bot(HeadlessGame& game, Fingers& fingers) : game(game), fingers(fingers) {}
 

@@ -24,8 +24,9 @@ constexpr float gateHalfWidth = 1;
 constexpr float enemyBerth = 4.5f;
 constexpr float bossBerth = 8;
 constexpr float enemyWeight = 10;
+constexpr float bossWeight = 30;
 constexpr float hazardMargin = 1.2f;
-constexpr float hazardWeight = 40;
+constexpr float hazardWeight = 120;
 constexpr float fieldRadius = 2;
 constexpr float aimLineBerth = 1.8f;
 constexpr float aimLineWeight = 25;
@@ -75,7 +76,8 @@ struct Situation {
         for (const float bend : bends) {
             const Vec2 to = from + ToGround(HeadingDirection(heading + bend)) * legLength;
             if (!CanWalk(from, to)) continue;
-            best = std::min(best, legs > 1 ? (CostAt(to) + BestOnwardCost(to, heading + bend, legs - 1)) / 2 : CostAt(to));
+            best =
+                std::min(best, legs > 1 ? (CostAt(to) + BestOnwardCost(to, heading + bend, legs - 1)) / 2 : CostAt(to));
         }
         return best;
     }
@@ -107,9 +109,11 @@ void NoteHazards(const Node& world, Situation& situation) {
 /// A bandit's aim stands still shortly before he fires.
 void NoteAim(const Enemy& enemy, Situation& situation) {
     const auto* gun = dynamic_cast<const RangedWeapon*>(enemy.Weapon());
-    if (!gun || !gun->targetAttackPos || (enemy.state != EnemyState::PreShoot && enemy.state != EnemyState::Shoot)) return;
+    if (!gun || !gun->targetAttackPos || (enemy.state != EnemyState::PreShoot && enemy.state != EnemyState::Shoot))
+        return;
     const Vec2 muzzle = ToGround(enemy.node().Position());
-    situation.threats.push_back({muzzle, aimLineBerth, aimLineWeight, (ToGround(*gun->targetAttackPos) - muzzle) * 3.0f});
+    situation.threats.push_back(
+        {muzzle, aimLineBerth, aimLineWeight, (ToGround(*gun->targetAttackPos) - muzzle) * 3.0f});
 }
 
 float BerthOf(const CharActor& actor) {
@@ -123,7 +127,7 @@ Situation LookAround(Vec2 position) {
     for (const Ref<CharActor>& actor : run.enemies) {
         if (!actor || actor->enemy->IsNonEnemyHittable()) continue;
         const Vec2 place = ToGround(actor->node().Position());
-        situation.threats.push_back({place, BerthOf(*actor), enemyWeight});
+        situation.threats.push_back({place, BerthOf(*actor), actor->isInGameBoss() ? bossWeight : enemyWeight});
         NoteAim(*actor->enemy, situation);
         if (!situation.nearestEnemy || Distance(position, place) < Distance(position, *situation.nearestEnemy)) {
             situation.nearestEnemy = place;
