@@ -1,5 +1,6 @@
 #include "game/menus/FooterController.h"
 
+#include "engine/render/Screen.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/progress/TalentManager.h"
@@ -106,7 +107,9 @@ void FooterController::Show() {
 
 void FooterController::Hide() {
     isHidden = true;
-    SlideBar(hiddenY);
+    // The bar stands on the safe area's edge, and has to clear the strip below that too.
+    const Screen& screen = Service<Screen>();
+    SlideBar(hiddenY - screen.safeInsetBottom * Screen::referenceWidth / screen.size.x);
     if (!activeTab || activeTab == MenuTab::Battle) return;
     // A start button can be tapped while another view slides in. Without the footer there would be no way back.
     for (const NavigationTab& entry : navigationTabs) tween::Complete(entry.tabView->node());
