@@ -1,6 +1,7 @@
 #include "content/run/LevelTemplates.h"
 
 #include "content/base/BaseBuilder.h"
+#include "content/enemies/MachineBosses.h"
 #include "content/run/IslandColliders.h"
 #include "content/run/PropTemplates.h"
 #include "engine/render/island/Island.h"
@@ -11,13 +12,15 @@ namespace {
 
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly({"weather", "dayTime", "outfit", "bossSpot", "ground", "props", "base"});
+    entry.AllowOnly({"weather", "dayTime", "outfit", "boss", "bossSpot", "ground", "props", "base"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
     level.playerSkinType = entry.Get<PlayerSkinType>("outfit");
     root.AddChild("PlayerPoint");
-    root.AddChild("BossSpawnPoint", FromGround(entry.Get<Vec2>("bossSpot"))).Add<BossSpawnPoint>();
+    const Vec3 bossSpot = FromGround(entry.Get<Vec2>("bossSpot"));
+    root.AddChild("BossSpawnPoint", bossSpot).Add<BossSpawnPoint>();
+    if (entry.Has("boss")) AddMachineBoss(root, entry.Get<MachineKind>("boss"), bossSpot);
 
     const IslandDefinition* island = Islands().Find(name);
     if (!island) entry.Fail("has no sound ground");

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/menus/Announcement.h"
+#include "content/menus/BossScreens.h"
 #include "content/menus/Footer.h"
 #include "content/menus/Header.h"
 #include "content/menus/InventoryScreens.h"
@@ -64,7 +65,6 @@ void SetTemplates(GUIManager& ui) {
     ui.weaponSpecsPrefab = Template("WeaponSpecs", BuildWeaponSpecs);
     ui.rankUpPrefab = Template("WeaponRankUp", BuildWeaponRankUp);
     ui.salvageWeaponPrefab = Template("WeaponSalvage", BuildWeaponSalvage);
-    ui.bossSelectionUiPrefab = Template("BossSelection", UnfinishedSubScreen("Bosses", "menu-boss"));
     ui.ultimateShopPrefab = Template("UltimateShop", UnfinishedSubScreen("Ultimates", "menu-ultimate"));
     ui.dailyLoginPrefab = Template("DailyLogin", UnfinishedPopup("Daily Bonus", "menu-daily"));
     ui.missionsPanelPrefab = Template("Missions", UnfinishedPopup("Missions", "menu-missions"));
@@ -79,5 +79,6 @@ void BuildGUIManager(Node& root) {
     BuildMainCanvas(ui);
     BuildOverlayCanvas(ui);
     SetTemplates(ui);
+    SetUpBossLevels(ui);
     SetShopTemplates(ui);
 }

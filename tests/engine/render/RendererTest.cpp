@@ -120,7 +120,7 @@ TEST_F(RendererTest, ModelsInTheScreenPassIgnoreTheWorldsDepthAndAreClipped) {
 }
 
 TEST_F(RendererTest, ModelsServeAsSpritesAndEverythingSurvivesALostContext) {
-    AddIsland(CreateNode("Island"), *Islands().Find(Islands().Names().at(0)));
+    AddIsland(CreateNode("Island"), *Islands().Find("Chapter1"));
     const Picture bare = Shoot();
     Service<Renderer>().On(Pass::Screen, [](const View& view) {
         auto& batch = Service<QuadBatch>();

@@ -78,7 +78,8 @@ void Enemy::ExplodeDeathBodyIfNecessary() {
 
 void Enemy::DropRewards() {
     const Vec3 position = node().Position();
-    if (!isOnPlayerSide()) Scatter(resource, position);
+    // The resource is kept with the chapter in play, which a boss level leaves alone.
+    if (!isOnPlayerSide() && !isBoss) Scatter(resource, position);
     if (isZombie()) Gameplay().worldController->TrySpawnResourceCrate();
     DropCurrencies();
 

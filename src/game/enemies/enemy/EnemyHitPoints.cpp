@@ -81,7 +81,8 @@ float Enemy::HpBarScale() const {
 void Enemy::SetUpHp() {
     chapterStrAdder = RootManager::levelManager->currentChapterHardness();
     maxHp = StartingHp();
-    Gameplay().AddHpBar(maxHp, isOnPlayerSide() ? friendlyBar : hostileBar, *actor, HpBarOffset(), true);
+    // A boss level's boss has its bar on the top panel; no hit is to bring up a second one at its feet.
+    Gameplay().AddHpBar(maxHp, isOnPlayerSide() ? friendlyBar : hostileBar, *actor, HpBarOffset(), !isBoss);
 
     HPBarController& bar = *actor->hpBarController;
     if (isBoss) {

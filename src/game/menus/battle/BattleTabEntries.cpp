@@ -1,3 +1,5 @@
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Engine.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/QuestManager.h"

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas/Canvas.h"
+#include "game/menus/bosses/BossPopUp.h"
 #include "game/menus/inventory/ItemSpecsController.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/run/GameplayManager.h"
@@ -47,6 +48,14 @@ Ref<Node> GUIManager::OpenWeaponSpecs(ShopItemPtr weaponItem, WeaponContainer& v
     return specs.node();
 }
 
+Ref<Node> GUIManager::BossUI(std::string_view bossName, std::string_view bossTitle) const {
+    const Ref<Node> popup = Open(bossUiPrefab);
+    auto& intro = popup->Get<BossPopUp>();
+    intro.bName = bossName;
+    intro.bTitle = bossTitle;
+    return popup;
+}
+
 Ref<Node> GUIManager::ShowWarning(std::string_view text) const {
     const Ref<Node> banner = OpenInGame(warningPrefab);
     if (banner) banner->Get<WarningController>().text->SetText(text);
@@ -64,15 +73,11 @@ Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sp
     return bubble.node();
 }
 
-// TODO: the popups of the ball board, the offers and the boss levels. Their templates are
+// TODO: the popups of the ball board and the offers. Their templates are
 // empty, so their openers open nothing; those below must also hand their arguments to what they open.
 
 Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node>) const {
     return Open(luckyDropPrefab);
-}
-
-Ref<Node> GUIManager::BossUI(std::string_view, std::string_view) const {
-    return Open(bossUiPrefab);
 }
 
 Ref<Node> GUIManager::ShowPiggyBankPopUp(int) const {

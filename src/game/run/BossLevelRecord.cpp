@@ -1,0 +1,49 @@
+#include "game/run/BossLevelRecord.h"
+
+#include <fmt/core.h>
+
+#include "engine/math/DateTime.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Engine.h"
+#include "game/run/LevelManager.h"
+
+namespace BossLevelRecord {
+namespace {
+
+constexpr double secondsPerHour = 3600;
+
+std::string HpKey(int bossLevel) {
+    return fmt::format("boss_hp_{}", bossLevel);
+}
+
+std::string StartKey(int bossLevel) {
+    return fmt::format("boss_start_time_{}", bossLevel);
+}
+
+}  // namespace
+
+void SetBossHpPercentage(int bossLevel, float share) {
+    Service<Prefs>().SetFloat(HpKey(bossLevel), share);
+}
+
+float GetBossHpPercentage(int bossLevel) {
+    return Service<Prefs>().GetFloat(HpKey(bossLevel), 1);
+}
+
+void NoteStart(int bossLevel) {
+    Service<Prefs>().SetString(StartKey(bossLevel), DateTime::UtcNow().ToStoredText());
+}
+
+std::optional<int> GetCooldownSeconds(const BossLevel& boss) {
+    const auto lastStart = DateTime::FromStoredText(Service<Prefs>().GetString(StartKey(boss.bossLevel), ""));
+    if (!lastStart) return std::nullopt;
+    const double left = boss.unlockTime * secondsPerHour - (DateTime::UtcNow() - *lastStart).TotalSeconds();
+    if (left <= 0) return std::nullopt;
+    return static_cast<int>(std::min<double>(left, std::numeric_limits<int>::max()));
+}
+
+bool IsBossPlayable(const BossLevel& boss) {
+    return !GetCooldownSeconds(boss) && LevelManager::GetMaxPlayableChapter() >= boss.unlockChapter;
+}
+
+}  // namespace BossLevelRecord

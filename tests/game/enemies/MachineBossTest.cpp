@@ -1,0 +1,212 @@
+#include "ArenaTest.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/sprites/LineRenderer.h"
+#include "engine/render/sprites/SpriteRenderer.h"
+#include "game/combat/projectiles/Bullet.h"
+#include "game/combat/projectiles/Laser.h"
+#include "game/enemies/machines/DefenseSystemBossController.h"
+#include "game/enemies/machines/HeliBossController.h"
+#include "game/enemies/machines/TankBossController.h"
+#include "game/run/loot/GroundInteractableController.h"
+
+namespace {
+
+using Phase = DefenseSystemBossController::PhaseState;
+constexpr int tankLevel = 1, defenseLevel = 2, heliLevel = 3;
+/// Within sight of the boss, but outside the lanes of its guns and lasers.
+constexpr Vec3 flank{8.5f, 0, 0};
+
+class MachineBossTest : public ArenaTest {
+protected:
+    /// Returns when the introduction is over, with the same passive player.
+    template <class Kind = MachineBoss>
+    Kind& Enter(int level) {
+        Levels().StartBossLevel(level);
+        enteredAt = Time::Now();
+        RunFrames(3);
+        SecondsUntil([] { return Gameplay().IsInGame(); });
+        Hero().attacker->SetEnabled(false);
+        Hero().rigidbody->SetKinematic(true);
+        HeroBar().SetMaxHp(heroHp);
+        return *Gameplay().world->FindInChildren<Kind>();
+    }
+
+    float FightTime() const { return Time::Now() - enteredAt; }
+    static bool AreLasersOn() { return Gameplay().world->FindInChildren<Laser>() != nullptr; }
+    static Vec3 PlaceOf(const Ref<DangerZoneController>& warning) { return Flat(warning->node().Position()); }
+
+    void AwaitWarnings(std::size_t count, double limit = 10) {
+        SecondsUntil([=] { return Warnings().size() >= count; }, limit);
+    }
+    /// Puts the player on the outermost warning's far rim, where no other reaches.
+    static void StepIntoOneWarning() {
+        const auto warnings = Warnings();
+        const auto outermost = std::ranges::max(warnings, {}, [](auto& warning) { return PlaceOf(warning).x; });
+        MoveHero(PlaceOf(outermost) + axis::right * (RadiusOf(*outermost) - 0.1f));
+    }
+    void RunUnharmed(double seconds) {
+        game.RunUntil(seconds, [] {
+            HeroBar().SetMaxHp(heroHp);
+            return false;
+        });
+    }
+
+    float enteredAt = 0;
+};
+
+TEST_F(MachineBossTest, TheTankShellsWhereThePlayerStood) {
+    const auto& tank = Enter<TankBossController>(tankLevel);
+    AwaitWarnings(1);
+    EXPECT_NEAR(FightTime(), 5.25f, 0.1f);
+    EXPECT_TRUE(tank.lineRenderer->IsEnabled());
+    EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 2.75f);
+    EXPECT_NEAR(NextDamage(), 0.35f * heroHp, 0.01f);
+    EXPECT_NEAR(FightTime(), 6.15f, 0.15f);
+
+    AwaitWarnings(1);
+    EXPECT_NEAR(FightTime(), 7.15f, 0.15f);
+    MoveHero({3.5f, 0, 0});
+    RunSeconds(1.2);
+    EXPECT_NEAR(HpLost(), 0.35f * heroHp, 0.01f);
+}
+
+TEST_F(MachineBossTest, TheDefenseSystemBurnsThenBombsThenSweeps) {
+    const auto& boss = Enter<DefenseSystemBossController>(defenseLevel);
+    AwaitWarnings(2);
+    EXPECT_NEAR(FightTime(), 6, 0.1f);
+    StepIntoOneWarning();
+    EXPECT_NEAR(SecondsUntil([] { return Hero().actor->HasEffect(BulletEffect::Fire); }), 1.35f, 0.1f);
+
+    MoveHero({-flank.x, 0, -5});
+    SecondsUntil([&] { return boss.phaseState == Phase::RocketRain; });
+    AwaitWarnings(4);
+    EXPECT_NEAR(FightTime(), 11, 0.2f);
+    HeroBar().SetMaxHp(heroHp);
+    StepIntoOneWarning();
+    EXPECT_NEAR(NextDamage(1), 0.2f * heroHp, 0.01f);
+
+    RunUnharmed(3.3);
+    SecondsUntil([&] { return boss.phaseState == Phase::Laser; });
+    EXPECT_NEAR(FightTime(), 15.5f, 0.3f);
+    // Both beams cross the middle in each pass; neither reaches the flank.
+    MoveHero({0, 0, 4});
+    HeroBar().SetMaxHp(heroHp);
+    const Vec3 marked = boss.laserGroundDangerZone->node().Position();
+    EXPECT_NEAR(NextDamage(), 0.1f * heroHp, 0.01f);
+    EXPECT_EQ(boss.laserGroundDangerZone->node().Position(), marked);
+    SecondsUntil([] { return !AreLasersOn(); });
+    MoveHero(flank);
+    SecondsUntil(AreLasersOn);
+    SecondsUntil([&] { return boss.phaseState == Phase::Sentry; });
+    EXPECT_NEAR(HpLost(), 0.2f * heroHp, 0.01f);
+    EXPECT_FLOAT_EQ(boss.actor->hpBarController->UniformHp(), 1);
+}
+
+TEST_F(MachineBossTest, ALaserPassThatFellDueWhileThePlayerWasDeadFollowsTheRevive) {
+    const auto& boss = Enter<DefenseSystemBossController>(defenseLevel);
+    SecondsUntil([&] { return boss.phaseState == Phase::RocketRain; });
+    Hero().actor->HandleDeath();
+    SecondsUntil([&] { return boss.phaseState == Phase::Laser; });
+    EXPECT_FALSE(game.RunUntil(1.5, AreLasersOn));
+    Gameplay().Revive();
+    EXPECT_NEAR(SecondsUntil(AreLasersOn), 1, 0.1f);
+}
+
+TEST_F(MachineBossTest, AnIncendiaryLandsAndBurnsAfterItsBossIsGone) {
+    auto& boss = Enter(defenseLevel);
+    AwaitWarnings(2);
+    StepIntoOneWarning();
+    DestroyNow(boss.node());
+    Gameplay().enemies.clear();
+    SecondsUntil([] { return Hero().actor->HasEffect(BulletEffect::Fire); });
+    SecondsUntil([] { return !Gameplay().world->FindInChildren<GroundInteractableController>(); }, 4.2);
+}
+
+TEST_F(MachineBossTest, TheHelicopterStrafesShellsAndFiresRocketsFromAbove) {
+    const auto& heli = Enter<HeliBossController>(heliLevel);
+    MoveHero({1.9f, 0, 0});
+    EXPECT_NEAR(NextDamage(), 0.035f * heroHp, 0.01f);
+    EXPECT_NEAR(FightTime(), 5.15f, 0.1f);
+
+    MoveHero(flank);
+    SecondsUntil([&] { return heli.frontGunLineRenderer->IsEnabled(); });
+    HeroBar().SetMaxHp(heroHp);
+    // Wherever the strafe takes the gun, the player stays on its line.
+    SecondsUntil([&] {
+        MoveHero(Flat(Lerp(heli.frontGunLineRenderer->points[0], heli.frontGunLineRenderer->points[1], 0.55f)));
+        return HpLost() > 0;
+    });
+    EXPECT_NEAR(HpLost(), 0.07f * heroHp, 0.01f);
+
+    MoveHero(flank);
+    SecondsUntil([&] { return heli.posState == HeliBossController::HeliState::Airborne; }, 15);
+    EXPECT_NEAR(FightTime(), 5 + 7 * 1.75f, 0.3f);
+    MoveHero({});
+    AwaitWarnings(6);
+    const float spreads[] = {0.5f, 1.5f, 3, 4, 4, 4};
+    for (int i = 0; i < 6; ++i) {
+        const Vec3 spot = PlaceOf(Warnings()[i]);
+        EXPECT_LE(std::max(std::abs(spot.x), std::abs(spot.z)), spreads[i]);
+    }
+    HeroBar().SetMaxHp(heroHp);
+    EXPECT_NEAR(NextDamage(), 0.25f * heroHp, 0.01f);
+
+    MoveHero(flank);
+    RunUnharmed(4.5);
+    SecondsUntil([&] { return heli.posState == HeliBossController::HeliState::Grounded; });
+    EXPECT_NEAR(FightTime(), 5 + 8 * 1.75f + 6.5f, 0.4f);
+    EXPECT_NEAR(heli.node().Position().y, 0, 0.01f);
+    EXPECT_FLOAT_EQ(heli.actor->hpBarController->UniformHp(), 1);
+}
+
+struct Attack {
+    const char* name;
+    int level;
+    /// Into the fight.
+    float seconds;
+};
+
+class MidAttack : public MachineBossTest, public testing::WithParamInterface<Attack> {
+protected:
+    MachineBoss& EnterMidAttack() {
+        MachineBoss& boss = Enter(GetParam().level);
+        RunUnharmed(GetParam().seconds - FightTime());
+        return boss;
+    }
+};
+
+TEST_P(MidAttack, ABossKilledInItLeavesNothingBehindAndTheRunIsWon) {
+    const Ref<MachineBoss> boss = EnterMidAttack();
+    const std::vector<Ref<ModelRenderer>> pieces = boss->actor->renderer;
+    boss->actor->GetHit(boss->maxHp + 1);
+    RunFrames(2);
+    EXPECT_FALSE(AreLasersOn());
+    EXPECT_FALSE(boss->invisWall);
+    RunSeconds(3.5);
+    EXPECT_FALSE(boss);
+    EXPECT_TRUE(std::ranges::none_of(pieces, &Ref<ModelRenderer>::Get));
+    EXPECT_TRUE(Warnings().empty());
+    EXPECT_EQ(HpLost(), 0);
+    SecondsUntil([] { return Gameplay().gameState == GameState::WinStage; }, 1);
+}
+
+TEST_P(MidAttack, TheFightGoesOnAfterAReviveInItAndTheChapterIsLeftAlone) {
+    const auto chapterBefore = game.Get(PlayerPreferences::CHAPTER_PROGRESS);
+    EnterMidAttack();
+    Hero().actor->HandleDeath();
+    RunSeconds(4);
+    Gameplay().Revive();
+    RunSeconds(3.1);
+    HeroBar().SetMaxHp(heroHp);
+    NextDamage(15);
+    EXPECT_EQ(game.Get(PlayerPreferences::CHAPTER_PROGRESS), chapterBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(MachineBosses, MidAttack,
+                         testing::Values(Attack{"Shell", tankLevel, 5.6f}, Attack{"Incendiaries", defenseLevel, 6.5f},
+                                         Attack{"RocketRain", defenseLevel, 11.4f},
+                                         Attack{"Lasers", defenseLevel, 17.3f}, Attack{"MachineGuns", heliLevel, 5.3f},
+                                         Attack{"FrontGun", heliLevel, 9}, Attack{"Rockets", heliLevel, 19}),
+                         [](const auto& attack) { return attack.param.name; });
+
+}  // namespace
