@@ -3,8 +3,8 @@
 #include "content/kit/Kit.h"
 #include "content/menus/BattleTabView.h"
 #include "content/menus/InventoryScreens.h"
-#include "content/menus/Unfinished.h"
 #include "content/menus/weapons/WeaponScreens.h"
+#include "content/rewards/RewardScreens.h"
 #include "content/shop/ShopScreens.h"
 #include "content/ui/Widgets.h"
 #include "game/menus/FooterController.h"
@@ -36,7 +36,7 @@ TabRow RowOf(MenuTab which) {
             return {"menu-backpack", BuildInventoryTab, UnlockType::ReachChapter, 2,
                     "Wear the armor that you find, and merge spare pieces into better ones."};
         case MenuTab::Talents:
-            return {"star-full", UnfinishedTab("Talents", "star-full"), UnlockType::ReachPlayerLevel, 2,
+            return {"star-full", BuildTalentsTab, UnlockType::ReachPlayerLevel, 2,
                     "Learn talents that make you stronger in every battle."};
     }
     return {};

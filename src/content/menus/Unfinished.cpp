@@ -1,7 +1,6 @@
 #include "content/menus/Unfinished.h"
 
 #include "content/kit/Kit.h"
-#include "game/menus/TabView.h"
 #include "game/menus/battle/SubScreen.h"
 
 namespace {
@@ -21,21 +20,6 @@ kit::PanelParts AddPage(Node& root, const std::string& title, std::string_view i
 
 }  // namespace
 
-Template::Builder UnfinishedTab(std::string title, std::string icon) {
-    return [=](Node& root) {
-        root.Add<TabView>();
-        AddPage(root, title, icon);
-    };
-}
-
 Template::Builder UnfinishedSubScreen(std::string title, std::string icon) {
     return [=](Node& root) { root.Add<SubScreen>().closeButton = kit::CloseButton(AddPage(root, title, icon).frame); };
-}
-
-Template::Builder UnfinishedPopup(std::string title, std::string icon) {
-    return [=](Node& root) {
-        const auto popup = kit::Popup(root, title, {.size = {440, 340}});
-        AddNotice(popup, icon);
-        popup.close->onClick.Subscribe(root, [&root] { Destroy(root); });
-    };
 }

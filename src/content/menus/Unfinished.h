@@ -4,7 +4,5 @@
 
 // TODO: each use of these stands in for a screen that is still to be built. Remove this file with the last of them.
 
-Template::Builder UnfinishedTab(std::string title, std::string icon);
 /// For the battle tab to open.
 Template::Builder UnfinishedSubScreen(std::string title, std::string icon);
-Template::Builder UnfinishedPopup(std::string title, std::string icon);

@@ -11,6 +11,7 @@
 #include "content/menus/Unfinished.h"
 #include "content/menus/map/ChapterMap.h"
 #include "content/menus/weapons/WeaponScreens.h"
+#include "content/rewards/RewardScreens.h"
 #include "content/shop/ShopScreens.h"
 #include "content/ui/Catalogue.h"
 #include "content/ui/Covers.h"
@@ -66,8 +67,10 @@ void SetTemplates(GUIManager& ui) {
     ui.rankUpPrefab = Template("WeaponRankUp", BuildWeaponRankUp);
     ui.salvageWeaponPrefab = Template("WeaponSalvage", BuildWeaponSalvage);
     ui.ultimateShopPrefab = Template("UltimateShop", UnfinishedSubScreen("Ultimates", "menu-ultimate"));
-    ui.dailyLoginPrefab = Template("DailyLogin", UnfinishedPopup("Daily Bonus", "menu-daily"));
-    ui.missionsPanelPrefab = Template("Missions", UnfinishedPopup("Missions", "menu-missions"));
+    ui.dailyLoginPrefab = Template("DailyLogin", BuildDailyLogin);
+    ui.missionsPanelPrefab = Template("Missions", BuildMissionsPanel);
+    ui.plinkoBonusPrefab = Template("BallBoard", BuildBallBoard);
+    ui.luckyDropPrefab = Template("LuckyDrop", BuildLuckyDrop);
 }
 
 }  // namespace

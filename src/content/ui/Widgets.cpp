@@ -59,6 +59,7 @@ CurrencyContainer& AddCurrencyCounter(kit::Parent parent, CurrencyType type, con
     counter.type = type;
     counter.icon = pill.icon;
     counter.amount = pill.amount;
+    counter.flyingIcon = FlyingIcon(std::string(IconOf(type)));
     if (pill.plus) counter.plusIcon = pill.plus->node();
     return counter;
 }
@@ -89,6 +90,15 @@ Node& AddTapHint(Node& parent, std::string_view text, const Place& textPlace, Ve
     const Place finger = at::Center({104, 104}, fingertip + Vec2(12, -46)).Pivoted({0.5f, 0.1f});
     hint.fingerImg = kit::Icon(node, "finger", {.at = finger, .name = "Finger"});
     return node;
+}
+
+std::vector<Ref<CurrencyContainer>> AddPurse(kit::Parent parent, const Place& place) {
+    auto& row = kit::Row(parent, {.at = place, .name = "Purse", .spacing = 14});
+    std::vector<Ref<CurrencyContainer>> counters;
+    for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Premium, CurrencyType::WeaponEssence}) {
+        counters.push_back(AddCurrencyCounter(row, type, {.at = at::Size(166, 42)}));
+    }
+    return counters;
 }
 
 Template FlyingIcon(std::string sprite) {

@@ -28,5 +28,8 @@ CurrencySpenderButton& AddSpenderButton(kit::Parent parent, kit::ButtonOptions o
 /// A finger that taps at `fingertip`, counted from the parent's middle, and a few words. It lets taps through.
 Node& AddTapHint(Node& parent, std::string_view text, const Place& textPlace, Vec2 fingertip);
 
+/// A row of counters for gold, diamonds and essence.
+std::vector<Ref<CurrencyContainer>> AddPurse(kit::Parent parent, const Place& place);
+
 /// What `GUIManager::CurrencyEffect` sends across the screen.
 Template FlyingIcon(std::string sprite);

@@ -47,4 +47,6 @@ class RigidBody2D : public Behaviour {
 public:
     /// Times 9.81 units a second squared.
     float gravityScale = 1;
+    /// The share of its speed that it loses to the air, per second.
+    float drag = 0;
 };

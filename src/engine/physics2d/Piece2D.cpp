@@ -41,6 +41,7 @@ void Piece2D::Load() {
     const bool isDynamic = rigidBody && rigidBody->IsLive();
     body->SetType(isDynamic ? b2_dynamicBody : b2_staticBody);
     body->SetGravityScale(isDynamic ? rigidBody->gravityScale / unitsPerMetre : 0);
+    body->SetLinearDamping(isDynamic ? rigidBody->drag : 0);
 
     b2Fixture& fixture = *body->GetFixtureList();
     fixture.SetSensor(collider.isTrigger);

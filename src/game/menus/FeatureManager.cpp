@@ -56,13 +56,16 @@ void FeatureManager::GrantChapterWeapons() {
     for (const WeaponPresentable& weapon : Gui().availableWeapons) {
         if (!IsEarned(weapon) || save.IsBought(weapon.uid)) continue;
         save.AddNewWeapon(weapon);
-        unlockAnimationQue.push_back(
-            {.unlockedFeatureIcon = weapon.icon,
-             .unlockedFeatureTitle = weapon.name,
-             .unlockedFeatureDesc = std::string(ContentManager::GetWeaponMainDescription(weapon.weaponType)),
-             .animationDestination = Gui().footer->Tab(MenuTab::Weapons).tab->icon->node(),
-             .iconScale = weaponIconScale});
+        unlockAnimationQue.push_back(AnnouncementOf(weapon));
     }
+}
+
+FeatureManager::UnlockAnimation FeatureManager::AnnouncementOf(const WeaponPresentable& weapon) {
+    return {.unlockedFeatureIcon = weapon.icon,
+            .unlockedFeatureTitle = weapon.name,
+            .unlockedFeatureDesc = std::string(ContentManager::GetWeaponMainDescription(weapon.weaponType)),
+            .animationDestination = Gui().footer->Tab(MenuTab::Weapons).tab->icon->node(),
+            .iconScale = weaponIconScale};
 }
 
 void FeatureManager::AddFeatureUnlockAnimation(UnlockAnimation animation) {

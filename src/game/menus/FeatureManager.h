@@ -7,6 +7,7 @@
 #include "engine/scene/Behaviour.h"
 
 class FeatureDisplay;
+struct WeaponPresentable;
 
 /// Unlocks the menu's tabs and announces whatever the player gains, one thing at a time. One of the managers.
 class FeatureManager : public Behaviour {
@@ -24,6 +25,7 @@ public:
         std::string subText;
     };
 
+    static UnlockAnimation AnnouncementOf(const WeaponPresentable& weapon);
     /// Plays after those that wait already.
     void AddFeatureUnlockAnimation(UnlockAnimation animation);
     /// Opens the tabs and hands over the weapons that the player has earned, and announces each.

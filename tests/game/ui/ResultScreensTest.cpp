@@ -96,6 +96,7 @@ TEST_F(ResultScreens, AWinsChestFollowsTheDifficultyThatWasPlayed) {
 }
 
 TEST_F(ResultScreens, LootIsShownRarestFirstAndTheRestIsCounted) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
     LaunchIntoRun();
     for (int i = 0; i < 12; ++i) {
         const ItemQuality quality = i == 11 ? ItemQuality::Legendary : ItemQuality::Common;
@@ -113,7 +114,7 @@ TEST_F(ResultScreens, LootIsShownRarestFirstAndTheRestIsCounted) {
 }
 
 TEST_F(ResultScreens, AWinOffersCoinsAndLeadsToTheNextChapterOnce) {
-    Configure(R"({"GameplayConfig": {"isExtraCoinsAtChapterSuccessActive": true}})");
+    Configure(R"({"GameplayConfig": {"isExtraCoinsAtChapterSuccessActive": true, "isPlinkoActive": false}})");
     LaunchIntoRun();
     Gameplay().Win();
     Await<LevelCompleteController>().ContinueButtonOnClick();

@@ -57,7 +57,9 @@ bool Bot::Play(double seconds, Goal goal) {
 
 bool Bot::AnswerScreen() {
     if (Gameplay().upgradeUi->isActive) return PickUpgrade();
-    return TryTap("AnnouncementCover") || TryTap("ReviveButton") || TryTap("CloseButton");
+    constexpr std::string_view answers[] = {"AnnouncementCover", "ReviveButton", "ClaimLoginButton",
+                                            "CloseButton",       "DropButton",   "LeaveBoardButton"};
+    return std::ranges::any_of(answers, [this](std::string_view button) { return TryTap(button); });
 }
 
 void Bot::Fight() {

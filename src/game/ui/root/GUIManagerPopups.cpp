@@ -2,6 +2,7 @@
 #include "game/menus/bosses/BossPopUp.h"
 #include "game/menus/inventory/ItemSpecsController.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
+#include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
@@ -73,12 +74,14 @@ Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sp
     return bubble.node();
 }
 
-// TODO: the popups of the ball board and the offers. Their templates are
-// empty, so their openers open nothing; those below must also hand their arguments to what they open.
-
-Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node>) const {
-    return Open(luckyDropPrefab);
+Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node> source) const {
+    const Ref<Node> popup = Open(luckyDropPrefab);
+    popup->Get<LuckyDropController>().source = source;
+    return popup;
 }
+
+// TODO: the popups of the offers. Their templates are
+// empty, so their openers open nothing; those below must also hand their arguments to what they open.
 
 Ref<Node> GUIManager::ShowPiggyBankPopUp(int) const {
     return OpenInGame(piggyBankPopUpPrefab);

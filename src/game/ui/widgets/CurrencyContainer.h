@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/core/economy/CurrencyType.h"
@@ -10,6 +11,8 @@ public:
     Ref<Image> icon;
     Ref<Label> amount;
     Ref<Node> plusIcon;
+    /// For `GUIManager::CurrencyEffect`.
+    Template flyingIcon;
     CurrencyType type = CurrencyType::None;
     /// The owner writes the amount, and the balance is never read unasked.
     bool ignoreUpdateSelf = false;

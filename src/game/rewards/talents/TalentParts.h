@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/ui/widgets/CurrencySpenderButton.h"
+
+// The parts of `TalentsTab`'s tree.
+
+/// One talent.
+class TalentContainer : public Behaviour {
+public:
+    Ref<Button> button;
+    Ref<Image> icon;
+    /// The tile with the icon, gray until the talent is bought.
+    Ref<CanvasGroup> face;
+    Ref<UiRect> rect;
+    /// Marks the next one to buy.
+    Ref<Node> glow;
+    int talentIndex = 0;
+    bool isSpecial = false;
+
+    void Locked() const { face->SetGrayscale(1); }
+    void Unlocked() const {
+        glow->SetActive(false);
+        face->SetGrayscale(0);
+    }
+};
+
+/// A player level, between the two columns.
+class TalentLevelDisplay : public Behaviour {
+public:
+    Ref<Label> level;
+    Ref<UiRect> rect;
+};
+
+/// Says what a talent does and offers it. It stands at the talent, and shows one of the last three.
+class TalentDetailsWindow : public Behaviour {
+public:
+    Ref<UiRect> rect;
+    /// Its panel opens toward the other column; these are its places beside a small and a special talent.
+    Ref<UiRect> panel;
+    Place normalPlace, specialPlace;
+    Ref<Label> title, desc;
+    Ref<Label> levelNotEnough;
+    Ref<CurrencySpenderButton> button;
+    Ref<Node> bought;
+};

@@ -1,0 +1,86 @@
+#include "engine/physics2d/Collider2D.h"
+#include "game/rewards/board/BonusCoinsPopUp.h"
+#include "game/ui/InterfaceTest.h"
+
+namespace {
+
+class BallBoard : public InterfaceTest {
+protected:
+    void OpenBoard() {
+        board = Gui().OpenPlinkoBonus()->Get<BonusCoinsPopUp>();
+        RunSeconds(2.5);
+    }
+
+    /// Whether the drop ended by itself, well before the time limit.
+    bool Drop() {
+        TapNode("DropButton");
+        RunFrames(2);
+        return game.RunUntil(BonusCoinsPopUp::dropTimeLimit - 5, [&] { return board->text->node().IsActive(); });
+    }
+
+    int Counted(int counter) const { return std::stoi(board->currencyContainers[counter]->amount->Text()); }
+
+    Ref<BonusCoinsPopUp> board;
+};
+
+TEST_F(BallBoard, ThreeDropsPayEachBallOnce) {
+    LaunchIntoMenu();
+    OpenBoard();
+    for (const auto& bucket : board->buckets) bucket->bonusMultiplier = 3;
+    EXPECT_FALSE(IsTextVisible("Continue"));
+
+    for (const auto& [offer, goldBalls] :
+         {std::pair("3 Chances Left!", 44), {"2 Chances Left!", 44 + 88}, {"1 Chance Left!", 44 + 2 * 88}}) {
+        EXPECT_TRUE(IsTextVisible(offer));
+        ASSERT_TRUE(Drop());
+        EXPECT_EQ(Balance(CurrencyType::Gold), goldBalls * 4 * 3);
+        RunSeconds(0.6);
+    }
+    EXPECT_EQ(Counted(0), Balance(CurrencyType::Gold));
+    EXPECT_EQ(Balance(CurrencyType::Premium), 3 * 3);
+    EXPECT_EQ(Balance(CurrencyType::WeaponEssence), 2 * 3);
+    EXPECT_TRUE(IsTextVisible("All chances have been used!"));
+    EXPECT_FALSE(TapPointOfButton("DropButton"));
+    Tap("Continue");
+    RunFrames(2);
+    EXPECT_FALSE(board);
+}
+
+TEST_F(BallBoard, AWedgedBallDoesNotHoldUpTheWin) {
+    LaunchIntoMenu();
+    OpenBoard();
+    RunSeconds(1);
+    Destroy(board->plinkoBalls.back()->node().Get<Collider2D>());
+    EXPECT_FALSE(Drop());
+    EXPECT_TRUE(game.RunUntil(BonusCoinsPopUp::dropTimeLimit, [] { return IsTextVisible("2 Chances Left!"); }));
+}
+
+TEST_F(BallBoard, EveryBallEndsAndTheOuterBucketsAreRare) {
+    LaunchIntoMenu();
+    // What a gold ball paid tells its bucket.
+    std::map<int, int> ballsByMultiplier;
+    int gold = 0, balls = 0;
+    RootManager::currencyManager->OnCurrencyChange.Subscribe([&](CurrencyType type) {
+        if (type != CurrencyType::Gold) return;
+        ++ballsByMultiplier[(Balance(type) - gold) / 4];
+        gold = Balance(type);
+        ++balls;
+    });
+
+    const int boards = IsLongRun() ? 67 : 2;
+    for (int seed = 0; seed < boards; ++seed) {
+        Rng() = Random(seed);
+        OpenBoard();
+        while (board->chances > 0) {
+            ASSERT_TRUE(Drop()) << "seed " << seed;
+            RunSeconds(seed % 2 == 0 ? 4 : 0.6);
+        }
+        DestroyNow(board->node());
+    }
+    EXPECT_EQ(balls, boards * (44 + 2 * 88));
+    EXPECT_GT(ballsByMultiplier[15], 0);
+    EXPECT_LT(ballsByMultiplier[15], balls / 12);
+    EXPECT_LT(ballsByMultiplier[15], ballsByMultiplier[5]);
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "game/rewards/lucky/LuckyDropController.h"
+#include "game/run/loot/SupplyDropController.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/ui/InterfaceTest.h"
+
+namespace {
+
+class LuckyDrop : public InterfaceTest {
+protected:
+    void WalkIntoSupplyDrop() {
+        LaunchIntoRun();
+        crate = Gameplay().Spawn("SupplyDrop", {});
+        crate->Get<SupplyDropController>().Fall(Hero().node().Position());
+        ASSERT_TRUE(game.RunUntil(20, [] { return IsTextVisible("Spin!"); }));
+        machine = Gui().node().FindInChildren<LuckyDropController>();
+        RunSeconds(1);
+    }
+
+    /// Each winner must be given once, with the gold for that many, and be described at the level that it gave.
+    void SpinAndCheck(bool skips) {
+        UpgradeUIController& upgrades = *Gameplay().upgradeUi;
+        const PerUpgrade before = upgrades.upgradeLevels;
+        const int gold = Balance(CurrencyType::Gold);
+        TapNode("SpinButton");
+        RunSeconds(2.5);
+        if (skips) TapNode("SkipSpin");
+        ASSERT_TRUE(game.RunUntil(skips ? 0.1 : 6, [] { return TapPointOfButton("RewardsDoneButton").has_value(); }));
+        TapNode("RewardsDoneButton");
+        RunSeconds(8);
+
+        const PerUpgrade after = std::exchange(upgrades.upgradeLevels, before);
+        int winners = 0;
+        for (const auto& tile : machine->rewardContainers) {
+            if (!tile->winner) continue;
+            ++winners;
+            EXPECT_TRUE(IsTextVisible(upgrades.DescriptionFromType(tile->upgradeType)));
+            ++upgrades.upgradeLevels[tile->upgradeType];
+        }
+        for (const UpgradeType type : EnumValues<UpgradeType>()) EXPECT_EQ(after[type], upgrades.upgradeLevels[type]);
+        const std::map<int, int> goldByWinners{{1, 200}, {3, 500}, {5, 1500}};
+        EXPECT_EQ(Balance(CurrencyType::Gold) - gold, goldByWinners.at(winners));
+        TapNode("RewardsDoneButton");
+        RunSeconds(2.5);
+    }
+
+    void ExpectPlayGoesOnAfter(std::string_view button) {
+        EXPECT_EQ(Time::Scale(), 0);
+        Tap(button);
+        RunSeconds(1);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(crate);
+        EXPECT_FALSE(machine);
+    }
+
+    Ref<Node> crate;
+    Ref<LuckyDropController> machine;
+};
+
+TEST_F(LuckyDrop, GivesTwoSpins) {
+    WalkIntoSupplyDrop();
+    SpinAndCheck(false);
+    EXPECT_TRUE(IsTextVisible("Spin Again?"));
+    SpinAndCheck(true);
+    EXPECT_FALSE(IsTextVisible("No Thanks"));
+    ExpectPlayGoesOnAfter("Done");
+}
+
+TEST_F(LuckyDrop, CanBeLeftAfterOneSpin) {
+    WalkIntoSupplyDrop();
+    SpinAndCheck(true);
+    ExpectPlayGoesOnAfter("No Thanks");
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "game/core/progress/QuestManager.h"
+#include "game/menus/BattleTab.h"
+#include "game/menus/FooterController.h"
+#include "game/rewards/talents/TalentsTab.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/ui/InterfaceTest.h"
+
+namespace {
+
+constexpr double secondsPerDay = 86'400;
+
+class MenuRewards : public InterfaceTest {
+protected:
+    void TapAndWait(std::string_view name, double seconds = 1) {
+        TapNode(name);
+        RunSeconds(seconds);
+    }
+
+    static PlayerPreferences& Save() { return PlayerPreferences::Instance(); }
+};
+
+TEST_F(MenuRewards, SevenLoginsGiveSevenRewardsOnceEach) {
+    LaunchIntoMenu();
+    for (int day = 1; day <= 7; ++day) {
+        // Missed days do not matter.
+        game.clock.ShiftUtc(day * secondsPerDay);
+        // A second popup, opened before the claim, must neither pay again nor trap the player.
+        TapNode("DailyBonusButton");
+        RunFrames(3);
+        Gui().BattleTab_->DailyBonusButtonOnClick();
+        RunSeconds(2.5);
+        for (int popup = 0; popup < 2; ++popup) {
+            TapAndWait("ClaimLoginButton", 3);
+            if (TapPointOfButton("AnnouncementCover")) TapAndWait("AnnouncementCover", 3);
+            TapAndWait("CloseButton", 0.1);
+        }
+        ASSERT_EQ(Save().GetLoginRewardsClaimingDay(), day);
+    }
+    EXPECT_FALSE(TapPointOfButton("DailyBonusButton"));
+
+    Restart(secondsPerDay);
+    RunSeconds(3);
+    EXPECT_FALSE(TapPointOfButton("DailyBonusButton"));
+    EXPECT_EQ(Balance(CurrencyType::Gold), 2500);
+    EXPECT_EQ(Balance(CurrencyType::WeaponEssence), 50);
+    const auto& items = Save().playerData.items;
+    ASSERT_EQ(items.size(), 6u);
+    int index = 1;
+    using enum ArmorType;
+    for (const ArmorType armor : {MediumBoots, MediumHelmet, MediumPants, MediumVest}) {
+        EXPECT_EQ(items[index]->uid, Gui().GetArmorPresentableFrom(armor)->uid);
+        EXPECT_EQ(items[index++]->quality, ItemQuality::Rare);
+    }
+    EXPECT_EQ(items[index]->uid, Gui().GetWeaponPresentableFrom(WeaponType::Awp)->uid);
+}
+
+TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {
+    LaunchIntoMenu();
+    QuestManager& quests = *RootManager::questManager;
+    quests.currentOverallRewardQuestCount = 19;
+    for (GameQuest& quest : quests.questData->dailyQuests) quest.progress = 0;
+    GameQuest& last = quests.questData->dailyQuests.back();
+    last.progress = last.amount;
+    TapAndWait("MissionsButton", 1.5);
+    EXPECT_FALSE(TapPointOfButton("ClaimOverallButton"));
+
+    // It is at the top now, where it can be reached without scrolling.
+    TapAndWait("ClaimButton");
+    EXPECT_EQ(Balance(last.rewardType), last.rewardAmount);
+    EXPECT_TRUE(last.isRewardCollected);
+    const int diamonds = Balance(CurrencyType::Premium);
+    TapAndWait("ClaimOverallButton");
+    EXPECT_TRUE(IsTextVisible("0 / 20"));
+
+    Restart();
+    EXPECT_EQ(Balance(CurrencyType::Premium), diamonds + 200);
+    EXPECT_EQ(RootManager::questManager->currentOverallRewardQuestCount, 0);
+    EXPECT_TRUE(RootManager::questManager->questData->dailyQuests.back().isRewardCollected);
+}
+
+TEST_F(MenuRewards, MissionsCountDownToMidnightAndMonday) {
+    LaunchIntoMenu();
+    // From Wednesday noon.
+    for (const auto& [daysOn, left] : {std::pair(0, "4d 11h 59m"), {4, "0d 11h 59m"}, {1, "6d 11h 59m"}}) {
+        game.clock.ShiftUtc(daysOn * secondsPerDay);
+        TapAndWait("MissionsButton", 1.5);
+        EXPECT_TRUE(IsTextVisible("11h 59m"));
+        TapAndWait("WeeklyTab");
+        EXPECT_TRUE(IsTextVisible(left));
+        TapAndWait("CloseButton");
+    }
+}
+
+TEST_F(MenuRewards, TalentsAreBoughtInOrderAsTheLevelAllows) {
+    PlayerData record;
+    record.talentLevel = 5;
+    record.currencyGold = 1501;
+    record.currencyPremium = 26;
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
+    LaunchIntoMenu();
+    while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
+        TapAndWait("AnnouncementCover");
+    }
+    TapAndWait("TalentsTabButton", 2);
+
+    TapAndWait("Talent2");
+    EXPECT_TRUE(IsTextVisible("Unlock previous talent"));
+    TapAndWait("Talent6");
+    EXPECT_TRUE(IsTextVisible("Reach level 6"));
+    TapAndWait("Talent1");
+    // Each purchase opens the next talent.
+    for (int i = 0; i < 5; ++i) TapAndWait("BuyTalentButton");
+    EXPECT_FALSE(TapPointOfButton("BuyTalentButton"));
+    TapAndWait("Talent5");
+    EXPECT_TRUE(IsTextVisible("Learned"));
+    TapAndWait("Talent6");
+    TapAndWait("Talent7");
+    TapAndWait("SpecialTalent1");
+    TapAndWait("BuyTalentButton");
+
+    Restart();
+    EXPECT_EQ(Balance(CurrencyType::Gold), 1);
+    EXPECT_EQ(Balance(CurrencyType::Premium), 1);
+    EXPECT_EQ(RootManager::talentManager->GetUnlockedTalentCount(false), 5);
+    EXPECT_TRUE(RootManager::talentManager->isSkillAtStartUnlocked);
+
+    // The special talent opens a run with a free skill.
+    RunSeconds(1);
+    Gui().OnChapterStartButtonClick(true, true);
+    EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+}
+
+TEST(TalentVisual, FillsInTheNumbers) {
+    using enum PlayerTalentType;
+    const auto green = [](const std::string& text) { return "<color=green>" + text + "</color>"; };
+    const TalentVisual one{.desc = "<stat1Here>"}, two{.desc = "<stat1Here> <stat2Here>"};
+    EXPECT_EQ(one.FormatText({.talentType = Stat, .value = 0.0125f}), green("+1.25%"));
+    EXPECT_EQ(one.FormatText({.talentType = SkillAtStart}), green("1"));
+    EXPECT_EQ(one.FormatText({.talentType = ReRollSkill, .value = 3}), green("3"));
+    EXPECT_EQ(one.FormatText({.talentType = ProjectileBonus, .value = 1}), green("+1"));
+    EXPECT_EQ(two.FormatText({.talentType = BigCriticalBonus, .value = 0.25f}), green("+25%") + " " + green("+50%"));
+    EXPECT_EQ(two.FormatText({.talentType = EvasionAndMovement, .value = 0.1f}), green("+10%") + " " + green("+10%"));
+}
+
+}  // namespace
