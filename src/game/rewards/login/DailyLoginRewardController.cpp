@@ -69,8 +69,7 @@ Routine DailyLoginRewardController::Enter() {
 
     reveal::ScaleIn(*headerBg, smallStart, step);
     co_await Seconds(step / 3);
-    reveal::FadeIn(*headerTextLine, half);
-    tween::Type(headerTextLine, headerTextLine->Text(), step).From(0).Eased(Ease::Linear);
+    reveal::TypeIn(*headerTextLine, step);
     co_await Seconds(half);
 
     for (const Ref<RewardSlot>& slot : rewards) {

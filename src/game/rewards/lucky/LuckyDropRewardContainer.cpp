@@ -20,7 +20,9 @@ void LuckyDropRewardContainer::Offer(const SkillSetting& skill) {
 void LuckyDropRewardContainer::SelectorFlash(float duration) const {
     selector->node().SetActive(true);
     tween::Kill(selector);
-    tween::Fade(selector, 0, duration).From(1).OnComplete([this] { selector->node().SetActive(false); });
+    tween::Fade(selector, 0, duration).From(1).Eased(Ease::InQuad).OnComplete([this] {
+        selector->node().SetActive(false);
+    });
 }
 
 void LuckyDropRewardContainer::Winner() {

@@ -37,4 +37,9 @@ void ScaleIn(const Behaviour& part, float startScale, float seconds) {
     tween::Scale(part.node(), 1, seconds).From(startScale).Eased(Ease::OutBack);
 }
 
+void TypeIn(Label& label, float seconds) {
+    FadeIn(label, seconds / 2);
+    tween::Type(label, label.Text(), seconds).From(0).Eased(Ease::Linear);
+}
+
 }  // namespace reveal

@@ -4,8 +4,10 @@
 
 #include "engine/tween/Tween.h"
 
-/// The steps by which the revive and result screens bring in their parts. A part's alpha is that of its group, else of
-/// its image, else of its label.
+class Label;
+
+/// The steps by which the revive, result and login screens bring in their parts. A part's alpha is that of its group,
+/// else of its image, else of its label.
 namespace reveal {
 
 /// Switches them off and makes them transparent.
@@ -14,5 +16,7 @@ void Hide(std::span<const Ref<Node>> parts);
 void FadeIn(const Behaviour& part, float seconds, float delay = 0);
 /// The same, while its scale goes from `startScale` to 1.
 void ScaleIn(const Behaviour& part, float startScale, float seconds);
+/// Types the label's own text, and fades it in during the first half.
+void TypeIn(Label& label, float seconds);
 
 }  // namespace reveal

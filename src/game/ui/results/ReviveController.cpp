@@ -37,8 +37,7 @@ Routine ReviveController::Reveal() {
     reveal::ScaleIn(*headerBg, smallStart, step);
     co_await Seconds(step / 3);
 
-    reveal::FadeIn(*headerTextLine, half);
-    tween::Type(headerTextLine, headerTextLine->Text(), step).From(0).Eased(Ease::Linear);
+    reveal::TypeIn(*headerTextLine, step);
     co_await Seconds(half);
 
     reveal::ScaleIn(*countdownRingBg, smallStart, step);
