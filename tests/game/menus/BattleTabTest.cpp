@@ -63,7 +63,9 @@ TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheStart) {
 
 TEST_F(Battling, TheBossButtonShowsTheWeakestBossAndOpensAtChapterThree) {
     LaunchIntoMenu();
-    Gui().bossLevels = {{.bossLevel = 1, .unlockTime = 2}, {.bossLevel = 2, .unlockChapter = 4}};
+    for (BossLevel& boss : Gui().bossLevels) boss.unlockChapter = 4;
+    Gui().bossLevels.front().unlockChapter = 1;
+    Gui().bossLevels.front().unlockTime = 2;
     BossLevelRecord::SetBossHpPercentage(2, 0.29f);
     EnterMenu();
     EXPECT_EQ(Battle().lastBossHp->Text(), "29%");
