@@ -125,7 +125,7 @@ bool Turret::BeginSearch() {
     return true;
 }
 
-std::vector<Ref<Enemy>> Turret::EnemiesNearby(int maxCount) const {
+NearbyEnemies Turret::EnemiesNearby(int maxCount) const {
     return WorldController::EnemiesAround(node().Position(), range + searchMargin, maxCount);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/base/turrets/TurretKind.h"
+#include "game/run/world/WorldController.h"
 
 class Bullet;
 class Enemy;
@@ -54,7 +55,7 @@ protected:
     /// False while the last search is too recent. True begins that wait.
     bool BeginSearch();
     /// Those in range or nearly so, nearest first.
-    std::vector<Ref<Enemy>> EnemiesNearby(int maxCount) const;
+    NearbyEnemies EnemiesNearby(int maxCount) const;
     /// False while the gun waits after its last turn. True begins that wait.
     bool TakeTurn(TurretGun& gun) const;
     /// One of its kind's, armed and at rest. It counts as the player's.

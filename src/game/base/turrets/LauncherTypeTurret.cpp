@@ -25,7 +25,8 @@ void LauncherTypeTurret::FindTarget() {
 
 Ref<Enemy> LauncherTypeTurret::GetRandomTargetFromFronts() {
     if (!BeginSearch()) return target;
-    std::vector<Ref<Enemy>> candidates = EnemiesNearby(mostCandidates);
+    const NearbyEnemies nearby = EnemiesNearby(mostCandidates);
+    std::vector<Ref<Enemy>> candidates(nearby.begin(), nearby.end());
     std::erase_if(candidates, [this](const Ref<Enemy>& enemy) { return IsWithin(*enemy, nearestChoice); });
     if (candidates.empty()) return nullptr;
     return candidates[Rng().Index(std::min(candidates.size(), frontCount))];

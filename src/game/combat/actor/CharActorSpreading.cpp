@@ -85,22 +85,20 @@ void CharActor::ChainZap() {
 std::vector<Ref<Enemy>> CharActor::GetNearbySortedEnemiesExceptSelf(int maxEnemyCount, bool excludeZapped,
                                                                     float range) const {
     std::vector<Ref<Enemy>> selected;
+    selected.reserve(maxEnemyCount + 1);
     const auto lastLink = [&] { return (selected.empty() ? node() : selected.back()->node()).Position(); };
-    const auto distanceFromLastLink = [&](const Ref<Enemy>& other) {
-        return TolmoExtensions::DistanceMagnitude(lastLink(), other->node().Position());
-    };
     const auto isRuledOut = [&](const Ref<Enemy>& other) {
         return other == enemy || (excludeZapped && other->actor->isJustZapped) ||
                std::ranges::count(selected, other) > 0;
     };
+    const auto distanceFromLastLink = [&](const Ref<Enemy>& other) {
+        return isRuledOut(other) ? infinity : TolmoExtensions::DistanceMagnitude(lastLink(), other->node().Position());
+    };
 
     for (int pass = 0; pass < maxEnemyCount; ++pass) {
-        auto candidates = WorldController::EnemiesAround(lastLink(), range, maxEnemyCount);
-        std::erase_if(candidates, isRuledOut);
-        while (!candidates.empty()) {
-            const auto nearest = std::ranges::min_element(candidates, {}, distanceFromLastLink);
-            selected.push_back(*nearest);
-            candidates.erase(nearest);
+        const NearbyEnemies candidates = WorldController::EnemiesAround(lastLink(), range, maxEnemyCount);
+        while (!std::ranges::all_of(candidates, isRuledOut)) {
+            selected.push_back(std::ranges::min(candidates, {}, distanceFromLastLink));
             if (std::ssize(selected) > maxEnemyCount) return selected;
         }
     }

@@ -14,6 +14,14 @@ constexpr float bounceDamageShare = 0.7f;
 constexpr float shortestBounce = 0.1f;
 /// How long a companion stays behind, so that what it has given off can fade.
 constexpr float enhanceLingerSeconds = 2.5f;
+/// By `BulletEffect`.
+constexpr std::string_view enhanceNames[] = {"",
+                                             "FireBulletEnhance",
+                                             "FrostBulletEnhance",
+                                             "PoisonBulletEnhance",
+                                             "ElectricBulletEnhance",
+                                             "ExplosiveBulletEnhance"};
+static_assert(std::size(enhanceNames) == enumCount<BulletEffect>);
 
 }  // namespace
 
@@ -37,7 +45,7 @@ void Bullet::Launch(float speed, float longestFlight) {
 }
 
 void Bullet::AddEnhance(BulletEffect effect) {
-    bulletEnhancePrefabName = EnumName(effect) + "BulletEnhance";
+    bulletEnhancePrefabName = enhanceNames[static_cast<int>(effect)];
     bulletEnhance = Gameplay().poolController->Get(bulletEnhancePrefabName, node().Position());
     bulletEnhance->SetRotation(node().Rotation());
     bulletEnhance->SetParent(&node());

@@ -73,8 +73,6 @@ protected:
     void Started() override;
     void Updated() override { ReloadIfNecessary(); }
     void FixedUpdated() override { UpdateWeaponState(); }
-    virtual void ShootStarted() { CancelReload(); }
-    virtual void ShootInterrupted() {}
 
     Payload payload;
 

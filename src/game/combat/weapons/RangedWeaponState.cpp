@@ -81,7 +81,6 @@ bool RangedWeapon::NeedsReload() const {
 void RangedWeapon::ReloadIfNecessary() {
     if (!NeedsReload()) return;
     state = RangedWeaponState::Reload;
-    ShootInterrupted();
     if (Can(WeaponAbilityType::FireNovaOnReload) && currentAmmo == 0) {
         const auto novaLevel = static_cast<float>(Ability(WeaponAbilityType::FireNovaOnReload)->abilityLevel);
         WorldController::FireNovaFrom(*owner, novaRadiusSharePerLevel * novaLevel, GetAdjustedDamage() * novaLevel);
@@ -135,7 +134,7 @@ void RangedWeapon::UpdateWeaponState() {
         CeaseFire();
         return;
     }
-    if (state != RangedWeaponState::Shoot) ShootStarted();
+    CancelReload();
     state = RangedWeaponState::Shoot;
     if (!isInShootDelay) Shoot();
 }
@@ -167,7 +166,6 @@ void RangedWeapon::CeaseFire() {
         isInAfterShootDelay = true;
         CallAfter(*this, [this] { isInAfterShootDelay = false; }, afterShootDelay);
     } else if (state == RangedWeaponState::Shoot) {
-        ShootInterrupted();
         state = RangedWeaponState::Idle;
     }
 }

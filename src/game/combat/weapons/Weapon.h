@@ -76,6 +76,8 @@ protected:
     virtual void FixedUpdated() {}
     virtual bool PassesTrigger(const WeaponAbility&) { return true; }
 
+    /// Its owner lives, in a run.
+    bool IsInPlay() const;
     bool IsHeldByPlayer() const;
     /// The factor on the player's damage while it is badly hurt.
     float RageMultiplier() const;
@@ -89,7 +91,6 @@ private:
     void OnFrame() final;
     void OnPhysicsStep() final;
 
-    bool IsInPlay() const;
     void UpdateAbilities() { abilities = kind->AbilitiesAt(quality); }
 
     const WeaponKind* kind;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/scene/Time.h"
 #include "game/combat/ActorDetector.h"
 #include "game/combat/CharActor.h"
 #include "game/core/RootManager.h"
@@ -17,13 +18,13 @@ constexpr float burnDelay = 0.2f;
 
 void WeaponDragonBreath::Started() {
     RangedWeapon::Started();
-    UpdateFlameThrowerActivity(false);
     actorDetector = flameThrower->Get<ActorDetector>();
 }
 
-void WeaponDragonBreath::ShootStarted() {
-    RangedWeapon::ShootStarted();
-    UpdateFlameThrowerActivity(true);
+void WeaponDragonBreath::OnLateFrame() {
+    // A death or a pause leaves the state as it is, and the flame must not roar on behind their screens.
+    const bool shouldBurn = state == RangedWeaponState::Shoot && IsInPlay() && Time::Scale() > 0;
+    if (std::exchange(isBurning, shouldBurn) != shouldBurn) UpdateFlameThrowerActivity(shouldBurn);
 }
 
 void WeaponDragonBreath::UpdateFlameThrowerActivity(bool isActive) {

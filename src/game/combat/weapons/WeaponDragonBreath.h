@@ -19,10 +19,10 @@ public:
 
 private:
     void Started() override;
-    void ShootStarted() override;
-    void ShootInterrupted() override { UpdateFlameThrowerActivity(false); }
+    void OnLateFrame() override;
 
     void UpdateFlameThrowerActivity(bool isActive);
 
     Ref<ActorDetector> actorDetector;
+    bool isBurning = false;
 };

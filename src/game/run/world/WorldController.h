@@ -3,11 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 #include "game/core/stats/Abilities.h"
 
 class CharActor;
 class Enemy;
+
+using NearbyEnemies = QueryResults<Ref<Enemy>, Overlaps::capacity>;
 
 /// Whom `EnemiesAround` leaves out, beside the dead.
 struct EnemyFilter {
@@ -52,8 +55,7 @@ public:
     // Queries
 
     /// Nearest first, and once for each collider in the sphere.
-    static std::vector<Ref<Enemy>> EnemiesAround(Vec3 centerPos, float radius, int maxEnemyCount,
-                                                 EnemyFilter filter = {});
+    static NearbyEnemies EnemiesAround(Vec3 centerPos, float radius, int maxEnemyCount, EnemyFilter filter = {});
     /// Never empty. The first is that of the most important enemy.
     static std::vector<Vec3> NonOverlappingEnemyPositionsAroundPlayer(float maxDistance,
                                                                       float minDistanceBetweenPositions,

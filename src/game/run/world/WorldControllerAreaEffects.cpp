@@ -35,8 +35,8 @@ Weapon* WeaponOf(Ref<CharActor> actor) {
     return actor && actor->equipment ? actor->equipment->rightHandWeapon.Get() : nullptr;
 }
 
-void Include(std::vector<Ref<Enemy>>& enemies, Ref<Enemy> enemy) {
-    if (enemy && std::ranges::find(enemies, enemy) == enemies.end()) enemies.push_back(enemy);
+void Include(NearbyEnemies& enemies, Ref<Enemy> enemy) {
+    if (enemy && std::ranges::find(enemies, enemy) == enemies.end()) enemies.Add(enemy);
 }
 
 void Blast(CharActor& actor, const Explosion& explosion) {

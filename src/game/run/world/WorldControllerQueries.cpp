@@ -26,15 +26,14 @@ std::optional<Vec3> PlayersTargetWithin(float maxDistance) {
 
 }  // namespace
 
-std::vector<Ref<Enemy>> WorldController::EnemiesAround(Vec3 centerPos, float radius, int maxEnemyCount,
-                                                       EnemyFilter filter) {
-    std::vector<Ref<Enemy>> found;
+NearbyEnemies WorldController::EnemiesAround(Vec3 centerPos, float radius, int maxEnemyCount, EnemyFilter filter) {
+    NearbyEnemies found;
     for (const Collider* collider : Physics::OverlapSphere(centerPos, radius, Layer::Enemy | Layer::BossPart)) {
         const Node& touched = collider->node();
         Enemy* enemy = touched.GetLayer() == Layer::Enemy ? touched.Find<Enemy>() : touched.FindInParents<Enemy>();
         if (!enemy || !Passes(*enemy, filter)) continue;
-        found.emplace_back(enemy);
-        if (std::ssize(found) >= maxEnemyCount) break;
+        found.Add(enemy);
+        if (found.size() >= maxEnemyCount) break;
     }
     return found;
 }

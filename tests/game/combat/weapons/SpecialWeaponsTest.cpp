@@ -1,7 +1,9 @@
+#include "engine/audio/AudioSource.h"
 #include "game/combat/ActorDetector.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/combat/weapons/MeleeWeapon.h"
 #include "game/combat/weapons/RangeTest.h"
+#include "game/combat/weapons/WeaponDragonBreath.h"
 #include "game/run/loot/GroundInteractableController.h"
 
 namespace {
@@ -37,6 +39,27 @@ TEST_F(SpecialWeapons, TheFlameBurnsEveryoneInFrontAndNobodyElse) {
     EXPECT_GT(Loss(far), 97);
     EXPECT_EQ(Loss(behind), 0);
     EXPECT_EQ(Loss(*Hero().actor), 0);
+}
+
+TEST_F(SpecialWeapons, TheFlameIsOutInAPauseDuringAReloadAndAfterADeath) {
+    auto& gun = Hold<WeaponDragonBreath>(WeaponType::DragonBreath);
+    Dummy({0, 0, 3});
+    const auto roars = [&] {
+        RunFrames(2);
+        return gun.audioSource->IsPlaying();
+    };
+    ASSERT_TRUE(game.RunUntil(1, roars));
+    GameplayManager::PauseGame(true);
+    EXPECT_FALSE(roars());
+    GameplayManager::PauseGame(false);
+    EXPECT_TRUE(roars());
+
+    gun.currentAmmo = 0;
+    EXPECT_FALSE(roars());
+    ASSERT_TRUE(game.RunUntil(2, roars));
+
+    Hero().actor->HandleDeath();
+    EXPECT_FALSE(roars());
 }
 
 TEST_F(SpecialWeapons, AVoidOfTheSecondLevelSwallowsThree) {
