@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
@@ -76,8 +77,12 @@ void AddLeftBar(BattleTab& tab, Node& area) {
 
 void AddPiggyBank(BattleTab& tab) {
     const SideButton piggy =
-        AddSideButton(tab, *tab.rightBar, "PiggyBank", "", "menu-piggy", &BattleTab::PiggyBankOnClick);
+        AddSideButton(tab, *tab.rightBar, "PiggyBank", "", "piggy-bank", &BattleTab::PiggyBankOnClick);
     tab.piggyBank = piggy.node().Add<PiggyBankController>();
+    piggy.icon.rect().SetPlace(at::Center({76, 76}, {0, 9}));
+    Node& shine = AddRect(piggy.node(), "Shine", at::Center({}, {0, 6})).node();
+    shine.SetAsFirstSibling();
+    tab.piggyBank->filledVfx = UiParticles::AddTo(shine, "PiggyBankFull", false);
     const auto fill = kit::Bar(piggy, {.at = at::Bottom({88, 26}, {0, -16}), .value = 0, .text = ""});
     tab.piggyBank->progressSlider = fill.slider;
     tab.piggyBank->countText = fill.label;

@@ -13,6 +13,7 @@
 #include "content/run/PickupTemplates.h"
 #include "content/run/PropTemplates.h"
 #include "content/ui/Hud.h"
+#include "content/ui/Widgets.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/run/GameplayManager.h"
@@ -34,6 +35,11 @@ void AddPlainEffects(PrefabData& data) {
     }
 }
 
+void AddPiggyBankTemplates(PrefabData& data) {
+    data.Prefabs.push_back(NamedFlyingIcon("PiggyNotification", "piggy-bank", 3.5f));
+    data.Prefabs.push_back(NamedFlyingIcon("PiggyPayout", "wood"));
+}
+
 PrefabData AllTemplates() {
     PrefabData data;
     AddPlainEffects(data);
@@ -51,6 +57,7 @@ PrefabData AllTemplates() {
     AddTurretTemplates(data);
     AddBaseTemplates(data);
     AddTopPanelTemplate(data);
+    AddPiggyBankTemplates(data);
 
     return data;
 }

@@ -12,6 +12,7 @@
 #include "game/shop/offers/DoubleResourcesPopUpController.h"
 #include "game/shop/offers/EnergyStatusPopUpController.h"
 #include "game/shop/offers/GoldPopUp.h"
+#include "game/shop/offers/PiggyBankPopUp.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
 #include "game/ui/GUIManager.h"
 
@@ -85,6 +86,18 @@ void BuildAutoLootPopUp(Node& root) {
     popup.rewardedButton = AddVideoButton(panel, "Activate");
 }
 
+void BuildPiggyBankPopUp(Node& root) {
+    auto& popup = root.Add<PiggyBankPopUp>();
+    const auto panel = AddFrame(popup, "Piggy Bank", {.size = {480, 560}, .hue = kit::Hue::Yellow});
+    UiRect& picture = AddRect(panel.node(), "Picture", at::Top({}, {0, -140}));
+    AddSunburst(picture, palette::yellow.WithAlpha(0.7f), 300);
+    for (const float side : {-1.0f, 1.0f}) kit::Icon(picture, "wood", {.at = at::Center({96, 96}, {side * 122, -62})});
+    AddBreathing(kit::Icon(picture, "piggy-bank", {.at = at::Center({230, 230})}).node());
+    UiParticles::AddTo(picture.node(), "Sparkles");
+    popup.text = kit::Label(panel, "", TextStyle::Body, {.at = at::TopStrip(84, 276, 20), .size = 28, .wraps = true});
+    popup.rewardedButton = AddVideoButton(panel, "Smash");
+}
+
 Label& AddWood(kit::Parent row, const char* picture, kit::TileColor color, float side, float x) {
     const auto tile = kit::Tile(row, picture, {.at = at::Center(Vec2(side), {x, 0}), .color = color, .count = ""});
     tile.count->SetFontSize(side / 4.5f);
@@ -152,5 +165,6 @@ void SetShopTemplates(GUIManager& ui) {
     ui.notEnoughGoldPopUpPrefab = Template("GoldPopUp", BuildGoldPopUp);
     ui.notEnoughWeaponEssencesPopUpPrefab = Template("WeaponEssencePopUp", BuildWeaponEssencePopUp);
     ui.autoLootPopUpPrefab = Template("AutoLootPopUp", BuildAutoLootPopUp);
+    ui.piggyBankPopUpPrefab = Template("PiggyBankPopUp", BuildPiggyBankPopUp);
     ui.doubleResourcesPopUpPrefab = Template("DoubleResourcesPopUp", BuildDoubleResourcesPopUp);
 }

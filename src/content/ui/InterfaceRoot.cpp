@@ -1,5 +1,6 @@
 #include "content/ui/InterfaceRoot.h"
 
+#include "content/core/Banners.h"
 #include "content/kit/Kit.h"
 #include "content/menus/Announcement.h"
 #include "content/menus/BossScreens.h"
@@ -19,6 +20,7 @@
 #include "content/ui/Messages.h"
 #include "content/ui/ResultScreens.h"
 #include "content/ui/UpgradeChoice.h"
+#include "game/core/publishing/ShortAdController.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
@@ -35,6 +37,7 @@ void BuildMainCanvas(GUIManager& ui) {
     AddJoystick(ui);
     AddStartWaveButton(ui);
     ui.tabViews = AddRect(root, "TabViews").node();
+    ui.shortAdController = Instantiate<ShortAdController>(Template("ShortAd", BuildShortAdBanner), {.parent = &root});
     ui.header = AddHeader(root);
     ui.footer = AddFooter(root);
     AddUpgradeChoice(root);

@@ -2,7 +2,7 @@
 #include "content/ui/Hud.h"
 #include "content/ui/Widgets.h"
 #include "engine/tween/Tween.h"
-#include "game/run/PrefabData.h"
+#include "game/run/GameplayManager.h"
 #include "game/ui/hud/TopPanelController.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct BarPlate {
     Node& track;
 };
 
-BarPlate AddBarPlate(Node& root, const std::string& name, Color color, float barHeight) {
+BarPlate AddBarPlate(Node& root, const std::string& name, std::string_view goalIcon, Color color, float barHeight) {
     Image& plate = kit::Icon(root, "panel-navy", {.at = at::Top(plateSize, {0, -plateTop}), .name = name});
     plate.borderScale = 0.8f;
     auto& slider = plate.node().Add<Slider>();
@@ -29,18 +29,20 @@ BarPlate AddBarPlate(Node& root, const std::string& name, Color color, float bar
     constexpr float barMiddle = 26;
     Node& track = AddRect(plate.node(), "Bar", at::BottomStrip(barHeight, barMiddle - barHeight / 2, 16)).node();
     slider.SetParts(kit::Track(track, color, at::Fill({0, 0, 22, 0})).rect());
-    kit::Icon(track, "skull", {.at = at::Right({38, 38}, {6, 1})});
+    kit::Icon(track, goalIcon, {.at = at::Right({38, 38}, {6, 1})});
     return {slider, kit::Label(plate, "", TextStyle::Button, {.at = at::TopStrip(36, 5, 16), .size = 29}), track};
 }
 
 void AddWaveBar(TopPanelController& panel) {
-    const BarPlate plate = AddBarPlate(panel.node(), "WaveBar", palette::yellow, 20);
+    // In the infinite wave it fills with experience, not with kills.
+    const char* goalIcon = GameplayManager::isInfiniteWaveActive() ? "star-full" : "skull";
+    const BarPlate plate = AddBarPlate(panel.node(), "WaveBar", goalIcon, palette::yellow, 20);
     panel.powerLevelBarSlider = plate.slider;
     panel.powerLevel = plate.caption;
 }
 
 void AddBossBar(TopPanelController& panel) {
-    const BarPlate plate = AddBarPlate(panel.node(), "BossBar", palette::red, 25);
+    const BarPlate plate = AddBarPlate(panel.node(), "BossBar", "skull", palette::red, 25);
     panel.bossHpSlider = plate.slider;
     panel.bossTimeLeft = plate.caption;
     plate.caption.SetText(TopPanelController::untimedBossTitle);

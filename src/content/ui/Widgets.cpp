@@ -102,8 +102,12 @@ std::vector<Ref<CurrencyContainer>> AddPurse(kit::Parent parent, const Place& pl
 }
 
 Template FlyingIcon(std::string sprite) {
-    return Template("FlyingIcon", [sprite = std::move(sprite)](Node& root) {
-        UiRect::Of(root).SetPlace(at::Center(flyingIconSize));
+    return NamedFlyingIcon("FlyingIcon", std::move(sprite));
+}
+
+Template NamedFlyingIcon(std::string name, std::string sprite, float scale) {
+    return Template(std::move(name), [sprite = std::move(sprite), scale](Node& root) {
+        UiRect::Of(root).SetPlace(at::Center(flyingIconSize * scale));
         Image& icon = root.Add<Image>(Sprite(sprite));
         icon.keepsAspect = true;
         icon.catchesTaps = false;

@@ -33,3 +33,4 @@ std::vector<Ref<CurrencyContainer>> AddPurse(kit::Parent parent, const Place& pl
 
 /// What `GUIManager::CurrencyEffect` sends across the screen.
 Template FlyingIcon(std::string sprite);
+Template NamedFlyingIcon(std::string name, std::string sprite, float scale = 1);

@@ -181,6 +181,11 @@ public:
     /// The quality decides the colour, and whether the camera shakes.
     void LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset, ItemQuality quality);
 
+    // Piggy bank
+
+    void PiggyBankFullNotification();
+    void PiggyBankRewarded();
+
     // Progress
 
     ChapterProgress CalculateCurrentProgress() const;

@@ -25,6 +25,7 @@ class Joystick;
 class Label;
 class LoopingTween;
 class LoadingController;
+class ShortAdController;
 class TopPanelController;
 class UiRect;
 class WeaponContainer;
@@ -92,6 +93,7 @@ public:
     Ref<LoadingController> loading;
     Ref<Node> notification;
     Ref<Label> notificationText;
+    Ref<ShortAdController> shortAdController;
 
     // What is made on demand.
     Template advancedFloatingTextPrefab, bubbleNotificationPrefab, confirmationPopupDialoguePrefab, warningPrefab;

@@ -49,7 +49,7 @@ bool Bot::Play(double seconds, Goal goal) {
     while (!hasEnded() && game.clock.Seconds() < deadline) {
         if (goal == Goal::Win && !Gameplay().IsInGame() && !TryTap("ContinueButton")) TryTap("BattleButton");
         if (!AnswerScreen() && Gameplay().IsInGame()) Gameplay().isWaveActive ? Fight() : PrepareForWave();
-        game.RunFrames(Gameplay().isWaveActive ? framesPerDecision : framesPerErrandStep);
+        game.RunFrames(Gameplay().isWaveActive && !dashStart ? framesPerDecision : framesPerErrandStep);
     }
     fingers.ReleaseStick();
     return hasEnded();
@@ -57,6 +57,8 @@ bool Bot::Play(double seconds, Goal goal) {
 
 bool Bot::AnswerScreen() {
     if (Gameplay().upgradeUi->isActive) return PickUpgrade();
+    if (GameplayManager::isInfiniteWaveActive() && Gameplay().IsInGame() && (TakeVideoOffer() || AnswerBaseOffer()))
+        return true;
     constexpr std::string_view answers[] = {"AnnouncementCover", "ReviveButton", "ClaimLoginButton",
                                             "CloseButton",       "DropButton",   "LeaveBoardButton"};
     return std::ranges::any_of(answers, [this](std::string_view button) { return TryTap(button); });
@@ -64,6 +66,7 @@ bool Bot::AnswerScreen() {
 
 void Bot::Fight() {
     breakStart.reset();
+    if (ShopInFight()) return;
     const int kills = Gameplay().enemiesDiedInWave;
     if (std::exchange(killsSeen, kills) != kills) lastProgress = game.clock.Seconds();
     const bool isBored = game.clock.Seconds() - lastProgress > patienceSeconds;

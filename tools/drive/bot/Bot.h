@@ -17,6 +17,12 @@ private:
     /// Each of these is true when it found something to do, and has done it.
     bool AnswerScreen();
     bool PickUpgrade();
+    /// The infinite wave's auto-loot and full piggy bank.
+    bool TakeVideoOffer();
+    /// Buys from the base's popup that holds the infinite wave, or closes it.
+    bool AnswerBaseOffer();
+    /// The infinite wave has no breaks, so it makes a dash for a square now and then.
+    bool ShopInFight();
     bool TryTap(std::string_view nodeName);
 
     void Fight();
@@ -32,4 +38,5 @@ private:
     double lastErrand = 0;
     double lastProgress = 0;
     int killsSeen = 0;
+    std::optional<double> dashStart;
 };

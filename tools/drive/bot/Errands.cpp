@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavGrid.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/base/BaseRules.h"
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
@@ -103,6 +104,16 @@ const Node* BuyButtonOver(const Node& square) {
     const bool isOnZone =
         hands.currentPopupInteract && hands.currentZoneInteract && &hands.currentZoneInteract->node() == &square;
     return isOnZone ? &hands.currentPopupInteract->button->node() : nullptr;
+}
+
+const OfferPopUp* OpenOffer() {
+    const CharInteractor& hands = *Gameplay().player->interactor;
+    if (hands.currentTurretInteract) return hands.currentTurretInteract.Get();
+    return hands.currentPopupInteract.Get();
+}
+
+bool IsWorthBuying(const OfferPopUp& offer) {
+    return offer.price->node().IsActive() && CanPay(std::stoi(offer.price->Text()));
 }
 
 Vec2 DirectionToward(Vec2 goal) {

@@ -23,6 +23,7 @@ constexpr float gateHalfWidth = 1;
 
 constexpr float enemyBerth = 4.5f;
 constexpr float bossBerth = 8;
+constexpr float closeDistance = 2.5f;
 constexpr float enemyWeight = 10;
 constexpr float bossWeight = 30;
 constexpr float hazardMargin = 1.2f;
@@ -172,4 +173,10 @@ Vec2 ChooseDirection(Vec2 lastDirection) {
         bestCost = cost;
     }
     return best;
+}
+
+bool IsEnemyClose() {
+    const Vec2 position = ToGround(Gameplay().player->node().Position());
+    const std::optional<Vec2> nearest = LookAround(position).nearestEnemy;
+    return nearest && Distance(position, *nearest) < closeDistance;
 }

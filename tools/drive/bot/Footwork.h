@@ -10,3 +10,6 @@ Vec2 ChooseDirection(Vec2 lastDirection);
 
 /// Where the nearest enemy is, if even he cannot be shot from here.
 std::optional<Vec2> EnemyOutOfRange();
+
+/// One is too near to leave the footwork for an errand.
+bool IsEnemyClose();

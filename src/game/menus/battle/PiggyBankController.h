@@ -1,18 +1,21 @@
 #pragma once
 
+#include "engine/particles/ParticleEffect.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Label.h"
 
 /// The battle tab's piggy bank, which fills during an infinite wave.
-///
-/// TODO: the look of a full one, and the animation of the bar.
 class PiggyBankController : public Behaviour {
 public:
     Ref<Slider> progressSlider;
     Ref<Label> countText;
+    Ref<ParticleEffect> filledVfx;
 
-    void UpdateStatus(float progress, int actualResourceCount) const {
-        progressSlider->SetValue(progress);
-        countText->SetText(std::to_string(actualResourceCount));
-    }
+    /// At a progress of 1 it is full, which is announced once for each filling.
+    void UpdateStatus(float progress, int actualResourceCount);
+
+private:
+    void OnEnable() override { justFilled = false; }
+
+    bool justFilled = false;
 };

@@ -111,7 +111,8 @@ void GameplayManager::Lose(bool isFromExplosion, bool isFromRetry) {
 void GameplayManager::FailRunSoon() {
     PlayerPreferences::Instance().PlayerDead();
     const auto showResult = [] {
-        if (!RemoteConfigsLoader::GameplayConfig().isDoubleCoinsAtChapterFailActive) {
+        // The infinite wave's loss is counted when the result screen is left.
+        if (!isInfiniteWaveActive() && !RemoteConfigsLoader::GameplayConfig().isDoubleCoinsAtChapterFailActive) {
             RootManager::adManager->IncrementWaveCompletionFsStatus(true);
         }
         RootManager::uiManager->SetUIState(UIState::FailLevel);

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr float secondsBeforeEnemies = 1;
-constexpr int banditsInWave = 6;
 constexpr float celebrationSeconds = 2;
 constexpr float upgradePollSeconds = 0.2f;
 constexpr float secondsAfterUpgrade = 1;
@@ -61,6 +59,7 @@ void WaveController::OnCreate() {
     maxWave = RootManager::levelManager->currentMaxWaveCount();
     enemyChapterHpMultiplier = RootManager::levelManager->currentChapterHardness();
     enemyMaxProgressHpMultiplier = HardnessGrowthRate();
+    AdjustInfiniteWaveSettings();
 }
 
 WavePlace WaveController::Place() const {

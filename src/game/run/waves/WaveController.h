@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/enemies/ZombieAttackType.h"
+#include "game/run/waves/InfiniteWaveSettings.h"
 
 class Enemy;
 enum class WaveKind;
@@ -60,23 +61,36 @@ public:
     void StartLastTenSecondsSequence(bool isFromBoss);
     void StopLastTen();
 
-    // TODO: the infinite wave, with its timer, events and amounts. Nothing sets these fields yet.
+    // Infinite wave: in that mode a chapter is one wave, which is won by outlasting its timer.
 
+    InfiniteWaveSettings infiniteWaveSettings;
+    /// Seconds left.
+    float waveTimer = 0;
+    /// The whole second that the timer shows.
+    int lastSetWaveLeftSecond = -1;
     bool canShowAutoLoot = false;
     bool canShowPiggyBank = false;
-    bool isBossEnemyPauseStarted = false;
     bool isWallsJustRepaired = false;
+    // Nothing spawns while either is set.
+    bool isBossEnemyPauseStarted = false;
+    bool isBreakActive = false;
     bool isParagonForced = false;
     int forcedSuperParagonCount = 0;
-    int lastSetWaveLeftSecond = -1;
 
-    void StartInfiniteWave() {}
-    int GetTotalInfiniteEnemyCount() const { return GetTotalEnemyCount(); }
-    int GetEnemySpawnAmountForInfiniteWave() const { return GetEnemySpawnAmount(); }
-    float GetInfiniteWavePassedSeconds() const { return 0; }
+    /// From the slice of time that the chapter's saved wave number stands for.
+    void StartInfiniteWave();
+    /// An estimate, on which the run's prices and experience are based.
+    int GetTotalInfiniteEnemyCount() const;
+    int GetEnemySpawnAmountForInfiniteWave() const;
+    /// Whole seconds; the one that is running counts.
+    float GetInfiniteWavePassedSeconds() const;
 
 private:
+    static constexpr float secondsBeforeEnemies = 1;
+    static constexpr int banditsInWave = 6;
+
     void OnCreate() override;
+    void OnFrame() override { HandleInfiniteWaveTimer(); }
 
     WavePlace Place() const;
     static bool HasBosses();
@@ -95,6 +109,15 @@ private:
     std::string_view GetNextEnemyPrefabName(ZombieAttackType attackType) const;
     bool CanSpawnSuperParagon() const;
 
+    void AdjustInfiniteWaveSettings();
+    float secondsPerWave() const;
+    void HandleInfiniteWaveTimer();
+    void OnNewSecond();
+    void Perform(const InfiniteWaveEvent& event);
+    void RevealOffers(int passedSeconds);
+    void EndInfiniteWave();
+
+    float nextLevelCompleteTimer = 0;
     RoutineHandle spawning;
     int forcedBanditCount = 0;
     bool isLastEnemySpawnAlternated = false;

@@ -71,8 +71,8 @@ std::vector<ZombieAttackType> WavePlace::SpecialAttacks(std::span<const Quarro::
     return candidates;
 }
 
-std::string_view WavePlace::BossName() const {
-    return OfChapter(bossNames, chapter);
+std::string_view WavePlace::BossName(int chaptersAhead) const {
+    return OfChapter(bossNames, chapter + chaptersAhead);
 }
 
 std::string_view WavePlace::EliteName(bool isFirstOfPair) const {

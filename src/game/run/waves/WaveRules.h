@@ -27,7 +27,7 @@ struct WavePlace {
                                                  int furthestChapter) const;
 
     // Names of templates.
-    std::string_view BossName() const;
+    std::string_view BossName(int chaptersAhead = 0) const;
     std::string_view EliteName(bool isFirstOfPair) const;
     /// The chapter's first zombie, then its second, and in the last third either by chance.
     std::string_view ZombieName() const;

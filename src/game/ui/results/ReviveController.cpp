@@ -96,7 +96,8 @@ void ReviveController::CloseButtonOnClick() {
     if (IsDecided()) return;
     Gui().mainCanvas->SetEnabled(true);
     Gui().SetUIState(UIState::FailLevel);
-    RootManager::adManager->IncrementWaveCompletionFsStatus(true);
+    // The infinite wave's loss is counted when the result screen is left.
+    if (!GameplayManager::isInfiniteWaveActive()) RootManager::adManager->IncrementWaveCompletionFsStatus(true);
     if (RootManager::levelManager->currentDifficulty <= 1) AnalyticsHelper::OnGameFinished(false, 0);
     Destroy(node());
 }

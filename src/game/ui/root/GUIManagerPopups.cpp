@@ -79,10 +79,3 @@ Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node> source) const {
     popup->Get<LuckyDropController>().source = source;
     return popup;
 }
-
-// TODO: the popups of the offers. Their templates are
-// empty, so their openers open nothing; those below must also hand their arguments to what they open.
-
-Ref<Node> GUIManager::ShowPiggyBankPopUp(int) const {
-    return OpenInGame(piggyBankPopUpPrefab);
-}

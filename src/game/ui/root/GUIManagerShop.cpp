@@ -8,6 +8,7 @@
 #include "game/shop/chest/ChestPanelController.h"
 #include "game/shop/chest/UnopenedChests.h"
 #include "game/shop/offers/AutoLootPopUp.h"
+#include "game/shop/offers/PiggyBankPopUp.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
 #include "game/ui/GUIManager.h"
 
@@ -49,6 +50,12 @@ Ref<Node> GUIManager::ShowAutoLootPopUp(int minute) const {
     if (!popup) return nullptr;
     popup->Get<AutoLootPopUp>().text->SetText(minute <= 0 ? "Activate Auto-Loot?"
                                                           : fmt::format("Activate Auto-Loot for {} mins?", minute));
+    return popup;
+}
+
+Ref<Node> GUIManager::ShowPiggyBankPopUp(int rewardCount) const {
+    const Ref<Node> popup = OpenInGame(piggyBankPopUpPrefab);
+    if (popup) popup->Get<PiggyBankPopUp>().rewardCount = rewardCount;
     return popup;
 }
 

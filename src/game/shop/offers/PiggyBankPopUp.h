@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/shop/offers/RunOfferPopUp.h"
+
+/// Offers what is in the full piggy bank for a video.
+class PiggyBankPopUp : public RunOfferPopUp {
+public:
+    /// Set by the opener.
+    int rewardCount = 0;
+
+private:
+    void OnFirstFrame() override;
+};

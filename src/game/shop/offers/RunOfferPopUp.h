@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/graphics/Label.h"
+#include "game/shop/offers/ShopPopUp.h"
+
+/// The base of the offers that are made in the middle of a fight. The run is paused while one is open.
+class RunOfferPopUp : public ShopPopUp {
+public:
+    Ref<Label> text;
+
+protected:
+    RunOfferPopUp() : ShopPopUp({.isRealTime = true, .closeButtonEntry = CloseButtonEntry::WithPanel}) {}
+
+    void OnFirstFrame() override;
+
+private:
+    void OnClosed() override;
+};
