@@ -54,11 +54,11 @@ void AddRewards(Node& details, const BossRow& boss) {
 
 void AddLock(BossContainer& card) {
     auto& cover =
-        kit::Box(card, palette::well.WithAlpha(0.78f), {.at = at::Fill({0, 0, 0, 4}), .name = "Locked", .radius = 20});
+        kit::Box(card, palette::well.WithAlpha(0.86f), {.at = at::Fill({0, 0, 0, 4}), .name = "Locked", .radius = 20});
     cover.catchesTaps = true;
     card.locked = cover.node();
-    kit::Icon(cover, "lock", {.at = at::Center({72, 72}, {0, 30})});
-    card.lockedReq = kit::Label(cover, "", TextStyle::Heading, {.at = at::MiddleStrip(50, -36, 20)});
+    kit::Icon(cover, "lock", {.at = at::Center({72, 72}, {0, 50})});
+    card.lockedReq = kit::Label(cover, "", TextStyle::Heading, {.at = at::MiddleStrip(50, -14, 20)});
 }
 
 BossContainer& AddCard(kit::Parent list, const BossRow& boss) {

@@ -5,10 +5,12 @@
 #include "drive/bot/Errands.h"
 #include "drive/bot/Footwork.h"
 #include "engine/math/Enum.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/results/LevelCompleteController.h"
 
 namespace {
 
@@ -30,10 +32,14 @@ constexpr UpgradeType favorites[] = {
     UpgradeType::MaxHp,       UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
 };
 
+bool IsFightOn() {
+    return Gameplay().isWaveActive || RootManager::levelManager->isBossLevel();
+}
+
 bool IsResultShown(bool onlyOfWin) {
     if (!RootManager::uiManager) return false;
-    const UIState state = RootManager::uiManager->guiActiveState;
-    return state == UIState::SuccessLevel || (state == UIState::FailLevel && !onlyOfWin);
+    const auto* result = Gui().overlayCanvas->node().FindInChildren<LevelCompleteController>();
+    return result && (!onlyOfWin || result->sessionEndResult == EndScreenStageStatus::Win);
 }
 
 }  // namespace
@@ -48,8 +54,8 @@ bool Bot::Play(double seconds, Goal goal) {
     };
     while (!hasEnded() && game.clock.Seconds() < deadline) {
         if (goal == Goal::Win && !Gameplay().IsInGame() && !TryTap("ContinueButton")) TryTap("BattleButton");
-        if (!AnswerScreen() && Gameplay().IsInGame()) Gameplay().isWaveActive ? Fight() : PrepareForWave();
-        game.RunFrames(Gameplay().isWaveActive && !dashStart ? framesPerDecision : framesPerErrandStep);
+        if (!AnswerScreen() && Gameplay().IsInGame()) IsFightOn() ? Fight() : PrepareForWave();
+        game.RunFrames(IsFightOn() && !dashStart ? framesPerDecision : framesPerErrandStep);
     }
     fingers.ReleaseStick();
     return hasEnded();

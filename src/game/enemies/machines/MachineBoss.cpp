@@ -18,6 +18,8 @@ namespace {
 constexpr float strongestHitFlash = 0.2f;
 
 constexpr Color charred{0.15f, 0.15f, 0.15f, 1};
+/// Without it a charred piece would be a black blot.
+constexpr Color ash{0.16f, 0.15f, 0.2f, 1};
 constexpr float charringSeconds = 0.25f;
 constexpr float blastScale = 3;
 constexpr float blastSeconds = 5;
@@ -33,6 +35,7 @@ void ThrowAsDebris(ModelRenderer& renderer) {
     Node& part = renderer.node();
     part.SetParent(Gameplay().world.Get());
     part.SetLayer(Layer::Debris);
+    renderer.material.emission = ash;
     const Bounds& bounds = renderer.GetRig()->GetModel()->mesh.bounds;
     part.Add<Collider>(ColliderShape::Box(bounds.Size(), bounds.Center()));
 

@@ -24,6 +24,7 @@ void BossContainer::SetHp(float remainingHealthPercent) const {
 void BossContainer::SetTimeRemaining(std::optional<int> seconds) const {
     buttonText->SetText(seconds ? "ENTER in " + TolmoExtensions::FormatTime(*seconds) : "ENTER");
     enterBossButton->SetInteractable(!seconds);
+    enterBossButton->node().Get<Image>().SetGrayscale(seconds ? 1 : 0);
 }
 
 void BossContainer::EnterButtonOnClick() {
