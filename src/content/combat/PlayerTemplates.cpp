@@ -63,8 +63,10 @@ Node& AddTargetIndicator(Node& root) {
 ProgressController& AddProgressRing(Node& root) {
     Node& node = root.AddChild("ProgressRing");
     auto& progress = node.Add<ProgressController>();
-    AddFloatingRing(node, 2.2f, 1.1f, palette::ink, 1);
-    progress.ring = AddFloatingRing(node, 2, 0.7f, palette::chosen, 2);
+    // In front of the ammunition counter. The arc that runs out is a cover, so that the ring is seen to fill.
+    AddFloatingRing(node, 3, 1.6f, palette::ink, 4);
+    AddFloatingRing(node, 2.7f, 1, palette::chosen, 5);
+    progress.ring = AddFloatingRing(node, 2.75f, 1.1f, palette::navy, 6);
     return progress;
 }
 

@@ -1,0 +1,170 @@
+#include "drive/bot/Bot.h"
+#include "game/ui/InterfaceTest.h"
+#include "game/ui/hud/TopPanelController.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class InfiniteWave : public InterfaceTest {
+protected:
+    InfiniteWave() { Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})"); }
+
+    /// With a player who neither shoots nor dies.
+    void Begin(const ChapterProgress& progress) {
+        PutProgress(progress);
+        Put(PlayerPreferences::IS_FIRST_GAME, 1);
+        LaunchIntoRun();
+        Gui().ClosePopups();
+        Hero().attacker->SetEnabled(false);
+        HeroBar().SetMaxHp(1e9f);
+    }
+
+    static int Passed() { return ToInt(Waves().GetInfiniteWavePassedSeconds()); }
+    static std::string Timer() { return Gui().topPanelController->timerText->Text(); }
+
+    /// Removes what has come since the last look.
+    static std::vector<Ref<CharActor>> ClearField() {
+        for (const Ref<CharActor>& actor : Gameplay().enemies) Destroy(actor->node());
+        return std::exchange(Gameplay().enemies, {});
+    }
+
+    /// Notes, with its second, each thing that the schedule starts.
+    void Watch() {
+        const WaveController& waves = Waves();
+        const std::pair<std::string, bool> states[] = {
+            {"elites", waves.isParagonForced},
+            {"break", waves.isBreakActive},
+            {"boss", waves.isBossEnemyPauseStarted},
+            {"super", waves.forcedSuperParagonCount > 0},
+            {"bandits", IsTextVisible("BANDITS INCOMING!")},
+        };
+        for (const auto& [name, isOn] : states) {
+            if (isOn && !running[name]) seen.push_back(fmt::format("{} {}", name, Passed()));
+            running[name] = isOn;
+        }
+    }
+
+    std::vector<std::string> Interstitials() const {
+        std::vector<std::string> placements;
+        for (const Json& report : Reports("interstitial")) placements.push_back(report["placement"]);
+        return placements;
+    }
+
+    std::vector<std::string> seen;
+    std::map<std::string, bool> running;
+};
+
+const std::vector<std::string> firstChapter{"elites 90",  "super 120", "break 126",   "bandits 180",
+                                            "elites 240", "break 276", "bandits 300", "boss 330"};
+
+TEST_F(InfiniteWave, TheFirstChapterKeepsItsScheduleAndIsWonAfterSevenMinutes) {
+    Begin({});
+    EXPECT_TRUE(IsTextVisible("Survive 7 Minutes!"));
+    EXPECT_EQ(Waves().GetTotalInfiniteEnemyCount(), 945);
+
+    std::map<int, int> arrivals, elites;
+    std::vector<std::string> specials;
+    for (int frame = 0; Gameplay().IsInGame() && frame < 421 * 60; ++frame) {
+        RunFrames(1);
+        if (frame % 6 == 0 || Waves().forcedSuperParagonCount > 0) Watch();
+        for (const Ref<CharActor>& actor : ClearField()) {
+            ++arrivals[Passed()];
+            elites[Passed()] += actor->enemy->isParagon;
+            if (actor->enemy->isSuperParagon) specials.emplace_back("super");
+            if (actor->isInGameBoss()) specials.push_back(actor->node().name);
+        }
+    }
+    EXPECT_EQ(seen, firstChapter);
+    EXPECT_THAT(specials, ElementsAre("super", "Behemoth"));
+
+    const auto sum = [](const std::map<int, int>& counts, int from, int to) {
+        int total = 0;
+        for (const auto& [second, count] : counts) total += second >= from && second < to ? count : 0;
+        return total;
+    };
+    // From, to, and how many come in between.
+    const int spans[][3] = {{10, 20, 10},   {40, 50, 15},  {70, 80, 20},  {128, 135, 0},
+                            {140, 150, 30}, {278, 285, 0}, {332, 359, 0}, {365, 375, 30}};
+    for (const auto& [from, to, count] : spans) EXPECT_NEAR(sum(arrivals, from, to), count, count / 10) << from;
+    EXPECT_NEAR(sum(elites, 0, 119), 15 * 2, 2);
+
+    EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
+    EXPECT_EQ(Timer(), "00:00");
+    EXPECT_EQ(Passed(), 420);
+    EXPECT_EQ(SavedProgress().level, 10);
+}
+
+TEST_F(InfiniteWave, AResumedChapterSkipsWhatIsPastAndAnnouncesItsInterstitials) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true, "infiniteWaveFsInterval": 150},
+                  "AdConfig": {"fsFirstInstallProtectionMinutes": -1}})");
+    Begin({.chapter = 2, .level = 11});
+    EXPECT_EQ(Waves().GetTotalInfiniteEnemyCount(), 1755);
+    EXPECT_EQ(Timer(), "07:59");
+    EXPECT_TRUE(Waves().isWallsJustRepaired);
+
+    std::string boss;
+    bool wasAdAnnounced = false;
+    game.RunUntil(125, [&] {
+        Watch();
+        wasAdAnnounced |= IsTextVisible("A very short ad in 3...");
+        for (const Ref<CharActor>& actor : ClearField()) boss = actor->isInGameBoss() ? actor->node().name : boss;
+        return Passed() > 362;
+    });
+    EXPECT_THAT(seen, ElementsAre("break 270", "super 300", "bandits 300", "boss 360"));
+    EXPECT_EQ(boss, "Plaguebringer");
+    EXPECT_TRUE(wasAdAnnounced);
+    EXPECT_THAT(Interstitials(), ElementsAre("Infinite_Wave_Mid_Game"));
+    EXPECT_EQ(SavedProgress().level, 16);
+}
+
+TEST_F(InfiniteWave, TheTimerWaitsForAReviveAndTheLossCountsOnceTowardsAds) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true},
+                  "AdConfig": {"fsFirstInstallProtectionMinutes": -1}})");
+    Begin({.level = 3});
+    Gameplay().Lose(false, false);
+    const int diedAt = Passed();
+    RunSeconds(5);
+    EXPECT_EQ(Passed(), diedAt);
+    EXPECT_EQ(SavedProgress().level, 1);
+
+    TapNode("ReviveButton");
+    RunSeconds(30);
+    EXPECT_NEAR(Passed(), diedAt + 30, 1);
+    EXPECT_EQ(SavedProgress().level, 3);
+    EXPECT_GT(Waves().spawnCount, 40);
+
+    Gameplay().Lose(false, false);
+    ASSERT_TRUE(game.RunUntil(15, [] { return IsTextVisible("Continue"); }));
+    EXPECT_TRUE(IsTextVisible("Time Survived:"));
+    EXPECT_TRUE(IsTextVisible("01:5"));
+    RunSeconds(1);
+    Tap("Continue");
+    RunSeconds(1);
+    EXPECT_THAT(Interstitials(), ElementsAre("Wave_Failed"));
+}
+
+TEST_F(InfiniteWave, NoTimeHasPassedBeforeTheFirstGamesButtonIsTapped) {
+    LaunchIntoRun();
+    RunSeconds(3);
+    EXPECT_EQ(Passed(), 0);
+    EXPECT_THAT(Gameplay().enemies, IsEmpty());
+    TapNode("StartWaveButton");
+    RunFrames(5);
+    EXPECT_TRUE(IsTextVisible("06:59"));
+}
+
+TEST_F(InfiniteWave, TheBotOutlastsTheFirstChapter) {
+    if (!IsLongRun()) GTEST_SKIP() << "only in a long run";
+    game.settings.config = LoadRemoteConfig(files::ProgramFolder() / "config/infinite.json");
+    Launch();
+    Engine::Current().On(Phase::Effects, [this] {
+        if (Gameplay().IsInGame()) Watch();
+    });
+    ASSERT_TRUE(Bot(game, fingers).Play(900, Bot::Goal::Run));
+    EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
+    EXPECT_EQ(seen, firstChapter);
+}
+
+}  // namespace
