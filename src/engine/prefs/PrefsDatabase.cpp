@@ -46,7 +46,8 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Mode mode) : con
 }
 
 void PrefsDatabase::UseWriteAheadLog() {
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Emptying the log waits for the disk, which can cost a frame, so it may first grow to 16 MB.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 4000");
 }
 
 void PrefsDatabase::CheckIntegrity() {
@@ -65,7 +66,9 @@ PrefValues PrefsDatabase::ReadAll() {
 void PrefsDatabase::Write(const PrefValues& values, const PrefKeys& keys) {
     try {
         Execute("BEGIN");
-        const Statement insert = Prepare("INSERT OR REPLACE INTO prefs VALUES (?, ?)");
+        // Updating a row in place leaves the index alone: it logs less than half the pages of replacing it.
+        const Statement insert =
+            Prepare("INSERT INTO prefs VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
         for (const std::string& key : keys) {
             Check(Bind(insert.get(), 1, key));
             std::visit([&](const auto& value) { Check(Bind(insert.get(), 2, value)); }, values.at(key));

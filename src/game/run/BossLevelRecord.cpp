@@ -27,15 +27,16 @@ void SetBossHpPercentage(int bossLevel, float share) {
 }
 
 float GetBossHpPercentage(int bossLevel) {
-    return Service<Prefs>().GetFloat(HpKey(bossLevel), 1);
+    const float share = Service<Prefs>().GetFloat(HpKey(bossLevel), 1);
+    return share >= 0 && share <= 1 ? share : 1;
 }
 
 void NoteStart(int bossLevel) {
-    Service<Prefs>().SetString(StartKey(bossLevel), DateTime::UtcNow().ToStoredText());
+    Service<Prefs>().SetDate(StartKey(bossLevel), DateTime::UtcNow());
 }
 
 std::optional<int> GetCooldownSeconds(const BossLevel& boss) {
-    const auto lastStart = DateTime::FromStoredText(Service<Prefs>().GetString(StartKey(boss.bossLevel), ""));
+    const auto lastStart = Service<Prefs>().GetDate(StartKey(boss.bossLevel));
     if (!lastStart) return std::nullopt;
     const double left = boss.unlockTime * secondsPerHour - (DateTime::UtcNow() - *lastStart).TotalSeconds();
     if (left <= 0) return std::nullopt;

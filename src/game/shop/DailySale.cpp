@@ -28,20 +28,19 @@ std::optional<CurrencyAmount> ReadCurrency(std::string_view text) {
     return isSold && offer.amount > 0 ? std::optional(offer) : std::nullopt;
 }
 
-std::optional<DailySale> ReadSale() {
-    auto& prefs = Service<Prefs>();
-    const ShopItemPtr item = ReadItem(prefs.GetString(BestAdManager::saleItemKey));
-    const std::optional<CurrencyAmount> currency = ReadCurrency(prefs.GetString(BestAdManager::saleCurrencyKey));
-    if (!item || !currency) return std::nullopt;
-    return DailySale{item, *currency};
-}
-
 }  // namespace
 
 DailySale DailySale::Load() {
-    if (const std::optional<DailySale> sale = ReadSale()) return *sale;
-    RootManager::adManager->SetDailySaleItems();
-    return ReadSale().value();
+    auto& prefs = Service<Prefs>();
+    constexpr auto itemKey = BestAdManager::saleItemKey, currencyKey = BestAdManager::saleCurrencyKey;
+    const std::string item = prefs.GetString(itemKey), currency = prefs.GetString(currencyKey);
+    if (!ReadItem(item) || !ReadCurrency(currency)) {
+        RootManager::adManager->SetDailySaleItems();
+        // That rolls both offers, but one that was sound stands.
+        if (ReadItem(item)) prefs.SetString(itemKey, item);
+        if (ReadCurrency(currency)) prefs.SetString(currencyKey, currency);
+    }
+    return {ReadItem(prefs.GetString(itemKey)), ReadCurrency(prefs.GetString(currencyKey)).value()};
 }
 
 CurrencyAmount DailySale::ItemPrice() const {

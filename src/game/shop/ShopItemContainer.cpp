@@ -112,7 +112,7 @@ std::optional<DailyRvType> ShopItemContainer::DailyCounter() const {
 
 void ShopItemContainer::ReadAttempts() {
     const std::optional<DailyRvType> counter = DailyCounter();
-    attemptsLeft = counter ? std::max(RootManager::adManager->GetDailyRvLeftAmount(*counter), 0) : unlimited;
+    attemptsLeft = counter ? RootManager::adManager->GetDailyRvLeftAmount(*counter) : unlimited;
     ShowAttempts();
 }
 

@@ -8,6 +8,7 @@
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/run/FloatingText.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/GUIManager.h"
 #include "support/GameTest.h"
@@ -30,6 +31,14 @@ protected:
     static GUIManager& Ui() { return *RootManager::uiManager; }
 
     Json SavedJson(std::string_view key) { return Json::parse(Saved<std::string>(key)); }
+
+    static std::vector<std::string> TextsOverPlayer() {
+        std::vector<std::string> texts;
+        for (const auto& text : Gameplay().player->node().FindAllInChildren<FloatingText>()) {
+            texts.push_back(text->label->Text());
+        }
+        return texts;
+    }
 
     void WaitForPlayer() {
         ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));

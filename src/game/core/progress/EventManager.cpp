@@ -39,10 +39,6 @@ AnalyticsHelper::ItemKind KindOf(CurrencyType currencyType) {
     }
 }
 
-bool IsFirstPlayThrough() {
-    return RootManager::levelManager->currentDifficulty <= 1;
-}
-
 /// How the player's weapon measures up to the chapter's enemies.
 std::string DifficultyText() {
     constexpr float matchingDpsInFirstChapter = 60;
@@ -88,11 +84,11 @@ void EventManager::OnWaveStart() const {
 }
 
 void EventManager::OnWaveEnd() const {
-    if (IsFirstPlayThrough()) AnalyticsHelper::OnGameFinished(true, 1);
+    AnalyticsHelper::OnGameFinished(true, 1);
 }
 
 void EventManager::ChapterCompleted() const {
-    if (!IsFirstPlayThrough()) return;
+    if (RootManager::levelManager->currentDifficulty > 1) return;
     using enum TolmoEventType;
     const EventParameters totals{
         {"TotalTalentLevel", PlayerPreferences::Instance().playerData.talentLevel},

@@ -41,11 +41,11 @@ std::string RollSaleCurrency() {
 }  // namespace
 
 int BestAdManager::GetDailyRvLeftAmount(DailyRvType dailyRvType) const {
-    return Service<Prefs>().GetInt(KeyOf(dailyRvType), MAX_DAILY_RV_COUNT);
+    return std::clamp(Service<Prefs>().GetInt(KeyOf(dailyRvType), MAX_DAILY_RV_COUNT), 0, MAX_DAILY_RV_COUNT);
 }
 
 void BestAdManager::DailyRvUsed(DailyRvType dailyRvType) {
-    Service<Prefs>().SetInt(KeyOf(dailyRvType), std::max(GetDailyRvLeftAmount(dailyRvType), 1) - 1);
+    Service<Prefs>().SetInt(KeyOf(dailyRvType), std::max(0, GetDailyRvLeftAmount(dailyRvType) - 1));
 }
 
 void BestAdManager::ResetDailyRvGiftsIfCan() {

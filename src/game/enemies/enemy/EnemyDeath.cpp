@@ -7,6 +7,7 @@
 #include "game/combat/HPBarController.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/core/economy/Saturating.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/core/services/AudioManager.h"
@@ -46,7 +47,8 @@ void Enemy::CreditKill() const {
     RootManager::questManager->ActionPerformed(QuestType::KillEnemy);
     if (isSuperParagon) RootManager::questManager->ActionPerformed(QuestType::KillSuperElite);
     const float hpForOne = GameplayManager::isInfiniteWaveActive() ? infiniteWaveHpPerXp : hpPerXp;
-    RootManager::talentManager->collectedXp += static_cast<int>(maxHp / hpForOne);
+    int& xp = RootManager::talentManager->collectedXp;
+    xp = AddToAmount(xp, ToInt(maxHp / hpForOne));
 }
 
 void Enemy::StopFighting() {

@@ -1,4 +1,5 @@
 #include "game/core/CoreTest.h"
+#include "game/run/upgrades/UpgradeUIController.h"
 
 using enum CurrencyType;
 using testing::ElementsAre;
@@ -63,6 +64,22 @@ TEST_F(CurrencyTest, AResourcePickupCountsOnlyInALiveRunAndWithItsBonus) {
     Talents().resourceGainBonus = infinity;
     Wallet().GainCurrencyInGame(ChapterResource, 20);
     EXPECT_EQ(Wallet().GetCurrency(ChapterResource), 25);
+}
+
+TEST_F(CurrencyTest, IncomeRaisesTheCreditButNotTheTextOrTheMissions) {
+    Launch();
+    WaitForPlayer();
+    Gameplay().gameState = GameState::InGame;
+    Gameplay().isWaveActive = true;
+    Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::Income);
+    Talents().resourceGainBonus = 0.25f;
+    Wallet().GainCurrencyInGame(ChapterResource, 20);
+    Wallet().GainCurrencyInGame(Gold, 10);
+
+    EXPECT_EQ(Wallet().GetCurrency(ChapterResource), 33);
+    EXPECT_EQ(Wallet().GetCurrency(Gold), 13);
+    EXPECT_EQ(Quests().questData->dailyQuests.at(6).progress, 10);
+    EXPECT_THAT(TextsOverPlayer(), ElementsAre(R"(+10 <sprite="coinimg" index=0>)"));
 }
 
 TEST_F(CurrencyTest, AGoldPickupAdvancesMissionsOnlyDuringAWave) {

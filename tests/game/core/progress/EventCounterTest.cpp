@@ -1,5 +1,6 @@
 #include "game/core/CoreTest.h"
 #include "game/run/LevelManager.h"
+#include "game/run/waves/WaveController.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ TEST_F(EventCounterTest, WavesAreReportedOnlyInAChaptersFirstPlayThrough) {
     Put("chapter_progress", R"({"chapter":3,"level":5})");
     Launch();
     WaitForPlayer();
+    Gameplay().waveController->enemyChapterHpMultiplier = Gameplay().player->WeaponDps() / 80;
     Events().OnWaveStart();
     Events().OnWaveEnd();
     RootManager::levelManager->currentDifficulty = 2;
@@ -40,6 +42,7 @@ TEST_F(EventCounterTest, WavesAreReportedOnlyInAChaptersFirstPlayThrough) {
 
     ASSERT_EQ(Reports("gameStarted").size(), 1u);
     EXPECT_EQ(Reports("gameStarted")[0]["level"], "45");
+    EXPECT_EQ(Reports("gameStarted")[0]["parameters"]["Difficulty"], "1.3");
     EXPECT_EQ(Reports("gameFinished").size(), 1u);
     EXPECT_TRUE(Reports("currencyTransaction").empty());
 }

@@ -1,4 +1,5 @@
 #include "game/core/CoreTest.h"
+#include "game/menus/FeatureDisplay.h"
 
 namespace {
 
@@ -28,6 +29,23 @@ TEST_F(TalentTest, AWavesExperienceCountsDoubleAndClimbsTheCurve) {
     EXPECT_EQ(EndWaveWith(100), std::pair(63, 0));
     EXPECT_EQ(Talents().GetPlayerTitle(), "Apex");
     RunSeconds(1);
+}
+
+TEST_F(TalentTest, SeveralLevelsAtOnceAreAnnouncedOnceAndAMomentLater) {
+    Launch();
+    WaitForPlayer();
+    EndWaveWith(2700);
+    RunSeconds(0.3);
+    EXPECT_THAT(TextsOverPlayer(), testing::ElementsAre("+ 5400 XP"));
+    EXPECT_FALSE(FindInScene<FeatureDisplay>());
+
+    RunSeconds(0.2);
+    EXPECT_THAT(TextsOverPlayer(), testing::ElementsAre("+ 5400 XP", "Leveled Up!"));
+    RunSeconds(3);
+    ASSERT_TRUE(FindInScene<FeatureDisplay>());
+    const FeatureDisplay& display = *FindInScene<FeatureDisplay>();
+    EXPECT_EQ(display.title->Text(), "Level Up!");
+    EXPECT_EQ(display.unlocked->Text(), "You are now level 3.");
 }
 
 TEST_F(TalentTest, TheInfiniteWaveKeepsItsExperienceUntilAWaveStarts) {

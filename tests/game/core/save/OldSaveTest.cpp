@@ -1,6 +1,10 @@
 #include "engine/assets/AssetLibrary.h"
 #include "engine/prefs/Record.h"
 #include "game/core/CoreTest.h"
+#include "game/core/publishing/BestAdManager.h"
+#include "game/menus/FooterController.h"
+#include "game/run/BossLevelRecord.h"
+#include "game/shop/chest/UnopenedChests.h"
 
 namespace {
 
@@ -42,8 +46,32 @@ protected:
         for (const auto& [key, value] : save) Put(key, value);
     }
 
+    /// The played save after a launch has added every other kind of key that the game writes.
+    PrefValues SaveWithEveryKey() {
+        Install(played);
+        Launch();
+        RunSeconds(1);
+        for (TolmoEventType type : EnumValues<TolmoEventType>()) Events().EventPerformed(type);
+        for (CurrencyType type : EnumValues<CurrencyType>()) Events().CurrencyEventPerformed(type, 1);
+        BossLevelRecord::SetBossHpPercentage(1, 0.5f);
+        BossLevelRecord::NoteStart(1);
+        UnopenedChests().Save();
+        const PrefValues save = Service<Prefs>().All();
+        for (const char* key : {"Game_Options", "FeatureProgress", "is_boss_unlocked"}) {
+            EXPECT_TRUE(save.contains(key)) << key;
+        }
+        return save;
+    }
+
     /// Writes the records back from memory, so that the store shows what was understood of them.
     void UseEverythingAndQuit() {
+        for (MenuTab tab : EnumValues<MenuTab>()) {
+            Ui().footer->SelectNavigationTab(tab, true);
+            RunFrames(2);
+        }
+        EXPECT_THAT(BossLevelRecord::GetBossHpPercentage(1), testing::AnyOf(0.5f, 1.0f));
+        BossLevelRecord::IsBossPlayable(Ui().GetBossLevel(1));
+        EXPECT_THAT(RootManager::adManager->GetDailyRvLeftAmount(DailyRvType::Chest), testing::AnyOf(0, 4, 5));
         Save().SavePlayerData();
         Save().SaveChapterProgress();
         Save().SaveUltimateSkillsData();
@@ -54,9 +82,9 @@ protected:
         game.Quit();
     }
 
-    /// One launch with these values in place of the sound ones. The other keys must come out as after a sound launch.
-    void ExpectSurvived(const PrefValues& damaged, const PrefValues& soundOutcome) {
-        Install(played);
+    /// One launch with these values in place of the sound ones. The other keys must come out unchanged.
+    void ExpectSurvived(const PrefValues& damaged, const PrefValues& sound) {
+        Install(sound);
         Install(damaged);
         Launch();
         UseEverythingAndQuit();
@@ -64,7 +92,9 @@ protected:
         // Without their date, missions and gifts are rightly dealt anew.
         const bool hasNewMissions = damaged.contains("MISSIONS_DAILY_DATE") || damaged.contains("MISSIONS_WEEKLY_DATE");
         const bool hasNewGifts = damaged.contains("dailyRvGiftResetDay");
-        for (const auto& [key, value] : soundOutcome) {
+        for (const auto& [key, value] : sound) {
+            // It lists the tabs' instance numbers, which differ in every launch.
+            if (key == "FeatureProgress") continue;
             const bool isDealtAnew = key == "MISSIONS" ? hasNewMissions : key.starts_with("dailyRvGift") && hasNewGifts;
             if (!damaged.contains(key) && !isDealtAnew) EXPECT_EQ(game.Get(key), value) << key;
         }
@@ -99,11 +129,7 @@ TEST_F(OldSaveTest, TheManagersPickUpAPlayedSave) {
 }
 
 TEST_F(OldSaveTest, DamageUnderAnyKeyIsSurvivedAndSparesTheOthers) {
-    Install(played);
-    Launch();
-    UseEverythingAndQuit();
-    PrefValues soundOutcome;
-    for (const auto& [key, value] : played) soundOutcome[key] = game.Get(key).value();
+    const PrefValues sound = SaveWithEveryKey();
 
     // Every key gets every kind of damage, with a third of the keys hit in each launch.
     constexpr int groups = 3;
@@ -112,10 +138,10 @@ TEST_F(OldSaveTest, DamageUnderAnyKeyIsSurvivedAndSparesTheOthers) {
             SCOPED_TRACE(fmt::format("{} in group {}", EnumName(damage), group));
             PrefValues damaged;
             int index = 0;
-            for (const auto& [key, value] : played) {
+            for (const auto& [key, value] : sound) {
                 if (index++ % groups == group) damaged[key] = Damaged(value, damage);
             }
-            ExpectSurvived(damaged, soundOutcome);
+            ExpectSurvived(damaged, sound);
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/prefs/PrefsDatabase.h"
 #include "game/core/CoreTest.h"
 
 using enum ItemType;
@@ -40,6 +41,29 @@ TEST_F(SaveTest, ANewSaveHasExactlyTheseFieldsAndKeepsThem) {
         game.Quit();
         for (const auto& [key, text] : expected) EXPECT_EQ(Saved<std::string>(key), text);
         EXPECT_FALSE(game.Get("dynamic_hardness"));
+    }
+}
+
+TEST_F(SaveTest, AFirstLaunchWritesExactlyTheseKeysAndASecondChangesNone) {
+    const auto playBriefly = [this] {
+        Restart();
+        RunSeconds(1);
+        game.Quit();
+        return PrefsDatabase(game.settings.dataFolder / "save.db", PrefsDatabase::Mode::OpenExisting).ReadAll();
+    };
+    const PrefValues first = playBriefly();
+    std::vector<std::string> keys;
+    for (const auto& entry : first) keys.push_back(entry.first);
+    EXPECT_THAT(keys, testing::UnorderedElementsAre(
+                          "chapter_progress", "is_first_game", "last_energy_timer_start_time", "Game_Options",
+                          "MISSIONS", "MISSIONS_DAILY_DATE", "MISSIONS_WEEKLY_DATE", "OVERALL_REWARD_QUEST_AMOUNT",
+                          "dailyRvGiftResetDay", "dailyRvGift_Chest", "dailyRvGift_Gold", "dailyRvGift_PremiumCurrency",
+                          "dailyRvGift_Energy", "dailyRvGift_WeaponEssence", "dailyRvGift_SaleItem",
+                          "dailyRvGift_SaleCurrency", "dailyRvGift_saleItemJson", "dailyRvGift_saleCurrencyString",
+                          "totalPlaytimeAmount", "FeatureProgress"));
+    for (const auto& [key, value] : playBriefly()) {
+        // It lists the tabs' instance numbers, which differ in every launch.
+        if (key != "FeatureProgress") EXPECT_EQ(value, first.at(key)) << key;
     }
 }
 
