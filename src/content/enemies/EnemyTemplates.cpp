@@ -78,9 +78,9 @@ void BuildZombieTrail(Node& root) {
     trail.endColor = colors::white.WithAlpha(0);
 }
 
-/// Fully grown, on a rusher of its usual size, the strip is as long as the longest rush.
+/// Fully grown, the strip is as long as the longest rush.
 void BuildRushStrip(Node& root) {
-    constexpr Vec2 size{1.6f, 4.9f};
+    constexpr Vec2 size{2, 6.15f};
     const auto addLayer = [&](std::string name, Color color, int order) -> SpriteRenderer& {
         Node& node = root.AddChild(std::move(name), {0, 0, size.y / 2});
         node.SetLocalEuler({90, 0, 0});

@@ -71,6 +71,8 @@ void BuildOptions(Node& root) {
     auto& options = root.Add<OptionsController>();
     const auto popup = kit::Popup(root, "Options", {.size = panelSize, .hasClose = false});
     options.bg = popup.backdrop.image;
+    // The title of the pause stands right over the run's top panel.
+    options.bg->SetAlpha(0.93f);
     options.background = popup.backdrop.button;
     options.background->Bind(options, &OptionsController::DoneButtonOnClick);
     options.container = popup.panel.frame.node();

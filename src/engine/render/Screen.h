@@ -21,8 +21,8 @@ public:
     /// The most pixels across with which the world is drawn; high quality then doubles them. With 0 the world is drawn
     /// at the screen's size, as the interface always is.
     int renderWidth = 0;
-    /// Low has only discs for shadows and no antialiasing; High has finer shadows and more pixels than Medium.
-    GraphicsQuality quality = GraphicsQuality::High;
+    /// Low has only discs for shadows and no antialiasing; High adds the shadows of clouds, and more pixels.
+    GraphicsQuality quality = GraphicsQuality::Medium;
 
     float Aspect() const { return size.x / size.y; }
     Rect SafeArea() const { return {{safeInsetLeft, safeInsetBottom}, size - Vec2(safeInsetRight, safeInsetTop)}; }

@@ -103,6 +103,23 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnGroundAlone) {
     EXPECT_THAT(ColorAt(Shoot(), shaded), LooksLike(paint * sun.color));
 }
 
+TEST_F(RendererTest, CloudsShadePartOfTheGroundAtHighQualityOnly) {
+    cube.SetLocalScale({20, 0.01f, 20});
+    material.isGround = true;
+    const auto shadedShare = [&] {
+        const Picture picture = Shoot();
+        constexpr int step = 20;
+        float shaded = 0;
+        for (int y = 0; y < picture.height; y += step) {
+            for (int x = 0; x < picture.width; x += step) shaded += picture.At(x, y).r < paint.r * 0.9f;
+        }
+        return shaded * step * step / static_cast<float>(picture.width * picture.height);
+    };
+    EXPECT_EQ(shadedShare(), 0);
+    Service<Screen>().quality = GraphicsQuality::High;
+    EXPECT_NEAR(shadedShare(), 0.35f, 0.25f);
+}
+
 TEST_F(RendererTest, ModelsInTheScreenPassIgnoreTheWorldsDepthAndAreClipped) {
     Node& preview = CreateNode("Preview", {300, 400, 500});
     preview.SetLayer(Layer::Preview);

@@ -19,6 +19,18 @@ TEST_F(SpecialAttackTest, ARusherShowsItsPathThenDashesPastItsMark) {
     EXPECT_NEAR(SecondsUntil([&] { return !rusher.isCustomAttackOnCd; }), 4, 0.05f);
 }
 
+TEST_F(SpecialAttackTest, TheStripShowsTheReachWhateverTheRushersSize) {
+    for (const bool isSuperElite : {false, true}) {
+        Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+        rusher.isSuperParagon = isSuperElite;
+        SecondsUntil([&] { return rusher.isCustomAttackInProgress; });
+        Node& strip = *rusher.dangerIndicator;
+        SecondsUntil([&] { return !strip.IsActive(); });
+        EXPECT_NEAR(2 * Distance(strip.Position(), strip.Child(0).Position()), 6 + 2, 0.1f);
+        rusher.Die(false);
+    }
+}
+
 TEST_F(SpecialAttackTest, ARushHurtsWhoeverStaysInItsPath) {
     Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
     const float damage = NextDamage();

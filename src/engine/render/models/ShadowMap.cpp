@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ constexpr float farthestShadow = 80;
 constexpr float areaStep = 8;
 constexpr float discSpread = 0.72f;
 constexpr float discFadeHeight = 1.5f;
+/// Of a model's shadow.
+constexpr float cloudDarkness = 0.55f;
+constexpr float cloudCycleSeconds = 600;
 
 Rect VisibleGround(const View& view) {
     const Mat4 toWorld = glm::inverse(view.viewProjection);
@@ -61,7 +65,8 @@ void ShadowMap::AddDisc(const Bounds& bounds, const Mat4& matrix) {
 
 void ShadowMap::Draw(ModelBatches& models, const View& view, Vec3 toSun, GraphicsQuality quality) {
     const int side = mapSideByQuality.at(static_cast<std::size_t>(quality));
-    const Rect area = Steadied(VisibleGround(view), side);
+    area = Steadied(VisibleGround(view), side);
+    hasClouds = quality == GraphicsQuality::High;
     toMap = AlongLight(area, toSun);
     blur = blurRadius / area.Size();
 
@@ -88,4 +93,7 @@ void ShadowMap::Apply(Shader& shader) const {
     shader.Set("shadowMap", *map);
     shader.Set("toMap", toMap);
     shader.Set("shadowBlur", blur);
+    shader.Set("shadowArea", Vec4(area.Center(), area.Size() / 2.0f));
+    const float drift = glm::radians(360.0f) * Repeat(Time::Now() / cloudCycleSeconds, 1);
+    shader.Set("clouds", Vec2(hasClouds ? cloudDarkness : 0, drift));
 }

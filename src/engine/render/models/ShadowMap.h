@@ -33,5 +33,7 @@ private:
     RenderTarget target;
     const Texture* map = nullptr;
     Mat4 toMap{1};
+    Rect area;
     Vec2 blur;
+    bool hasClouds = false;
 };

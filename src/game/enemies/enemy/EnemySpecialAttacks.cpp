@@ -126,8 +126,11 @@ void Enemy::AttackRusher() {
     const Vec3 rushPoint = Gameplay().grid->Map().IsWayClear(ToGround(mark), ToGround(beyond)) ? beyond : mark;
 
     Node& strip = *dangerIndicator;
+    // A larger body rushes no farther.
+    const float meter = 1 / node().LocalScale().z;
+    strip.SetLocalScale(meter);
     strip.SetActive(true);
-    tween::Scale(strip, tween::Axis::Z, rush::stripLength, windUpSeconds)
+    tween::Scale(strip, tween::Axis::Z, rush::stripLength * meter, windUpSeconds)
         .From(0)
         .Eased(Ease::Linear)
         .OnComplete([&strip] { strip.SetActive(false); });
