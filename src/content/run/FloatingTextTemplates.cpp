@@ -24,8 +24,8 @@ void BuildFloatText(Node& root) {
 
 void BuildLootText(Node& root) {
     AddText(root, 0);
-    auto& icon = root.AddChild("Icon", {0, 2.2f, 0}).Add<SpriteRenderer>();
-    icon.size = Vec2(2);
+    auto& icon = root.AddChild("Icon").Add<SpriteRenderer>();
+    icon.size = Vec2(1.6f);
     icon.facesCamera = true;
     icon.depth = WorldDepth::OnTop;
     icon.order = aboveBars;

@@ -12,6 +12,7 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     tween::Kill(node());
     tween::Kill(label);
     tween::Kill(*this);
+    line.reset();
     label->SetText(text);
     label->SetFontSize(fontSize * unitsPerPoint);
     label->SetColor(colors::white);
@@ -24,6 +25,18 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     });
 }
 
+void FloatingText::SetIcon(Sprite sprite) {
+    icon->sprite = sprite;
+    PlaceIcon();
+}
+
+void FloatingText::PlaceIcon() {
+    if (!icon) return;
+    // The two are centered as one.
+    label->node().SetLocalPosition(axis::right * (icon->size.x / 2));
+    icon->node().SetLocalPosition(axis::right * label->Extent().min.x);
+}
+
 void FloatingText::TintTo(Color color, float seconds) {
     // The alpha belongs to the fades.
     tween::Value(label, label->GetColor(), color, seconds,
@@ -31,7 +44,10 @@ void FloatingText::TintTo(Color color, float seconds) {
 }
 
 void FloatingText::GrowBy(float factor, float seconds) {
-    tween::Property(label, &WorldText::FontSize, &WorldText::SetFontSize, label->FontSize() * factor, seconds);
+    tween::Value(label, label->FontSize(), label->FontSize() * factor, seconds, [this](float size) {
+        label->SetFontSize(size);
+        PlaceIcon();
+    });
 }
 
 void FloatingText::SetAlpha(float alpha) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -13,12 +14,19 @@ public:
     Ref<SpriteRenderer> icon;
     /// Canvas units for each point of the game's font sizes.
     float unitsPerPoint = 1;
+    /// Which line it holds among the texts at the player, from the top.
+    std::optional<int> line;
 
     /// Starts over in white; `onFadedOut` may be empty.
     void Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut = {});
+    /// In front of the text that is shown.
+    void SetIcon(Sprite sprite);
     void TintTo(Color color, float seconds);
     void GrowBy(float factor, float seconds);
 
     float Alpha() const { return label->Alpha(); }
     void SetAlpha(float alpha);
+
+private:
+    void PlaceIcon();
 };

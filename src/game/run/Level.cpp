@@ -33,7 +33,6 @@ void Level::OnCreate() {
 }
 
 void Level::OnFirstFrame() {
-    RootManager::weatherManager->SetLevelMood({weather}, dayTime);
     SetPlayerSkin();
 }
 

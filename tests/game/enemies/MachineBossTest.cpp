@@ -4,6 +4,7 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/combat/projectiles/Bullet.h"
 #include "game/combat/projectiles/Laser.h"
+#include "game/core/services/AudioManager.h"
 #include "game/enemies/machines/DefenseSystemBossController.h"
 #include "game/enemies/machines/HeliBossController.h"
 #include "game/enemies/machines/TankBossController.h"
@@ -53,6 +54,15 @@ protected:
 
     float enteredAt = 0;
 };
+
+TEST_F(MachineBossTest, ItsEngineIsHeardUntilItsLevelIsLeft) {
+    const auto& engineSound = RootManager::audioManager->node().Get<AudioSource>();
+    Enter(tankLevel);
+    EXPECT_TRUE(engineSound.IsPlaying());
+    Levels().OnChapterEnd(false);
+    RunFrames(3);
+    EXPECT_FALSE(engineSound.IsPlaying());
+}
 
 TEST_F(MachineBossTest, TheTankShellsWhereThePlayerStood) {
     const auto& tank = Enter<TankBossController>(tankLevel);

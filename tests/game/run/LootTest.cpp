@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/text/WorldText.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/run/FloatingText.h"
 #include "game/run/loot/CoinMagnetController.h"
 #include "game/run/loot/CollectibleController.h"
 #include "game/run/loot/GroundInteractableController.h"
@@ -111,6 +112,21 @@ TEST_F(PickupTest, EveryItemCanBeShownAndGroundLootIsGivenOnce) {
     RunFrames(1);
     EXPECT_EQ(Gameplay().collectedItems->size(), 1);
     EXPECT_FALSE(loot.itemCarrier);
+}
+
+TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
+    const auto announce = [](int count) {
+        for (int i = 0; i < count; ++i) Gameplay().LootText("Vest", {}, {}, false, Rare);
+        std::set<float> heights;
+        for (const auto& text : Gameplay().world->FindAllInChildren<FloatingText>())
+            heights.insert(text->node().Position().y);
+        return heights;
+    };
+    Gameplay().FloatTextOnPlayer("Level UP!", {});
+    const auto first = announce(3);
+    EXPECT_EQ(first.size(), 4);
+    RunSeconds(2);
+    EXPECT_NEAR(*announce(1).begin(), *first.rbegin(), 0.1f) << "the top line is free again";
 }
 
 TEST_F(PickupTest, CollectiblesAreUsedOnceAWaveAndHealingOnlyWhenNeeded) {

@@ -81,6 +81,20 @@ TEST_F(Session, AReviveEndsAWaveThatWasFinishedMeanwhileAndBetweenWavesStartsNon
     EXPECT_EQ(Gameplay().upgradesEarned, 1);
 }
 
+TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndBackUntilTheRevive) {
+    LaunchIntoRun();
+    Waves().StartWave();
+    Waves().ForceEndWave();
+    Hero().actor->GetHit(500);
+    RunSeconds(6);
+    EXPECT_EQ(SavedProgress().hp, ChapterProgress::fullHp);
+    EXPECT_FALSE(IsStartButtonShown());
+
+    Gameplay().Revive();
+    RunFrames(2);
+    EXPECT_EQ(std::tuple(SavedProgress().level, SavedProgress().hp), std::tuple(2, 100));
+}
+
 TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
     PutProgress({.upgrades = NewSharedList<UpgradeType>({UpgradeType::Shield})});
     LaunchIntoRun();

@@ -1,5 +1,6 @@
 #include "engine/ui/controls/Button.h"
 #include "game/enemies/MeleeEnemy.h"
+#include "game/shop/offers/DoubleResourcesPopUpController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "game/ui/widgets/AdvancedUIFloatingTextController.h"
 #include "support/RunTest.h"
@@ -129,6 +130,18 @@ TEST_F(WaveTest, TheNextWaveWaitsForTheUpgradeChoice) {
     Waves().StartWave();
     RunUntilSpawned(1);
     EXPECT_EQ(Living().at(0), "Wolf1");
+}
+
+TEST_F(WaveTest, TheLabelNamesTheNextWaveOnceTheOfferOfDoubleResourcesIsClosed) {
+    Configure(R"({"GameplayConfig": {"doubleResourcesPopUpMinDisplayChapter": 1}})");
+    StartWave(3);
+    Waves().ForceEndWave();
+    Gameplay().upgradesEarned = 0;
+    const auto offer = [] { return Gui().node().FindInChildren<DoubleResourcesPopUpController>(); };
+    ASSERT_TRUE(game.RunUntil(5, offer));
+    Destroy(offer()->node());
+    RunSeconds(0.5);
+    EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 4/10");
 }
 
 TEST_F(WaveTest, TheCountdownRunsOnceAndCanBeStopped) {

@@ -51,6 +51,8 @@ void GameplayManager::CreateWorld(int chapter, std::optional<int> bossLevel) {
     levelSettings = world->Get<Level>();
     waveController = world->Add<WaveController>();
     CollectBase();
+    // Before anything in the level starts: it ends the last boss's sound, and must not end that of a new one.
+    RootManager::weatherManager->SetLevelMood({levelSettings->weather}, levelSettings->dayTime);
 
     grid->layout.center = levelSettings->playerSpot ? levelSettings->playerSpot->Position() + gridLead : Vec3(0);
     CallAfter(levelSettings, [level = levelSettings] { level->UpdatePathfindingGrid(); }, firstScanDelay);

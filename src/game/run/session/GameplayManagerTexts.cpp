@@ -5,13 +5,14 @@
 #include "game/run/CameraManager.h"
 #include "game/run/FloatingText.h"
 #include "game/run/GameplayManager.h"
-#include "game/shop/ShopManager.h"
+#include "game/run/loot/QualityGlow.h"
 
 namespace {
 
 constexpr float floatTextLifeSeconds = 0.8f;
 /// A longer attack range pulls the camera back, so texts grow with it.
 constexpr float usualAttackRange = 9;
+constexpr float lineHeight = 1.5f;
 
 constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
@@ -23,45 +24,52 @@ Vec3 Jitter() {
     return {x, CosmeticRng().Range(0.0f, 0.3f), 0};
 }
 
-std::optional<Color> LootColor(ItemQuality quality) {
-    const ShopManager& shop = *RootManager::shopManager;
-    switch (quality) {
-        case ItemQuality::Common: return std::nullopt;
-        case ItemQuality::Rare: return shop.rareColor;
-        case ItemQuality::Epic: return shop.epicColor;
-        case ItemQuality::Legendary: return shop.legendaryColor;
-        case ItemQuality::Unique: return shop.uniqueColor;
-    }
-    throw std::out_of_range("no such item quality");
+/// News at the player often comes together, and each piece needs a line of its own to be read.
+void MoveToFreeLine(FloatingText& text) {
+    const auto shown = Gameplay().world->FindAllInChildren<FloatingText>();
+    int line = 0;
+    while (std::ranges::any_of(shown, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
+    text.line = line;
+    const Vec3 down = -RootManager::cameraManager->mainCam->node().Up();
+    text.node().SetPosition(text.node().Position() + down * lineHeight * static_cast<float>(line));
+}
+
+FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
+    const GameplayManager& run = Gameplay();
+    Node& object = run.poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
+    const float range = std::max(usualAttackRange, run.player ? run.player->actor->GetAttackRange() : 0);
+    auto& floating = object.Get<FloatingText>();
+    floating.Show(text, range * style.fontSize / usualAttackRange, style.duration);
+    if (style.color) floating.TintTo(*style.color, style.duration / 4);
+    if (style.attachToParent) object.SetParent(style.attachToParent);
+    CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds);
+    return floating;
 }
 
 }  // namespace
 
 void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
-    Node& object = poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
-    const float range = std::max(usualAttackRange, player ? player->actor->GetAttackRange() : 0);
-    auto& floating = object.Get<FloatingText>();
-    floating.Show(text, range * style.fontSize / usualAttackRange, style.duration);
-    if (style.color) floating.TintTo(*style.color, style.duration / 4);
-    if (style.attachToParent) object.SetParent(style.attachToParent);
-    CallAfter(object, [this, &object] { poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds);
+    ShowFloatText(pos, text, style);
 }
 
 void GameplayManager::FloatTextOnPlayer(std::string_view text, FloatTextStyle style) {
     if (!player) return;
     style.attachToParent = &player->node();
-    FloatText(player->node().Position(), text, style);
+    FloatingText& floating = ShowFloatText(player->node().Position(), text, style);
+    // Scattered texts are those of pickups, which come by the dozen and would fill the screen with lines.
+    if (!style.isRandomOffset) MoveToFreeLine(floating);
 }
 
 void GameplayManager::LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset,
                                ItemQuality quality) {
-    const std::optional<Color> color = LootColor(quality);
+    const Color color = QualityGlow::Of(quality).labelColor;
     Node& object = poolController->Get("LootText", pos + lootTextOffset + (isRandomOffset ? Jitter() : Vec3(0)));
     auto& floating = object.Get<FloatingText>();
     floating.Show(fmt::format("+1   {} {}", EnumName(quality), itemName), lootFontSize, lootTextSeconds,
                   [this, &object] { poolController->JunkObject("LootText", object); });
-    floating.icon->sprite = icon;
-    if (color) floating.TintTo(*color, lootTextSeconds / 4);
+    MoveToFreeLine(floating);
+    floating.SetIcon(icon);
+    if (quality != ItemQuality::Common) floating.TintTo(color, lootTextSeconds / 4);
     if (quality >= ItemQuality::Legendary) {
         RootManager::cameraManager->CameraShake(3, 0.3f, 3, true);
         floating.GrowBy(criticalLootGrowth, lootTextSeconds / 4);

@@ -126,7 +126,9 @@ void WaveController::EndWave() {
 Routine WaveController::StartEndWaveFlow() {
     while (Gameplay().upgradeUi->isActive) co_await RealSeconds(upgradePollSeconds);
     co_await Seconds(secondsAfterUpgrade);
-    Start(Gameplay().OnWaveEnd());
+    // The run is saved next, and a dead player's would bring him back without hit points.
+    while (Gameplay().gameState == GameState::DeadStage) co_await NextFrame();
+    co_await Gameplay().OnWaveEnd();
     WaveBar().SetValue(0);
     AdjustCurrentWaveUI();
 }
