@@ -5,8 +5,8 @@
 #include "content/run/GameplayTemplates.h"
 #include "content/run/WeatherPresets.h"
 #include "content/ui/InterfaceRoot.h"
+#include "content/ultimates/UltimateTemplates.h"
 #include "engine/scene/Scene.h"
-#include "game/core/economy/ContentManager.h"
 #include "game/core/progress/EventManager.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
@@ -42,7 +42,7 @@ void BuildManagerHolder(Node& root) {
 
         Template("SubscriptionsManager", BuildSubscriptionsManager),
         Template("CurrencyManager", BuildCurrencyManager),
-        Template("ContentManager", BuildPlain<ContentManager>),
+        Template("ContentManager", BuildContentManager),
         Template("TalentManager", BuildPlain<TalentManager>),
         Template("QuestManager", BuildPlain<QuestManager>),
         Template("EventManager", BuildPlain<EventManager>),

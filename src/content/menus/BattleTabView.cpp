@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "content/ultimates/UltimateScreens.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
@@ -149,16 +150,6 @@ void AddMissionsButton(BattleTab& tab, Node& area) {
     tab.missionsButton = missions;
 }
 
-void AddUltimateButton(BattleTab& tab, Node& area) {
-    const Place place = at::BottomRight({112, 116}, {-30, 70});
-    const auto cast =
-        kit::Button(area, "", {.at = place, .name = "UltimateButton", .hue = Hue::Navy, .icon = "menu-ultimate"});
-    tab.inGameUltimateButton = cast.node().Add<UltimateButtonInGameController>();
-    tab.inGameUltimateButton->progressSlider =
-        kit::Bar(cast, {.at = at::Bottom({116, 26}, {0, -16}), .value = 0}).slider;
-    cast.node().SetActive(false);
-}
-
 }  // namespace
 
 void BuildBattleTab(Node& root) {
@@ -172,6 +163,6 @@ void BuildBattleTab(Node& root) {
     tab.rightBar = AddSideBar(area, "RightBar", 1);
     AddPiggyBank(tab);
     AddAutoLoot(tab);
-    AddUltimateButton(tab, area);
+    tab.inGameUltimateButton = AddUltimateButton(area);
     tab.dimBg = kit::Box(root, palette::well.WithAlpha(0), {.name = "Dimmer", .radius = 0});
 }

@@ -14,6 +14,7 @@
 #include "content/run/PropTemplates.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Widgets.h"
+#include "content/ultimates/UltimateTemplates.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/run/GameplayManager.h"
@@ -49,6 +50,7 @@ PrefabData AllTemplates() {
     AddWeaponTemplates(data);
     AddProjectileTemplates(data);
     AddFieldTemplates(data);
+    AddUltimateTemplates(data);
     AddEnemyTemplates(data);
     AddWaveBossTemplates(data);
     AddFloatingTextTemplates(data);

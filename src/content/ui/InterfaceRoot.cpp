@@ -9,7 +9,6 @@
 #include "content/menus/InventoryScreens.h"
 #include "content/menus/ItemTiles.h"
 #include "content/menus/Options.h"
-#include "content/menus/Unfinished.h"
 #include "content/menus/map/ChapterMap.h"
 #include "content/menus/weapons/WeaponScreens.h"
 #include "content/rewards/RewardScreens.h"
@@ -21,6 +20,7 @@
 #include "content/ui/ResultScreens.h"
 #include "content/ui/UpgradeChoice.h"
 #include "game/core/publishing/ShortAdController.h"
+#include "content/ultimates/UltimateScreens.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
@@ -69,7 +69,9 @@ void SetTemplates(GUIManager& ui) {
     ui.weaponSpecsPrefab = Template("WeaponSpecs", BuildWeaponSpecs);
     ui.rankUpPrefab = Template("WeaponRankUp", BuildWeaponRankUp);
     ui.salvageWeaponPrefab = Template("WeaponSalvage", BuildWeaponSalvage);
-    ui.ultimateShopPrefab = Template("UltimateShop", UnfinishedSubScreen("Ultimates", "menu-ultimate"));
+    ui.ultimateShopPrefab = Template("UltimateShop", BuildUltimateShop);
+    ui.ultimateInfoPopUpPrefab = Template("UltimateInfo", BuildUltimateInfoPopUp);
+    ui.ultiHelpPrefab = Template("UltimateHelp", BuildUltimateHelp);
     ui.dailyLoginPrefab = Template("DailyLogin", BuildDailyLogin);
     ui.missionsPanelPrefab = Template("Missions", BuildMissionsPanel);
     ui.plinkoBonusPrefab = Template("BallBoard", BuildBallBoard);

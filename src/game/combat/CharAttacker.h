@@ -14,6 +14,7 @@ class CharInputController;
 class CharInteractor;
 class Enemy;
 class HolySpearController;
+enum class PlayerUltiType;
 
 /// Chooses whom the player attacks, and runs the weapons that upgrades add. The weapons in its hands decide for
 /// themselves when to fire. On the player's root; its source files are in attacker/, one for each heading below.
@@ -51,6 +52,11 @@ public:
     void Throw(WeaponType throwableWeapon, CharActor& target);
     void CreateHomingArrow();
     void CreateHolySpear();
+
+    // Ultimates
+
+    /// Checks neither the charge nor the state of the run. What it leaves in the world goes on by itself.
+    void ApplyPlayerUlti(PlayerUltiType ultiType);
 
     // Pushes
 

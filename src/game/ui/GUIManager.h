@@ -104,6 +104,7 @@ public:
     Template weaponSpecsPrefab, rankUpPrefab, salvageWeaponPrefab, chestContainsPopUpPrefab;
     Template worldSelectionUiPrefab, bossSelectionUiPrefab, bossUiPrefab;
     Template itemContainerPrefab, itemSpecsPrefab;
+    Template ultimateInfoPopUpPrefab, ultiHelpPrefab;
 
     std::vector<BossLevel> bossLevels;
 

@@ -6,6 +6,10 @@
 #include "drive/bot/Footwork.h"
 #include "engine/math/Enum.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/combat/CharAttacker.h"
+#include "game/combat/Player.h"
+#include "game/menus/BattleTab.h"
+#include "game/menus/battle/UltimateButtonInGameController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -31,6 +35,10 @@ constexpr UpgradeType favorites[] = {
     UpgradeType::Ricochet,    UpgradeType::Penetration,   UpgradeType::ElectricBullet, UpgradeType::FireBullet,
     UpgradeType::MaxHp,       UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
 };
+
+bool HasTarget() {
+    return bool(Gameplay().player->attacker->currentTarget);
+}
 
 bool IsFightOn() {
     return Gameplay().isWaveActive || RootManager::levelManager->isBossLevel();
@@ -72,6 +80,7 @@ bool Bot::AnswerScreen() {
 
 void Bot::Fight() {
     breakStart.reset();
+    if (Gui().BattleTab_->inGameUltimateButton->IsReady() && HasTarget()) TryTap("UltimateButton");
     if (ShopInFight()) return;
     const int kills = Gameplay().enemiesDiedInWave;
     if (std::exchange(killsSeen, kills) != kills) lastProgress = game.clock.Seconds();

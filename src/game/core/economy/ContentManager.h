@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Behaviour.h"
+#include "game/core/economy/UltimateData.h"
 #include "game/core/items/ShopItem.h"
+#include "game/core/save/UltimateSkillsData.h"
 
 struct ItemPresentable;
 enum class WeaponType;
@@ -41,6 +44,14 @@ public:
 
         bool operator==(const SalvageCost&) const = default;
     };
+
+    /// Two columns of up to two lines, and an icon for each line, column by column.
+    struct UltimateStatInfo {
+        std::string textLeft, textRight;
+        std::array<Sprite, 4> icons;
+    };
+
+    UltimateData ultimatesData;
 
     // The ladder: one star at a time, and from a quality's last star to the next quality.
 
@@ -84,11 +95,35 @@ public:
     /// The lowest and the highest among the shop's weapons.
     static std::pair<int, int> GetMinMaxOf(ContentCompareType compareType);
 
+    // Ultimate abilities
+
+    /// One that is not owned yet is at its first rank and level.
+    static UltimateSkill GetPlayerUltimateSkill(PlayerUltiType ultimateType);
+    /// Throws when there is none.
+    const UltimateAbility& GetUltimateData(PlayerUltiType ultimateType) const;
     static int GetMaxUltimateLevelFor(int rank);
     /// The gold from this level of an ultimate ability to the next.
     static int GetUltimateLevelUpPriceFor(int level);
     /// The diamonds from this rank to the next.
     static int GetUltimateRankUpPriceFor(int rank);
+    /// How far the level has come within its rank, from 0 to 1.
+    static float GetUltimateLevelBarRatioFor(PlayerUltiType ultimateType);
+    /// What one cast deals to an enemy that takes all of it. It grows with the player's weapon.
+    float GetUltimateTotalDamage(PlayerUltiType ultimateType) const;
+
+    // The numbers that the screens show of them: meters, seconds, and rates in percent.
+
+    float GetUltimateRadius(PlayerUltiType ultimateType) const;
+    float GetUltimateDuration(PlayerUltiType ultimateType) const;
+    int GetUltimateProjectiles(PlayerUltiType ultimateType) const;
+    int GetUltimateHealing(PlayerUltiType ultimateType) const;
+    int GetUltimateChargeRate(PlayerUltiType ultimateType) const;
+    static int GetUltimateStatBonus(PlayerUltiType ultimateType);
+    static int GetUltimateSlowRate(PlayerUltiType ultimateType);
+    /// Throws `std::out_of_range` for a value that is no member.
+    UltimateStatInfo GetUltimateStatInfo(PlayerUltiType ultimateAbility) const;
+
+    // The shop
 
     /// Counts down to 1, which makes the next chest of the shop a legendary one.
     int GetNextLegendaryChestIndex() const;

@@ -2,6 +2,7 @@
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
+#include "game/menus/battle/UltimateButtonInGameController.h"
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/ui/GUIManager.h"
 
@@ -37,6 +38,6 @@ void GUIManager::HideUltimateButton() const {
     if (BattleTab_) BattleTab_->UpdateInGameUltimateButton(false, false);
 }
 
-// TODO: pass this on to the ultimate button.
-
-void GUIManager::ChargeUltimate() const {}
+void GUIManager::ChargeUltimate() const {
+    if (BattleTab_) BattleTab_->inGameUltimateButton->EnemyDead();
+}

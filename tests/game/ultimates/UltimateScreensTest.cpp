@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "game/core/economy/ContentManager.h"
+#include "game/menus/MenuTest.h"
+#include "game/menus/ultimates/UltimateAbilityInfoPopUpController.h"
+#include "game/menus/ultimates/UltimateAbilityShopController.h"
+
+namespace {
+
+using enum PlayerUltiType;
+using testing::HasSubstr;
+
+class UltimateScreens : public MenuTest {
+protected:
+    void SetUp() override {
+        Configure(R"({"UltiConfig": {"enabled": true}})");
+        LaunchIntoMenu();
+    }
+
+    static PlayerPreferences& Save() { return PlayerPreferences::Instance(); }
+    static UltimateAbilityShopController& Shop() {
+        return *Gui().node().FindInChildren<UltimateAbilityShopController>();
+    }
+    static UltimateAbilityInfoPopUpController& Info() {
+        return *Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>();
+    }
+
+    void OpenScreen() {
+        Press("UltimatesButton");
+        RunSeconds(1);
+    }
+};
+
+TEST_F(UltimateScreens, TheStatsFollowRankAndLevel) {
+    const ContentManager& content = *RootManager::contentManager;
+    const auto damage = [](float seconds) { return "Damage: " + std::to_string(ToInt(Hero().WeaponDps() * seconds)); };
+    const struct {
+        UltimateSkill skill;
+        float bar;
+        std::string left, right;
+    } cases[] = {
+        {{RocketBarrage, 1, 20}, 0.5f, damage(4.6f * 2.2f) + "\nSize: 4m", "Duration: 6s\nProjectiles: 50"},
+        {{CallOfElves, 2, 45}, 0.5f, damage(9.48f) + "\nSize: 8.4m", "Duration: Instant\nZones: 1"},
+        {{HammerStrike, 3, 100}, 1, damage(20.6f) + "\nSize: 4m", "Duration: 1.25s\nHammers: 8"},
+        {{PlasmaBarrier, 0, 1}, 0.1f, "Size: 4.5m\nDuration: 6s", "Charge Rate: +6%"},
+        {{HealingSeal, 1, 15}, 0.25f, "Heal: 4/0.2s \nSize: 4m", "Duration: 6s\nCharge Rate: +18%"},
+        {{Berserker, 3, 60}, 0, "Attack Speed: +300%\nDuration: 11s", "\nCharge Rate: +48%"},
+    };
+    for (const auto& c : cases) {
+        Save().AddOrUpdateUltimateSkill(c.skill);
+        const auto info = content.GetUltimateStatInfo(c.skill.ultimateType);
+        EXPECT_EQ(info.textLeft, c.left);
+        EXPECT_EQ(info.textRight, c.right);
+        EXPECT_FLOAT_EQ(ContentManager::GetUltimateLevelBarRatioFor(c.skill.ultimateType), c.bar);
+    }
+    EXPECT_THROW(content.GetUltimateStatInfo(static_cast<PlayerUltiType>(19)), std::out_of_range);
+}
+
+TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {
+    Save().AddOrUpdateUltimateSkill({StarRays});
+    OpenScreen();
+    ASSERT_EQ(Shop().abilityGrid->ChildCount(), 18);
+    EXPECT_EQ(Shop().abilityGrid->Child(0).name, "StarRaysTile");
+    EXPECT_EQ(Shop().abilityGrid->Child(1).name, "RocketBarrageTile");
+    EXPECT_EQ(Shop().abilityGrid->Child(2).name, "MeteorStrikeTile");
+
+    TapNode("StarRaysTile");
+    EXPECT_TRUE(Shop().interactWindow->IsActive());
+    Press("StarRaysTile");
+    EXPECT_FALSE(Shop().interactWindow->IsActive());
+    EXPECT_EQ(Shop().abilityGrid->Child(0).LocalScale(), Vec3(1));
+
+    Press("RocketBarrageTile");
+    Tap("UnEquip");
+    EXPECT_FALSE(Save().GetEquippedUltimateSkill());
+    EXPECT_EQ(Shop().activeAbility.name->Text(), "Ultimate Not Equipped");
+}
+
+TEST_F(UltimateScreens, ARefusalCostsNothing) {
+    SetBalance(CurrencyType::Premium, 49);
+    SetBalance(CurrencyType::Gold, 199);
+    OpenScreen();
+    Press("MeteorStrikeTile");
+    Press("InfoButton");
+    Press("UnlockButton");
+    EXPECT_FALSE(Save().GetSavedUltimateSkill(MeteorStrike));
+    EXPECT_EQ(Balance(CurrencyType::Premium), 49);
+    Info().Close();
+    RunSeconds(3);
+
+    SetBalance(CurrencyType::Premium, 50);
+    Press("BerserkerTile");
+    Press("InfoButton");
+    EXPECT_FALSE(Info().unlockButton->IsInteractable());
+    EXPECT_THAT(Info().unlockButton->node().FindInChildren<Label>()->Text(), HasSubstr("Reach Chapter 3"));
+    Info().Close();
+    RunFrames(1);
+
+    Press("OpenUpgradeButton");
+    EXPECT_FALSE(Info().rankUpButton->IsInteractable());
+    Press("UpgradeButton");
+    EXPECT_EQ(Save().GetEquippedUltimateSkill()->currentLevel, 1);
+    EXPECT_EQ(Balance(CurrencyType::Gold), 199);
+}
+
+}  // namespace
