@@ -2,8 +2,8 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
-#include "engine/ui/graphics/UiParticles.h"
 #include "content/ultimates/UltimateScreens.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
