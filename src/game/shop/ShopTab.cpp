@@ -6,6 +6,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/RootManager.h"
 #include "game/core/economy/ContentManager.h"
+#include "game/menus/PatternDrift.h"
 #include "game/shop/DailySale.h"
 #include "game/shop/chest/ChestLoot.h"
 #include "game/shop/chest/UnopenedChests.h"
@@ -20,7 +21,6 @@ constexpr int rewardedDiamonds = 20;
 constexpr float itemSalePercent = 30;
 constexpr float currencySalePercent = 40;
 
-constexpr float driftSeconds = 10;
 constexpr float dailyDealsPosition = 0.75f;
 constexpr float goldPosition = 0;
 constexpr float scrollDelay = 0.1f;
@@ -44,9 +44,7 @@ std::vector<ChestContents::Currency> CurrenciesOf(ChestRewardQuality poorer, Che
 }  // namespace
 
 void ShopTab::OnFirstFrame() {
-    tween::Property(bg, &Image::TileOffset, &Image::SetTileOffset, Vec2(1, -1), driftSeconds)
-        .Eased(Ease::Linear)
-        .Loops(tween::endless);
+    DriftPattern(*bg);
     SetUpSupplyChestSection();
     SetUpDailyShopSection();
     diamondToGoldSection->OfferGold();

@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -78,6 +79,21 @@ TEST_F(MachineBossTest, TheTankShellsWhereThePlayerStood) {
     MoveHero({3.5f, 0, 0});
     RunSeconds(1.2);
     EXPECT_NEAR(HpLost(), 0.35f * heroHp, 0.01f);
+}
+
+TEST_F(MachineBossTest, AnEngineIsHeardOnlyWhileItsBossAndThePlayerLive) {
+    const AudioSource& engine = RootManager::audioManager->node().Get<AudioSource>();
+    MachineBoss& tank = Enter(tankLevel);
+    EXPECT_TRUE(engine.IsPlaying());
+    Hero().actor->HandleDeath();
+    RunSeconds(1);
+    EXPECT_FALSE(engine.IsPlaying());
+    Gameplay().Revive();
+    RunFrames(2);
+    EXPECT_TRUE(engine.IsPlaying());
+    tank.actor->GetHit(tank.maxHp + 1);
+    RunSeconds(1);
+    EXPECT_FALSE(engine.IsPlaying());
 }
 
 TEST_F(MachineBossTest, TheDefenseSystemBurnsThenBombsThenSweeps) {

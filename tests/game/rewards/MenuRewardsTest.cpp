@@ -124,10 +124,11 @@ TEST_F(MenuRewards, TalentsAreBoughtInOrderAsTheLevelAllows) {
     EXPECT_EQ(RootManager::talentManager->GetUnlockedTalentCount(false), 5);
     EXPECT_TRUE(RootManager::talentManager->isSkillAtStartUnlocked);
 
-    // The special talent opens a run with a free skill.
+    // The special talent opens a run with a free skill, and the second small one adds to the hit points.
     RunSeconds(1);
     Gui().OnChapterStartButtonClick(true, true);
     EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+    EXPECT_FLOAT_EQ(HeroBar().maxHp, 100.25f);
 }
 
 TEST(TalentVisual, FillsInTheNumbers) {

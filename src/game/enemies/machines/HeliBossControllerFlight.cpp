@@ -1,8 +1,6 @@
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
-#include "game/core/RootManager.h"
-#include "game/core/services/AudioManager.h"
 #include "game/enemies/machines/HeliBossController.h"
 
 using tween::Axis;
@@ -26,7 +24,7 @@ constexpr float shortestGustSeconds = 0.05f;
 
 void HeliBossController::Started() {
     startPosCache = node().LocalPosition();
-    RootManager::audioManager->PlayBossSound("Heli");
+    Start(RunEngine("Heli"));
     MachineBoss::Started();
 }
 

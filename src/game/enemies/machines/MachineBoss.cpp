@@ -64,6 +64,14 @@ Routine MachineBoss::WaitThenFight() {
     co_await Fight();
 }
 
+Routine MachineBoss::RunEngine(std::string sound) {
+    while (true) {
+        RootManager::audioManager->PlayBossSound(sound);
+        co_await Until([] { return Gameplay().gameState == GameState::DeadStage; });
+        co_await Until([] { return Gameplay().IsInGame(); });
+    }
+}
+
 void MachineBoss::Later(float seconds, std::function<void()> action) {
     const auto ifAlive = [this, action = std::move(action)] {
         if (!isDead() && !node().IsDestroyPending()) action();

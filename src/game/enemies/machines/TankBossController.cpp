@@ -26,7 +26,7 @@ constexpr float recoilSeconds = 0.15f;
 void TankBossController::Started() {
     tween::Move(node(), tween::Axis::Z, rollDistance, rollSeconds).Relative().Loops(tween::endless, Loop::Yoyo);
     topLocalPosCache = topMuzzle->LocalPosition();
-    RootManager::audioManager->PlayBossSound("Tank");
+    Start(RunEngine("Tank"));
     MachineBoss::Started();
 }
 

@@ -6,6 +6,7 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/FooterController.h"
+#include "game/menus/PatternDrift.h"
 #include "game/menus/inventory/Gear.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/Level.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr float patternDriftSeconds = 10;
 constexpr float idleDelay = 0.05f;
 
 /// How much each stat counts in the attack figure.
@@ -34,9 +34,7 @@ InventoryTab* InventoryTab::Find() {
 }
 
 void InventoryTab::OnFirstFrame() {
-    tween::Property(bg, &Image::TileOffset, &Image::SetTileOffset, Vec2(1, -1), patternDriftSeconds)
-        .Eased(Ease::Linear)
-        .Loops(tween::endless);
+    DriftPattern(*bg);
     std::ranges::transform(CraftSlots(), craftSlotPosCache.begin(),
                            [](Ref<InventorySlot> slot) { return slot->node().LocalPosition(); });
     // The first level may have been built before this view.

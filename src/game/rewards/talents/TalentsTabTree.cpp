@@ -1,6 +1,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/RootManager.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/menus/PatternDrift.h"
 #include "game/rewards/talents/TalentsTab.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr float fillLift = 8;
 constexpr float focusOffset = -0.0125f;
 constexpr float focusTolerance = 0.1f;
 
-void Drift(Image& pattern) {
-    tween::Property(pattern, &Image::TileOffset, &Image::SetTileOffset, Vec2(1, -1), 10)
-        .Eased(Ease::Linear)
-        .Loops(tween::endless);
-}
-
 /// From the first of its talents to the last.
 void FitBar(Slider& bar, int talentCount, float gap, float width) {
     bar.SetRange(1, static_cast<float>(talentCount));
@@ -32,8 +27,8 @@ void FitBar(Slider& bar, int talentCount, float gap, float width) {
 }  // namespace
 
 void TalentsTab::OnFirstFrame() {
-    Drift(*bg);
-    Drift(*scBg2);
+    DriftPattern(*bg);
+    DriftPattern(*scBg2);
     bringToFocus->onClick.Subscribe(*this, [this] {
         HideDetailsWindow();
         BringToFocus();
