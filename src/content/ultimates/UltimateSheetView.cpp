@@ -42,6 +42,6 @@ Node& AddUltimateStats(UltimateSheet& sheet, kit::Parent parent, Vec2 offsetFrom
         kit::Box(parent, palette::creamRow, {.at = at::Top(statsSize, offsetFromTop), .name = "Stats"}).node();
     sheet.stats = stats;
     sheet.statsLeft = AddStatColumn(sheet, stats, 12);
-    sheet.statsRight = AddStatColumn(sheet, stats, statsSize.x / 2 + 10);
+    sheet.statsRight = AddStatColumn(sheet, stats, statsSize.x / 2 + 18);
     return stats;
 }

@@ -12,8 +12,8 @@ using kit::Hue;
 constexpr float panelTop = HeaderController::menuHeight + 10;
 constexpr float panelHeight = 336;
 constexpr Vec2 tileSize{106, 124};
-/// Below the last row, for its window.
-constexpr float gridFoot = 170;
+/// Below the last row, so that every tile can scroll far enough up for its window on a short screen.
+constexpr float gridFoot = 250;
 
 void BuildTile(Node& root) {
     UiRect::Of(root).SetPlace(at::Center(tileSize));
@@ -80,14 +80,14 @@ void AddGrid(UltimateAbilityShopController& shop, Node& area) {
 
 void AddWindow(UltimateAbilityShopController& shop, Node& root) {
     // Its top edge lies just below the chosen tile.
-    const Place place = at::Center({138, 130}).Pivoted({0.5f, 0.68f});
+    const Place place = at::Center({138, 120}).Pivoted({0.5f, 0.65f});
     auto& window = kit::Box(root, palette::cream, {.at = place, .name = "InteractWindow", .radius = 16, .outline = 3});
     window.catchesTaps = true;
     shop.interactWindow = window.node();
     shop.interactWindowInfoButton =
-        kit::Button(window, "", {.at = at::Top({122, 58}, {0, -8}), .name = "InfoButton", .hue = Hue::Blue}).button;
+        kit::Button(window, "", {.at = at::Top({122, 54}, {0, -8}), .name = "InfoButton", .hue = Hue::Blue}).button;
     shop.interactWindowMainButton =
-        GrayOutWhileUnusable(kit::Button(window, "", {.at = at::Bottom({122, 58}, {0, 5}), .name = "EquipButton"}));
+        GrayOutWhileUnusable(kit::Button(window, "", {.at = at::Bottom({122, 54}, {0, 5}), .name = "EquipButton"}));
     window.node().SetActive(false);
 }
 
