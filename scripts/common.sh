@@ -16,7 +16,12 @@ is_installed() {
 }
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        command -v sudo >/dev/null || fail "there is no sudo to install packages with: run this once as root"
+        sudo "$@"
+    fi
 }
 
 install_packages() {

@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "app/CommandLine.h"
 #include "gallery/Sections.h"
 
 namespace {
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> only;
     CloseUp closeUp;
     std::vector<std::string> effects;
-    CLI::App options("Draws labeled contact sheets of Islehold's art.");
+    CLI::App options("Draws labeled contact sheets of Islehold's art.", "islehold-gallery");
     options.add_option("DIR", folder, "Where to write the pictures")->required();
     options.add_option("--only", only, "Draw only these sections")->check(CLI::IsMember(sections));
     options.add_option("--effect", effects, "Draw only these effects");
@@ -36,14 +37,11 @@ int main(int argc, char** argv) {
     options.add_option("--hold", closeUp.held, "A model to put in their right hand")->needs(models);
     options.add_option("--heading", closeUp.heading, "Where they face in their clips; 180 is the camera")
         ->needs(models);
-    CLI11_PARSE(options, argc, argv);
 
-    bool hasFailed = false;
-    const Log::Listener listener([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
-    try {
+    return RunProgram(options, argc, argv, [&] {
+        bool hasFailed = false;
+        const Log::Listener errors([&](LogLevel level, std::string_view) { hasFailed |= level == LogLevel::Error; });
         Draw(folder, only, closeUp, effects);
-    } catch (const std::exception& fault) {
-        Log::Error("{}", fault.what());
-    }
-    return hasFailed ? 1 : 0;
+        return hasFailed ? 1 : 0;
+    });
 }

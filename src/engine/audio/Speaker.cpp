@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/Synthesizer.h"
 
@@ -12,6 +14,23 @@ template <class Function>
 Function Extension(const char* name) {
     return reinterpret_cast<Function>(alcGetProcAddress(nullptr, name));
 }
+
+/// Discards what is written to stderr while it lives.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedStderr() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
 
 }  // namespace
 
@@ -37,6 +56,8 @@ struct Speaker::Output {
 };
 
 std::unique_ptr<Speaker> Speaker::OpenDefault() {
+    // Having no sound card is no fault, but each driver that is tried complains of it, and they share no switch.
+    const MutedStderr muted;
     return Open(std::make_unique<Output>(alcOpenDevice(nullptr), std::vector<ALCint>()));
 }
 

@@ -39,13 +39,17 @@ std::string Node::Path() const {
 }
 
 bool Node::IsDestroyPending() const {
-    return isDestroyPending || (parent && parent->IsDestroyPending());
+    return isDestroyPending || isFinished || (parent && parent->IsDestroyPending());
 }
 
 void Node::SetParent(Node* newParent, Keep keep) {
     if (!newParent) newParent = &Engine::Current().Top();
     if (newParent->IsWithin(*this)) throw std::logic_error(Path() + " cannot become its own descendant");
-    if (isFinished || newParent == parent) return;
+    if (newParent == parent) return;
+    // Once destruction has begun it is too late to leave the tree: the node would live on with finished behaviours.
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->isFinished) return;
+    }
 
     const Vec3 position = Position(), scale = WorldScale();
     const Quat rotation = Rotation();

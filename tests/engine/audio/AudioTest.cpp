@@ -153,4 +153,11 @@ TEST_F(Silence, SourcesKnowWhetherTheyPlayAlsoInAPause) {
     EXPECT_FALSE(loop.IsPlaying());
 }
 
+TEST(Speaker, OpensQuietlyWithOrWithoutASoundCardAndLeavesTheLogWorking) {
+    testing::internal::CaptureStderr();
+    Speaker::OpenDefault();
+    Log::Warning("heard");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: heard\n");
+}
+
 }  // namespace

@@ -184,6 +184,19 @@ TEST_F(LifeCycle, AHeldSceneWaitsAndThenReplacesAllButTheKeptRoots) {
     EXPECT_NE(engine.Top().FindChild("second"), nullptr);
 }
 
+TEST_F(LifeCycle, NothingEscapesFromATreeThatIsBeingDestroyed) {
+    class Runaway : public Behaviour {
+        void OnDisable() override {
+            EXPECT_TRUE(node().IsDestroyPending());
+            node().SetParent(nullptr);
+        }
+    };
+    Node& root = CreateNode("root");
+    const Ref<Runaway> runaway = root.AddChild("child").Add<Runaway>();
+    DestroyNow(root);
+    EXPECT_FALSE(runaway);
+}
+
 TEST_F(LifeCycle, AnEventSurvivesChangesDuringARaiseAndForgetsDeadOwners) {
     Event<int> event;
     Node &a = CreateNode("a"), &b = CreateNode("b"), &c = CreateNode("c");
