@@ -25,6 +25,8 @@ constexpr float paySquareSize = 132;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
 constexpr float labelSize = 18;
+/// An item's name is long, and must not run into the sign of the next square.
+constexpr float goodsLabelSize = 14;
 constexpr float towerDeckHeight = 1.5f;
 constexpr float towerWidth = 1.7f;
 
@@ -86,7 +88,7 @@ void AddTower(InteractZoneController& zone) {
 void AddGoods(Node& root, const BaseLayout::Offer& offer) {
     LootController& loot = AddLootDisplay(root);
     loot.lootText->node().SetLocalPosition(labelPlace);
-    loot.lootText->SetFontSize(labelSize);
+    loot.lootText->SetFontSize(goodsLabelSize);
     loot.isGroundLoot = true;
     loot.groundItemQuality = offer.quality;
     loot.groundWeaponType = offer.weapon;

@@ -37,6 +37,14 @@ void AddFigures(TurretInteractPopUpController& popup, Node& body) {
         table, "", {.at = at::Right({70, height}, {-12, 0}), .color = palette::gain, .align = TextAlign::Right});
 }
 
+/// Before the title, which keeps clear of them and of the close button.
+void AddStars(TurretInteractPopUpController& popup) {
+    Node& strip = *popup.title->node().Parent();
+    popup.stars = kit::Stars(strip, {.at = at::Left({75, 25}, {12, 3}), .count = Turret::MAX_LEVEL});
+    popup.starActive = Sprite("star-full");
+    popup.title->rect().SetPlace(at::Fill({92, 3, 58, 8}));
+}
+
 }  // namespace
 
 void BuildTurretPopup(Node& root) {
@@ -44,7 +52,6 @@ void BuildTurretPopup(Node& root) {
     const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
     root.SetLocalScale(root.LocalScale() * popupScale);
     UiRect::Of(root).SetPivot({0.5f, popupDrop});
-    popup.stars = kit::Stars(root, {.at = at::Top({110, 30}, {0, 17}), .count = Turret::MAX_LEVEL});
-    popup.starActive = Sprite("star-full");
+    AddStars(popup);
     AddFigures(popup, panel.node());
 }

@@ -153,6 +153,43 @@ TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
         EXPECT_NEAR(losses()[i] - before[i], shares[i] * damage, 0.01f) << i;
 }
 
+TEST_F(Turrets, AboutEveryOtherLuckyHitIsCritical) {
+    LaunchIntoRun();
+    const Turret& turret = Build(TurretType::Lucky, 1);
+    const Enemy& enemy = Dummy({0, 0, 5});
+    constexpr int hits = 60;
+    int criticals = 0;
+    for (int hit = 0; hit < hits; ++hit) {
+        const float before = Lost(enemy);
+        ASSERT_TRUE(game.RunUntil(1, [&] { return Lost(enemy) > before; }));
+        const float factor = (Lost(enemy) - before) / turret.GetDamage();
+        const bool isCritical = factor > 1.25f;
+        EXPECT_NEAR(factor, isCritical ? 1.5f : 1, 0.01f);
+        criticals += isCritical;
+    }
+    EXPECT_NEAR(criticals, hits / 2, hits / 5);
+}
+
+TEST_F(Turrets, BlackrockHoldsBackAZombieThatAMinigunDoesNot) {
+    LaunchIntoRun();
+    const auto progressUnderFireOf = [&](TurretType type) {
+        Build(type, 1);
+        // Its way to the player leads straight at the turret.
+        const Vec3 start = site + Vec3(0, 0, 6.9f);
+        Enemy& zombie = SpawnEnemy("ZombieEnemy1", start);
+        RunFrames(1);
+        zombie.actor->hpBarController->maxHp = zombie.actor->hpBarController->currentHp = dummyHp;
+        RunSeconds(1.5);
+        EXPECT_GT(Lost(zombie), 0);
+        const float progress = start.z - zombie.node().Position().z;
+        Destroy(zombie.node());
+        ClearField();
+        return progress;
+    };
+    const float unhindered = progressUnderFireOf(TurretType::Minigun);
+    EXPECT_LT(progressUnderFireOf(TurretType::Blackrock), unhindered - 0.5f);
+}
+
 TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
     LaunchIntoRun();
     Turret& turret = Build(TurretType::Rocket, 1);

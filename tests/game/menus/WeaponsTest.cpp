@@ -67,9 +67,9 @@ TEST_F(WeaponsTest, BonusTextsFillInTheKindsValues) {
     EXPECT_EQ(ContentManager::GetMinMaxOf(ContentCompareType::FireRate), std::pair(6, 50));
 }
 
-TEST_F(WeaponsTest, AWeaponComesWithClearingTheChapterThatItsRowNames) {
+TEST_F(WeaponsTest, AWeaponComesWithTheChapterThatItsRowNames) {
     OpenTab(0);
-    EXPECT_EQ(Row(1).unlockRequirementText->Text(), "Unlocks upon\nClearing Chapter 1");
+    EXPECT_EQ(Row(1).unlockRequirementText->Text(), "Unlocks upon\nClearing Chapter 2");
     EXPECT_EQ(Row(1).levelText->Text(), "Lv: 1");
 
     Press("BattleTabButton");

@@ -9,8 +9,6 @@
 namespace {
 
 constexpr float pricePerLevel = 0.75f;
-constexpr float dimAlpha = 0.3f;
-constexpr float dimSeconds = 0.1f;
 constexpr float lightSeconds = 0.5f;
 
 }  // namespace
@@ -57,9 +55,8 @@ int TurretSpawner::PriceFor(int level) {
 }
 
 void TurretSpawner::InteractSquareVisuals(bool active) {
-    const float alpha = active || isBought ? 1 : dimAlpha;
-    tween::Fade(bg, alpha, dimSeconds);
-    tween::Fade(title, alpha, dimSeconds);
+    ShowAffordable(bg, active || isBought);
+    ShowAffordable(title, active || isBought);
 }
 
 void TurretSpawner::IsPlayerOnIt(bool playerOnIt) {

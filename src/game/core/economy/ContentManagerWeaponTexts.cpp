@@ -102,9 +102,7 @@ std::string ContentManager::GetAbilityDescription(WeaponType weaponType, ItemQua
 std::string ContentManager::GetUnlockRequirementText(WeaponType weaponType) {
     const WeaponPresentable& row = *Gui().GetWeaponPresentableFrom(weaponType);
     switch (row.unlockType) {
-        // The weapon comes with reaching its chapter, which takes clearing the one before.
-        case WeaponUnlockType::ChapterLevel:
-            return fmt::format("Unlocks upon\nClearing Chapter {}", row.unlockAmount - 1);
+        case WeaponUnlockType::ChapterLevel: return fmt::format("Unlocks upon\nClearing Chapter {}", row.unlockAmount);
         case WeaponUnlockType::TalentLevel: return fmt::format("Unlocks upon\nPlayer Level {}", row.unlockAmount);
         case WeaponUnlockType::DailyLoginReward:
             return fmt::format("Reward From:\nDaily login bonus\nAt {}th Day", row.unlockAmount);
