@@ -1,5 +1,6 @@
 #include "game/core/progress/EventManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/menus/FeatureManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/ui/GUIManager.h"
@@ -29,7 +30,9 @@ Routine LevelManager::StartUp() {
         StartChapter();
     } else if (GameplayManager::isInfiniteWaveActive() &&
                (SavedProgress().level > 1 || SavedProgress().playerLevel > 1)) {
-        OfferResume();
+        // Or the fight would go on behind the news of what the last one has unlocked.
+        while (RootManager::featureManager->AnimationInProgress()) co_await NextFrame();
+        if (Gameplay().gameState == GameState::MainMenu) OfferResume();
     }
 }
 

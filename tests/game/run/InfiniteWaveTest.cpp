@@ -155,6 +155,17 @@ TEST_F(InfiniteWave, NoTimeHasPassedBeforeTheFirstGamesButtonIsTapped) {
     EXPECT_TRUE(IsTextVisible("06:59"));
 }
 
+TEST_F(InfiniteWave, ThePauseMenuOutlastsTheLookAtTheFirstZone) {
+    Begin({.resource = 200});
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    TapNode("PauseButton");
+    RunSeconds(4);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    TapNode("DoneButton");
+    RunSeconds(1);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+}
+
 TEST_F(InfiniteWave, TheBotOutlastsTheFirstChapter) {
     if (!IsLongRun()) GTEST_SKIP() << "only in a long run";
     game.settings.config = LoadRemoteConfig(files::ProgramFolder() / "config/infinite.json");

@@ -2,9 +2,12 @@
 #include "game/combat/Player.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/menus/OptionsController.h"
 #include "game/run/CameraManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
+#include "game/shop/offers/RunOfferPopUp.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -23,8 +26,15 @@ bool IsDue(const TutorialObject& prompt) {
     return levels.currentChapter == prompt.unlockAtLevel && levels.currentLevel >= prompt.unlockAtWave;
 }
 
+/// Each of these can open while the camera is away, and ends the pause itself when it closes.
+bool IsFightCovered() {
+    Node& ui = Gui().node();
+    return Gameplay().upgradeUi->isActive || ui.FindInChildren<OptionsController>() ||
+           ui.FindInChildren<RunOfferPopUp>();
+}
+
 void ReturnToPlayer() {
-    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(false);
+    if (GameplayManager::isInfiniteWaveActive() && !IsFightCovered()) GameplayManager::PauseGame(false);
     RootManager::cameraManager->BindAllCameras(Gameplay().player->node());
     CallAfter(RootManager::cameraManager, [] { RootManager::cameraManager->SmoothCamera(false); }, glideBackSeconds);
     Gui().StartButton(true);
