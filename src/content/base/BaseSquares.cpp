@@ -10,6 +10,7 @@
 #include "engine/ui/canvas/WorldCanvas.h"
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
+#include "game/base/SignFader.h"
 #include "game/base/WallController.h"
 #include "game/run/loot/LootController.h"
 #include "game/ui/GUIManager.h"
@@ -85,10 +86,15 @@ void AddTower(InteractZoneController& zone) {
     zone.petSpawnPoint = zone.node().AddChild("Deck", {0, towerDeckHeight, 0});
 }
 
+void MakeSign(WorldText& text, float size) {
+    text.SetFontSize(size);
+    text.node().Add<SignFader>().sign = text;
+}
+
 void AddGoods(Node& root, const BaseLayout::Offer& offer) {
     LootController& loot = AddLootDisplay(root);
     loot.lootText->node().SetLocalPosition(labelPlace);
-    loot.lootText->SetFontSize(goodsLabelSize);
+    MakeSign(*loot.lootText, goodsLabelSize);
     loot.isGroundLoot = true;
     loot.groundItemQuality = offer.quality;
     loot.groundWeaponType = offer.weapon;
@@ -107,6 +113,13 @@ SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite) {
     square.depth = WorldDepth::Ground;
     square.order = belowMarkings;
     return square;
+}
+
+WorldText& AddSign(Node& node, std::string_view text) {
+    auto& sign = node.Add<WorldText>();
+    sign.SetText(text);
+    MakeSign(sign, labelSize);
+    return sign;
 }
 
 void BuildPaySquare(Node& root, ExpandController& zone, const Rect& area) {
@@ -139,9 +152,7 @@ void BuildOffer(Node& root, const BaseLayout::Offer& offer) {
     zone.bg = AddGroundSquare(root, sign.sprite);
     if (sign.type == InteractZoneType::BuyLoot) return AddGoods(root, offer);
 
-    auto& label = root.AddChild("Label", labelPlace).Add<WorldText>();
-    label.SetFontSize(labelSize);
-    label.SetText(sign.text);
+    AddSign(root.AddChild("Label", labelPlace), sign.text);
     if (offer.kind == Kind::Tower) AddTower(zone);
     if (offer.kind == Kind::Follower) zone.petSpawnPoint = root.AddChild("Showcase", {0, 0, halfSquare - 0.4f});
 }

@@ -4,6 +4,7 @@
 
 class ExpandController;
 class SpriteRenderer;
+class WorldText;
 
 // The squares of the base on which the player buys something. Each is built on an upright node.
 
@@ -16,3 +17,5 @@ void BuildOffer(Node& root, const BaseLayout::Offer& offer);
 void AddFinishedOffer(Node& root, const BaseLayout::Offer& offer);
 
 SpriteRenderer& AddGroundSquare(Node& parent, std::string_view sprite);
+/// The caption of a square.
+WorldText& AddSign(Node& node, std::string_view text);

@@ -11,13 +11,7 @@ namespace {
 
 constexpr float half = turretSpotSize / 2;
 constexpr float starSize = 0.8f;
-
-WorldText& AddSign(Node& parent, std::string name, std::string_view text) {
-    auto& sign = parent.AddChild(std::move(name), {0, 0, -half - 1}).Add<WorldText>();
-    sign.SetFontSize(18);
-    sign.SetText(text);
-    return sign;
-}
+constexpr Vec3 signPlace{0, 0, -half - 1};
 
 Node& AddRangeRing(Node& spot) {
     Node& range = spot.AddChild("Range");
@@ -52,8 +46,8 @@ TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int ui
     spot.mount->SetLocalEuler({0, yaw, 0});
     spot.bg = AddGroundSquare(root, "turret-spot");
     spot.rangeIndicator = AddRangeRing(root);
-    spot.title = AddSign(root, "Title", "");
-    spot.upgradeInteract = AddSign(root, "Upgrade", "UPGRADE");
+    spot.title = AddSign(root.AddChild("Title", signPlace), "");
+    spot.upgradeInteract = AddSign(root.AddChild("Upgrade", signPlace), "UPGRADE");
     spot.upgradeInteract->node().SetActive(false);
     spot.starActive = Sprite("star-full");
     for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(root, i));

@@ -139,6 +139,7 @@ void BuildAmmoDisplay(Node& root) {
 
 void BuildRangeArea(Node& root) {
     auto& area = root.Add<RangeArea>();
+    area.shadeRing = AddGroundRing(root, "ShadeRing", 0, 0.1f, playerBlue.WithAlpha(0.3f));
     area.outerRing = AddGroundRing(root, "OuterRing", 0, 0.13f, colors::white.WithAlpha(0.85f));
     area.outerRing->innerAlpha = 0.06f;
     area.innerFill = AddGroundRing(root, "InnerFill", 0, RingRenderer::filled, colors::white.WithAlpha(0.04f));

@@ -140,7 +140,8 @@ void AddUpgradeChoice(Node& canvas) {
     screen.starFull = Sprite("star-full");
     screen.starEmpty = Sprite("star-empty");
 
-    screen.bg = kit::Box(screen, palette::dusk, {.name = "Backdrop", .radius = 0, .bottomColor = palette::well});
+    screen.bg = kit::Icon(screen, "veil", {.name = "Backdrop"});
+    screen.bg->keepsAspect = false;
     AddHeadline(screen);
     AddButtons(screen);
     AddSkillsTaken(screen);

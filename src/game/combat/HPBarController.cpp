@@ -14,6 +14,8 @@ namespace {
 
 constexpr float strokeDarkness = 0.86f;
 constexpr float shadowDarkness = 0.72f;
+/// A bar without a number can be slimmer, which keeps a crowd readable.
+constexpr Vec2 plainBarShare{0.88f, 0.76f};
 constexpr float fillSeconds = 0.1f;
 constexpr float trailDelay = 0.25f;
 constexpr float trailSeconds = 0.5f;
@@ -38,6 +40,7 @@ HPBarController& HPBarController::SetUpHpBar(CharActor& actor, float hitPoints, 
     gauge->hpBarBehindStroke = Lerp(color, colors::black, strokeDarkness);
     gauge->hpBarBehindShadow = Lerp(color, colors::black, shadowDarkness);
     hpText->SetEnabled(!hideText);
+    if (hideText) gauge->size *= plainBarShare;
     // A crowd's bars must not hide the one that matters most.
     if (actor.isPlayer()) ++gauge->order;
 

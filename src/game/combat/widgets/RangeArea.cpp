@@ -60,5 +60,6 @@ void RangeArea::UpdateRange() {
 
 void RangeArea::SetRange(float range) {
     outerRing->radius = range;
+    shadeRing->radius = range + shadeRing->thickness;
     innerFill->radius = std::max(0.0f, range - fillInset);
 }

@@ -9,6 +9,8 @@ class RingRenderer;
 class RangeArea : public Behaviour {
 public:
     Ref<RingRenderer> outerRing;
+    /// Around the white ring, which would be lost on snow.
+    Ref<RingRenderer> shadeRing;
     Ref<RingRenderer> innerFill;
     /// Whether it is meant to show, whatever the option says.
     bool isActive = false;
