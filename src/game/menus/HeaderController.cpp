@@ -38,7 +38,7 @@ std::string HeaderController::GetTalentBarText() const {
 }
 
 void HeaderController::XpGained(int count) const {
-    tween::Slide(expBar, static_cast<float>(SavedPlayer().talentXp + count), countSeconds).OnStep([this] {
+    tween::Slide(expBar, static_cast<float>(SavedPlayer().talentXp) + count, countSeconds).OnStep([this] {
         exp->SetText(GetTalentBarText());
     });
 }

@@ -33,7 +33,8 @@ protected:
         return centers;
     }
 
-    std::list<Effect> effects;
+    /// Static, because they must outlive the engine.
+    static inline std::list<Effect> effects;
 };
 
 TEST_F(ParticleEffectTest, EveryEffectLoadsAndShowsSomething) {
