@@ -37,6 +37,14 @@ Vec2 CheckedTapPoint(const Node& target, const Rect& rect, std::string_view desc
     return rect.Center();
 }
 
+std::optional<Vec2> TapPointOfFirst(const auto& isWanted) {
+    for (const UiSurvey::SeenButton& button : UiSurvey::TakeButtonsOnly().buttons) {
+        const Vec2 point = button.rect.Center();
+        if (isWanted(*button.node) && HindranceAt(*button.node, point).empty()) return point;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool IsTextVisible(std::string_view text) {
@@ -59,11 +67,11 @@ Vec2 TapPointOfNode(std::string_view name) {
 }
 
 std::optional<Vec2> TapPointOfButton(std::string_view name) {
-    for (const UiSurvey::SeenButton& button : UiSurvey::Take().buttons) {
-        const Vec2 point = button.rect.Center();
-        if (button.node->name == name && HindranceAt(*button.node, point).empty()) return point;
-    }
-    return std::nullopt;
+    return TapPointOfFirst([name](const Node& button) { return button.name == name; });
+}
+
+std::optional<Vec2> TapPointOfButton(const Node& holder) {
+    return TapPointOfFirst([&holder](const Node& button) { return button.IsWithin(holder); });
 }
 
 std::optional<Vec2> GripPointOf(const Joystick& joystick) {

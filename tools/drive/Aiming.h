@@ -6,6 +6,7 @@
 #include "engine/math/Vector.h"
 
 class Joystick;
+class Node;
 
 // Finding things on the running game's screen. Points are in pixels from the top left.
 
@@ -17,6 +18,8 @@ Vec2 TapPointOfNode(std::string_view name);
 
 /// Nothing unless a button of that name can be pressed now.
 std::optional<Vec2> TapPointOfButton(std::string_view name);
+/// The same for the first such button on or below that node.
+std::optional<Vec2> TapPointOfButton(const Node& holder);
 
 /// A point where a thumb would get hold of the joystick; nothing while all of it is covered.
 std::optional<Vec2> GripPointOf(const Joystick& joystick);

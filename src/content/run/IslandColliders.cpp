@@ -16,9 +16,15 @@ constexpr float fenceHeight = 8;
 constexpr float fencePieceLength = 2.5f;
 
 /// Below the line of sight and of fire, so that a tree never shields anyone.
-constexpr float trunkHeight = 1.4f;
+constexpr float propHeight = 1.4f;
 constexpr float trunkShareOfWidth = 0.2f;
 constexpr float thinnestTrunk = 0.45f;
+constexpr float footHeight = 0.6f;
+constexpr float leastBuildingSize = 3;
+/// These spread as wide, but walkers brush through their leaves.
+constexpr std::string_view undergrowth[] = {"Fern", "Bramble"};
+/// Leaves out steps and rounded corners.
+constexpr float solidShareOfBuilding = 0.85f;
 /// Props nearer to the shore than this (a pier) are behind the fence.
 constexpr float leastInland = 1.2f;
 
@@ -76,14 +82,35 @@ void AddFence(Node& parent, const IslandDefinition& island) {
     }
 }
 
-void AddTrunks(Node& parent, const IslandDefinition& island) {
+/// The outline, seen from above, of what a walker would run into: a tree's trunk but not its crown.
+Rect FootOf(const Model& model) {
+    Rect foot;
+    for (const MeshVertex& vertex : model.mesh.vertices) {
+        const Vec2 point = ToGround(vertex.position);
+        if (vertex.position.y < footHeight) foot = {glm::min(foot.min, point), glm::max(foot.max, point)};
+    }
+    return foot;
+}
+
+/// Round for a tree or a rock, which walkers slide past, and square for a building.
+ColliderShape SolidOf(const Model& model, float scale) {
+    const Rect foot = FootOf(model);
+    const Vec2 size = foot.Size() * scale;
+    if (std::max(size.x, size.y) < leastBuildingSize || std::ranges::count(undergrowth, model.name) > 0) {
+        const float radius = model.mesh.bounds.Size().x * scale * trunkShareOfWidth;
+        return ColliderShape::Standing(std::clamp(radius, thinnestTrunk, propHeight / 2), propHeight);
+    }
+    return ColliderShape::Box(FromGround(size * solidShareOfBuilding, propHeight),
+                              FromGround(foot.Center() * scale, propHeight / 2));
+}
+
+void AddProps(Node& parent, const IslandDefinition& island) {
     for (const IslandDefinition::Prop& prop : island.props) {
         const Vec2 place = ToGround(prop.position);
         const Model* model = Models().Find(prop.model);
         if (!model || !playField.Contains(place) || island.Inland(place) < leastInland) continue;
-        const float radius = std::max(thinnestTrunk, model->mesh.bounds.Size().x * prop.scale * trunkShareOfWidth);
-        AddSolid(parent, "Trunk", Layer::Obstacle, prop.position,
-                 ColliderShape::Standing(std::min(radius, trunkHeight / 2), trunkHeight));
+        AddSolid(parent, "Prop", Layer::Obstacle, prop.position, SolidOf(*model, prop.scale))
+            .SetLocalEuler({0, prop.heading, 0});
     }
 }
 
@@ -92,5 +119,5 @@ void AddTrunks(Node& parent, const IslandDefinition& island) {
 void AddIslandColliders(Node& parent, const IslandDefinition& island) {
     AddGround(parent, island);
     AddFence(parent, island);
-    AddTrunks(parent, island);
+    AddProps(parent, island);
 }

@@ -10,5 +10,5 @@ struct IslandDefinition;
 inline constexpr Rect playField{{-23.2f, -21}, {23.2f, 38.2f}};
 
 /// Gives an island what physics and path-finding need: ground, an unseen fence along the shore and around the play
-/// field, and a trunk for each prop that stands in the field.
+/// field, and a low solid for each prop that stands in the field.
 void AddIslandColliders(Node& parent, const IslandDefinition& island);

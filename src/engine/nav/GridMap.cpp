@@ -76,9 +76,18 @@ Vec2 GridMap::PointOf(int node) const {
     return corner + (Vec2(node % layout.width, row) + 0.5f) * layout.nodeSize;
 }
 
+bool GridMap::HasGroundAt(Vec2 point) const {
+    const Rect area{corner, corner + Vec2(layout.width, layout.depth) * layout.nodeSize};
+    return area.Contains(point) && heights[NodeAt(point)].has_value();
+}
+
 bool GridMap::IsInsideObstacle(Vec2 point) const {
+    return IsNearObstacle(point, hair);
+}
+
+bool GridMap::IsNearObstacle(Vec2 point, float margin) const {
     return std::ranges::any_of(obstacles,
-                               [&](const Footprint& obstacle) { return obstacle.Blocks(point, point, hair); });
+                               [&](const Footprint& obstacle) { return obstacle.Blocks(point, point, margin); });
 }
 
 int GridMap::NearestWalkable(Vec2 point) const {

@@ -38,8 +38,10 @@ public:
 
     bool IsWalkable(int node) const { return regions[node] != blocked; }
     bool AreJoined(int a, int b) const { return IsWalkable(a) && regions[a] == regions[b]; }
-    bool HasGroundAt(Vec2 point) const { return heights[NodeAt(point)].has_value(); }
+    /// False beyond the grid, whatever lies there.
+    bool HasGroundAt(Vec2 point) const;
     bool IsInsideObstacle(Vec2 point) const;
+    bool IsNearObstacle(Vec2 point, float margin) const;
 
     /// The nearest walkable node, on the point's own side of any wall; `noNode` when nothing can be walked.
     int NearestWalkable(Vec2 point) const;

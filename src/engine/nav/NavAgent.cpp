@@ -1,6 +1,7 @@
 #include "engine/nav/NavAgent.h"
 
 #include "engine/nav/NavGrid.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Engine.h"
 
@@ -16,6 +17,10 @@ constexpr float brakingDistance = 0.6f;
 /// A destination that cannot be reached but is this near the path's end (a wall) is walked up against.
 constexpr float pressDistance = 2.5f;
 constexpr float slowestTurningSpeed = 0.1f;
+/// Wedged is one who touches an obstacle and gets less far than that in so long.
+constexpr float wedgedDistance = 0.3f;
+constexpr float wedgedSeconds = 1.5f;
+constexpr float touchTolerance = 0.05f;
 
 }  // namespace
 
@@ -87,11 +92,32 @@ void NavAgent::Steer(NavGrid& grid) {
         MoveTowards(velocity, WantedVelocity(grid.Map(), ToGround(position)), maxAcceleration * Time::physicsStep);
     velocity = ClampLength(velocity, std::max(maxSpeed, 0.0f));
 
+    if (updatePosition && velocity != Vec2(0)) SqueezeIfWedged(grid.Map(), ToGround(position));
     if (updatePosition) body->SetVelocity(FromGround(velocity, body->Velocity().y));
     if (updateRotation && Length(velocity) > slowestTurningSpeed) {
         const Quat facing = AngleAxis(HeadingOf(FromGround(velocity)), axis::up);
         node().SetRotation(RotateTowards(node().Rotation(), facing, turnSpeed * Time::physicsStep));
     }
+}
+
+void NavAgent::SqueezeIfWedged(const GridMap& map, Vec2 position) {
+    walkedSeconds += Time::physicsStep;
+    if (walkedSeconds < wedgedSeconds) return;
+    walkedSeconds = 0;
+    const bool isHeldUp = Distance(position, std::exchange(checkedPlace, position)) < wedgedDistance;
+    auto* capsule = node().Find<Collider>();
+    if (!capsule || isHeldUp == fullWidth.has_value()) return;
+
+    ColliderShape shape = capsule->Shape();
+    if (isHeldUp) {
+        const float radius = capsule->InWorld().radius, slimRadius = map.Layout().clearance;
+        if (radius <= slimRadius || !map.IsNearObstacle(position, radius + touchTolerance)) return;
+        fullWidth = shape.size.x;
+        shape.size.x = shape.size.z = *fullWidth * slimRadius / radius;
+    } else {
+        shape.size.x = shape.size.z = *std::exchange(fullWidth, std::nullopt);
+    }
+    capsule->SetShape(shape);
 }
 
 void NavAgent::RefreshPath(NavGrid& grid, Vec3 position) {

@@ -11,6 +11,9 @@ class RigidBody;
 /// Walks its node's `RigidBody` to a destination over the active `NavGrid`, finding its path anew as things change.
 /// It only sets the body's level velocity in each physics step, so collisions, gravity and tweens keep their say, and
 /// a kinematic body is left alone. Disabled, it takes every call and does nothing.
+///
+/// The grid leads through gaps that are too narrow for a broad walker. One that is wedged in such a gap makes the
+/// capsule on its node as slim as the grid's clearance until it is on its way again.
 class NavAgent : public Behaviour {
 public:
     /// Where it cannot get, it goes as near as it can.
@@ -43,6 +46,7 @@ private:
     /// The velocity it would have if it could change it at once.
     Vec2 WantedVelocity(const GridMap& map, Vec2 position);
     void ForgetPath();
+    void SqueezeIfWedged(const GridMap& map, Vec2 position);
 
     Ref<RigidBody> body;
     Path path;
@@ -50,4 +54,9 @@ private:
     Vec3 pathDestination;
     float pathAge = infinity;
     Vec2 velocity;
+    /// Where its progress was last checked, and how long it has tried to walk since.
+    Vec2 checkedPlace;
+    float walkedSeconds = 0;
+    /// Of the capsule, while that is squeezed.
+    std::optional<float> fullWidth;
 };

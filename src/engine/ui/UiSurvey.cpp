@@ -86,6 +86,14 @@ UiSurvey UiSurvey::Take() {
     return survey;
 }
 
+UiSurvey UiSurvey::TakeButtonsOnly() {
+    UiSurvey survey;
+    ForEachWidget([&](const Sighting& seen) {
+        if (const auto* button = dynamic_cast<Button*>(&seen.widget)) NoteButton(survey, *button, seen);
+    });
+    return survey;
+}
+
 std::optional<Rect> UiSurvey::Locate(std::string_view nodeName) {
     std::optional<Rect> found;
     ForEachWidget([&](const Sighting& seen) {

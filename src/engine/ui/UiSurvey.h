@@ -30,6 +30,8 @@ struct UiSurvey {
     std::vector<SeenButton> buttons;
 
     static UiSurvey Take();
+    /// Much quicker; the buttons have no texts.
+    static UiSurvey TakeButtonsOnly();
     /// The rectangle of the frontmost node of that name that has a widget in view.
     static std::optional<Rect> Locate(std::string_view nodeName);
 };

@@ -101,6 +101,16 @@ TEST_F(Navigation, AWalkerGetsThroughAGapOfOneSegmentWhereverItFalls) {
     }
 }
 
+TEST_F(Navigation, ABroadWalkerSqueezesThroughANarrowGapAndIsBroadAgainAfterwards) {
+    for (const float x : {-10.1f, 11.1f}) Solid(Layer::Obstacle, {x, 1, 0}, {20, 2, 1.5f});
+    grid.Scan();
+    Node& walker = Walker({0, 0, -5}, {0, 0, 10}).node();
+    walker.Get<Collider>().SetShape(ColliderShape::Standing(0.9f, 2));
+    RunSeconds(10);
+    EXPECT_NEAR(walker.Position().z, 10, 0.3f);
+    EXPECT_FLOAT_EQ(walker.Get<Collider>().InWorld().radius, 0.9f);
+}
+
 TEST_F(Navigation, AWalkerSentToAWallEndsAgainstItOnItsOwnSide) {
     const auto walls = Enclosure({0.3f, 0, 0.45f});
     Destroy(walls[10]);
@@ -132,6 +142,13 @@ TEST_F(Navigation, RequestsAreAnsweredLaterAlsoInAPauseAndNeverToTheDead) {
     EXPECT_TRUE(lengths.empty());
     RunFrames(1);
     EXPECT_THAT(lengths, testing::ElementsAre(5));
+}
+
+TEST_F(Navigation, NoWayLeadsOffTheGridWhereTheLandGoesOn) {
+    grid.layout = {.width = 20, .depth = 20};
+    grid.Scan();
+    EXPECT_TRUE(grid.Map().IsWayClear({8, 0}, {9.9f, 0}));
+    EXPECT_FALSE(grid.Map().IsWayClear({8, 0}, {10.5f, 0}));
 }
 
 TEST_F(Navigation, AShoveSlidesAlongWallsAndStopsAtTheShore) {

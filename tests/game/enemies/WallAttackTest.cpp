@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/physics/Collider.h"
 #include "game/base/ExpandController.h"
 #include "game/base/WallController.h"
 #include "game/enemies/bosses/Boss.h"
@@ -90,6 +91,16 @@ TEST_F(WallAttackTest, TheLargestFitThroughABreach) {
         SecondsUntil([&] { return giant.node().Position().z < 4; });
         giant.actor->HandleDeath();
     }
+}
+
+TEST_F(WallAttackTest, AWallBehindATurretIsPassedOver) {
+    Node& turret = Gameplay().world->AddChild("Turret", {0, 0.75f, 6.6f});
+    turret.SetLayer(Layer::Obstacle);
+    turret.Add<Collider>(ColliderShape::Box({2, 1.5f, 2}));
+    Gameplay().grid->Scan();
+    Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, 12});
+    SecondsUntil([&] { return zombie.isAttackingToDestructible; });
+    EXPECT_NE(zombie.activeDestructible->node().Position().x, 0);
 }
 
 TEST_F(WallAttackTest, AnOpeningIsTakenOnlyWhenTheDetourIsShort) {

@@ -4,6 +4,7 @@
 #include "drive/Arguments.h"
 #include "drive/bot/Errands.h"
 #include "drive/bot/Footwork.h"
+#include "drive/bot/Outfitter.h"
 #include "engine/math/Enum.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/combat/CharAttacker.h"
@@ -28,6 +29,9 @@ constexpr double longestBreak = 60;
 constexpr double patienceSeconds = 15;
 /// A purchase may put something new on offer.
 constexpr double lookAroundSeconds = 1.5;
+/// The menu's announcements come one after the other, with less than this between them.
+constexpr double menuQuietSeconds = 4;
+constexpr double longestMenuVisit = 180;
 
 /// What a beginner likes, best first; anything else comes after.
 constexpr UpgradeType favorites[] = {
@@ -50,6 +54,14 @@ bool IsResultShown(bool onlyOfWin) {
     return result && (!onlyOfWin || result->sessionEndResult == EndScreenStageStatus::Win);
 }
 
+bool IsInMenu() {
+    return Gameplay().gameState == GameState::MainMenu;
+}
+
+bool IsBetweenRuns() {
+    return IsInMenu() || IsResultShown(false);
+}
+
 }  // namespace
 
 bool Bot::Play(double seconds, Goal goal) {
@@ -61,12 +73,28 @@ bool Bot::Play(double seconds, Goal goal) {
                (goal == Goal::Wave && RootManager::levelManager->currentLevel > firstWave);
     };
     while (!hasEnded() && game.clock.Seconds() < deadline) {
-        if (goal == Goal::Win && !Gameplay().IsInGame() && !TryTap("ContinueButton")) TryTap("BattleButton");
+        if (goal == Goal::Win && IsBetweenRuns()) BeginAttempt();
         if (!AnswerScreen() && Gameplay().IsInGame()) IsFightOn() ? Fight() : PrepareForWave();
         game.RunFrames(IsFightOn() && !dashStart ? framesPerDecision : framesPerErrandStep);
     }
     fingers.ReleaseStick();
     return hasEnded();
+}
+
+bool Bot::BeginAttempt() {
+    game.FinishLoading();
+    double quietSince = game.clock.Seconds();
+    const double deadline = quietSince + longestMenuVisit;
+    while (!Gameplay().IsInGame() && game.clock.Seconds() < deadline) {
+        if (AnswerScreen() || TryTap("ContinueButton") || !IsInMenu()) quietSince = game.clock.Seconds();
+        if (game.clock.Seconds() - quietSince > menuQuietSeconds) {
+            Outfitter(game, fingers).MakeRound();
+            TryTap("BattleButton");
+            quietSince = game.clock.Seconds();
+        }
+        game.RunFrames(framesPerDecision);
+    }
+    return Gameplay().IsInGame();
 }
 
 bool Bot::AnswerScreen() {
@@ -125,10 +153,10 @@ bool Bot::TryTap(std::string_view nodeName) {
 }
 
 void Bot::Walk(Vec2 direction) {
-    heading = direction;
-    if (direction == Vec2(0)) return fingers.ReleaseStick();
+    heading = sidestep.Adjust(direction, game.clock.Seconds());
+    if (heading == Vec2(0)) return fingers.ReleaseStick();
     try {
-        fingers.HoldStick(direction);
+        fingers.HoldStick(heading);
     } catch (const CommandError&) {
         // A screen that is still opening covers the joystick; it is answered next time.
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/Fingers.h"
+#include "drive/bot/Sidestep.h"
 
 /// Plays like a fair beginner, with the pointer alone: it reads the world but never writes to it.
 class Bot {
@@ -12,6 +13,8 @@ public:
 
     /// False when the time ran out first.
     bool Play(double seconds, Goal goal);
+    /// Leaves any result screen, spends what it has earned and starts the chapter on offer. False when it could not.
+    bool BeginAttempt();
 
 private:
     /// Each of these is true when it found something to do, and has done it.
@@ -33,6 +36,7 @@ private:
     HeadlessGame& game;
     Fingers& fingers;
     Vec2 heading;
+    Sidestep sidestep;
     /// On the game's clock.
     std::optional<double> breakStart;
     double lastErrand = 0;

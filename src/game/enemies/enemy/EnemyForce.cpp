@@ -36,7 +36,10 @@ constexpr float rushContactShare = 0.75f;
 Vec3 GroundNear(Vec3 point) {
     const RayHits hits =
         Physics::RaycastAll({point + axis::up * groundProbeHeight, axis::down}, groundProbeLength, Layer::Ground);
-    return hits.empty() ? Gameplay().grid->NearestNode(point) : hits[hits.size() - 1].point;
+    // The land goes on beyond the grid, but one who came down there would be fenced out.
+    const NavGrid& grid = *Gameplay().grid;
+    const bool canLand = !hits.empty() && grid.Map().HasGroundAt(ToGround(point));
+    return canLand ? hits[hits.size() - 1].point : grid.NearestNode(point);
 }
 
 CharActor* PlayerSideActorOf(const Collider& collider) {

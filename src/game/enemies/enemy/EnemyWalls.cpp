@@ -1,3 +1,6 @@
+#include <ranges>
+
+#include "engine/nav/NavGrid.h"
 #include "game/base/ExpandController.h"
 #include "game/base/WallController.h"
 #include "game/combat/CharActor.h"
@@ -17,23 +20,42 @@ constexpr float humanWallDamage = 20;
 constexpr float bossWallDamage = 40;
 constexpr float progressSeconds = 2.5f;
 constexpr float leastProgress = 0.2f;
+/// Each costs a search for a path.
+constexpr int wallsTried = 8;
 
-/// The nearest standing wall that nobody has claimed, or else the nearest of all.
-WallController* BestWallFrom(Vec3 position) {
-    WallController* best = nullptr;
-    std::pair<bool, float> bestRank{true, infinity};
+/// False for a wall that stands behind a turret, or behind other walls.
+bool CanGetAt(const WallController& wall, Vec3 position, float reach) {
+    Path path;
+    Gameplay().grid->FindPath(position, wall.node().Position(), path);
+    return !path.points.empty() && Distance(ToGround(path.points.back()), ToGround(wall.node().Position())) < reach;
+}
+
+/// Those that nobody has claimed come first, and the nearest of either kind.
+std::vector<WallController*> StandingWallsFrom(Vec3 position) {
+    std::vector<WallController*> walls;
     for (const Ref<ExpandController>& zone : Gameplay().expandZones) {
         if (!zone || !zone->wallsGenerated) continue;
         for (const Ref<WallController>& wall : zone->walls) {
-            if (!wall || wall->broken) continue;
-            const std::pair rank{static_cast<bool>(wall->takenEnemy),
-                                 SquaredLength(wall->node().Position() - position)};
-            if (rank >= bestRank) continue;
-            best = wall.Get();
-            bestRank = rank;
+            if (wall && !wall->broken) walls.push_back(wall.Get());
         }
     }
-    return best;
+    std::ranges::sort(walls, {}, [position](const WallController* wall) {
+        const Vec3 place = wall->node().Position();
+        return std::tuple(static_cast<bool>(wall->takenEnemy), SquaredLength(place - position), place.x, place.z);
+    });
+    return walls;
+}
+
+WallController* BestWallFrom(Vec3 position, float reach) {
+    const std::vector<WallController*> walls = StandingWallsFrom(position);
+    for (WallController* wall : walls | std::views::take(wallsTried)) {
+        if (CanGetAt(*wall, position, reach)) return wall;
+    }
+    return walls.empty() ? nullptr : walls.front();
+}
+
+float WallReachOf(const Enemy& enemy) {
+    return enemy.isInGameBoss ? bossWallReach : wallReach;
 }
 
 }  // namespace
@@ -45,13 +67,13 @@ bool Enemy::HasStandingWall() const {
 bool Enemy::IsWallInReach() const {
     if (!HasStandingWall()) return false;
     const float distance = Distance(ToGround(node().Position()), ToGround(activeDestructible->node().Position()));
-    return distance < (isInGameBoss ? bossWallReach : wallReach);
+    return distance < WallReachOf(*this);
 }
 
 void Enemy::FindNearestDestructibleIfNecessary() {
     if (HasStandingWall()) return;
     if (activeDestructible) activeDestructible->takenEnemy = {};
-    if (WallController* wall = BestWallFrom(node().Position())) {
+    if (WallController* wall = BestWallFrom(node().Position(), WallReachOf(*this))) {
         wall->takenEnemy = this;
         activeDestructible = wall;
         targetMovePos = wall->node().Position();

@@ -1,0 +1,35 @@
+#include "drive/bot/Bot.h"
+#include "support/RunTest.h"
+
+namespace {
+
+constexpr int lastChapterOfRoad = 3;
+constexpr int mostAttempts = 6;
+constexpr double longestAttemptSeconds = 2 * 3600;
+/// Energy comes back meanwhile.
+constexpr double secondsBetweenAttempts = 3600;
+
+/// The parameter is the seed.
+class FairRoad : public RunTest, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+TEST_P(FairRoad, TheBotWinsTheFirstChaptersOnWhatItEarns) {
+    if (!IsLongRun()) GTEST_SKIP() << "hours of play";
+    game.settings.seed = GetParam();
+    Fingers fingers(game);
+    Bot bot(game, fingers);
+    for (int chapter = 1; chapter <= lastChapterOfRoad; ++chapter) {
+        int attempts = 0;
+        do {
+            ASSERT_LE(++attempts, mostAttempts) << "chapter " << chapter;
+            ASSERT_TRUE(bot.BeginAttempt());
+            ASSERT_EQ(Levels().currentChapter, chapter);
+            ASSERT_TRUE(bot.Play(longestAttemptSeconds, Bot::Goal::Run));
+            game.clock.ShiftUtc(secondsBetweenAttempts);
+        } while (Gameplay().gameState != GameState::WinStage);
+        fmt::print("chapter {} took {} attempts\n", chapter, attempts);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, FairRoad, testing::Values(1, 2, 3), testing::PrintToStringParamName());
