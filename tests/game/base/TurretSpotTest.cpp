@@ -1,6 +1,7 @@
 #include "TurretFixture.h"
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
@@ -68,6 +69,18 @@ TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {
     Gameplay().OnWaveStart();
     EXPECT_FALSE(empty.IsLive());
     EXPECT_TRUE(built.turret->IsLive());
+}
+
+TEST_F(TurretSpots, ACaptionFadesOnlyWhileItWouldHideThePlayer) {
+    LaunchIntoRun();
+    const WorldText& caption = *AddSpot(TurretType::Bullet).title;
+    const auto alphaWithPlayerAt = [&](Vec3 offset) {
+        Hero().node().SetPosition(caption.node().Position() + offset);
+        RunSeconds(0.3);
+        return caption.Alpha();
+    };
+    EXPECT_LT(alphaWithPlayerAt({0, 0, -2}), 0.5f);
+    EXPECT_EQ(alphaWithPlayerAt({4, 0, -2}), 1);
 }
 
 TEST_F(TurretSpots, InTheInfiniteWaveThePopupHoldsTheGameUntilItIsClosed) {
