@@ -7,6 +7,9 @@ constexpr float graze = 0.05f;
 constexpr float hair = 0.001f;
 /// In nodes: how far from a blocked spot the walkable node on its side of the wall can be.
 constexpr float snapReach = 3;
+/// Fewer nodes than this are a nook between obstacles. A walker who strays into one would find no path out of it, so
+/// it is blocked, and he starts from the nearest open ground.
+constexpr std::size_t smallestRegion = 4;
 
 }  // namespace
 
@@ -48,20 +51,19 @@ void GridMap::SetObstacles(std::vector<Footprint> footprints) {
 
 void GridMap::LabelRegions() {
     int label = unlabelled;
-    std::vector<int> open;
+    std::vector<int> members;
     const auto claim = [&](int node, bool /*isDiagonal*/ = false) {
         if (regions[node] != unlabelled) return;
         regions[node] = label;
-        open.push_back(node);
+        members.push_back(node);
     };
     for (int seed = 0; seed < NodeCount(); ++seed) {
         ++label;
+        members.clear();
         claim(seed);
-        while (!open.empty()) {
-            const int node = open.back();
-            open.pop_back();
-            ForEachStep(node, claim);
-        }
+        for (std::size_t next = 0; next < members.size(); ++next) ForEachStep(members[next], claim);
+        if (members.size() >= smallestRegion) continue;
+        for (const int node : members) regions[node] = blocked;
     }
 }
 

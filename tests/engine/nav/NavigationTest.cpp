@@ -144,6 +144,14 @@ TEST_F(Navigation, RequestsAreAnsweredLaterAlsoInAPauseAndNeverToTheDead) {
     EXPECT_THAT(lengths, testing::ElementsAre(5));
 }
 
+TEST_F(Navigation, APathLeadsOutOfANookThatTheGridDoesNotJoin) {
+    // Posts on the four neighboring nodes leave only the diagonals open.
+    for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)})
+        Solid(Layer::Obstacle, Vec3(0.5f, 1, 0.5f) + side, {0.2f, 2, 0.2f});
+    grid.Scan();
+    EXPECT_TRUE(Find({0.5f, 0, 0.5f}, {10, 0, 10}).reachesGoal);
+}
+
 TEST_F(Navigation, NoWayLeadsOffTheGridWhereTheLandGoesOn) {
     grid.layout = {.width = 20, .depth = 20};
     grid.Scan();

@@ -130,8 +130,7 @@ void Bot::PrepareForWave() {
         return;
     }
     const Vec2 wayHome = mayShop ? DirectionToward({}) : Vec2(0);
-    Walk(wayHome);
-    if (wayHome != Vec2(0) || game.clock.Seconds() - lastErrand < lookAroundSeconds) return;
+    if (wayHome != Vec2(0) || game.clock.Seconds() - lastErrand < lookAroundSeconds) return Walk(wayHome);
     // The button is hidden while he stands on a square.
     if (!TryTap("StartWaveButton")) Walk(DirectionToward({}));
 }
