@@ -66,12 +66,16 @@ void InteractZoneController::OnFirstFrame() {
 
     Gameplay().disableWhenWaveStarts.emplace_back(node());
     if (zoneType == BuyPet) SpawnPet();
-    if (zoneType == HireSoldier && !isPetStatic) {
-        const auto showSoldier = [this] {
-            if (!isBought) SpawnSoldier();
-        };
-        CallAfter(*this, showSoldier, showcaseDelay, inRealTime);
-    }
+    if (zoneType == HireSoldier && !isPetStatic) ShowSoldierSoon();
+}
+
+void InteractZoneController::ShowSoldierSoon() {
+    const auto show = [this] {
+        if (isBought) return;
+        // A wave may have hidden the square meanwhile, and a soldier cannot be set up while he is inactive.
+        node().IsActive() ? SpawnSoldier() : ShowSoldierSoon();
+    };
+    CallAfter(*this, show, showcaseDelay, inRealTime);
 }
 
 void InteractZoneController::RestorePurchase() {

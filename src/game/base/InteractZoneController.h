@@ -71,6 +71,7 @@ private:
     float UnroundedPrice() const;
     void RestorePurchase();
     void SpawnPet();
+    void ShowSoldierSoon();
     /// Its popup closes as if the player had stepped off.
     void DismissPlayer() const;
     void HideChildren() const;

@@ -66,6 +66,9 @@ void HeaderController::SettingsButtonOnClick() const {
 }
 
 void HeaderController::PauseButtonOnClick() const {
+    // The screens that end a run would stand still over the options, with no way out.
+    const GameState state = Gameplay().gameState;
+    if (state == GameState::DeadStage || state == GameState::WinStage) return;
     GameplayManager::PauseGame(true);
     Gui().OpenOptions();
 }

@@ -115,6 +115,17 @@ TEST_F(Offers, AFollowerCanBeHiredBeforeHeIsOnShowAndIsHealedOrReplacedAfterAWav
     EXPECT_EQ(Gameplay().playerPets, std::vector{zone.enemy->actor});
 }
 
+TEST_F(Offers, AFollowerWhoseSquareIsHiddenAtOnceGoesOnShowAfterTheWave) {
+    LaunchWith({});
+    InteractZoneController& zone = AddOffer(R"("kind": "Follower")");
+    Gameplay().OnWaveStart();
+    RunSeconds(1.5);
+    EXPECT_FALSE(zone.enemy);
+    EndWave();
+    RunSeconds(1.5);
+    EXPECT_TRUE(zone.enemy && zone.enemy->isShowcase);
+}
+
 TEST_F(Offers, ATowerMovesThePlayerAsideAndShootsFromItsDeck) {
     LaunchWith({101});
     Hero().attacker->SetEnabled(false);

@@ -144,6 +144,16 @@ TEST_F(WaveTest, TheLabelNamesTheNextWaveOnceTheOfferOfDoubleResourcesIsClosed) 
     EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 4/10");
 }
 
+TEST_F(WaveTest, ARunThatIsGivenUpAsItsWaveEndsStaysAtThatWave) {
+    StartWave(3);
+    Waves().ForceEndWave();
+    Gameplay().Lose(false, true);
+    RunSeconds(6);
+    Levels().OnChapterEnd(false);
+    RunSeconds(1);
+    EXPECT_EQ(Levels().currentLevel, 3);
+}
+
 TEST_F(WaveTest, TheCountdownRunsOnceAndCanBeStopped) {
     const auto shown = [] {
         std::vector<std::string> texts;

@@ -58,6 +58,16 @@ TEST_F(ResultScreens, ReviveWaitsForItsRevealAndHappensOnce) {
     EXPECT_TRUE(Open<LevelCompleteController>());
 }
 
+TEST_F(ResultScreens, ThePauseButtonCannotFreezeThem) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    LaunchIntoRun();
+    Gameplay().Win();
+    RunSeconds(2.1);
+    Tap("PauseButton");
+    AwaitResult();
+    EXPECT_TRUE(TapPointOfButton("ContinueButton"));
+}
+
 TEST_F(ResultScreens, AnUnansweredReviveCountsDownToALoss) {
     LaunchIntoRun();
     Die();

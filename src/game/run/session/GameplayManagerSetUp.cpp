@@ -91,7 +91,9 @@ void GameplayManager::AimCamerasAtPlayer() {
 void GameplayManager::EndSession() {
     gameState = GameState::MainMenu;
     worldController->WorldReset();
-    if (player) Destroy(player->node());
+    // At once: what stands in the world must not get another frame without its player.
+    DestroyNow(world);
+    world = nullptr;
     player = nullptr;
     upgradeUi->ResetUpgradeLevels();
 
@@ -103,9 +105,7 @@ void GameplayManager::EndSession() {
     chapterPriceMultiplier = 1;
     isReviveUsed = isBossDead = isWaveActive = false;
 
-    Destroy(std::exchange(world, nullptr));
     levelSettings = nullptr;
-    if (waveController) waveController->EndSpawning();
     waveController = nullptr;
 
     enemies.clear();

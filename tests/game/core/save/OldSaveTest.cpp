@@ -1,25 +1,12 @@
-#include "engine/assets/AssetLibrary.h"
 #include "engine/prefs/Record.h"
 #include "game/core/CoreTest.h"
 #include "game/core/publishing/BestAdManager.h"
 #include "game/menus/FooterController.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/shop/chest/UnopenedChests.h"
+#include "support/ReadSave.h"
 
 namespace {
-
-PrefValues ReadSave(const std::filesystem::path& path) {
-    const AssetFile file(path);
-    PrefValues values;
-    for (const auto& [key, value] : file.Root().Members()) {
-        if (value.IsNumber()) {
-            values[key] = value.As<int>();
-        } else {
-            values[key] = value.IsText() ? value.As<std::string>() : value.Raw().dump();
-        }
-    }
-    return values;
-}
 
 enum class Damage { Empty, CutShort, Float, Largest, Lowest, HugeText };
 
