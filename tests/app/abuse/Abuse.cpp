@@ -17,12 +17,9 @@ void InstallLateSave(HeadlessGame& game, int chapter) {
     const Json weapons = Json::array({{{"uuid", "initial_item_weapon"}, {"uid", 150}, {"quality", 3}, {"level", 90}}});
     Json chapters(chapter - 1, Json{{"difficulty", 2}});
     chapters.push_back(Json::object());
-    const Json player = {{"talentLevel", 40},
-                         {"currencyGold", 2'000'000},
-                         {"currencyPremium", 9000},
-                         {"currencyWeaponEssence", 50'000},
-                         {"items", weapons},
-                         {"equippedItems", weapons},
+    const Json player = {{"talentLevel", 40},          {"currencyGold", 2'000'000},
+                         {"currencyPremium", 9000},    {"currencyWeaponEssence", 50'000},
+                         {"items", weapons},           {"equippedItems", weapons},
                          {"chapterStatuses", chapters}};
     game.Put("is_first_game", 1);
     game.Put("is_boss_unlocked", 1);
@@ -93,9 +90,8 @@ void PlayRoughly(HeadlessGame& game, Random& random) {
 }
 
 bool ReturnToMenu(HeadlessGame& game, Random& random) {
-    return PushThrough(game, random, {"PauseButton", "ExitButton", "ConfirmButton", "BattleTabButton"}, [] {
-        return Gameplay().gameState == GameState::MainMenu && TapPointOfButton("BattleButton");
-    });
+    return PushThrough(game, random, {"PauseButton", "ExitButton", "ConfirmButton", "BattleTabButton"},
+                       [] { return Gameplay().gameState == GameState::MainMenu && TapPointOfButton("BattleButton"); });
 }
 
 bool StartChapter(HeadlessGame& game, Random& random) {

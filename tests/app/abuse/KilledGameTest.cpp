@@ -85,7 +85,8 @@ TEST(KilledGame, AlwaysLoadsWithNoPurchaseHalfMade) {
     Random random(1);
     for (int round = 0; round < (IsLongRun() ? 40 : 1); ++round) {
         const files::TemporaryFolder folder;
-        App::Settings settings{.dataFolder = folder.Path(), .config = ShippedConfig(round % 2 ? "infinite" : "standard")};
+        App::Settings settings{.dataFolder = folder.Path(),
+                               .config = ShippedConfig(round % 2 ? "infinite" : "standard")};
         Amounts books;
         Amounts firstGoods;
         {

@@ -76,6 +76,8 @@ TEST_P(Monkey, LeavesTheSameSaveForTheSameSeed) {
 INSTANTIATE_TEST_SUITE_P(From, Monkey,
                          testing::Combine(testing::Values(Career::New, Career::Middle, Career::Late),
                                           testing::Values("standard", "infinite")),
-                         [](const auto& info) { return EnumName(std::get<0>(info.param)) + "_" + std::get<1>(info.param); });
+                         [](const auto& info) {
+                             return EnumName(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
