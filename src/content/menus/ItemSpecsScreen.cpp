@@ -12,8 +12,8 @@ constexpr float side = 20;
 
 void AddSummary(ItemSpecsController& specs, Node& body) {
     specs.itemCard = AddItemCard(body, at::TopLeft({190, 210}, {side, -26}));
-    specs.itemName = kit::Label(body, "", TextStyle::Heading,
-                                {.at = at::TopRight({270, 100}, {-side, -34}), .name = "ItemName", .wraps = true});
+    specs.itemName =
+        kit::Label(body, "", TextStyle::Heading, {.at = at::TopRight({270, 100}, {-side, -34}), .name = "ItemName"});
     Image& row = kit::Box(body, palette::creamRow, {.at = at::TopRight({264, 72}, {-side, -150}), .radius = 16});
     kit::Icon(row, "hit-points", {.at = at::Left({52, 52}, {16, 0})});
     specs.hp = kit::Label(row, "", TextStyle::Body, {.at = at::Fill({70, 0, 12, 0}), .name = "Hp", .size = 36});

@@ -3,14 +3,27 @@
 #include "content/ui/RewardLight.h"
 #include "content/ui/Widgets.h"
 #include "engine/ui/graphics/UiParticles.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
 #include "game/rewards/talents/TalentsTab.h"
 
 namespace {
 
-constexpr float normalX = -180, specialX = 180;
-constexpr float firstRowY = 137.5f;
+/// As far apart as `TalentsTab` sets the rows.
+constexpr float RowY(int level) {
+    return 137.5f * static_cast<float>(level);
+}
+
+constexpr int topLevel = TalentManager::TALENT_COUNT;
+constexpr int levelsPerSpecial = topLevel / TalentManager::SPECIAL_TALENT_COUNT;
+constexpr float normalX = -172, specialX = 180;
+constexpr float firstRowY = RowY(1);
+constexpr float titleHeight = 62;
+constexpr float trunkWidth = 120;
+constexpr Vec2 leavesSize{220, 150};
+constexpr Color vine = Color::Hex(0x24803C);
+constexpr Color distantLeaves = Color::Hex(0xB4E6D2);
 
 std::vector<TalentVisual> Visuals() {
     using enum PlayerTalentType;
@@ -44,6 +57,71 @@ Place OnTree(Vec2 size, Vec2 center = {}) {
     return {.anchorMin{0.5f, 0}, .anchorMax{0.5f, 0}, .position = center, .sizeDelta = size};
 }
 
+void AddSprite(Node& tree, std::string_view sprite, Vec2 size, Vec2 center, Color color = {}) {
+    kit::Icon(tree, sprite, {.at = OnTree(size, center), .color = color});
+}
+
+/// `side` is -1 for the left and 1 for the right.
+void AddBranch(Node& tree, float side, float y) {
+    Image& branch = kit::Icon(tree, "tree-branch", {.at = OnTree({130, 90}, {side * 108, y - 24})});
+    branch.node().SetLocalScale({-side, 1, 1});
+}
+
+/// Fills the gap between two special talents.
+void AddSky(Node& tree, int specialLevel) {
+    constexpr std::array visitors{"tree-bird", "tree-butterfly", "tree-balloon", "tree-kite", "tree-eagle"};
+    const int stretch = specialLevel / levelsPerSpecial - 1;
+    AddSprite(tree, "cloud", {200, 90}, {250, RowY(specialLevel - 3) - 20});
+    AddSprite(tree, "cloud", {150, 68}, {120, RowY(specialLevel - 2) + 30}, colors::white.WithAlpha(0.7f));
+    AddSprite(tree, visitors[stretch % visitors.size()], Vec2(64), {252, RowY(specialLevel - 2) - 20});
+}
+
+void AddBoughs(Node& tree) {
+    for (int level = 1; level <= topLevel; ++level) {
+        const float y = RowY(level);
+        AddBranch(tree, -1, y);
+        AddSprite(tree, "tree-leaves", leavesSize * 0.92f, {normalX - (level % 2 == 0 ? 22 : 8), y});
+        if (level % levelsPerSpecial != 0) continue;
+        AddSky(tree, level);
+        AddBranch(tree, 1, y - 40);
+        AddSprite(tree, "tree-leaves", leavesSize, {specialX + 10, y + 62}, distantLeaves);
+        AddSprite(tree, "tree-leaves", leavesSize * 1.15f, {specialX + 6, y - 24});
+    }
+}
+
+void AddTrunk(Node& tree) {
+    constexpr float foot = 120;
+    const float top = RowY(topLevel + 1);
+    Image& trunk = kit::Icon(tree, "tree-bark", {.at = at::Bottom({trunkWidth, top - foot}, {0, foot})});
+    trunk.keepsAspect = false;
+    trunk.tileScale = 1;
+    AddSprite(tree, "tree-roots", {260, 110}, {0, foot - 53});
+    for (int level = 1; level <= topLevel; ++level) {
+        if (level % levelsPerSpecial == 0) continue;
+        kit::Label(tree, std::to_string(level), TextStyle::Button,
+                   {.at = OnTree({60, 40}, {0, RowY(level)}), .color = palette::paleGold});
+    }
+
+    for (const float x : {-130.0f, 130.0f}) AddSprite(tree, "tree-leaves", leavesSize, {x, top + 40}, distantLeaves);
+    AddSprite(tree, "tree-leaves", leavesSize * 1.4f, {0, top + 30});
+    AddSprite(tree, "result-trophy", Vec2(130), {0, top + 50});
+}
+
+void AddMeadow(Node& tree) {
+    constexpr float height = 70, below = TalentsTab::currentLevelBottomMargin;
+    AddSprite(tree, "tree-leaves", leavesSize * 0.7f, {240, height + 10});
+    kit::Box(tree, palette::green, {.at = at::BottomStrip(height + below, -below, -8), .radius = 0, .outline = 4});
+    for (const Vec2& spot : {Vec2(-262, 36), Vec2(168, 44), Vec2(214, 62)})
+        AddSprite(tree, "tree-flower", Vec2(36), spot);
+}
+
+void AddScenery(Node& tree) {
+    Node& scenery = AddRect(tree, "Scenery").node();
+    AddMeadow(scenery);
+    AddBoughs(scenery);
+    AddTrunk(scenery);
+}
+
 Template TalentTemplate(std::string name, kit::TileColor color, float iconInset) {
     return Template(std::move(name), [=](Node& root) {
         auto& talent = root.Add<TalentContainer>();
@@ -72,16 +150,14 @@ TalentLevelDisplay& AddLevelParts(Node& root, Vec2 size, kit::Hue hue) {
 }
 
 void BuildLevelDisplay(Node& root) {
-    for (const float side : {-1.0f, 1.0f}) {
-        kit::Box(root, colors::white.WithAlpha(0.3f), {.at = at::Center({50, 6}, {side * 68, -6}), .radius = 3});
-    }
-    AddLevelParts(root, {68, 62}, kit::Hue::Navy);
+    AddLevelParts(root, {76, 70}, kit::Hue::Blue);
 }
 
 Slider& AddColumnBar(Node& tree, std::string name, float x, Color color, float width) {
     const Place place = {
         .anchorMin{0.5f, 0}, .anchorMax{0.5f, 0}, .pivot{0, 0.5f}, .position{x, firstRowY}, .sizeDelta{width}};
     const auto bar = kit::Bar(tree, {.at = place, .name = std::move(name), .color = color, .value = 0});
+    bar.node().FindInChildren<Image>()->SetColor(vine);
     bar.node().SetLocalEuler({0, 0, 90});
     return bar.slider;
 }
@@ -89,7 +165,7 @@ Slider& AddColumnBar(Node& tree, std::string name, float x, Color color, float w
 void AddLevelReached(TalentsTab& tab, Node& tree) {
     constexpr float below = TalentsTab::currentLevelBottomMargin;
     tab.currentLevel = AddRect(tree, "Reached", at::BottomStrip(below, -below));
-    const auto lit = kit::Page(*tab.currentLevel, {.top = Color::Hex(0x9A63F0), .bottom = Color::Hex(0x6A3FD0)});
+    const auto lit = kit::Page(*tab.currentLevel, {.top = Color::Hex(0xFFB347), .bottom = Color::Hex(0xFFE58A)});
     lit.background.catchesTaps = false;
     tab.scBg2 = lit.pattern;
     kit::Box(lit, palette::star, {.at = at::TopStrip(12, -6, -6), .name = "Edge", .radius = 0, .outline = 3});
@@ -99,7 +175,7 @@ TalentDetailsWindow& AddDetailsWindow(Node& tree) {
     constexpr Vec2 size{350, 232};
     auto& window = AddRect(tree, "Details", OnTree({})).node().Add<TalentDetailsWindow>();
     window.rect = UiRect::Of(window.node());
-    window.normalPlace = at::Left(size, {66, 0});
+    window.normalPlace = at::Left(size, {66, -16});
     window.specialPlace = at::Right(size, {-90, 0});
     const auto panel = kit::Panel(window, {.at = window.normalPlace, .title = ""});
     window.panel = panel.frame.rect();
@@ -114,29 +190,53 @@ TalentDetailsWindow& AddDetailsWindow(Node& tree) {
     return window;
 }
 
+/// Below each special talent, to show what the climb is for.
+void AddSpecialNames(const TalentsTab& tab, Node& tree) {
+    for (int i = 0; i < TalentManager::SPECIAL_TALENT_COUNT; ++i) {
+        const auto visual = std::ranges::find_if(
+            tab.talentVisuals, [i](const TalentVisual& each) { return each.Shows(TalentManager::GetTalent(i, true)); });
+        const float y = RowY((i + 1) * levelsPerSpecial) - 102;
+        kit::Tag(tree, visual->title, {.at = OnTree({196, 42}, {specialX, y}), .hue = kit::Hue::Yellow});
+    }
+}
+
+void AddTitle(Node& area) {
+    auto& strip = kit::Box(area, palette::navy,
+                           {.at = at::TopStrip(titleHeight + 6, HeaderController::menuHeight - 6, -6),
+                            .name = "Title",
+                            .radius = 0,
+                            .outline = 3});
+    kit::Label(strip, "Talents", TextStyle::Heading, {.at = at::Fill({24, 6, 0, 0}), .align = TextAlign::Left});
+    kit::Label(strip, "Level up to climb the tree.\nWhat you learn helps in every battle.", TextStyle::Small,
+               {.at = at::Fill({180, 10, 22, 6}), .color = palette::paleGold, .align = TextAlign::Right});
+}
+
 }  // namespace
 
 void BuildTalentsTab(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
     auto& tab = root.Add<TalentsTab>();
     tab.talentVisuals = Visuals();
-    tab.talentContainerPrefab = TalentTemplate("Talent", kit::TileColor::Green, 16);
+    tab.talentContainerPrefab = TalentTemplate("Talent", kit::TileColor::Violet, 16);
     tab.specialTalentContainerPrefab = TalentTemplate("SpecialTalent", kit::TileColor::Legendary, 26);
     tab.talentLevelDisplayPrefab = Template("TalentLevel", BuildLevelDisplay);
-    tab.bg = kit::Page(root).pattern;
+    tab.bg = kit::Page(root, {.top = Color::Hex(0x2F8FF0), .bottom = Color::Hex(0x9BE2FF)}).pattern;
 
     Node& area = AddSafeRect(root, "Area").node();
-    const auto scroll =
-        kit::ScrollArea(area, {.at = at::Fill({0, HeaderController::menuHeight, 0, FooterController::height})});
+    const Insets bars{.top = HeaderController::menuHeight + titleHeight, .bottom = FooterController::height};
+    const auto scroll = kit::ScrollArea(area, {.at = at::Fill(bars)});
+    AddTitle(area);
     scroll.content.SetPlace(at::BottomStrip(0));
     tab.scrollRect = scroll.view;
     tab.scrollArea = scroll.content;
 
     Node& tree = scroll.node();
     AddLevelReached(tab, tree);
+    AddScenery(tree);
     kit::TapCatcher(tree, "Ground").Bind(tab, &TalentsTab::HideDetailsWindow);
-    tab.sliderNormalTalents = AddColumnBar(tree, "NormalBar", normalX, palette::green, 30);
+    tab.sliderNormalTalents = AddColumnBar(tree, "NormalBar", normalX, palette::yellow, 30);
     tab.sliderSpecialTalents = AddColumnBar(tree, "SpecialBar", specialX, palette::yellow, 40);
+    AddSpecialNames(tab, tree);
     tab.currentTalentLevelDisplay = AddLevelParts(tree.AddChild("Marker"), {92, 86}, kit::Hue::Yellow);
     tab.currentTalentLevelDisplay->rect->SetAnchoredPosition({0, -firstRowY});
     tab.unlockedVfx = UiParticles::AddTo(tree.AddChild("Unlocked"), "CraftFlash", false);

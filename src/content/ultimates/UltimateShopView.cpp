@@ -15,23 +15,33 @@ constexpr Vec2 tileSize{106, 124};
 /// Below the last row, so that every tile can scroll far enough up for its window on a short screen.
 constexpr float gridFoot = 250;
 
+void AddTileLevel(UltimateAbilityDisplay& tile) {
+    tile.activeSkillXpBar =
+        kit::Bar(*tile.group, {.at = at::BottomStrip(26, 7, 6), .name = "LevelBar", .color = palette::blue, .value = 0})
+            .slider;
+    auto& words = kit::Row(*tile.activeSkillXpBar, {.spacing = 5});
+    const kit::LabelOptions word{.at = at::Size(0, 26), .shrinks = false, .fit = Label::Fit::Width};
+    kit::Label(words, "Level", TextStyle::Small, word);
+    tile.activeSkillLevel = kit::Label(words, "", TextStyle::Small, word);
+}
+
 void BuildTile(Node& root) {
     UiRect::Of(root).SetPlace(at::Center(tileSize));
     auto& tile = root.Add<UltimateAbilityDisplay>();
     tile.button = root.Add<Button>();
     tile.group = kit::Group(root, "Face");
     tile.background = kit::Box(*tile.group, {}, {.radius = 16, .outline = 3});
-    tile.background->gloss = 0.12f;
     tile.selectionOutline = root.Add<Outline>(palette::star.WithAlpha(0), 0.0f, 16.0f);
-    kit::Icon(*tile.group, "fx-glow", {.at = at::Top({100, 100}), .color = colors::white.WithAlpha(0.45f)});
-    tile.activeSkillIcon = kit::Icon(*tile.group, "", {.at = at::Top({76, 76}, {0, -11}).Pivoted()});
-    tile.activeSkillLevel =
-        AddUltimateLevelBar(*tile.group, at::BottomRight({62, 18}, {-7, 11}), tile.activeSkillXpBar);
+    // Pale, so that the tile stays bright once its color is taken.
+    kit::Box(*tile.group, Color::Hex(0xE4F8FF),
+             {.at = at::Fill({6, 6, 6, 36}), .name = "Picture", .radius = 11, .bottomColor = Color::Hex(0x7CCBFF)});
+    tile.activeSkillIcon = kit::Icon(*tile.group, "", {.at = at::Top({74, 74}, {0, -10}).Pivoted()});
+    AddTileLevel(tile);
 
     tile.equipped = kit::Tag(root, "Equipped", {.at = at::Top({100, 30}, {0, 13}), .name = "Equipped"}).node();
-    auto& lock = kit::Box(root, palette::well.WithAlpha(0.22f), {.name = "ChapterLock", .radius = 16});
+    auto& lock = kit::Box(root, palette::pageTop.WithAlpha(0.34f), {.name = "ChapterLock", .radius = 16});
     kit::Icon(lock, "lock", {.at = at::TopRight({38, 38}, {6, 8})});
-    auto& strip = kit::Box(lock, palette::ink, {.at = at::BottomStrip(38), .radius = 14});
+    auto& strip = kit::Box(lock, palette::navy, {.at = at::BottomStrip(38), .radius = 14, .outline = 3});
     kit::Label(strip, "", TextStyle::Caption, {.at = at::Fill(Insets::Sides(3)), .size = 21});
     tile.lockedByChapter = lock.node();
     lock.node().SetActive(false);

@@ -148,7 +148,7 @@ TEST_F(InventoryTest, TheDetailsLightTheBonusesUpToTheQuality) {
     Open({vest.At(Epic, 2)});
     PressTile(0);
     const auto& specs = *Gui().node().FindInChildren<ItemSpecsController>();
-    EXPECT_EQ(specs.itemName->Text(), "Scout Vest +2");
+    EXPECT_EQ(specs.itemName->Text(), "Scout Jacket +2");
     const std::pair<std::string, float> lines[] = {
         {"ATK +50%", 1}, {"Evasion Chance +4%", 1}, {"Critical Chance +12.3%", 0.5f}, {"Headshot Chance +2%", 0.5f}};
     for (int i = 0; i < 4; ++i) {

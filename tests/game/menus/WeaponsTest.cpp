@@ -38,6 +38,17 @@ protected:
         for (int i = 0; i < times; ++i) fingers.Tap(point);
         RunSeconds(0.6);
     }
+    /// What the hero's first bullet takes from a zombie that stands still.
+    float FirstHit() {
+        constexpr float hitPoints = 10'000;
+        Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, 5});
+        zombie.StopBotEntirely();
+        RunFrames(1);
+        HPBarController& bar = *zombie.actor->hpBarController;
+        bar.SetMaxHp(hitPoints);
+        EXPECT_TRUE(game.RunUntil(4, [&] { return bar.currentHp < hitPoints; }));
+        return hitPoints - bar.currentHp;
+    }
     void DoubleTap(std::string_view name) {
         const Vec2 point = TapPointOfNode(name);
         fingers.Tap(point);
@@ -102,6 +113,8 @@ TEST_F(WeaponsTest, LevelsStopAtTheBalanceAndAtTheMaximum) {
     RestartIntoRun();
     EXPECT_GT(Held().finalDps(), Held().dps());
     EXPECT_EQ(fmt::format("ATK {}", ToInt(Held().GetAdjustedDps())), promised);
+    // A common weapon gains 120% on the way to its last level.
+    EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * 2.2f, 1);
 }
 
 TEST_F(WeaponsTest, DoubleTapsChargeAndPayOnce) {
@@ -149,6 +162,15 @@ TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {
     Press("ConfirmSalvage");
     EXPECT_NEAR(Hero().Stats().GetStat(StatType::Damage), 0, 1e-6f);
     EXPECT_FALSE(TapPointOfButton("SalvageButton"));
+}
+
+TEST_F(WeaponsTest, ANewRankHitsHarderInTheNextRun) {
+    OpenTab(0, 10);
+    TapOn(*Row(0).rankUpButton);
+    Press("RankUp");
+    RestartIntoRun();
+    // Rare doubles the damage, adds 220% over its 50 levels, and brings this weapon's bonus of 15%.
+    EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * (2 + 2.2f / 50) * 1.15f, 1);
 }
 
 TEST_F(WeaponsTest, TheHintHoldsTheListUntilTheFirstLevel) {

@@ -16,14 +16,27 @@ constexpr Color seaTop = Color::Hex(0x35B4EE);
 constexpr Color seaBottom = Color::Hex(0x1F74D4);
 
 // With these three, the position to which the list scrolls for a card brings that near the middle of the screen.
-constexpr float firstCardX = 150;
-constexpr float cardPitch = 250;
-constexpr float chartWidth = 4210;
+constexpr float firstCardX = 166;
+constexpr float cardPitch = 215;
+constexpr float chartWidth = 3825;
 
 /// Cards lie low and high by turns, this share of the chart's height from its middle.
 constexpr float stagger = 0.19f;
 constexpr Vec2 cardSize{236, 400};
-constexpr float pictureY = 92;
+constexpr float pictureY = 86;
+
+/// Shrinks a card's words and button toward the chart's edge and then away, so that they are never cut off.
+class EdgeShrinker : public Behaviour {
+    void OnLateFrame() override {
+        constexpr float halfWidth = 124;
+        constexpr float goneAt = 45, vanishingWay = 30;
+        Node& chart = node().FindInParents<ScrollView>()->node();
+        const Rect view = UiRect::Of(chart).LocalRect();
+        const float x = chart.InverseTransformPoint(node().Position()).x;
+        const float room = std::min(x - view.min.x, view.max.x - x);
+        node().SetLocalScale(std::clamp(std::min(room / halfWidth, (room - goneAt) / vanishingWay), 0.0f, 1.0f));
+    }
+};
 
 Place SpotOf(int index, Vec2 size, float y = 0) {
     const Vec2 anchor{0, index % 2 == 0 ? 0.5f - stagger : 0.5f + stagger};
@@ -33,8 +46,8 @@ Place SpotOf(int index, Vec2 size, float y = 0) {
 void AddRoute(Node& chart) {
     constexpr int dotsPerLeg = 12;
     // From shore to shore, which keeps it clear of the words below the upper island.
-    constexpr float highShore = 120;
-    constexpr float lowShore = 60;
+    constexpr float highShore = 100;
+    constexpr float lowShore = 45;
     for (int leg = 0; leg + 1 < LevelManager::numChapters; ++leg) {
         const Place from = SpotOf(leg, Vec2(11), pictureY - 20), to = SpotOf(leg + 1, {});
         for (int dot = 1; dot < dotsPerLeg; ++dot) {
@@ -56,11 +69,11 @@ void AddSeaLife(Node& chart) {
         place.anchorMin.y = place.anchorMax.y = 0.88f;
         kit::Icon(chart, sights[i / 2 % sights.size()], {.at = place});
     }
-    kit::Icon(chart, "map-compass", {.at = at::Right({200, 200}, {-110, 0})});
+    kit::Icon(chart, "map-compass", {.at = at::Right({200, 200}, {-200, 0})});
 }
 
-void AddHardMode(LevelCardController& card, const Place& place) {
-    const auto again = kit::Button(card, "Play Again",
+void AddHardMode(LevelCardController& card, Node& words, const Place& place) {
+    const auto again = kit::Button(words, "Play Again",
                                    {.at = place, .name = "PlayAgainButton", .hue = kit::Hue::Yellow, .caption = ""});
     card.playAgainButton = again.button;
     card.playAgainButton->Bind(card, &LevelCardController::PlayAgainButtonOnClick);
@@ -75,19 +88,21 @@ void AddHardMode(LevelCardController& card, const Place& place) {
 void BuildLevelCard(Node& root) {
     UiRect::Of(root).SetPlace(at::Center(cardSize));
     auto& card = root.Add<LevelCardController>();
-    card.levelImage = AddRect(root, "Picture", at::Center({280, 220}, {0, pictureY})).node();
+    card.levelImage = AddRect(root, "Picture", at::Center({256, 201}, {0, pictureY})).node();
 
+    Node& words = AddRect(root, "Words", at::Fill().Pivoted({0.5f, 0.36f})).node();
+    words.Add<EdgeShrinker>();
     card.zoneName =
-        kit::Label(root, "", TextStyle::Heading, {.at = at::MiddleStrip(46, -50), .name = "Zone", .size = 40});
-    card.chapter = kit::Label(root, "", TextStyle::Caption,
+        kit::Label(words, "", TextStyle::Heading, {.at = at::MiddleStrip(46, -50), .name = "Zone", .size = 40});
+    card.chapter = kit::Label(words, "", TextStyle::Caption,
                               {.at = at::MiddleStrip(28, -15), .name = "Chapter", .color = palette::paleGold});
-    card.waves = kit::Label(root, "", TextStyle::Small, {.at = at::MiddleStrip(26, -87), .name = "Waves", .size = 21});
+    card.waves = kit::Label(words, "", TextStyle::Small, {.at = at::MiddleStrip(26, -87), .name = "Waves", .size = 21});
 
     const Place action = at::Center({210, 80}, {0, -146});
-    card.startButton = kit::Button(root, "Select", {.at = action, .name = "SelectButton"}).button;
+    card.startButton = kit::Button(words, "Select", {.at = action, .name = "SelectButton"}).button;
     card.startButton->Bind(card, &LevelCardController::StartButtonOnClick);
-    AddHardMode(card, action);
-    card.completedIcon = kit::Icon(root, "result-trophy", {.at = action, .name = "Completed"}).node();
+    AddHardMode(card, words, action);
+    card.completedIcon = kit::Icon(words, "result-trophy", {.at = action, .name = "Completed"}).node();
     card.lockedIcon =
         kit::Icon(root, "lock", {.at = at::Center({84, 84}, {0, pictureY - 56}), .name = "Locked"}).node();
     for (Node* part : {&card.startButton->node(), &card.playAgainButton->node(), card.completedIcon.Get()}) {

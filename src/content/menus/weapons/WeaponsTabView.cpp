@@ -21,15 +21,27 @@ constexpr float buttonWidth = 168;
 constexpr Vec2 levelButtonSize{buttonWidth, 88};
 constexpr Vec2 levelButtonCorner{-12, -12};
 
+/// Shows a navy face while the row is locked, because the dark cover alone turns cream to mud.
+class LockedFace : public Behaviour {
+public:
+    Ref<Image> cover, face;
+
+private:
+    void OnLateFrame() override { face->node().SetActive(cover->Alpha() > 0.5f); }
+};
+
 void AddGround(WeaponContainer& row) {
     row.bg = kit::Panel(row, {.at = at::Fill()}).frame;
     // Below all else, so that a locked weapon is still worth looking at.
     row.cover = kit::Box(row, colors::clear, {.at = at::Fill(rowFace), .name = "Cover", .radius = 20});
-    row.cover->bottomColor = palette::navy;
     row.cover->catchesTaps = true;
     auto& opener = row.cover->node().Add<Button>();
     opener.squashes = false;
     opener.Bind(row, &WeaponContainer::WeaponSpecOnClick);
+
+    auto& locked = row.node().Add<LockedFace>();
+    locked.cover = row.cover;
+    locked.face = kit::Icon(row, "panel-navy", {.name = "LockedFace"});
 
     row.equippedFrame = kit::Box(row, palette::chosen, {.at = at::Fill({-5, -5, -5, -1}), .name = "EquippedFrame"});
     row.equippedFrame->shape = {.radius = 25, .stroke = 5.5f};
