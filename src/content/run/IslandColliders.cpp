@@ -11,7 +11,9 @@ constexpr float shoreMargin = 0.5f;
 constexpr float stripDepth = 1;
 constexpr float groundThickness = 2;
 
-constexpr float fenceThickness = 2;
+constexpr float shoreFenceThickness = 2;
+/// Whoever a leap or a shove carries into a fence comes out on its nearer side, which must never be the outer one.
+constexpr float fieldFenceThickness = 20;
 constexpr float fenceHeight = 8;
 constexpr float fencePieceLength = 2.5f;
 
@@ -59,17 +61,17 @@ void AddGround(Node& parent, const IslandDefinition& island) {
 }
 
 /// The fence stands to the right of the way from one point to the other.
-void AddFencePiece(Node& parent, Vec2 from, Vec2 to) {
-    const Vec3 size(fenceThickness, fenceHeight, Distance(from, to) + shoreMargin);
-    const auto shape = ColliderShape::Box(size, {fenceThickness / 2, fenceHeight / 2, 0});
+void AddFencePiece(Node& parent, Vec2 from, Vec2 to, float thickness, float extraLength) {
+    const Vec3 size(thickness, fenceHeight, Distance(from, to) + extraLength);
+    const auto shape = ColliderShape::Box(size, {thickness / 2, fenceHeight / 2, 0});
     AddSolid(parent, "Fence", Layer::Default, FromGround((from + to) / 2.0f), shape).LookAt(FromGround(to));
 }
 
 void AddFence(Node& parent, const IslandDefinition& island) {
     const Vec2 low = playField.min, high = playField.max;
-    AddFencePiece(parent, {high.x, low.y}, high);
-    AddFencePiece(parent, high, {low.x, high.y});
-    AddFencePiece(parent, {low.x, high.y}, low);
+    const Vec2 corners[] = {{high.x, low.y}, high, {low.x, high.y}, low};
+    for (std::size_t i = 1; i < std::size(corners); ++i)
+        AddFencePiece(parent, corners[i - 1], corners[i], fieldFenceThickness, 2 * fieldFenceThickness);
 
     const Curve& shore = island.outline;
     const auto post = [&](std::size_t i) { return shore[i] - CurveNormal(shore, CurveEnds::Closed, i) * shoreMargin; };
@@ -77,7 +79,8 @@ void AddFence(Node& parent, const IslandDefinition& island) {
     for (std::size_t i = 1; i <= shore.size(); ++i) {
         const Vec2 next = post(i % shore.size());
         if (Distance(last, next) < fencePieceLength && i < shore.size()) continue;
-        if (playField.Contains(last) || playField.Contains(next)) AddFencePiece(parent, last, next);
+        if (playField.Contains(last) || playField.Contains(next))
+            AddFencePiece(parent, last, next, shoreFenceThickness, shoreMargin);
         last = next;
     }
 }

@@ -18,6 +18,8 @@ constexpr double stuckSeconds = 20;
 constexpr float stuckDistance = 0.5f;
 /// One who presses against the player is not stuck.
 constexpr float meleeDistance = 4;
+/// A shove may carry somebody this far into the fence for a moment.
+constexpr float shoreTolerance = 1;
 constexpr float deepestFooting = -0.5f;
 
 std::vector<Ref<CharActor>> Everybody() {
@@ -76,7 +78,8 @@ Fault RunWatch::FindCastaway() const {
     const IslandDefinition& island =
         *Islands().Find(fmt::format("Chapter{}", RootManager::levelManager->currentChapter));
     for (const Ref<CharActor>& actor : Everybody()) {
-        const bool isAshore = island.Inland(PlaceOf(*actor)) > 0 && actor->node().Position().y > deepestFooting;
+        const bool isAshore =
+            island.Inland(PlaceOf(*actor)) > -shoreTolerance && actor->node().Position().y > deepestFooting;
         if (!isAshore && Gameplay().isWaveActive) return Describe(*actor) + " has left the island";
     }
     return {};

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Time.h"
 #include "game/combat/CharActor.h"
@@ -21,6 +22,17 @@ namespace {
 constexpr float firstStateDelay = 0.05f;
 constexpr float fallenHeight = -5;
 constexpr float turnRate = 10;
+/// From the nearest node of the path grid; nobody within the shore's fence is this far from one and off the ground.
+constexpr float castawayDistance = 1;
+
+/// A leaping body gives way to nothing, and can press another through the fence along the shore.
+void KeepAshore(Node& walker) {
+    const NavGrid& grid = *Gameplay().grid;
+    const Vec3 position = walker.Position();
+    if (!grid.HasNodes() || grid.Map().HasGroundAt(ToGround(position))) return;
+    const Vec2 land = ToGround(grid.NearestNode(position));
+    if (Distance(land, ToGround(position)) > castawayDistance) walker.SetPosition(FromGround(land, position.y));
+}
 
 }  // namespace
 
@@ -52,6 +64,7 @@ void CharMovement::OnPhysicsStep() {
             Gameplay().Lose(false, false);
         }
     }
+    if (!rigidbody->IsKinematic()) KeepAshore(node());
     Turn();
 }
 
