@@ -43,6 +43,7 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"drag", &Driver::Drag},       {"stick", &Driver::Stick},
         {"monkey", &Driver::Monkey},   {"state", &Driver::State},
         {"bot", &Driver::PlayBot},     {"cheat", &Driver::Cheat},
+        {"note", &Driver::Note},       {"expect-noted", &Driver::ExpectNoted},
     };
     const auto found = handlers.find(command);
     if (found == handlers.end()) throw CommandError(fmt::format("there is no command \"{}\"", command));

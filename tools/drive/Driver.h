@@ -48,6 +48,8 @@ private:
 
     // Playing
     void State(Arguments& arguments, Json& answer);
+    void Note(Arguments& arguments, Json& answer);
+    void ExpectNoted(Arguments& arguments, Json& answer);
     void PlayBot(Arguments& arguments, Json& answer);
     void Cheat(Arguments& arguments, Json& answer);
 
@@ -55,6 +57,8 @@ private:
     Fingers fingers;
     Random monkeyRandom;
     DrawStats lastShot;
+    /// The answer of `note`, as text.
+    std::string noted;
     bool hasFailedCommand = false;
     int errorCount = 0;
     Log::Listener errorCounter;
