@@ -52,6 +52,8 @@ private:
     void ExpectNoted(Arguments& arguments, Json& answer);
     void PlayBot(Arguments& arguments, Json& answer);
     void Cheat(Arguments& arguments, Json& answer);
+    /// Until the launch has built its first world.
+    void AwaitWorld();
 
     HeadlessGame& game;
     Fingers fingers;

@@ -58,9 +58,16 @@ void Driver::State(Arguments& arguments, Json& answer) {
     DescribeRun(answer);
 }
 
+void Driver::AwaitWorld() {
+    // The first world is built, and a first game started, in the frames after loading.
+    constexpr double startUpSeconds = 0.2;
+    game.FinishLoading();
+    if (!Gameplay().player) game.RunSeconds(startUpSeconds);
+}
+
 void Driver::Note(Arguments& arguments, Json& answer) {
     arguments.End();
-    game.FinishLoading();
+    AwaitWorld();
     const Json kept = DescribeKept();
     noted = kept.dump();
     answer["noted"] = kept;
@@ -69,7 +76,7 @@ void Driver::Note(Arguments& arguments, Json& answer) {
 void Driver::ExpectNoted(Arguments& arguments, Json& answer) {
     arguments.End();
     if (noted.empty()) throw CommandError("nothing has been noted");
-    game.FinishLoading();
+    AwaitWorld();
     const Json now = DescribeKept();
     answer["now"] = now;
     if (now.dump() != noted) throw CommandError(fmt::format("{} was noted, and now it is {}", noted, now.dump()));
@@ -95,10 +102,7 @@ void Driver::Cheat(Arguments& arguments, Json& answer) {
         page.controls, [&](const Page::Control& candidate) { return line.starts_with(candidate.label + ' '); });
     if (control == page.controls.end()) throw CommandError("the cheat page has no such control");
 
-    // The first world is built, and a first game started, in the frames after loading.
-    constexpr double startUpSeconds = 0.2;
-    game.FinishLoading();
-    if (!Gameplay().player) game.RunSeconds(startUpSeconds);
+    AwaitWorld();
     control->callback(line.substr(control->label.size()));
     game.RunFrames(1);
     if (control->HasInput()) answer["value"] = control->refreshFunc();
