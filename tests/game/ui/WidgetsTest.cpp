@@ -1,7 +1,9 @@
 #include "InterfaceTest.h"
 #include "content/kit/Kit.h"
+#include "engine/audio/Audio.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/HeaderController.h"
+#include "game/ui/popups/ConfirmationPopupController.h"
 #include "game/ui/widgets/ButtonController.h"
 #include "game/ui/widgets/CurrencySpenderButton.h"
 #include "game/ui/widgets/UIAnimation.h"
@@ -79,6 +81,37 @@ TEST_F(Widgets, AButtonLockedAsItOpensStaysGrayAndKeepsOnlyItsLastAction) {
     controller.UnlockButton();
     Tap("Claim");
     EXPECT_EQ(calls, "second");
+}
+
+TEST_F(Widgets, AClickSoundsLowerForAWayBackAndHigherForAYes) {
+    LaunchIntoMenu();
+    std::vector<float> pitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name == "Button") pitches.push_back(sound.pitch / Sounds().Find("Button")->pitch);
+    });
+    const auto answer = [&](std::string_view tap) {
+        Gui().ConfirmationPopUp({.type = ConfirmationPopupType::DoubleButton});
+        RunSeconds(0.5);
+        tap == "backdrop" ? fingers.Tap({300, 150}) : Tap(tap);
+        RunFrames(1);
+    };
+    answer("Yes");
+    answer("No");
+    answer("backdrop");
+
+    for (const ButtonAppearances look : {ButtonAppearances::Red, ButtonAppearances::Blue}) {
+        const auto parts = kit::Button(Gui().overlayCanvas->node(), "Claim");
+        auto& controller = parts.node().Add<ButtonController>();
+        controller.defaultAppearance = look;
+        controller.SetOnClick({});
+        RunFrames(1);
+        Tap("Claim");
+        Destroy(parts.node());
+        RunFrames(1);
+    }
+    using testing::FloatEq;
+    EXPECT_THAT(pitches,
+                testing::ElementsAre(FloatEq(1.2f), FloatEq(0.75f), FloatEq(0.75f), FloatEq(0.5f), FloatEq(1)));
 }
 
 TEST_F(Widgets, AListOfStepsPlaysInOrderAndAnewAtEachShowing) {

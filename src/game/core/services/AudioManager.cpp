@@ -20,11 +20,11 @@ void AudioManager::OnCreate() {
     bossSoundSource = node().Add<AudioSource>();
 }
 
-void AudioManager::PlaySfx(std::string_view clipName) {
+void AudioManager::PlaySfx(std::string_view clipName, float pitch) {
     if (RootManager::uiManager->IsSoundMuted()) return;
     SfxClipsClass* sfx = FindEntry(tables.sfxClips, clipName);
     if (!sfx || !PassThrottle(*sfx)) return;
-    Service<Audio>().PlayOnce(*sfx->audioClip, sfx->clipVolume * sfx->boostSoundVolume);
+    Service<Audio>().PlayOnce(Repitched(*sfx->audioClip, pitch), sfx->clipVolume * sfx->boostSoundVolume);
 }
 
 void AudioManager::PlayGunShotSound(std::string_view clipName, float volumeScale) {

@@ -11,8 +11,8 @@ class AudioManager : public Behaviour {
 public:
     SoundTables tables;
 
-    /// From `sfxClips`.
-    void PlaySfx(std::string_view clipName);
+    /// From `sfxClips`; a pitch below 1 is lower.
+    void PlaySfx(std::string_view clipName, float pitch = 1);
     /// One clip of a group from `gunShotSounds`.
     void PlayGunShotSound(std::string_view clipName, float volumeScale = 1);
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/RootManager.h"
 #include "game/core/services/AudioManager.h"
+#include "game/ui/widgets/ClickPitch.h"
 
 namespace {
 
@@ -26,10 +27,22 @@ void ConfirmationPopupController::SetConfirmationPopUp(Confirmation question) {
     actionOnCancel = std::move(question.onCancel);
 }
 
-void ConfirmationPopupController::Close(const std::function<void()>& action) {
+void ConfirmationPopupController::ConfirmButtonOnClick() {
+    Close(actionOnConfirmation, click_pitch::confirm);
+}
+
+void ConfirmationPopupController::CancelButtonOnClick() {
+    Close(actionOnCancel, click_pitch::cancel);
+}
+
+void ConfirmationPopupController::Dismiss() {
+    Close({}, click_pitch::cancel);
+}
+
+void ConfirmationPopupController::Close(const std::function<void()>& action, float clickPitch) {
     // Two fingers may answer in one frame.
     if (node().IsDestroyPending()) return;
     Destroy(node());
-    RootManager::audioManager->PlaySfx("Button");
+    RootManager::audioManager->PlaySfx("Button", clickPitch);
     if (action) action();
 }

@@ -13,13 +13,13 @@ public:
 
     void SetConfirmationPopUp(Confirmation question);
 
-    void ConfirmButtonOnClick() { Close(actionOnConfirmation); }
-    void CancelButtonOnClick() { Close(actionOnCancel); }
+    void ConfirmButtonOnClick();
+    void CancelButtonOnClick();
     /// Runs neither action: to cancel may spend energy or discard a run.
-    void Dismiss() { Close({}); }
+    void Dismiss();
 
 private:
-    void Close(const std::function<void()>& action);
+    void Close(const std::function<void()>& action, float clickPitch);
 
     std::function<void()> actionOnConfirmation;
     std::function<void()> actionOnCancel;

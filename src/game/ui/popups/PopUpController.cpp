@@ -4,6 +4,7 @@
 #include "game/core/services/AudioManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/widgets/ClickPitch.h"
 #include "game/ui/widgets/CoinPositioner.h"
 
 namespace {
@@ -17,7 +18,7 @@ constexpr float flashSeconds = 0.25f;
 }  // namespace
 
 void PopUpController::OnFirstFrame() {
-    RootManager::audioManager->PlaySfx("Button");
+    RootManager::audioManager->PlaySfx("Button", click_pitch::offer);
     defaultBgColor = panel->GetColor();
     previousUiState = Gui().guiActiveState;
     previousGameState = Gameplay().gameState;
@@ -54,7 +55,7 @@ void PopUpController::Celebrate() const {
 }
 
 void PopUpController::ClosePopUp() {
-    RootManager::audioManager->PlaySfx("Button");
+    RootManager::audioManager->PlaySfx("Button", click_pitch::offer);
     if (HasHadFirstFrame()) Gui().UIStateOverride(previousUiState, previousGameState);
     Destroy(node());
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/core/services/AudioManager.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/widgets/ClickPitch.h"
 
 void ButtonController::OnFirstFrame() {
     // Its owner may have locked it already.
@@ -13,8 +14,9 @@ void ButtonController::OnFirstFrame() {
 void ButtonController::SetOnClick(std::function<void()> action) const {
     Event<>& onClick = node().Get<Button>().onClick;
     onClick.Clear();
-    onClick.Subscribe([action = std::move(action)] {
-        RootManager::audioManager->PlaySfx("Button");
+    onClick.Subscribe([this, action = std::move(action)] {
+        const bool isLow = defaultAppearance == ButtonAppearances::Gray || defaultAppearance == ButtonAppearances::Red;
+        RootManager::audioManager->PlaySfx("Button", isLow ? click_pitch::grayOrRed : click_pitch::plain);
         if (action) action();
     });
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+/// How high a button's click sounds: lower for a way back and for a gray or red button, higher for a yes.
+namespace click_pitch {
+
+constexpr float plain = 1;
+constexpr float grayOrRed = 0.5f;
+constexpr float confirm = 1.2f;
+constexpr float cancel = 0.75f;
+/// An offer's opening and closing.
+constexpr float offer = 0.8f;
+
+}  // namespace click_pitch
