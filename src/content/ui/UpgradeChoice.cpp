@@ -82,11 +82,13 @@ void AddHeadline(UpgradeUIController& screen) {
     screen.ribbon = kit::Group(screen, "Headline", at::Center({552, 104}, {0, 378}));
     CanvasGroup& headline = *screen.ribbon;
     AddSunburst(headline, Color::Hex(0x5C8CFF).WithAlpha(0.55f), 980);
-    kit::Icon(headline, "star-full", {.at = at::Center({84, 84}, {0, 98})});
+    Node& stars = AddRect(headline.node(), "LevelStars").node();
+    kit::Icon(stars, "star-full", {.at = at::Center({84, 84}, {0, 98})});
     for (float side : {-1.0f, 1.0f}) {
-        Image& star = kit::Icon(headline, "star-full", {.at = at::Center({58, 58}, {80 * side, 84})});
+        Image& star = kit::Icon(stars, "star-full", {.at = at::Center({58, 58}, {80 * side, 84})});
         star.node().SetLocalEuler({0, 0, -12 * side});
     }
+    screen.levelStars = stars;
     screen.levelText = kit::Ribbon(headline, "").label;
     const Place overStars = at::Center({490, 76}, {0, 82});
     screen.bonusUpgradeFound = kit::Tag(headline, "BONUS UPGRADE FOUND!",

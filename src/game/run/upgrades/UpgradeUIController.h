@@ -41,6 +41,8 @@ public:
     Ref<CanvasGroup> ribbon, buttons, gainedFrame;
     Ref<Label> levelText, chooseText, yourSkillsText, reRollButtonText;
     Ref<Node> upgradeCarrier, gainedCarrier, rvIcon, bonusUpgradeFound;
+    /// Above the level, where the bonus pick shows its title instead.
+    Ref<Node> levelStars;
     Ref<Button> reRollButton, resumeButton;
     Ref<ParticleEffect> vfx;
     Template cardPrefab, starPrefab;

@@ -110,6 +110,7 @@ void UpgradeUIController::SetUpButtons() const {
 
 void UpgradeUIController::ShowBonusTitle() const {
     bonusUpgradeFound->SetActive(isBonusPanel);
+    if (levelStars) levelStars->SetActive(!isBonusPanel);
     if (!isBonusPanel) return;
     vfx->Play();
     tween::Scale(bonusUpgradeFound, 1, bonusTitleSeconds).From(0).Eased(Ease::OutBack);
