@@ -58,6 +58,16 @@ TEST_F(Driving, ABadCommandFailsWithAReasonAndTheNextStillRuns) {
     EXPECT_TRUE(driver.HasFailed());
 }
 
+TEST_F(Driving, ANoteHoldsWhatARestartMustKeep) {
+    EXPECT_THAT(Refusal("expect-noted"), HasSubstr("nothing"));
+    Do("cheat Set Gold 500");
+    Do("note");
+    Do("restart");
+    Do("expect-noted");
+    Do("cheat Set Gold 400");
+    EXPECT_THAT(Refusal("expect-noted"), HasSubstr(R"("Gold":500)"));
+}
+
 TEST_F(Driving, TapsGoThroughTheHitTestAtAnyScreenSize) {
     game.settings.screenSize = {300, 640};
     Launch();

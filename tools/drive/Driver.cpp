@@ -58,6 +58,8 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"state", &Driver::State},
         {"bot", &Driver::PlayBot},
         {"cheat", &Driver::Cheat},
+        {"note", &Driver::Note},
+        {"expect-noted", &Driver::ExpectNoted},
         {"expect-saved", &Driver::ExpectSaved},
     };
     const auto found = handlers.find(command);

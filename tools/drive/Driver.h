@@ -49,13 +49,19 @@ private:
 
     // Playing
     void State(Arguments& arguments, Json& answer);
+    void Note(Arguments& arguments, Json& answer);
+    void ExpectNoted(Arguments& arguments, Json& answer);
     void PlayBot(Arguments& arguments, Json& answer);
     void Cheat(Arguments& arguments, Json& answer);
+    /// Until the launch has built its first world.
+    void AwaitWorld();
 
     HeadlessGame& game;
     Fingers fingers;
     Random monkeyRandom;
     DrawStats lastShot;
+    /// The answer of `note`, as text.
+    std::string noted;
     bool hasFailedCommand = false;
     int errorCount = 0;
     Log::Listener errorCounter;

@@ -4,6 +4,7 @@
 #include "drive/bot/Bot.h"
 #include "engine/math/Enum.h"
 #include "game/combat/PlayerParts.h"
+#include "game/core/economy/CurrencyManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
@@ -34,12 +35,51 @@ void DescribeRun(Json& answer) {
     answer["kills"] = run.waveController ? run.waveController->killCount : 0;
 }
 
+/// What a restart must keep: the wave, the hit points as the bar shows them, and every balance but the energy, which
+/// grows with the time.
+Json DescribeKept() {
+    const GameplayManager& run = Gameplay();
+    const HPBarController* bar = run.player ? run.player->actor->hpBarController.Get() : nullptr;
+    Json kept = {{"wave", RootManager::levelManager->currentLevel},
+                 {"hp", bar ? ToInt(bar->currentHp) : 0},
+                 {"maxHp", bar ? ToInt(bar->maxHp) : 0}};
+    for (const CurrencyType type :
+         {CurrencyType::Gold, CurrencyType::Premium, CurrencyType::WeaponEssence, CurrencyType::ChapterResource}) {
+        kept[std::string(EnumName(type))] = RootManager::currencyManager->GetCurrency(type);
+    }
+    return kept;
+}
+
 }  // namespace
 
 void Driver::State(Arguments& arguments, Json& answer) {
     arguments.End();
     game.FinishLoading();
     DescribeRun(answer);
+}
+
+void Driver::AwaitWorld() {
+    // The first world is built, and a first game started, in the frames after loading.
+    constexpr double startUpSeconds = 0.2;
+    game.FinishLoading();
+    if (!Gameplay().player) game.RunSeconds(startUpSeconds);
+}
+
+void Driver::Note(Arguments& arguments, Json& answer) {
+    arguments.End();
+    AwaitWorld();
+    const Json kept = DescribeKept();
+    noted = kept.dump();
+    answer["noted"] = kept;
+}
+
+void Driver::ExpectNoted(Arguments& arguments, Json& answer) {
+    arguments.End();
+    if (noted.empty()) throw CommandError("nothing has been noted");
+    AwaitWorld();
+    const Json now = DescribeKept();
+    answer["now"] = now;
+    if (now.dump() != noted) throw CommandError(fmt::format("{} was noted, and now it is {}", noted, now.dump()));
 }
 
 void Driver::PlayBot(Arguments& arguments, Json& answer) {
@@ -62,10 +102,7 @@ void Driver::Cheat(Arguments& arguments, Json& answer) {
         page.controls, [&](const Page::Control& candidate) { return line.starts_with(candidate.label + ' '); });
     if (control == page.controls.end()) throw CommandError("the cheat page has no such control");
 
-    // The first world is built, and a first game started, in the frames after loading.
-    constexpr double startUpSeconds = 0.2;
-    game.FinishLoading();
-    if (!Gameplay().player) game.RunSeconds(startUpSeconds);
+    AwaitWorld();
     control->callback(line.substr(control->label.size()));
     game.RunFrames(1);
     if (control->HasInput()) answer["value"] = control->refreshFunc();

@@ -21,6 +21,8 @@ constexpr float launcherElevation = 50;
 constexpr float showcaseSweepSeconds = 5;
 constexpr Vec3 debrisLift{0, 5, 0};
 constexpr float debrisRadius = 0.4f;
+/// Once the debris has settled.
+constexpr float secondRescanDelay = 0.5f;
 
 /// One gun is in the middle, two are side by side, and the third lies on top of those.
 Vec3 GunPlace(int index, int count, float spacing) {
@@ -95,4 +97,5 @@ void TurretSharedController::Destruct() {
         piece.Add<RigidBody>().AddVelocity(CosmeticRng().InUnitSphere() + debrisLift);
     }
     DestructibleBehaviour::Destruct();
+    CallAfter(Gameplay().world, RequestGridScan, secondRescanDelay);
 }

@@ -1,6 +1,7 @@
 #include "engine/prefs/Record.h"
 #include "game/core/CoreTest.h"
 #include "game/core/publishing/BestAdManager.h"
+#include "game/core/publishing/DataManager.h"
 #include "game/menus/FooterController.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/shop/chest/UnopenedChests.h"
@@ -43,6 +44,10 @@ protected:
         BossLevelRecord::SetBossHpPercentage(1, 0.5f);
         BossLevelRecord::NoteStart(1);
         UnopenedChests().Save();
+        // The game only reads these, but the publisher's other programs may have left them on the device.
+        for (const char* key : {"QO_Cur_Soft", "QO_Cur_Hard", "QO_PlayerLevel"}) Put(key, 12);
+        Put("QO_PlayerPseudo", "Player#321");
+        Put("QO_EnableMusic", 0);
         const PrefValues save = Service<Prefs>().All();
         for (const char* key : {"Game_Options", "FeatureProgress", "is_boss_unlocked"}) {
             EXPECT_TRUE(save.contains(key)) << key;
@@ -66,6 +71,11 @@ protected:
         Save().GetEquippedUltimateSkill();
         Talents().GetPlayerTitle();
         for (const GameQuest& quest : Quests().questData->dailyQuests) QuestManager::GetQuestDescription(quest);
+        for (auto kind : {AnalyticsHelper::ItemKind::SoftCurrency, AnalyticsHelper::ItemKind::Energy}) {
+            AnalyticsHelper::TrackCurrencyTransaction(0, "default", Source::Ignore, kind);
+        }
+        Service<DataManager>().Pseudo.ToString();
+        Service<DataManager>().EnableMusic.ToString();
         game.Quit();
     }
 
