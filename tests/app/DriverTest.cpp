@@ -34,6 +34,19 @@ TEST_F(Driving, PutAndGetWorkBeforeTheLaunchAndAcrossARestart) {
     EXPECT_FALSE(driver.HasFailed());
 }
 
+TEST_F(Driving, ExpectSavedLooksIntoASavedRecord) {
+    Do(R"(put record string '{"gold": 5, "items": [{"uid": 150}]}')");
+    Do("put count int -5");
+    Do("expect-saved record /items/0/uid 150");
+    Do("expect-saved count '' -5");
+    EXPECT_FALSE(game.IsRunning());
+    for (const char* line :
+         {"expect-saved record /gold 6", "expect-saved record /silver 5", "expect-saved record gold 5",
+          "expect-saved record /gold five", "expect-saved absent '' 1"}) {
+        EXPECT_NE(Refusal(line), "") << line;
+    }
+}
+
 TEST_F(Driving, ABadCommandFailsWithAReasonAndTheNextStillRuns) {
     for (const char* line : {"fly", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "expect 'open",
                              "put a int 1.5", "put a int 2147483648", "put a long 1", "tap Nothing", "tap @Nothing",

@@ -1,5 +1,7 @@
 #include "bench/Inventory.h"
 
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "bench/Timing.h"
@@ -32,12 +34,14 @@ void GiveArmor(int count) {
 Json RunInventoryBenchmark(int size) {
     HeadlessGame game;
     game.Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    game.Put("FeatureProgress", R"({"navigationTabs": [{}, {}, {}, {"unlocked": true}]})");
     game.FinishLoading();
     game.RunSeconds(2);
     GiveArmor(size);
-    Gui().footer->Tab(MenuTab::Inventory).unlocked = true;
     Gui().footer->SelectNavigationTab(MenuTab::Inventory);
     game.RunSeconds(1);
+    // A locked tab would leave the battle tab on screen, and its frames would be timed instead.
+    if (Gui().footer->ActiveTab() != MenuTab::Inventory) throw std::runtime_error("the inventory tab did not open");
 
     ScrollView& list = *InventoryTab::Find()->node().FindInChildren<ScrollView>();
     float swing = 0;

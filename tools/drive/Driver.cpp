@@ -17,6 +17,12 @@ PrefValue ReadValue(const std::string& type, Arguments& arguments) {
     throw CommandError("the value is not a 32-bit integer");
 }
 
+Json ParseJson(std::string_view text, std::string_view what) {
+    Json parsed = Json::parse(text, nullptr, false);
+    if (parsed.is_discarded()) throw CommandError(fmt::format("{} is not JSON", what));
+    return parsed;
+}
+
 /// Widening would turn 0.1 into 0.10000000149.
 Json ToAnswer(const PrefValue& value) {
     const auto* number = std::get_if<float>(&value);
@@ -34,16 +40,27 @@ Driver::Driver(HeadlessGame& game)
 
 Driver::Handler Driver::HandlerOf(std::string_view command) {
     static const std::map<std::string_view, Handler> handlers = {
-        {"wait", &Driver::Wait},       {"clock", &Driver::Clock},
-        {"restart", &Driver::Restart}, {"get", &Driver::Get},
-        {"put", &Driver::Put},         {"until", &Driver::Until},
-        {"expect", &Driver::Expect},   {"expect-no", &Driver::ExpectNo},
-        {"screen", &Driver::Screen},   {"shot", &Driver::Shot},
-        {"stats", &Driver::Stats},     {"tap", &Driver::Tap},
-        {"drag", &Driver::Drag},       {"stick", &Driver::Stick},
-        {"monkey", &Driver::Monkey},   {"state", &Driver::State},
-        {"bot", &Driver::PlayBot},     {"cheat", &Driver::Cheat},
-        {"note", &Driver::Note},       {"expect-noted", &Driver::ExpectNoted},
+        {"wait", &Driver::Wait},
+        {"clock", &Driver::Clock},
+        {"restart", &Driver::Restart},
+        {"get", &Driver::Get},
+        {"put", &Driver::Put},
+        {"until", &Driver::Until},
+        {"expect", &Driver::Expect},
+        {"expect-no", &Driver::ExpectNo},
+        {"screen", &Driver::Screen},
+        {"shot", &Driver::Shot},
+        {"stats", &Driver::Stats},
+        {"tap", &Driver::Tap},
+        {"drag", &Driver::Drag},
+        {"stick", &Driver::Stick},
+        {"monkey", &Driver::Monkey},
+        {"state", &Driver::State},
+        {"bot", &Driver::PlayBot},
+        {"cheat", &Driver::Cheat},
+        {"note", &Driver::Note},
+        {"expect-noted", &Driver::ExpectNoted},
+        {"expect-saved", &Driver::ExpectSaved},
     };
     const auto found = handlers.find(command);
     if (found == handlers.end()) throw CommandError(fmt::format("there is no command \"{}\"", command));
@@ -54,7 +71,7 @@ Json Driver::Run(std::string_view line) {
     try {
         Arguments arguments(line);
         const Handler handler = HandlerOf(arguments.Word());
-        if (handler != &Driver::Get && handler != &Driver::Put) game.Launch();
+        if (handler != &Driver::Get && handler != &Driver::Put && handler != &Driver::ExpectSaved) game.Launch();
         Json answer = {{"ok", true}};
         (this->*handler)(arguments, answer);
         return answer;
@@ -95,6 +112,28 @@ void Driver::Get(Arguments& arguments, Json& answer) {
     const std::optional<PrefValue> value = game.Get(arguments.Word());
     arguments.End();
     answer["value"] = value ? ToAnswer(*value) : Json();
+}
+
+void Driver::ExpectSaved(Arguments& arguments, Json&) {
+    const std::string key = arguments.Word();
+    const std::string pointer = arguments.Word();
+    const Json expected = ParseJson(arguments.Text(), "the value");
+    const std::optional<PrefValue> value = game.Get(key);
+    if (!value) throw CommandError(fmt::format("nothing is saved under \"{}\"", key));
+
+    const auto* text = std::get_if<std::string>(&*value);
+    const Json saved = text ? ParseJson(*text, fmt::format("\"{}\"", key)) : ToAnswer(*value);
+    Json::json_pointer path;
+    try {
+        path = Json::json_pointer(pointer);
+    } catch (const Json::exception&) {
+        throw CommandError(fmt::format("\"{}\" is not a JSON pointer", pointer));
+    }
+    if (!saved.contains(path)) throw CommandError(fmt::format("\"{}\" holds nothing at \"{}\"", key, pointer));
+    if (saved.at(path) != expected) {
+        throw CommandError(
+            fmt::format("\"{}\" holds {} at \"{}\", not {}", key, saved.at(path).dump(), pointer, expected.dump()));
+    }
 }
 
 void Driver::Put(Arguments& arguments, Json&) {

@@ -31,6 +31,7 @@ private:
     void Restart(Arguments& arguments, Json& answer);
     void Get(Arguments& arguments, Json& answer);
     void Put(Arguments& arguments, Json& answer);
+    void ExpectSaved(Arguments& arguments, Json& answer);
 
     // Looking
     void Until(Arguments& arguments, Json& answer);

@@ -46,4 +46,19 @@ TEST_F(ChapterMapTest, OpensWithTheNewestChapterWhollyInView) {
     }
 }
 
+TEST_F(ChapterMapTest, PlayingAnEarlierChapterAgainReportsItsHardMode) {
+    Put(PlayerPreferences::PLAYER_PROGRESS, R"({"chapterStatuses": [{"difficulty": 3, "isCompleted": true}, {}]})");
+    Put(PlayerPreferences::CHAPTER_PROGRESS, R"({"chapter": 2, "level": 1})");
+    LaunchIntoMenu();
+    SeeAnnouncements();
+    Press("MapButton");
+    Press("PlayAgainButton");
+    EXPECT_FALSE(IsTextVisible("Careful!")) << "the first wave has not been cleared";
+    EXPECT_EQ(RootManager::levelManager->currentChapter, 1);
+
+    const Json report = Reports("customEvent").back();
+    EXPECT_EQ(report["name"], "ChapterPlayAgain");
+    EXPECT_EQ(report["parameters"], Json::parse(R"({"Difficulty": 3, "chapter": 1})"));
+}
+
 }  // namespace

@@ -199,6 +199,10 @@ TEST_F(InventoryTest, MergingKeepsTheFirstModelAndWearsTheResultInPlaceOfEitherP
     EXPECT_EQ(Count(TolmoEventType::CraftPerformed), 1);
     EXPECT_FLOAT_EQ(Hero().Stats().GetStat(StatType::Damage), 0.5f);
     ExpectTheCharacterToWearWhatIsSaved();
+
+    RestartIntoRun();
+    EXPECT_FLOAT_EQ(Hero().Stats().GetStat(StatType::Damage), 0.5f) << "the next run wears the merged vest";
+    ExpectTheCharacterToWearWhatIsSaved();
 }
 
 TEST_F(InventoryTest, QuickCraftingMergesEveryPairThatHasANextStep) {

@@ -162,6 +162,11 @@ TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {
     Press("ConfirmSalvage");
     EXPECT_NEAR(Hero().Stats().GetStat(StatType::Damage), 0, 1e-6f);
     EXPECT_FALSE(TapPointOfButton("SalvageButton"));
+
+    // Common at level 1 of 20 again, which adds a twentieth of 120%, in the next run too.
+    RestartIntoRun();
+    EXPECT_EQ(Held().weaponType(), WeaponType::Scorpion);
+    EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * (1 + 1.2f / 20), 1);
 }
 
 TEST_F(WeaponsTest, ANewRankHitsHarderInTheNextRun) {
