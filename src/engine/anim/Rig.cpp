@@ -44,6 +44,8 @@ void Rig::MoveFollowers() {
         const PlacedJoint& joint = placed[socket.joint];
         child->SetLocalPosition(Vec3(joint.matrix * Vec4(socket.local.position, 1)));
         child->SetLocalRotation(joint.rotation * socket.local.rotation);
+        // What a hand holds grows and shrinks with it, so that a figure that shrinks away takes its gun along.
+        child->SetLocalScale(std::cbrt(std::abs(glm::determinant(glm::mat3(joint.matrix)))));
     }
 }
 

@@ -26,8 +26,8 @@ public:
     /// For each joint, what takes its vertices from the mesh's rest pose to the current one, in the node's space.
     std::span<const Mat4> JointMatrices();
 
-    /// The child node that keeps to this socket or joint, drawn or not; it is made on first use and has that name. An
-    /// unknown name is logged as an error and gives a node that stays at the origin.
+    /// The child node that keeps to this socket or joint, drawn or not, and takes its size; it is made on first use and
+    /// has that name. An unknown name is logged as an error and gives a node that stays at the origin.
     Node& Follow(std::string_view socketName);
 
     // For what moves the rig

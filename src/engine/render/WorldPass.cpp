@@ -71,7 +71,9 @@ void WorldPass::CollectModels() {
 void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices,
                     const Material& material) {
     models.Add(model, matrix, jointMatrices, material);
-    if (material.castsShadow && !material.isGround && material.opacity >= 1) shadows.AddDisc(model.mesh.bounds, matrix);
+    if (!material.castsShadow || material.isGround || material.opacity < 1) return;
+    // The root's pose goes along, so that a figure that a clip shrinks away leaves no shadow behind.
+    shadows.AddDisc(model.mesh.bounds, jointMatrices.empty() ? matrix : matrix * jointMatrices.front());
 }
 
 bool WorldPass::IsInView(const Model& model, const Mat4& matrix) const {

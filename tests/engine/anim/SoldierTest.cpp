@@ -63,6 +63,15 @@ TEST_F(SoldierRig, LiesDownWhileDeadAndGetsUpAfterwards) {
     }
 }
 
+TEST_F(SoldierRig, WhatItHoldsShrinksAwayWithIt) {
+    const Node& hand = rig.Follow("gripR");
+    RunFrames(1);
+    EXPECT_THAT(hand.WorldScale(), IsNear(Vec3(1)));
+    animator.SetBool("DieEnemyStandard", true);
+    RunSeconds(3);
+    EXPECT_LT(muzzle.WorldScale().x, 0.05f);
+}
+
 TEST_F(SoldierRig, AimsAnArmByWeightAndKeepsTheGunUpright) {
     animator.SetBool("DualWeapon", true);
     Node& forearm = rig.Follow("forearmR");

@@ -6,6 +6,7 @@
 #include "engine/render/Sun.h"
 #include "engine/render/island/Island.h"
 #include "engine/render/sprites/WorldDrawable.h"
+#include "support/InlineAssets.h"
 #include "support/RenderTest.h"
 
 namespace {
@@ -101,6 +102,30 @@ TEST_F(RendererTest, ShadowsFallAwayFromTheSunOnGroundAlone) {
     auto& sun = CreateNode("Sun").Add<Sun>();
     sun.color = sun.ambient = {0.5f, 0.5f, 1};
     EXPECT_THAT(ColorAt(Shoot(), shaded), LooksLike(paint * sun.color));
+}
+
+TEST_F(RendererTest, AFigureThatShrinksAwayTakesItsShadowAlong) {
+    cube.SetPosition({0, -0.4f, 0});
+    cube.SetLocalScale({5, 0.1f, 5});
+    material.isGround = true;
+    // A post, with specks on the ground that widen its shadow's disc.
+    static const Model post = ModelFrom(R"({"palette": {"paint": "#c89664"}, "parts": [{"color": "paint", "group": [
+        {"box": [0.4, 3, 0.4], "at": [0, 1.5, 0], "bevel": 0}, {"box": [0.1, 0.1, 0.1], "at": [2, 0, 2], "bevel": 0},
+        {"box": [0.1, 0.1, 0.1], "at": [-2, 0, -2], "bevel": 0}]}]})");
+    static const ClipSet clips = ClipSetFrom(R"({"clips": {
+        "Stand": {"length": 1}, "Shrink": {"length": 1, "tracks": {"root.scale": [0.01, 0.01, 0.01]}}}})");
+    Node& figure = CreateNode("Post");
+    AddModel(figure, post);
+    auto& player = figure.Add<ClipPlayer>();
+    player.clips = &clips;
+    const Vec3 beside{1, 0, -1};
+
+    player.PlayFrom("Stand", 0);
+    RunFrames(1);
+    EXPECT_LT(ColorAt(Shoot(), beside).r, paint.r * 0.9f);
+    player.PlayFrom("Shrink", 1);
+    RunFrames(10);
+    EXPECT_THAT(ColorAt(Shoot(), beside), LooksLike(paint));
 }
 
 TEST_F(RendererTest, CloudsShadePartOfTheGroundAtHighQualityOnly) {
