@@ -231,6 +231,7 @@ void AddHeli(Node& level, Vec3 spot) {
 
     heli.invisWall = AddBarrier(level, spot);
     AddFloorFitting(level, "Helipad", spot);
+    heli.usingWind = true;
     for (const Vec2& place : {Vec2(6.2f, -3), Vec2(7.4f, 0.2f), Vec2(6.4f, 3.2f), Vec2(4.2f, 5.8f)}) {
         for (const float side : {-1.0f, 1.0f}) {
             Node& plant = AddTurned(level, "Plant", spot + Vec3(side * place.x, 0, place.y), {0, 90, 0});

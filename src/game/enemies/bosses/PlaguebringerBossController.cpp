@@ -25,7 +25,9 @@ constexpr int leapsInSeries = 3;
 constexpr float leapWarningSeconds = 1;
 constexpr float leapHeight = 2;
 constexpr float secondsBetweenLeaps = 0.25f;
-constexpr std::array landingDustScales{2.0f, 1.0f};
+constexpr float landingDustScale = 2;
+/// Only a living boss raises it.
+constexpr float settlingDustScale = 1;
 
 constexpr float chargingPace = 0.5f;
 constexpr float breathingPace = 0.75f;
@@ -74,8 +76,9 @@ void PlaguebringerBossController::Attack01_OnExecute() {
 }
 
 void PlaguebringerBossController::Land() {
-    for (const float scale : landingDustScales) RaiseDust(node().Position(), scale);
+    RaiseDust(node().Position(), landingDustScale);
     if (isDead()) return;
+    RaiseDust(node().Position(), settlingDustScale);
     if (--jumpCount > 0) {
         ForcePlayAnim(BossAnim::Idle);
         CallAfter(*this, [this] { ForcePlayAnim(BossAnim::Attack01); }, secondsBetweenLeaps, inRealTime);

@@ -22,7 +22,8 @@ public:
     float movementSpeed = 1.75f;
     float tiltAngle = 18;
 
-    /// The plants that the rotor's wind bends, about their own x.
+    /// Whether the rotor's wind bends the `propWindEffect` plants, about their own x.
+    bool usingWind = false;
     std::vector<Ref<Node>> propWindEffect;
     float windCdDuration = 0.15f;
 

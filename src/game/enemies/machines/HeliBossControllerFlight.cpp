@@ -105,7 +105,7 @@ void HeliBossController::ShouldRotateTowardsPlayer() const {
 }
 
 void HeliBossController::PropWindEffects() {
-    if (windOnCd) return;
+    if (!usingWind || windOnCd) return;
     HoldFlag(windOnCd, windCdDuration);
     const Vec3 rotor = node().Position();
     for (const Ref<Node>& plant : propWindEffect) {
