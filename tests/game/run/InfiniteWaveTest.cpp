@@ -1,4 +1,5 @@
 #include "drive/bot/Bot.h"
+#include "game/core/economy/CurrencyManager.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
 
@@ -143,6 +144,49 @@ TEST_F(InfiniteWave, TheTimerWaitsForAReviveAndTheLossCountsOnceTowardsAds) {
     Tap("Continue");
     RunSeconds(1);
     EXPECT_THAT(Interstitials(), ElementsAre("Wave_Failed"));
+}
+
+TEST_F(InfiniteWave, WoodIsExperienceAgainstAThresholdThatGrowsWithTheLevel) {
+    const auto pickUp = [](int count) {
+        RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, count);
+    };
+    // The wave's enemies leave 20 wood each, and half as much again is needed to reach the last level.
+    const auto share = [](float enemies, int levels) { return enemies * 20 * 1.5f / static_cast<float>(levels); };
+    const float firstChapterShare = share(945, 13);
+    Begin({});
+    GameplayManager& run = Gameplay();
+    pickUp(98);
+    EXPECT_EQ(run.playerLevel, 1);
+    // A pickup well past the threshold brings one level, and its rest counts towards the next.
+    pickUp(250);
+    EXPECT_EQ(run.playerLevel, 2);
+    EXPECT_EQ(run.curExp, 249);
+    pickUp(1);
+    EXPECT_EQ(run.playerLevel, 3);
+    EXPECT_EQ(run.curExp, 151);
+
+    std::vector<float> thresholds;
+    while (run.playerLevel < 13) {
+        thresholds.push_back(run.nextExp);
+        pickUp(ToInt(std::ceil(run.nextExp - run.curExp)));
+    }
+    const std::vector<float> expected{0.3f * firstChapterShare, 0.5f * firstChapterShare};
+    ASSERT_EQ(thresholds.size(), 10);
+    EXPECT_FLOAT_EQ(thresholds[0], expected[0]);
+    EXPECT_FLOAT_EQ(thresholds[1], expected[1]);
+    for (size_t i = 2; i < thresholds.size(); ++i) EXPECT_FLOAT_EQ(thresholds[i], firstChapterShare) << i;
+    pickUp(100000);
+    EXPECT_EQ(run.playerLevel, 13);
+    EXPECT_EQ(Gui().topPanelController->powerLevel->Text(), "Lv. 13");
+}
+
+TEST_F(InfiniteWave, TheLastLevelsOfLaterChaptersTakeLonger) {
+    const float laterChapterShare = 1755 * 20 * 1.5f / 21;
+    Begin({.chapter = 2, .level = 1, .playerLevel = 17});
+    EXPECT_FLOAT_EQ(Gameplay().nextExp, laterChapterShare);
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, ToInt(laterChapterShare) + 1);
+    EXPECT_EQ(Gameplay().playerLevel, 18);
+    EXPECT_FLOAT_EQ(Gameplay().nextExp, 1.5f * laterChapterShare);
 }
 
 TEST_F(InfiniteWave, NoTimeHasPassedBeforeTheFirstGamesButtonIsTapped) {

@@ -76,6 +76,33 @@ TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {
     EXPECT_EQ(Shop().activeAbility.name->Text(), "Ultimate Not Equipped");
 }
 
+TEST_F(UltimateScreens, ThePricesStepUpAtEachLevelCap) {
+    const struct {
+        int rank, level;
+        // Empty where the button is hidden, "-" where it only names what is required.
+        std::string upgrade, rankUp;
+    } cases[] = {
+        {0, 9, "600", "-"},   {0, 10, "-", "50"},  {1, 10, "1500", "-"}, {1, 29, "3400", "-"}, {1, 30, "-", "150"},
+        {2, 30, "5500", "-"}, {2, 60, "-", "300"}, {3, 60, "13500", ""}, {3, 99, "21300", ""}, {3, 100, "", ""},
+    };
+    OpenScreen();
+    const auto offer = [](const Button& button) {
+        const std::string text = button.node().FindInChildren<Label>()->Text();
+        if (!button.node().IsActive()) return std::string();
+        if (!button.IsInteractable()) return std::string("-");
+        return text.substr(text.find_last_of('>') + 1);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("rank {}, level {}", c.rank, c.level));
+        Save().AddOrUpdateUltimateSkill({RocketBarrage, c.rank, c.level});
+        Press("OpenUpgradeButton");
+        EXPECT_EQ(offer(*Info().upgradeButton), c.upgrade);
+        EXPECT_EQ(offer(*Info().rankUpButton), c.rankUp);
+        Info().Close();
+        RunFrames(1);
+    }
+}
+
 TEST_F(UltimateScreens, ARefusalCostsNothing) {
     SetBalance(CurrencyType::Premium, 49);
     SetBalance(CurrencyType::Gold, 199);

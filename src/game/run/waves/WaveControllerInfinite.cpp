@@ -156,6 +156,7 @@ void WaveController::RevealOffers(int passedSeconds) {
 }
 
 void WaveController::EndInfiniteWave() {
+    if (!isWaveActive || !Gameplay().IsInGame()) return;
     isWaveActive = false;
     EndSpawning();
     Gameplay().FloatTextOnPlayer("Chapter Cleared!", headline);
