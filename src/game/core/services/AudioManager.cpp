@@ -1,5 +1,6 @@
 #include "game/core/services/AudioManager.h"
 
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "game/core/RootManager.h"
 #include "game/core/TolmoExtensions.h"
@@ -7,10 +8,13 @@
 
 namespace {
 
+/// Null, with the name reported, when the table has no such entry. An empty name asks for no sound.
 template <class Entry>
-Entry* FindEntry(std::map<std::string, Entry, std::less<>>& table, std::string_view name) {
+Entry* FindEntry(std::map<std::string, Entry, std::less<>>& table, std::string_view kind, std::string_view name) {
     const auto found = table.find(name);
-    return found == table.end() ? nullptr : &found->second;
+    if (found != table.end()) return &found->second;
+    if (!name.empty()) ReportMissingAsset(kind, name);
+    return nullptr;
 }
 
 }  // namespace
@@ -21,16 +25,14 @@ void AudioManager::OnCreate() {
 }
 
 void AudioManager::PlaySfx(std::string_view clipName, float pitch) {
-    if (RootManager::uiManager->IsSoundMuted()) return;
-    SfxClipsClass* sfx = FindEntry(tables.sfxClips, clipName);
-    if (!sfx || !PassThrottle(*sfx)) return;
+    SfxClipsClass* sfx = FindEntry(tables.sfxClips, "sound effect", clipName);
+    if (!sfx || RootManager::uiManager->IsSoundMuted() || !PassThrottle(*sfx)) return;
     Service<Audio>().PlayOnce(Repitched(*sfx->audioClip, pitch), sfx->clipVolume * sfx->boostSoundVolume);
 }
 
 void AudioManager::PlayGunShotSound(std::string_view clipName, float volumeScale) {
-    if (RootManager::uiManager->IsSoundMuted()) return;
-    GunShotSound* group = FindEntry(tables.gunShotSounds, clipName);
-    if (!group || !PassThrottle(*group)) return;
+    GunShotSound* group = FindEntry(tables.gunShotSounds, "sound group", clipName);
+    if (!group || RootManager::uiManager->IsSoundMuted() || !PassThrottle(*group)) return;
     const Sound& clip = *CosmeticRng().Pick(group->shootSounds);
     Service<Audio>().PlayOnce(clip, group->volume * group->boostSoundVolume * volumeScale);
 }
@@ -43,9 +45,8 @@ bool AudioManager::PassThrottle(SoundThrottle& throttle) {
 }
 
 void AudioManager::PlayBossSound(std::string_view musicName) {
-    if (RootManager::uiManager->IsMusicMuted() || bossSoundSource->IsPlaying()) return;
-    const MainSoundsClass* music = FindEntry(tables.mainSounds, musicName);
-    if (!music) return;
+    const MainSoundsClass* music = FindEntry(tables.mainSounds, "boss sound", musicName);
+    if (!music || RootManager::uiManager->IsMusicMuted() || bossSoundSource->IsPlaying()) return;
     bossSoundSource->sound = music->soundClip->name;
     bossSoundSource->SetVolume(music->clipVolume);
     bossSoundSource->Play();

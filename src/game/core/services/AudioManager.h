@@ -6,7 +6,7 @@
 #include "game/core/services/SoundTables.h"
 
 /// Plays the game's sounds by name, as far as the player's options allow. A manager. Names are case-sensitive, and one
-/// that is not in its table is ignored.
+/// that is not in its table plays nothing and is reported as a missing asset.
 class AudioManager : public Behaviour {
 public:
     SoundTables tables;

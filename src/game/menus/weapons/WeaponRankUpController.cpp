@@ -5,7 +5,6 @@
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/EventManager.h"
 #include "game/core/progress/QuestManager.h"
-#include "game/core/services/AudioManager.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/popups/PopUpAnimator.h"
@@ -122,7 +121,6 @@ void WeaponRankUpController::MergeCards() const {
 }
 
 void WeaponRankUpController::Flash() const {
-    RootManager::audioManager->PlaySfx("ChestOpened");
     rankUpEffect->SetColor(Gui().GetTextColorForWeaponRank(viewingWeaponItem->quality));
     rankUpEffect->node().SetActive(true);
     tween::Sequence(rankUpEffect)

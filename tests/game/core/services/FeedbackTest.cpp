@@ -47,11 +47,16 @@ TEST_F(GameSounds, AThrottleRunsInGameTimeAndIsNotSetWhileMuted) {
     EXPECT_EQ(heard.size(), 2u);
 }
 
-TEST_F(GameSounds, GroupsPlayAllTheirClipsAndWrongNamesNothing) {
+TEST_F(GameSounds, GroupsPlayAllTheirClipsAndWrongNamesNothingButAreReported) {
     audio->PlaySfx("Mixed");
     audio->PlayGunShotSound("Rare");
     audio->PlayGunShotSound("mixed");
+    audio->PlayBossSound("Mixed");
+    audio->PlaySfx("");
     EXPECT_TRUE(heard.empty());
+    EXPECT_THAT(TakeLoggedErrors(),
+                ElementsAre("there is no sound effect \"Mixed\"", "there is no sound group \"Rare\"",
+                            "there is no sound group \"mixed\"", "there is no boss sound \"Mixed\""));
     for (int i = 0; i < 30; ++i) audio->PlayGunShotSound("Mixed", 2);
     EXPECT_THAT(std::set(heard.begin(), heard.end()), ElementsAre("Bip 3", "Button 3"));
 }
