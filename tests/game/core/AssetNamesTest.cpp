@@ -1,0 +1,181 @@
+// Every asset that the game asks for by name, whether the name is written in the code, built from an enumeration or
+// read from a table, must exist: a missing one shows nothing or plays nothing.
+
+#include <functional>
+#include <set>
+
+#include "engine/anim/ClipSet.h"
+#include "engine/audio/Sound.h"
+#include "engine/math/Enum.h"
+#include "engine/mesh/Model.h"
+#include "engine/particles/Effect.h"
+#include "engine/render/sprites/Sprite.h"
+#include "game/combat/weapons/WeaponKind.h"
+#include "game/core/items/ItemTypes.h"
+#include "game/core/save/PlayerData.h"
+#include "game/core/services/AudioManager.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
+#include "game/run/waves/WaveRules.h"
+#include "game/ui/GUIManager.h"
+#include "platform/Files.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+class AssetNames : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        gameplay = RootManager::gameplayManager;
+        sounds = &RootManager::audioManager->tables;
+    }
+
+    /// Notes "kind name" when `exists` says no.
+    void Expect(bool exists, std::string_view kind, std::string_view name) {
+        if (!exists) missing.insert(fmt::format("{} {}", kind, name));
+    }
+    void ExpectSoundEffect(std::string_view name) { Expect(sounds->sfxClips.contains(name), "sound effect", name); }
+    void ExpectSoundGroup(std::string_view name) { Expect(sounds->gunShotSounds.contains(name), "sound group", name); }
+    void ExpectTemplate(std::string_view name) { Expect(gameplay->prefabs.Has(name), "template", name); }
+    void ExpectEffect(std::string_view name) { Expect(gameplay->vfxs.Has(name), "effect template", name); }
+    void ExpectEnemy(std::string_view name) { Expect(gameplay->enemyPrefabs.Has(name), "enemy template", name); }
+    void ExpectLevel(const std::string& name) { Expect(gameplay->levelPrefabs.Has(name), "level", name); }
+
+    Ref<GameplayManager> gameplay;
+    const SoundTables* sounds = nullptr;
+    std::set<std::string> missing;
+};
+
+TEST_F(AssetNames, EveryLevelAndEveryFoeThatAChapterCallsForExists) {
+    for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) {
+        ExpectLevel(fmt::format("Chapter{}", chapter));
+        // The first third of a chapter has its first zombie, the second third its second.
+        constexpr int waves = 3;
+        for (int wave = 1; wave < waves; ++wave) {
+            const WavePlace place{chapter, wave, waves};
+            ExpectEnemy(place.ZombieName());
+            ExpectEnemy(place.EliteName(wave == 1));
+        }
+        ExpectTemplate(WavePlace{chapter, waves, waves}.BossName());
+    }
+    for (const ZombieAttackType attack : EnumValues<ZombieAttackType>()) {
+        if (attack == ZombieAttackType::None) continue;
+        ExpectEnemy(SpecialZombieName(attack));
+    }
+    for (std::size_t boss = 1; boss <= Gui().bossLevels.size(); ++boss) {
+        ExpectLevel(fmt::format("BossLevel{}", boss));
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(AssetNames, EveryWeaponQualityAndPetHasWhatItsRowsAndNameAskFor) {
+    for (const WeaponType type : EnumValues<WeaponType>()) {
+        const std::string name(EnumName(type));
+        ExpectTemplate(name);
+        Expect(Models().Has(name), "model", name);
+        const WeaponKind& kind = WeaponKind::Of(type);
+        if (kind.weaponFamilyType == WeaponFamilyType::Melee) {
+            ExpectSoundGroup(kind.sfxHitName);
+            continue;
+        }
+        ExpectTemplate(kind.bulletPrefabName);
+        for (const std::string* group : {&kind.sfxShootName, &kind.sfxShootSecondaryName, &kind.hitSfxName}) {
+            if (!group->empty()) ExpectSoundGroup(*group);
+        }
+        for (const std::string* effect : {&kind.sfxReloadStartName, &kind.sfxReloadEndName}) {
+            if (!effect->empty()) ExpectSoundEffect(*effect);
+        }
+        if (!kind.hitVfxName.empty()) ExpectEffect(kind.hitVfxName);
+    }
+    for (const ItemQuality quality : EnumValues<ItemQuality>()) ExpectTemplate(EnumName(quality) + "ItemVfx");
+    for (const PetType pet : EnumValues<PetType>()) ExpectTemplate(EnumName(pet));
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(AssetNames, EverySoundThatAClipEventCallsForIsInTheTable) {
+    constexpr std::string_view soundPrefix = "Sfx:";
+    for (const std::string& set : ClipSets().Names()) {
+        for (const auto& clip : ClipSets().Find(set)->clips) {
+            for (const auto& event : clip->events) {
+                if (event.name.starts_with(soundPrefix)) ExpectSoundEffect(event.name.substr(soundPrefix.size()));
+            }
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+/// A name written in the code: what stands between the call's opening and the next quote.
+struct NameInCode {
+    std::string file;
+    std::string name;
+};
+
+/// Every whole string literal that follows `opening` in the game's sources. A call's argument counts only when the
+/// literal is all of it, not the start of a name that is put together; a name inside a tag ends at its quote.
+std::vector<NameInCode> NamesAfter(std::string_view opening) {
+    const bool isTag = opening.starts_with('<');
+    const std::filesystem::path sources = files::ProgramFolder() / "src";
+    std::vector<NameInCode> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string text = files::Read(entry.path()).value_or("");
+        for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+            const std::size_t start = at + opening.size();
+            const std::size_t end = text.find_first_of("\"\\", start);
+            if (end == std::string::npos || end == start) continue;
+            if (!isTag && (text[end] != '"' || std::string_view(")],").find(text[end + 1]) == std::string_view::npos))
+                continue;
+            found.push_back({entry.path().lexically_relative(sources).string(), text.substr(start, end - start)});
+        }
+    }
+    return found;
+}
+
+TEST_F(AssetNames, EveryNameWrittenInTheCodeExists) {
+    using Check = std::function<bool(const std::string&)>;
+    const Check isTemplate = [&](const std::string& name) { return gameplay->prefabs.Has(name); };
+    const Check isEffectTemplate = [&](const std::string& name) { return gameplay->vfxs.Has(name); };
+    const Check isSoundEffect = [&](const std::string& name) { return sounds->sfxClips.contains(name); };
+    const Check isSoundGroup = [&](const std::string& name) { return sounds->gunShotSounds.contains(name); };
+    const Check isBossSound = [&](const std::string& name) { return sounds->mainSounds.contains(name); };
+    const Check isSound = [](const std::string& name) { return Sounds().Has(name); };
+    const Check isEffect = [](const std::string& name) { return Effect::Library().Has(name); };
+    const Check isSprite = [](const std::string& name) { return Sprite::Exists(name); };
+    const Check isPooled = [&](const std::string& name) { return isTemplate(name) || isEffectTemplate(name); };
+    const std::pair<std::string_view, Check> calls[] = {
+        {"prefabs[\"", isTemplate},
+        {"Spawn(\"", isTemplate},
+        {"SpawnInGameBoss(\"", isTemplate},
+        {"PlaceField(\"", isTemplate},
+        {"FromPool(\"", isTemplate},
+        {"vfxs[\"", isEffectTemplate},
+        {"SpawnVfx(\"", isEffectTemplate},
+        {"poolController->Get(\"", isPooled},
+        {"PlaySfx(\"", isSoundEffect},
+        {"PlayGunShotSound(\"", isSoundGroup},
+        {"PlayBossSound(\"", isBossSound},
+        {"RunEngine(\"", isBossSound},
+        {"sound = \"", isSound},
+        {"ParticleEffect>(\"", isEffect},
+        {"CardEffect(\"", isEffect},
+        {"Sprite(\"", isSprite},
+        {"<sprite name=\"", isSprite},
+        {"<sprite name=\\\"", isSprite},
+        {"<sprite=\"", isSprite},
+        {"<sprite=\\\"", isSprite},
+    };
+    int names = 0;
+    for (const auto& [opening, exists] : calls) {
+        for (const auto& [file, name] : NamesAfter(opening)) {
+            ++names;
+            if (!exists(name)) missing.insert(fmt::format("{}: {}{}", file, opening, name));
+        }
+    }
+    EXPECT_GT(names, 100) << "the sources were not found";
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+}  // namespace
