@@ -23,16 +23,30 @@ int CyclesIn(std::span<const float> samples) {
     return cycles;
 }
 
-TEST(Synthesizer, EverySoundMeetsItsLoudnessWithoutClippingOrClicking) {
+float Rms(const std::vector<float>& samples) {
+    double sum = 0;
+    for (const float sample : samples) sum += double(sample) * sample;
+    return static_cast<float>(std::sqrt(sum / double(samples.size())));
+}
+
+TEST(Synthesizer, EveryTakeOfEverySoundIsHeardAndMeetsItsLoudnessWithoutClippingOrClicking) {
+    // Far below the quietest sound of the game, whose peak is about 0.1 and whose RMS is about 0.02.
+    constexpr float leastPeak = 0.02f, leastRms = 0.002f;
     ASSERT_FALSE(Sounds().Names().empty());
     for (const std::string& name : Sounds().Names()) {
-        SCOPED_TRACE(name);
         const Sound* sound = Sounds().Find(name);
-        ASSERT_TRUE(sound);
-        const auto samples = synthesizer::Render(*sound, sound->variants - 1);
-        EXPECT_LT(Peak(samples), 1);
-        EXPECT_NEAR(Loudness(samples), sound->loudness, 1);
-        EXPECT_NEAR(samples.front(), samples.back(), sound->isLoop ? 0.1f : 0.01f);
+        ASSERT_TRUE(sound) << name;
+        for (int variant = 0; variant < sound->variants; ++variant) {
+            SCOPED_TRACE(fmt::format("{} take {}", name, variant));
+            const auto samples = synthesizer::Render(*sound, variant);
+            ASSERT_FALSE(samples.empty());
+            EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::isfinite(sample); }));
+            EXPECT_GT(Peak(samples), leastPeak);
+            EXPECT_LT(Peak(samples), 1);
+            EXPECT_GT(Rms(samples), leastRms);
+            EXPECT_NEAR(Loudness(samples), sound->loudness, 1);
+            EXPECT_NEAR(samples.front(), samples.back(), sound->isLoop ? 0.1f : 0.01f);
+        }
     }
 }
 
