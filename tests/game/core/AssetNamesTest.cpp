@@ -71,7 +71,7 @@ TEST_F(AssetNames, EveryLevelAndEveryFoeThatAChapterCallsForExists) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
-TEST_F(AssetNames, EveryWeaponQualityAndPetHasWhatItsRowsAndNameAskFor) {
+TEST_F(AssetNames, EveryWeaponArmourQualityAndPetHasWhatItsRowsAndNameAskFor) {
     for (const WeaponType type : EnumValues<WeaponType>()) {
         const std::string name(EnumName(type));
         ExpectTemplate(name);
@@ -90,6 +90,9 @@ TEST_F(AssetNames, EveryWeaponQualityAndPetHasWhatItsRowsAndNameAskFor) {
         }
         if (!kind.hitVfxName.empty()) ExpectEffect(kind.hitVfxName);
     }
+    // Their portraits look for the model only when they are drawn.
+    for (const ArmorType armor : EnumValues<ArmorType>())
+        Expect(Models().Has(EnumName(armor)), "model", EnumName(armor));
     for (const ItemQuality quality : EnumValues<ItemQuality>()) ExpectTemplate(EnumName(quality) + "ItemVfx");
     for (const PetType pet : EnumValues<PetType>()) ExpectTemplate(EnumName(pet));
     EXPECT_THAT(missing, IsEmpty());
