@@ -14,6 +14,7 @@
 #include "game/core/items/ItemTypes.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/services/AudioManager.h"
+#include "game/enemies/bosses/Boss.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/waves/WaveRules.h"
@@ -99,39 +100,67 @@ TEST_F(AssetNames, EveryWeaponArmourQualityAndPetHasWhatItsRowsAndNameAskFor) {
 }
 
 TEST_F(AssetNames, EverySoundThatAClipEventCallsForIsInTheTable) {
-    constexpr std::string_view soundPrefix = "Sfx:";
     for (const std::string& set : ClipSets().Names()) {
         for (const auto& clip : ClipSets().Find(set)->clips) {
             for (const auto& event : clip->events) {
-                if (event.name.starts_with(soundPrefix)) ExpectSoundEffect(event.name.substr(soundPrefix.size()));
+                if (event.name.starts_with(Boss::soundEventPrefix)) {
+                    ExpectSoundEffect(event.name.substr(Boss::soundEventPrefix.size()));
+                }
             }
         }
     }
     EXPECT_THAT(missing, IsEmpty());
 }
 
-/// A name written in the code: what stands between the call's opening and the next quote.
+/// A name written in the code, as a string literal.
 struct NameInCode {
     std::string file;
     std::string name;
 };
 
-/// Every whole string literal that follows `opening` in the game's sources. A call's argument counts only when the
-/// literal is all of it, not the start of a name that is put together; a name inside a tag ends at its quote.
-std::vector<NameInCode> NamesAfter(std::string_view opening) {
-    const bool isTag = opening.starts_with('<');
-    const std::filesystem::path sources = files::ProgramFolder() / "src";
+struct SourceFile {
+    std::string name;
+    std::string text;
+};
+
+std::vector<SourceFile> Sources() {
+    const std::filesystem::path folder = files::ProgramFolder() / "src";
+    std::vector<SourceFile> sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            sources.push_back(
+                {entry.path().lexically_relative(folder).string(), files::Read(entry.path()).value_or("")});
+        }
+    }
+    return sources;
+}
+
+/// Where the name is written: right after `opening`, or with `isSecond` as the second argument of the call that
+/// `opening` begins. Inside a `<sprite` tag the name ends at its quote.
+struct Place {
+    std::string_view opening;
+    bool isSecond = false;
+};
+
+/// Every whole string literal at that place. A literal that only begins a name which is put together does not count.
+std::vector<NameInCode> NamesAt(const std::vector<SourceFile>& sources, Place place) {
+    const bool isTag = place.opening.starts_with('<');
     std::vector<NameInCode> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        if (!entry.is_regular_file()) continue;
-        const std::string text = files::Read(entry.path()).value_or("");
-        for (std::size_t at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
-            const std::size_t start = at + opening.size();
+    for (const auto& [file, text] : sources) {
+        for (std::size_t at = text.find(place.opening); at != std::string::npos;
+             at = text.find(place.opening, at + 1)) {
+            std::size_t start = at + place.opening.size();
+            if (place.isSecond) {
+                const std::size_t comma = text.find(", ", start);
+                if (comma == std::string::npos || text.find_first_of("\"()", start) < comma) continue;
+                if (text[comma + 2] != '"') continue;
+                start = comma + 3;
+            }
             const std::size_t end = text.find_first_of("\"\\", start);
             if (end == std::string::npos || end == start) continue;
-            if (!isTag && (text[end] != '"' || std::string_view(")],").find(text[end + 1]) == std::string_view::npos))
-                continue;
-            found.push_back({entry.path().lexically_relative(sources).string(), text.substr(start, end - start)});
+            const bool isWhole =
+                text[end] == '"' && std::string_view(")],;").find(text[end + 1]) != std::string_view::npos;
+            if (isTag || isWhole) found.push_back({file, text.substr(start, end - start)});
         }
     }
     return found;
@@ -146,41 +175,55 @@ TEST_F(AssetNames, EveryNameWrittenInTheCodeExists) {
     const Check isBossSound = [&](const std::string& name) { return sounds->mainSounds.contains(name); };
     const Check isSound = [](const std::string& name) { return Sounds().Has(name); };
     const Check isEffect = [](const std::string& name) { return Effect::Library().Has(name); };
+    const Check isModel = [](const std::string& name) { return Models().Has(name); };
     const Check isSprite = [](const std::string& name) { return Sprite::Exists(name); };
     const Check isPooled = [&](const std::string& name) { return isTemplate(name) || isEffectTemplate(name); };
-    const std::pair<std::string_view, Check> calls[] = {
-        {"prefabs[\"", isTemplate},
-        {"Spawn(\"", isTemplate},
-        {"SpawnInGameBoss(\"", isTemplate},
-        {"PlaceField(\"", isTemplate},
-        {"FromPool(\"", isTemplate},
-        {"StrikeTogether(cast, \"", isTemplate},
-        {"StrikeInTurn(cast, \"", isTemplate},
-        {"StrikeWide(cast, \"", isTemplate},
-        {"vfxs[\"", isEffectTemplate},
-        {"SpawnVfx(\"", isEffectTemplate},
-        {"poolController->Get(\"", isPooled},
-        {"PlaySfx(\"", isSoundEffect},
-        {"PlayGunShotSound(\"", isSoundGroup},
-        {"PlayBossSound(\"", isBossSound},
-        {"RunEngine(\"", isBossSound},
-        {"sound = \"", isSound},
-        {"ParticleEffect>(\"", isEffect},
-        {"CardEffect(\"", isEffect},
-        {"Sprite(\"", isSprite},
-        {"<sprite name=\"", isSprite},
-        {"<sprite name=\\\"", isSprite},
-        {"<sprite=\"", isSprite},
-        {"<sprite=\\\"", isSprite},
+    const std::pair<Place, Check> places[] = {
+        {{"prefabs[\""}, isTemplate},
+        {{"Spawn(\""}, isTemplate},
+        {{"SpawnInGameBoss(\""}, isTemplate},
+        {{"PlaceField(\""}, isTemplate},
+        {{"FromPool(\""}, isTemplate},
+        {{"StrikeTogether(", true}, isTemplate},
+        {{"StrikeInTurn(", true}, isTemplate},
+        {{"StrikeWide(", true}, isTemplate},
+        {{"vfxs[\""}, isEffectTemplate},
+        {{"SpawnVfx(\""}, isEffectTemplate},
+        {{"MarkSummons(", true}, isEffectTemplate},
+        {{"poolController->Get(\""}, isPooled},
+        {{"PlaySfx(\""}, isSoundEffect},
+        {{"Celebrate(", true}, isSoundEffect},
+        {{"PlayGunShotSound(\""}, isSoundGroup},
+        {{"PlayBossSound(\""}, isBossSound},
+        {{"RunEngine(\""}, isBossSound},
+        {{"sound = \""}, isSound},
+        {{"AddSound(", true}, isSound},
+        {{"ParticleEffect>(\""}, isEffect},
+        {{"CardEffect(\""}, isEffect},
+        {{"AddEffect(", true}, isEffect},
+        {{"AddMuzzle(", true}, isEffect},
+        {{"AddSparkle(", true}, isEffect},
+        {{"UiParticles::AddTo(", true}, isEffect},
+        {{"AddModel(", true}, isModel},
+        {{"AddPiece(", true}, isModel},
+        {{"AddFacingModel(", true}, isModel},
+        {{"AddFloorFitting(", true}, isModel},
+        {{"AddTurningModel(", true}, isModel},
+        {{"Sprite(\""}, isSprite},
+        {{"<sprite name=\""}, isSprite},
+        {{"<sprite name=\\\""}, isSprite},
+        {{"<sprite=\""}, isSprite},
+        {{"<sprite=\\\""}, isSprite},
     };
+    const std::vector<SourceFile> sources = Sources();
     int names = 0;
-    for (const auto& [opening, exists] : calls) {
-        for (const auto& [file, name] : NamesAfter(opening)) {
+    for (const auto& [place, exists] : places) {
+        for (const auto& [file, name] : NamesAt(sources, place)) {
             ++names;
-            if (!exists(name)) missing.insert(fmt::format("{}: {}{}", file, opening, name));
+            if (!exists(name)) missing.insert(fmt::format("{}: \"{}\" in {}", file, name, place.opening));
         }
     }
-    EXPECT_GT(names, 100) << "the sources were not found";
+    EXPECT_GT(names, 200) << "the sources were not found";
     EXPECT_THAT(missing, IsEmpty());
 }
 

@@ -26,7 +26,6 @@ constexpr float blowRadius = 1.5f;
 constexpr float effectSeconds = 2;
 constexpr float summonDistance = 4;
 constexpr float secondsBetweenSummons = 0.1f;
-constexpr std::string_view soundPrefix = "Sfx:";
 constexpr std::array specialAttackAnims{BossAnim::Attack01, BossAnim::Attack02, BossAnim::Attack03};
 
 }  // namespace
@@ -87,7 +86,9 @@ void Boss::ForcePlayAnim(BossAnim anim) {
 }
 
 void Boss::OnClipEvent(std::string_view name) {
-    if (name.starts_with(soundPrefix)) return RootManager::audioManager->PlaySfx(name.substr(soundPrefix.size()));
+    if (name.starts_with(soundEventPrefix)) {
+        return RootManager::audioManager->PlaySfx(name.substr(soundEventPrefix.size()));
+    }
 
     struct Handler {
         BossAnim clip;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "game/enemies/Enemy.h"
@@ -24,6 +25,9 @@ struct BossSpecialAttackSettings {
 /// events call the subclass. An event named "Sfx:NAME" plays that sound.
 class Boss : public Enemy {
 public:
+    /// A clip event named this and a sound effect's name plays that sound.
+    static constexpr std::string_view soundEventPrefix = "Sfx:";
+
     /// The height of its bar, unless it is a minion.
     float hpBarOffset = 0;
     /// From the start of one basic attack to the start of the next.
