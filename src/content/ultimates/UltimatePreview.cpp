@@ -20,7 +20,9 @@ void AddSoldier(Node& stage, bool standsAside) {
 
 /// They fall with the first blow.
 void AddVictims(Node& stage, std::string_view showName) {
-    const std::vector<Cue>& cues = Show::Library().Find(showName)->cues;
+    const Show* show = Show::Library().Find(showName);
+    if (!show) return;
+    const std::vector<Cue>& cues = show->cues;
     const auto blow = std::ranges::find_if(cues, [](const Cue& cue) { return !cue.effect.empty(); });
     for (const Vec3& spot : {Vec3(-1.2f, 0, 1.6f), Vec3(2, 0, 0.4f), Vec3(-0.2f, 0, -1.8f)}) {
         Node& body = stage.AddChild("Zombie", spot);

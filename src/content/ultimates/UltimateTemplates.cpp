@@ -20,7 +20,9 @@ Template Field(std::string name, float widening = 1) {
     return Template(std::move(name), [widening](Node& root) {
         root.AddChild("Show").Add<ShowPlayer>(root.name);
         root.SetLayer(Layer::Hazard);
-        const float radius = Show::Library().Find(root.name)->radius / widening;
+        // Without its show, which is reported, the field reaches no one.
+        const Show* show = Show::Library().Find(root.name);
+        const float radius = show ? show->radius / widening : 0;
         root.Add<Collider>(ColliderShape::Sphere(radius, axis::up * 0.5f), Collider::Trigger);
         root.Add<ActorDetector>();
     });

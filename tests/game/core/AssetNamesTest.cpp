@@ -11,6 +11,7 @@
 #include "engine/particles/Effect.h"
 #include "engine/render/sprites/Sprite.h"
 #include "game/combat/weapons/WeaponKind.h"
+#include "game/core/economy/ContentManager.h"
 #include "game/core/items/ItemTypes.h"
 #include "game/core/save/PlayerData.h"
 #include "game/core/services/AudioManager.h"
@@ -109,6 +110,22 @@ TEST_F(AssetNames, EverySoundThatAClipEventCallsForIsInTheTable) {
             }
         }
     }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
+TEST_F(AssetNames, EveryUltimateHasItsRowIconAndPreviewWithItsShow) {
+    const auto& abilities = RootManager::contentManager->ultimatesData.availableUltimateAbilities;
+    for (const PlayerUltiType type : EnumValues<PlayerUltiType>()) {
+        if (type == PlayerUltiType::None) continue;
+        const auto ability = std::ranges::find(abilities, type, &UltimateAbility::abilityType);
+        Expect(ability != abilities.end(), "ultimate row", EnumName(type));
+        if (ability == abilities.end()) continue;
+        Expect(bool(ability->abilityIcon), "ultimate icon", EnumName(type));
+        // A preview asks for its show, and for the effects and models of that as it plays; a missing one is logged,
+        // which fails the test.
+        Instantiate(ability->effectVfx, {.parent = &Gui().node()});
+    }
+    RunSeconds(3);
     EXPECT_THAT(missing, IsEmpty());
 }
 
