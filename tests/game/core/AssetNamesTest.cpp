@@ -176,7 +176,7 @@ std::vector<NameInCode> NamesAt(const std::vector<SourceFile>& sources, Place pl
             const std::size_t end = text.find_first_of("\"\\", start);
             if (end == std::string::npos || end == start) continue;
             const bool isWhole =
-                text[end] == '"' && std::string_view(")],;").find(text[end + 1]) != std::string_view::npos;
+                text[end] == '"' && std::string_view(")]},;").find(text[end + 1]) != std::string_view::npos;
             if (isTag || isWhole) found.push_back({file, text.substr(start, end - start)});
         }
     }
@@ -227,6 +227,10 @@ TEST_F(AssetNames, EveryNameWrittenInTheCodeExists) {
         {{"AddFloorFitting(", true}, isModel},
         {{"AddTurningModel(", true}, isModel},
         {{"Sprite(\""}, isSprite},
+        {{"Icon(", true}, isSprite},
+        {{"AddSprite(", true}, isSprite},
+        {{"Pill(", true}, isSprite},
+        {{"icon = \""}, isSprite},
         {{"<sprite name=\""}, isSprite},
         {{"<sprite name=\\\""}, isSprite},
         {{"<sprite=\""}, isSprite},
