@@ -23,15 +23,21 @@ double PeakMemoryMegabytes() {
 Json TimeSteps(int warmUps, int samples, const std::function<void()>& step) {
     for (int i = 0; i < warmUps; ++i) step();
 
-    const SystemClock clock;
     std::vector<double> milliseconds(samples);
-    for (double& sample : milliseconds) {
-        const double start = clock.Seconds();
-        step();
-        sample = (clock.Seconds() - start) * 1000;
-    }
+    for (double& sample : milliseconds) sample = Milliseconds(step);
+    return Summary(std::move(milliseconds));
+}
 
+double Milliseconds(const std::function<void()>& work) {
+    const SystemClock clock;
+    const double start = clock.Seconds();
+    work();
+    return (clock.Seconds() - start) * 1000;
+}
+
+Json Summary(std::vector<double> milliseconds) {
     std::ranges::sort(milliseconds);
+    const auto samples = std::ssize(milliseconds);
     return {{"mean_ms", Rounded(std::accumulate(milliseconds.begin(), milliseconds.end(), 0.0) / samples)},
             {"median_ms", Rounded(milliseconds[samples / 2])},
             {"p99_ms", Rounded(milliseconds[samples * 99 / 100])},
