@@ -10,18 +10,18 @@
 namespace {
 
 /// Quitting, which saves, is no part of a launch.
-double LaunchMilliseconds() {
+Sample MeasureLaunch() {
     std::optional<HeadlessGame> game;
-    return Milliseconds([&] { game.emplace().FinishLoading(); });
+    return Measure([&] { game.emplace().FinishLoading(); });
 }
 
 }  // namespace
 
 Json RunLaunchBenchmark(int size) {
-    const double first = LaunchMilliseconds();
-    std::vector<double> milliseconds(size);
-    for (double& sample : milliseconds) sample = LaunchMilliseconds();
-    Json report = Summary(std::move(milliseconds));
-    report["first_ms"] = Rounded(first);
+    const Sample first = MeasureLaunch();
+    std::vector<Sample> samples(size);
+    for (Sample& sample : samples) sample = MeasureLaunch();
+    Json report = Summary(samples);
+    report["first_ms"] = Rounded(first.milliseconds);
     return report;
 }

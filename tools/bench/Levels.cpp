@@ -77,21 +77,21 @@ Json RunLevelsBenchmark(int size) {
     game.RunSeconds(1);
 
     Json slowest = Json::object();
-    std::vector<double> all;
+    std::vector<Sample> all;
     for (const LevelChoice& level : AllLevels()) {
         double worst = 0;
         for (int i = 0; i < size; ++i) {
             // The fresh build comes first: the full base is read from the level that it leaves standing.
             for (const bool isFullBase : {false, true}) {
                 const ChapterProgress progress = isFullBase ? FullBase(level.chapter) : ChapterProgress{};
-                all.push_back(Milliseconds([&] { Build(level, progress); }));
-                worst = std::max(worst, all.back());
+                all.push_back(Measure([&] { Build(level, progress); }));
+                worst = std::max(worst, all.back().milliseconds);
                 game.RunFrames(settleFrames);
             }
         }
         slowest[level.Name()] = Rounded(worst);
     }
-    Json report = Summary(std::move(all));
+    Json report = Summary(all);
     report["slowest"] = std::move(slowest);
     return report;
 }
