@@ -62,7 +62,7 @@ TileParts Tile(Parent parent, std::string_view icon, const TileOptions& options)
     Image& background = Icon(parent, TileSprite(options.color).Name(), {.at = options.at, .name = options.name});
     background.catchesTaps = true;
     background.borderScale = std::clamp(background.rect().Height() / 60, 0.65f, 1.0f);
-    Image& picture = Icon(background, icon, {.at = {.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}}});
+    Image& picture = Icon(background, icon, {.at = tilePicture});
 
     Ref<::Label> count;
     if (options.count) {
