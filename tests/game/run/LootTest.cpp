@@ -126,7 +126,7 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
     const auto first = announce(3);
     EXPECT_EQ(first.size(), 4);
     RunSeconds(2);
-    EXPECT_NEAR(*announce(1).begin(), *first.rbegin(), 0.1f) << "the top line is free again";
+    EXPECT_NEAR(*announce(1).begin(), *first.begin(), 0.1f) << "the lowest line is free again";
 }
 
 TEST_F(PickupTest, CollectiblesAreUsedOnceAWaveAndHealingOnlyWhenNeeded) {

@@ -38,11 +38,16 @@ void MoveToFreeLine(FloatingText& text) {
 }
 
 /// A text about the soldier starts over his bar, as one about an enemy does, so that it never hides him or his gun.
-Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
+Vec3 OverPlayer(Vec3 pos) {
     const GameplayManager& run = Gameplay();
-    if (!run.player || !parent || !parent->IsWithin(run.player->node())) return pos;
+    if (!run.player) return pos;
     const float overBar = run.player->node().Position().y + GameplayManager::PLAYER_BAR_HEIGHT + overPlayerBar;
     return {pos.x, std::max(pos.y, overBar), pos.z};
+}
+
+Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
+    const GameplayManager& run = Gameplay();
+    return run.player && parent && parent->IsWithin(run.player->node()) ? OverPlayer(pos) : pos;
 }
 
 FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
@@ -75,7 +80,9 @@ void GameplayManager::FloatTextOnPlayer(std::string_view text, FloatTextStyle st
 void GameplayManager::LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset,
                                ItemQuality quality) {
     const Color color = QualityGlow::Of(quality).labelColor;
-    Node& object = poolController->Get("LootText", pos + lootTextOffset + (isRandomOffset ? Jitter() : Vec3(0)));
+    // Found items are announced at the player.
+    const Vec3 start = OverPlayer(pos + lootTextOffset);
+    Node& object = poolController->Get("LootText", start + (isRandomOffset ? Jitter() : Vec3(0)));
     auto& floating = object.Get<FloatingText>();
     floating.Show(fmt::format("+1   {} {}", EnumName(quality), itemName), lootFontSize, lootTextSeconds,
                   [this, &object] { poolController->JunkObject("LootText", object); });
