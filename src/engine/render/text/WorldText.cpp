@@ -21,7 +21,7 @@ Rect WorldText::Extent() {
 }
 
 float WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
-    const Rect extent = layout.Extent();
+    const Rect extent = Extent();
     const auto screenX = [&](float x) {
         const Vec4 clip = view.viewProjection * pose * Vec4(x, 0, 0, 1);
         return clip.x / clip.w;
@@ -37,10 +37,13 @@ float WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
     return 0;
 }
 
+Mat4 WorldText::ShownPose(const View& view) {
+    const Mat4 pose = PoseIn(view);
+    return staysOnScreen ? glm::translate(pose, {ShiftOntoScreen(pose, view), 0, 0}) : pose;
+}
+
 void WorldText::Draw(QuadBatch& batch, const View& view) {
     layout.SetFormat(format);
-    Mat4 pose = glm::scale(batch.Matrix(), Vec3(1 / unitsPerMeter));
-    if (staysOnScreen) pose = glm::translate(pose, {ShiftOntoScreen(pose, view), 0, 0});
-    batch.SetMatrix(pose);
+    batch.SetMatrix(glm::scale(ShownPose(view), Vec3(1 / unitsPerMeter)));
     layout.Draw(batch, {.color = color, .outline = outline});
 }

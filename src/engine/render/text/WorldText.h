@@ -23,6 +23,8 @@ public:
 
     /// Around the text, in the node's space.
     Rect Extent();
+    /// Where the node's space lies as the text is drawn: `PoseIn`, and any slide onto the screen.
+    Mat4 ShownPose(const View& view);
 
     void Draw(QuadBatch& batch, const View& view) override;
 
