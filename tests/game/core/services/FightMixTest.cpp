@@ -55,6 +55,7 @@ TEST_F(FightMix, AFullFightNeitherClipsNorHasASoundMuchLouderThanTheRest) {
     EXPECT_LT(std::max(-lowest, highest), 1);
 
     std::vector<float> sorted;
+    sorted.reserve(levels.size());
     for (const auto& [name, level] : levels) sorted.push_back(level);
     ASSERT_GE(sorted.size(), 10u);
     std::ranges::sort(sorted);
