@@ -98,7 +98,8 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
     Shoot();
     const int callsWithout = Service<Renderer>().Stats().drawCalls;
     for (int i = 0; i < 300; ++i) {
-        Node& actor = CreateNode("Actor", Vec3(i % 10 * 1.8f - 8, 0, i / 10 * 1.4f - 14));
+        const int row = i / 10;
+        Node& actor = CreateNode("Actor", Vec3(i % 10 * 1.8f - 8, 0, static_cast<float>(row) * 1.4f - 14));
         actor.SetLocalEuler({0, i * 40.0f, 0});
         auto& bar = actor.Add<BarRenderer>();
         bar.color = colors::red;
