@@ -10,7 +10,7 @@ run_fuzzer() {
     [ "$name" = config ] && seeds+=("$root/config")
     mkdir -p "$corpus" "$out/findings"
     # The game's own warnings about refused inputs would fill the log, so its output goes nowhere.
-    if ! "$out/fuzz-$name" -max_total_time="$seconds" -timeout=10 -close_fd_out_and_err=1 -print_final_stats=1 \
+    if ! "$out/fuzz-$name" -max_total_time="$seconds" -timeout=10 -close_fd_mask=2 -print_final_stats=1 \
         -artifact_prefix="$out/findings/$name-" "$corpus" "${seeds[@]}" >"$out/$name.log" 2>&1; then
         tail -n 40 "$out/$name.log" >&2
         echo "islehold: fuzz-$name found a fault; run it on the input above to see the game's output" >&2

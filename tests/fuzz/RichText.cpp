@@ -16,7 +16,8 @@ void Lay(std::string_view markup, const TextFormat& format, const Rect& box) {
     layout.PreferredSize(box.Size().x);
     layout.Extent();
     layout.LineCount();
-    for (const TextLayout::Piece& piece : layout.Pieces()) layout.LinkAt(piece.cell.Center());
+    layout.LinkAt(box.Center());
+    if (!layout.Pieces().empty()) layout.LinkAt(layout.Pieces().back().cell.Center());
 }
 
 }  // namespace
