@@ -16,7 +16,7 @@ run_fuzzer() {
         echo "islehold: fuzz-$name found a fault; run it on the input above to see the game's output" >&2
         return 1
     fi
-    grep -E '^(#[0-9]+.*DONE|stat::number_of_executed_units)' "$out/$name.log" | sed "s/^/fuzz-$name: /"
+    grep -aE '^(#[0-9]+.*DONE|stat::number_of_executed_units)' "$out/$name.log" | sed "s/^/fuzz-$name: /"
 }
 
 # fuzz SECONDS: builds the targets and runs them side by side for that long.
