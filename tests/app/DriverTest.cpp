@@ -89,6 +89,14 @@ TEST_F(Driving, TapsGoThroughTheHitTestAtAnyScreenSize) {
     EXPECT_THAT(Refusal("tap @CountButton"), HasSubstr("covered"));
     EXPECT_THAT(Refusal("stick 1 0"), HasSubstr("covered"));
     EXPECT_EQ(screen.clicks, 3);
+    Do("expect 'Count is 3'");
+
+    // A curtain hides the labels behind it until it is mostly faded.
+    Image& curtain = AddRect(screen.root, "Curtain").node().Add<Image>(Sprite(), colors::black);
+    curtain.isCurtain = true;
+    EXPECT_THAT(Refusal("expect 'Count is 3'"), HasSubstr("not on screen"));
+    curtain.SetAlpha(0.4f);
+    Do("expect 'Count is 3'");
 }
 
 TEST_F(Driving, TheStickStaysHeldWhileTheOtherHandTaps) {

@@ -87,13 +87,16 @@ Json RunBattleBenchmark(int size) {
     for (int frame = 0; frame < warmUpFrames; ++frame) playFrame();
 
     double enemySum = 0;
-    const std::int64_t allocationsBefore = heapAllocations;
+    // Within the frames alone, and not in the summing up.
+    std::int64_t allocations = 0;
     Json report = TimeSteps(0, timedFrames, [&] {
+        const std::int64_t before = heapAllocations;
         playFrame();
+        allocations += heapAllocations - before;
         enemySum += static_cast<double>(Gameplay().enemies.size());
     });
     report["enemies"] = Rounded(enemySum / timedFrames);
-    report["allocations"] = Rounded(static_cast<double>(heapAllocations - allocationsBefore) / timedFrames);
+    report["allocations"] = Rounded(static_cast<double>(allocations) / timedFrames);
 
     // The first picture also draws the icons that it needs.
     game.Shot();

@@ -62,7 +62,7 @@ TileParts Tile(Parent parent, std::string_view icon, const TileOptions& options)
     Image& background = Icon(parent, TileSprite(options.color).Name(), {.at = options.at, .name = options.name});
     background.catchesTaps = true;
     background.borderScale = std::clamp(background.rect().Height() / 60, 0.65f, 1.0f);
-    Image& picture = Icon(background, icon, {.at = {.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}}});
+    Image& picture = Icon(background, icon, {.at = tilePicture});
 
     Ref<::Label> count;
     if (options.count) {
@@ -76,6 +76,7 @@ std::vector<Ref<Image>> Stars(Parent parent, const StarOptions& options) {
     StackLayout& row = Row(parent, {.at = options.at, .name = "Stars", .spacing = 0});
     const float side = row.rect().Height();
     std::vector<Ref<Image>> stars;
+    stars.reserve(options.count);
     for (int i = 0; i < options.count; ++i) {
         stars.emplace_back(
             Icon(row, i < options.full ? "star-full" : "star-empty", {.at = at::Size(side, side), .name = "Star"}));

@@ -57,6 +57,12 @@ struct TileParts {
     Node& node() const { return background.node(); }
 };
 TileParts Tile(Parent parent, std::string_view icon, const TileOptions& options = {});
+/// Where the picture of a tile lies, above the room for its count or stars.
+inline const Place tilePicture{.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}};
+/// The share of a weapon's card that its gun spans. A gun is long and low, so the square of its picture may stand
+/// out of the card above and below, by up to this share of the card's height.
+constexpr float gunPictureShare = 0.92f;
+constexpr float gunPictureOverhang = 1.2f;
 
 struct StarOptions {
     /// Its height is that of a star.

@@ -8,8 +8,6 @@
 
 namespace {
 
-const Place tilePicture{.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}};
-
 Node& Hidden(Node& node) {
     node.SetActive(false);
     return node;
@@ -53,7 +51,7 @@ void BuildInventorySlot(Node& root) {
     auto& slot = root.Add<InventorySlot>();
     slot.button = root.Add<Button>();
     slot.slot = root.Add<Image>();
-    slot.item = kit::Icon(root, "", {.at = tilePicture});
+    slot.item = kit::Icon(root, "", {.at = kit::tilePicture});
     slot.stars = kit::Stars(root, {.at = at::Bottom({96, 22}, {0, 4})});
     AddMarks(slot);
 }
@@ -63,7 +61,7 @@ void BuildItemContainer(Node& root) {
     auto& tile = root.Add<ItemContainer>();
     tile.bg = root.Add<Image>(kit::TileSprite(kit::TileColor::Common));
     tile.bg->catchesTaps = false;
-    tile.icon = kit::Icon(root, "", {.at = tilePicture});
+    tile.icon = kit::Icon(root, "", {.at = kit::tilePicture});
     tile.quantity = kit::Label(root, "", TextStyle::Caption,
                                {.at = at::BottomStrip(30, 3, 8), .name = "Quantity", .align = TextAlign::Right});
 }

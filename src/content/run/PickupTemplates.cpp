@@ -100,6 +100,7 @@ LootController& AddLootDisplay(Node& root) {
     loot.lootText = root.AddChild("Label", {0, 4, 0}).Add<WorldText>();
     loot.lootText->SetFontSize(22);
     loot.lootText->outline = 0.85f;
+    loot.lootText->staysOnScreen = true;
     return loot;
 }
 

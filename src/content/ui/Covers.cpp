@@ -17,7 +17,7 @@ void AddLoadingCover(GUIManager& ui) {
 
 void BuildIslandTransition(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
-    kit::Box(root, palette::pageTop, {.radius = 80, .bottomColor = palette::pageBottom});
+    kit::Box(root, palette::pageTop, {.radius = 80, .bottomColor = palette::pageBottom}).isCurtain = true;
     auto& banner = root.Add<UITransition>();
     banner.headerText = kit::Label(root, "", TextStyle::Title, {.at = at::MiddleStrip(80, 70, kit::margin)});
     banner.middleText = kit::Label(root, "", TextStyle::Button, {.at = at::MiddleStrip(44, -10, kit::margin)});

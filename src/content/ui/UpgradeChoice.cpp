@@ -75,7 +75,7 @@ void BuildSkillIcon(Node& root) {
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
-    kit::Icon(root, "", {.at = {.anchorMin{0.1f, 0.12f}, .anchorMax{0.9f, 0.92f}}});
+    kit::Icon(root, "", {.at = kit::tilePicture});
 }
 
 void AddHeadline(UpgradeUIController& screen) {

@@ -1,6 +1,7 @@
 #include "engine/math/Curve.h"
 
 #include <numeric>
+#include <utility>
 
 #include <glm/gtx/spline.hpp>
 
@@ -48,12 +49,8 @@ Curve SmoothCurve(std::span<const Vec2> points, CurveEnds ends, float spacing) {
 float DistanceToCurve(const Curve& curve, CurveEnds ends, Vec2 point) {
     float nearest = infinity;
     Vec2 from = ends == CurveEnds::Closed ? curve.back() : curve.front();
-    for (const Vec2& to : curve) {
-        const Vec2 along = to - from;
-        const float t = Clamp01(Dot(point - from, along) / std::max(SquaredLength(along), shortestDirection));
-        nearest = std::min(nearest, SquaredLength(from + along * t - point));
-        from = to;
-    }
+    for (const Vec2& to : curve)
+        nearest = std::min(nearest, SquaredDistanceToSegment(std::exchange(from, to), to, point));
     return std::sqrt(nearest);
 }
 
@@ -73,9 +70,7 @@ bool LoopContains(const Curve& loop, Vec2 point) {
     bool isInside = false;
     Vec2 from = loop.back();
     for (const Vec2& to : loop) {
-        const bool spansRow = (from.y > point.y) != (to.y > point.y);
-        if (spansRow && (Turn(from, to, point) > 0) == (to.y > from.y)) isInside = !isInside;
-        from = to;
+        if (RayCrosses(std::exchange(from, to), to, point)) isInside = !isInside;
     }
     return isInside;
 }

@@ -6,8 +6,8 @@
 #include <cxxabi.h>
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/Node.h"
-#include "platform/Log.h"
 
 std::string detail::TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -74,7 +74,7 @@ void Behaviour::Finish() {
 void Behaviour::Call(void (Behaviour::*hook)()) {
     try {
         (this->*hook)();
-    } catch (const std::exception& fault) {
-        Log::Error("{}: {}", Describe(), fault.what());
+    } catch (...) {
+        Log::Error("{}: {}", Describe(), CurrentFault());
     }
 }

@@ -9,8 +9,8 @@
 
 #include "engine/math/Rotation.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Guard.h"
 #include "engine/scene/Layer.h"
-#include "platform/Log.h"
 
 /// Which placement a node keeps when it gets a new parent.
 enum class Keep { World, Local };

@@ -80,8 +80,8 @@ void Node::Send(void (Behaviour::*hook)(Parameter), Argument&& argument) {
         if (!behaviour.isCreated || behaviour.isFinished) continue;
         try {
             (behaviour.*hook)(argument);
-        } catch (const std::exception& fault) {
-            Log::Error("{}: {}", behaviour.Describe(), fault.what());
+        } catch (...) {
+            Log::Error("{}: {}", behaviour.Describe(), CurrentFault());
         }
     }
 }

@@ -29,9 +29,9 @@ template <class Action>
 void GuardRun(RoutineRun& run, Action action) {
     try {
         action();
-    } catch (const std::exception& fault) {
+    } catch (...) {
         run.hasEnded = true;
-        Log::Error("routine of {}: {}", run.owner ? run.owner->Describe() : "the engine", fault.what());
+        Log::Error("routine of {}: {}", run.owner ? run.owner->Describe() : "the engine", CurrentFault());
     }
 }
 

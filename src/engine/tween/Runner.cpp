@@ -1,6 +1,7 @@
 #include "engine/tween/Runner.h"
 
 #include "engine/scene/Engine.h"
+#include "engine/scene/Guard.h"
 #include "engine/tween/Tween.h"
 
 namespace tween {
@@ -40,10 +41,10 @@ void Runner::Advance() {
     ForEach([](Timeline& timeline) {
         try {
             timeline.Advance();
-        } catch (const std::exception& fault) {
+        } catch (...) {
             // Left alive, it would fail again in every frame.
             timeline.Kill();
-            Log::Error("A tween: {}", fault.what());
+            Log::Error("A tween: {}", CurrentFault());
         }
     });
     std::erase_if(timelines, [](const auto& timeline) { return !timeline || !timeline->CanGoOn(); });

@@ -1,11 +1,26 @@
 #include "engine/tween/Timeline.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 
 namespace tween {
 
 namespace {
+
+constexpr std::size_t blockUnit = alignof(std::max_align_t);
+
+std::size_t UnitsFor(std::size_t size) {
+    return (size + blockUnit - 1) / blockUnit;
+}
+
+/// By their size in units. Never destroyed, so the blocks stay reachable to the end, as the leak checker wants.
+std::vector<std::vector<void*>>& IdleBlocks() {
+    static auto* blocks = new std::vector<std::vector<void*>>();
+    return *blocks;
+}
 
 bool IsBelowUnscaledTweens(Object& target) {
     const auto* behaviour = dynamic_cast<Behaviour*>(&target);
@@ -14,6 +29,22 @@ bool IsBelowUnscaledTweens(Object& target) {
 }
 
 }  // namespace
+
+void* Timeline::operator new(std::size_t size) {
+    std::vector<std::vector<void*>>& idle = IdleBlocks();
+    const std::size_t units = UnitsFor(size);
+    if (units >= idle.size() || idle[units].empty()) return ::operator new(units * blockUnit);
+    void* block = idle[units].back();
+    idle[units].pop_back();
+    return block;
+}
+
+void Timeline::operator delete(void* memory, std::size_t size) {
+    std::vector<std::vector<void*>>& idle = IdleBlocks();
+    const std::size_t units = UnitsFor(size);
+    if (units >= idle.size()) idle.resize(units + 1);
+    idle[units].push_back(memory);
+}
 
 double Timeline::TotalSeconds() const {
     return loopCount == endless ? infinity : delay + LoopSeconds() * loopCount;

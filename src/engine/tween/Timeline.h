@@ -13,6 +13,11 @@ class Timeline : public Object {
 public:
     Timeline(Ref<Object> target, float seconds) : target(target), seconds(seconds) {}
 
+    /// Tweens come and go by the dozen a frame, so the memory of one that ends waits for the next of its size. Only
+    /// for the thread that runs the frames.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+
     bool IsActive() const { return CanGoOn() && loopsDone != loopCount; }
     bool CanGoOn() const { return IsAlive() && target; }
     bool Targets(const Ref<Object>& object) const { return target.Handle() == object.Handle(); }

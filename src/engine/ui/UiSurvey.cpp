@@ -6,11 +6,14 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 
 namespace {
 
 constexpr float faintestAlpha = 0.02f;
+/// Above this, a curtain hides more of what lies behind it than it lets through.
+constexpr float readableBehind = 0.5f;
 
 /// What the screen leaves of a rectangle in its pixels, counted from the top.
 std::optional<Rect> ForPointer(const Rect& pixels) {
@@ -69,9 +72,14 @@ void NoteWorldTexts(UiSurvey& survey) {
     for (const auto& label : Engine::Current().Top().FindAllInChildren<WorldText>()) {
         const std::string text = PlainText(label->Text());
         if (!label->IsLive() || text.empty() || label->Alpha() < faintestAlpha) continue;
-        const Rect part = ScreenMapping(view.viewProjection, label->PoseIn(view)).ToScreen(label->Extent());
+        const Rect part = ScreenMapping(view.viewProjection, label->ShownPose(view)).ToScreen(label->Extent());
         if (const auto rect = ForPointer(part)) survey.labels.push_back({label->node(), text, *rect});
     }
+}
+
+bool HidesLabelsBehind(const Image& image, const Sighting& seen) {
+    return image.isCurtain && image.Alpha() * seen.scope.alpha >= readableBehind &&
+           seen.VisiblePart(image.rect().LocalRect());
 }
 
 }  // namespace
@@ -82,6 +90,10 @@ UiSurvey UiSurvey::Take() {
     ForEachWidget([&](const Sighting& seen) {
         if (const auto* button = dynamic_cast<Button*>(&seen.widget)) NoteButton(survey, *button, seen);
         if (const auto* label = dynamic_cast<Label*>(&seen.widget)) NoteLabel(survey, *label, seen);
+        // The buttons behind it stay listed, so that a tap on one is refused as covered.
+        if (const auto* image = dynamic_cast<Image*>(&seen.widget); image && HidesLabelsBehind(*image, seen)) {
+            survey.labels.clear();
+        }
     });
     return survey;
 }

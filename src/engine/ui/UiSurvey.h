@@ -8,7 +8,8 @@
 
 /// What can be read and pressed on all canvases right now, from back to front, for whatever plays without eyes. Its
 /// rectangles are the parts that clipping and the screen leave, in a `PointerEvent`'s pixels: from the top left, y
-/// down. What is merely covered is listed too; tapping goes through `Ui::Send`.
+/// down. What is covered is listed too, except the labels behind a curtain (`Image::isCurtain`); tapping goes through
+/// `Ui::Send`.
 struct UiSurvey {
     struct SeenLabel {
         Ref<Node> node;

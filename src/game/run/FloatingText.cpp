@@ -16,12 +16,13 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     label->SetText(text);
     label->SetFontSize(fontSize * unitsPerPoint);
     label->SetColor(colors::white);
+    whenFadedOut = std::move(onFadedOut);
 
     tween::Scale(node(), 1, duration / 2).From(popScale).Eased(Ease::OutBounce).OnComplete([this, duration] {
         tween::Move(node(), axis::up, duration / 2).Relative();
     });
-    tween::Fade(*this, 1, duration / 4).From(0).Unscaled().OnComplete([this, duration, onFadedOut] {
-        tween::Fade(*this, 0, duration / 4).Delay(duration / 3).Unscaled().OnComplete(onFadedOut);
+    tween::Fade(*this, 1, duration / 4).From(0).Unscaled().OnComplete([this, duration] {
+        tween::Fade(*this, 0, duration / 4).Delay(duration / 3).Unscaled().OnComplete(whenFadedOut);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -29,4 +30,7 @@ public:
 
 private:
     void PlaceIcon();
+
+    /// Kept here rather than in the fade's callback, which then stays small enough to need no memory of its own.
+    std::function<void()> whenFadedOut;
 };

@@ -48,6 +48,8 @@ struct VfxOptions {
 class GameplayManager : public Behaviour {
 public:
     static constexpr float BOSS_TIME = 65;
+    /// Above the player's feet, in world units.
+    static constexpr float PLAYER_BAR_HEIGHT = 3.75f;
 
     ::PrefabData PrefabData;
     TemplateDictionary levelPrefabs, prefabs, enemyPrefabs, vfxs;

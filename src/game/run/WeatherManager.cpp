@@ -100,16 +100,18 @@ Routine WeatherManager::StormyWeatherEffect() {
     while (lightningBehaviorEnabled) {
         co_await Seconds(CosmeticRng().Range(minDelay, maxDelay) / static_cast<float>(stormIntensity));
         RootManager::audioManager->PlayGunShotSound("LightningWeather");
+        // Taken once for the burst: a flash that starts while the one before still glares would keep its glare.
+        const float intensity = sunLight->intensity;
+        const Color color = sunLight->color;
         for (int flashes = CosmeticRng().Range(1, mostFlashes); flashes > 0; --flashes) {
-            Start(LightningFlashEffect());
+            Start(LightningFlashEffect(intensity, color));
             co_await Seconds(CosmeticRng().Range(0.05f, 0.2f));
         }
     }
 }
 
-Routine WeatherManager::LightningFlashEffect() {
+Routine WeatherManager::LightningFlashEffect(float intensity, Color color) {
     ShineWith(maxIntensity, colors::white, flashDuration / 2);
     co_await Seconds(flashDuration / 2);
-    // Back to the level's own light: what the flash found may have been the glare of the one before.
-    ShineWith(originalIntensity, originalColor, flashDuration / 2);
+    ShineWith(intensity, color, flashDuration / 2);
 }

@@ -42,7 +42,8 @@ private:
 
     Routine CloudEffect();
     Routine StormyWeatherEffect();
-    Routine LightningFlashEffect();
+    /// Returns the sun to the given light, which it had before the burst.
+    Routine LightningFlashEffect(float intensity, Color color);
 
     float originalIntensity = Sun::standardIntensity;
     Color originalColor;

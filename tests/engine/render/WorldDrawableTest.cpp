@@ -1,5 +1,6 @@
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/sprites/BarRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/RingRenderer.h"
@@ -97,7 +98,8 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
     Shoot();
     const int callsWithout = Service<Renderer>().Stats().drawCalls;
     for (int i = 0; i < 300; ++i) {
-        Node& actor = CreateNode("Actor", Vec3(i % 10 * 1.8f - 8, 0, i / 10 * 1.4f - 14));
+        const int row = i / 10;
+        Node& actor = CreateNode("Actor", Vec3(i % 10 * 1.8f - 8, 0, static_cast<float>(row) * 1.4f - 14));
         actor.SetLocalEuler({0, i * 40.0f, 0});
         auto& bar = actor.Add<BarRenderer>();
         bar.color = colors::red;
@@ -107,6 +109,28 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
     Shoot();
     EXPECT_EQ(Service<Renderer>().Stats().drawCalls, callsWithout + 1);
     EXPECT_THAT(UiSurvey::Take().labels, testing::Contains(testing::Field(&UiSurvey::SeenLabel::text, "154")));
+}
+
+TEST_F(WorldDrawableTest, ATextThatStaysOnScreenSlidesInWholeFromEitherEdge) {
+    auto& text = CreateNode("Label").Add<WorldText>();
+    text.SetText("<size=40>Common Commando Mask");
+    const auto seen = [&](float x) {
+        text.node().SetPosition({x, 0, 0});
+        return UiSurvey::Take().labels.at(0).rect;
+    };
+    const float width = seen(0).Size().x;
+    const float screen = Service<Screen>().size.x;
+    ASSERT_LT(width, screen);
+    EXPECT_LT(seen(-9).Size().x, width * 0.9f) << "cut off";
+
+    text.staysOnScreen = true;
+    for (const float x : {-9.0f, 9.0f}) {
+        const Rect rect = seen(x);
+        EXPECT_NEAR(rect.Size().x, width, 1) << x;
+        EXPECT_GT(rect.min.x, 0) << x;
+        EXPECT_LT(rect.max.x, screen) << x;
+    }
+    EXPECT_NEAR(seen(0).Size().x, width, 1) << "a text in the middle stays where it is";
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST_F(LifeCycle, APauseHoldsStepsAndDelayedDestructionButNotFrames) {
 
 TEST_F(LifeCycle, AHookMayThrowOrDestroyItsOwnNodeAndTheFrameGoesOn) {
     CreateNode("faulty").Add<Ticker>().onFrame = [] { Ref<Node>()->SetActive(false); };
+    CreateNode("odd").Add<Ticker>().onFrame = [] { throw 7; };
     Node& shortLived = CreateNode("short-lived");
     shortLived.Add<Ticker>().onFrame = [&] {
         DestroyNow(shortLived);
@@ -123,7 +124,8 @@ TEST_F(LifeCycle, AHookMayThrowOrDestroyItsOwnNodeAndTheFrameGoesOn) {
     auto& bystander = CreateNode("bystander").Add<Ticker>();
     RunFrames(1);
     EXPECT_EQ(bystander.frames, 1);
-    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("Ticker on faulty: followed an empty reference")));
+    EXPECT_THAT(TakeLoggedErrors(), ElementsAre(HasSubstr("Ticker on faulty: followed an empty reference"),
+                                                HasSubstr("Ticker on odd: a fault that is no exception")));
 }
 
 TEST_F(LifeCycle, APrototypeCanBeReadButNeverLives) {

@@ -126,7 +126,31 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
     const auto first = announce(3);
     EXPECT_EQ(first.size(), 4);
     RunSeconds(2);
-    EXPECT_NEAR(*announce(1).begin(), *first.rbegin(), 0.1f) << "the top line is free again";
+    EXPECT_NEAR(*announce(1).begin(), *first.begin(), 0.1f) << "the lowest line is free again";
+}
+
+TEST_F(PickupTest, TextsAboutThePlayerStartOverHisBarSoThatTheyNeverHideHim) {
+    Hero().node().SetPosition({3, 0, 4});
+    const float overBar = GameplayManager::PLAYER_BAR_HEIGHT;
+    const auto lowestText = [] {
+        float lowest = INFINITY;
+        for (const auto& text : Gameplay().world->FindAllInChildren<FloatingText>())
+            lowest = std::min(lowest, text->node().Position().y);
+        return lowest;
+    };
+    const auto clear = [this] { RunSeconds(2); };
+
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::Gold, 5);
+    EXPECT_GT(lowestText(), overBar) << "a pickup";
+    clear();
+    Gameplay().FloatTextOnPlayer("Level UP!", {});
+    EXPECT_GT(lowestText(), overBar) << "news";
+    clear();
+    Gameplay().LootText("Vest", {}, Hero().node().Position(), true, Rare);
+    EXPECT_GT(lowestText(), overBar) << "a find";
+    clear();
+    Gameplay().FloatText({3, 0, 8}, "53", {});
+    EXPECT_NEAR(lowestText(), 0, 0.01f) << "elsewhere a text starts where it is put";
 }
 
 TEST_F(PickupTest, CollectiblesAreUsedOnceAWaveAndHealingOnlyWhenNeeded) {

@@ -38,9 +38,10 @@ TEST_F(Session, ARestartBetweenWavesResumesAtTheSameWaveWithTheSameHitPointsAndW
 
 TEST_F(Session, ASaveOutOfRangeIsClampedAndItsUnknownUpgradesSkipped) {
     const auto upgrades = NewSharedList<UpgradeType>({static_cast<UpgradeType>(77), UpgradeType::Dmg});
-    PutProgress({.chapter = 99, .level = 500, .upgrades = upgrades});
+    PutProgress({.chapter = 99, .level = 500, .hp = 500, .upgrades = upgrades});
     LaunchIntoRun();
     EXPECT_EQ(std::tuple(Levels().currentChapter, Levels().currentLevel), std::tuple(15, 30));
+    EXPECT_EQ(HeroBar().currentHp, HeroBar().maxHp);
     EXPECT_THAT(Gameplay().upgradeUi->collectedUpgrades, testing::ElementsAre(UpgradeType::Dmg));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/run/Level.h"
 #include "game/run/WeatherManager.h"
 #include "support/RunTest.h"
@@ -22,16 +23,22 @@ protected:
         }
         return range;
     }
+
+    int thunders = 0;
 };
 
-TEST_F(Weather, AStormFlashesAndAlwaysLeavesTheLightAsItFoundIt) {
+TEST_F(Weather, AStormFlashesWithOneThunderAndAlwaysLeavesTheLightAsItFoundIt) {
+    Service<Audio>().onPlay.Subscribe([this](const Sound& sound, float) {
+        if (sound.name.starts_with("LightningWeather")) ++thunders;
+    });
     Sky().SetLevelMood({Weathers::Storm}, DayTimes::Night);
     const Sun& sun = *Sky().sunLight;
     const float night = sun.intensity;
     const Color moonlight = sun.color;
-    for (int burst = 0; burst < 12; ++burst) {
+    for (int burst = 1; burst <= 12; ++burst) {
         ASSERT_TRUE(game.RunUntil(10.1, [&] { return sun.intensity > 2; }));
         RunSeconds(0.8);
+        ASSERT_EQ(thunders, burst);
         ASSERT_FLOAT_EQ(sun.intensity, night);
         ASSERT_THAT(sun.color.ToVec4(), IsNear(moonlight.ToVec4()));
     }

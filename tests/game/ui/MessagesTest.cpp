@@ -2,6 +2,7 @@
 #include "content/ui/Messages.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Screen.h"
+#include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "game/ui/popups/PopUpAnimator.h"
@@ -75,10 +76,14 @@ TEST_F(Messages, ABubbleRisesFromItsTargetButStaysOnTheScreen) {
     Node& middle = AddRect(Gui().node(), "Middle", at::Center({10, 10}, {20, 0})).node();
     const Ref<Node> free = Gui().BubbleNotification("Locked", middle);
     const Ref<Node> cornered = Gui().BubbleNotification("Locked", Gui().header->settingsButton->node());
+    const Ref<Node> belowHeader = Gui().BubbleNotification("Locked", Gui().BattleTab_->bossButton->node());
     RunSeconds(1);
     EXPECT_LT(glm::distance(Vec2(free->LocalPosition()), Vec2(20, 100)), 0.1f);
     const Vec2 corner = Vec2(cornered->LocalPosition()) + cornered->Get<UiRect>().Size() / 2.0f;
     EXPECT_LT(glm::distance(corner, Vec2(296, 596)), 0.1f);
+    // A control below the header gets its bubble below the header, where the balances are.
+    const float top = belowHeader->LocalPosition().y + belowHeader->Get<UiRect>().Size().y / 2;
+    EXPECT_NEAR(top, 600 - HeaderController::menuHeight - 4, 0.1f);
     RunSeconds(0.6);
     EXPECT_FALSE(free);
 }

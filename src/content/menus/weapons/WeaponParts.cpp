@@ -7,7 +7,7 @@ WeaponCard& AddWeaponCard(kit::Parent parent, const Place& place, Ref<Label> tit
     auto& card = AddRect(parent, "WeaponCard", place).node().Add<WeaponCard>();
     card.title = title;
     AddCardParts(card);
-    const float side = std::min(place.sizeDelta.x * 0.86f, place.sizeDelta.y - (title ? 10 : 46));
+    const float side = std::min(place.sizeDelta.x, place.sizeDelta.y * kit::gunPictureOverhang) * kit::gunPictureShare;
     card.icon->rect().SetPlace(at::Center(Vec2(side), {0, title ? 2 : 18}));
 
     const Place corner = at::TopLeft({36, 38}, {-5, 6}).Pivoted();

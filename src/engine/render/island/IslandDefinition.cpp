@@ -77,6 +77,7 @@ IslandDefinition IslandDefinition::Parse(const AssetValue& ground) {
     ground.AllowOnly({"outline", "palette", "seed", "beachWidth", "blobs", "tufts", "flowers", "paths", "patches",
                       "clearings", "props", "scatter"});
     IslandDefinition island{.outline = ParseOutline(ground), .palette = ParsePalette(ground["palette"])};
+    island.outlineIndex = CurveIndex(island.outline, CurveEnds::Closed);
     island.seed = ground.Get("seed", island.seed);
     island.beachWidth = ground.Get("beachWidth", island.beachWidth);
     island.blobs = ground.Get("blobs", island.blobs);
@@ -101,8 +102,8 @@ IslandDefinition IslandDefinition::Parse(const AssetValue& ground) {
 }
 
 float IslandDefinition::Inland(Vec2 point) const {
-    const float distance = DistanceToCurve(outline, CurveEnds::Closed, point);
-    return LoopContains(outline, point) ? distance : -distance;
+    const float distance = outlineIndex.Distance(point);
+    return outlineIndex.Contains(point) ? distance : -distance;
 }
 
 bool IslandDefinition::IsBare(Vec2 point, float margin) const {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetValue.h"
 #include "engine/math/Curve.h"
+#include "engine/math/CurveIndex.h"
 
 /// The look of one island, as the "ground" of a level gives it. Positions are [x, z]; the land is level at y = 0.
 ///
@@ -70,4 +71,6 @@ struct IslandDefinition {
     std::vector<Rect> clearings;
     /// Those placed by hand, then the scattered ones.
     std::vector<Prop> props;
+    /// Of the outline, for `Inland`, which the shore and the land ask of many thousand places.
+    CurveIndex outlineIndex;
 };

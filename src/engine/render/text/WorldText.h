@@ -10,6 +10,8 @@ public:
     TextFormat format;
     /// As in `TextPaint`.
     float outline = 1;
+    /// Slides sideways as far as it must to be read whole, for a text that may stand near the screen's edge.
+    bool staysOnScreen = false;
 
     WorldText();
 
@@ -21,9 +23,14 @@ public:
 
     /// Around the text, in the node's space.
     Rect Extent();
+    /// Where the node's space lies as the text is drawn: `PoseIn`, and any slide onto the screen.
+    Mat4 ShownPose(const View& view);
 
     void Draw(QuadBatch& batch, const View& view) override;
 
 private:
+    /// How far along its own x the text must move to lie within the screen's sides.
+    float ShiftOntoScreen(const Mat4& pose, const View& view);
+
     TextLayout layout;
 };

@@ -33,6 +33,9 @@ public:
     float fillStart = 0;
     /// 1 adds light instead of covering.
     float additive = 0;
+    /// Hides the screen while a scene is made ready behind it. While it is more than half opaque, the labels behind it
+    /// cannot be read, and `UiSurvey` leaves them out.
+    bool isCurtain = false;
 
     explicit Image(Sprite sprite = {}, Color color = {});
 

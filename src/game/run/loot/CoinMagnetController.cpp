@@ -59,8 +59,8 @@ void AbsorbItem(Node& item, const std::string& finalTag) {
 void CoinMagnetController::Loot(Node& itemObject, std::string_view finalTag) {
     if (itemObject.name == absorbed) return;
     itemObject.name = absorbed;
-    // With its body it would drop through the ground while it waits in the air.
-    Destroy(itemObject.Find<RigidBody>());
+    // With its body it would drop through the ground while it waits in the air. It gets it back when thrown again.
+    if (auto* body = itemObject.Find<RigidBody>()) body->SetEnabled(false);
     itemObject.Get<Collider>().SetTrigger(true);
     EmitTrail(itemObject, true);
     if (!itemObject.Find<LootController>()) tween::LookAt(itemObject, PlayerCenter(), liftSeconds);

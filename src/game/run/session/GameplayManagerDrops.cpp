@@ -32,12 +32,13 @@ void AddOnce(std::vector<Ref<CharActor>>& list, CharActor& actor) {
     if (std::ranges::find(list, Ref(actor)) == list.end()) list.emplace_back(actor);
 }
 
-/// One from the pool is still as the magnet left it: a tagged trigger without a body.
+/// One from the pool is still as the magnet left it: a tagged trigger whose body is switched off.
 void Throw(Node& pickup, float force) {
     pickup.name = "SomeResource";
     pickup.SetTag(Node::untagged);
     pickup.Get<Collider>().SetTrigger(false);
     RigidBody& body = pickup.Find<RigidBody>() ? pickup.Get<RigidBody>() : pickup.Add<RigidBody>();
+    body.SetEnabled(true);
     pickup.SetRotation(Rng().Rotation());
     body.Stop();
     body.AddVelocity(Normalized(Rng().InUnitSphere()) * force + axis::up * force * pickupLift);

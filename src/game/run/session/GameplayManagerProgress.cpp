@@ -44,7 +44,8 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
 
     HPBarController& bar = *player->actor->hpBarController;
     const bool startsAtFullHp = progress.hp == ChapterProgress::fullHp || progress.level < 2;
-    bar.currentHp = startsAtFullHp ? bar.maxHp : static_cast<float>(progress.hp);
+    // A save from before a change of the maximum, or a damaged one, must not give more than it.
+    bar.currentHp = startsAtFullHp ? bar.maxHp : std::min(static_cast<float>(progress.hp), bar.maxHp);
     bar.currentArmorHp = static_cast<float>(progress.armor);
     bar.UpdateHPBar();
 

@@ -22,7 +22,6 @@ constexpr Vec3 gridLead{0, 0, 9};
 constexpr float firstScanDelay = 0.5f;
 constexpr float menuCameraSettleSeconds = 1.5f;
 
-constexpr float playerBarHeight = 3.75f;
 constexpr float playerBarScale = 1.5f;
 
 }  // namespace
@@ -63,7 +62,7 @@ void GameplayManager::CreatePlayer() {
     player = Spawn("Player", position).Get<Player>();
     player->ammoDisplay = Instantiate<AmmoDisplayController>(prefabs["AmmoDisplay"], {.parent = world.Get()});
     player->rangeArea = Instantiate<RangeArea>(prefabs["RangeArea"], {.parent = &player->node()});
-    AddHpBar(CharActor::INITIAL_PLAYER_HP, colors::green, *player->actor, playerBarHeight);
+    AddHpBar(CharActor::INITIAL_PLAYER_HP, colors::green, *player->actor, PLAYER_BAR_HEIGHT);
 
     player->node().SetEulerAngles({0, 180, 0});
     player->actor->stats.AddActorAbility(ActorAbilityType::AttackWhileMove);

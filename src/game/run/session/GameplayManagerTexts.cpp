@@ -13,6 +13,8 @@ constexpr float floatTextLifeSeconds = 0.8f;
 /// A longer attack range pulls the camera back, so texts grow with it.
 constexpr float usualAttackRange = 9;
 constexpr float lineHeight = 1.5f;
+/// Over the player's bar, room for its number and for a text that pops in at twice its size.
+constexpr float overPlayerBar = 0.6f;
 
 constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
@@ -24,18 +26,33 @@ Vec3 Jitter() {
     return {x, CosmeticRng().Range(0.0f, 0.3f), 0};
 }
 
-/// News at the player often comes together, and each piece needs a line of its own to be read.
+/// News at the player often comes together, and each piece needs a line of its own to be read. The lines stack
+/// upwards, away from the soldier.
 void MoveToFreeLine(FloatingText& text) {
     const auto shown = Gameplay().world->FindAllInChildren<FloatingText>();
     int line = 0;
     while (std::ranges::any_of(shown, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
     text.line = line;
-    const Vec3 down = -RootManager::cameraManager->mainCam->node().Up();
-    text.node().SetPosition(text.node().Position() + down * lineHeight * static_cast<float>(line));
+    const Vec3 up = RootManager::cameraManager->mainCam->node().Up();
+    text.node().SetPosition(text.node().Position() + up * lineHeight * static_cast<float>(line));
+}
+
+/// A text about the soldier starts over his bar, as one about an enemy does, so that it never hides him or his gun.
+Vec3 OverPlayer(Vec3 pos) {
+    const GameplayManager& run = Gameplay();
+    if (!run.player) return pos;
+    const float overBar = run.player->node().Position().y + GameplayManager::PLAYER_BAR_HEIGHT + overPlayerBar;
+    return {pos.x, std::max(pos.y, overBar), pos.z};
+}
+
+Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
+    const GameplayManager& run = Gameplay();
+    return run.player && parent && parent->IsWithin(run.player->node()) ? OverPlayer(pos) : pos;
 }
 
 FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
     const GameplayManager& run = Gameplay();
+    pos = ClearOfPlayer(pos, style.attachToParent);
     Node& object = run.poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
     const float range = std::max(usualAttackRange, run.player ? run.player->actor->GetAttackRange() : 0);
     auto& floating = object.Get<FloatingText>();
@@ -63,7 +80,9 @@ void GameplayManager::FloatTextOnPlayer(std::string_view text, FloatTextStyle st
 void GameplayManager::LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset,
                                ItemQuality quality) {
     const Color color = QualityGlow::Of(quality).labelColor;
-    Node& object = poolController->Get("LootText", pos + lootTextOffset + (isRandomOffset ? Jitter() : Vec3(0)));
+    // Found items are announced at the player.
+    const Vec3 start = OverPlayer(pos + lootTextOffset);
+    Node& object = poolController->Get("LootText", start + (isRandomOffset ? Jitter() : Vec3(0)));
     auto& floating = object.Get<FloatingText>();
     floating.Show(fmt::format("+1   {} {}", EnumName(quality), itemName), lootFontSize, lootTextSeconds,
                   [this, &object] { poolController->JunkObject("LootText", object); });

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -60,5 +61,15 @@ void BubbleNotification::KeepOnScreen() const {
     const Vec2 size = bg->rect().Size();
     const Vec2 screen = Gui().GetSize();
     const Vec3 center = node().LocalPosition();
-    node().SetLocalPosition({PulledInside(center.x, size.x, screen.x), PulledInside(center.y, size.y, screen.y), 0});
+    Vec3 pulled{PulledInside(center.x, size.x, screen.x), PulledInside(center.y, size.y, screen.y), 0};
+    if (const std::optional<float> ceiling = Ceiling())
+        pulled.y = std::min(pulled.y, *ceiling - size.y / 2 - screenMargin);
+    node().SetLocalPosition(pulled);
+}
+
+std::optional<float> BubbleNotification::Ceiling() const {
+    const Ref<HeaderController>& header = Gui().header;
+    if (!header || !header->node().IsActive() || !targetRect || targetRect->IsWithin(header->node())) return {};
+    const Vec3 headerBottom = header->node().TransformPoint({0, UiRect::Of(header->node()).LocalRect().min.y, 0});
+    return node().Parent()->InverseTransformPoint(headerBottom).y;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -19,4 +21,6 @@ private:
     void Vanish() const;
     void FadeContents(float alpha, float delay) const;
     void KeepOnScreen() const;
+    /// A bubble over a control below the menu's header stays below it too, so that the balances stay in sight.
+    std::optional<float> Ceiling() const;
 };

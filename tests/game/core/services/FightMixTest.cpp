@@ -1,0 +1,68 @@
+#include "drive/bot/Bot.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Synthesizer.h"
+#include "game/run/GameplayManager.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using synthesizer::sampleRate;
+
+constexpr int framesPerSecond = 60;
+/// In dB: an explosion may stand out of the crowd of shots and hits, but not by this much.
+constexpr float muchLouder = 9;
+
+/// Takes down what the speaker sends out, a frame at a time.
+class Recorder : public Behaviour {
+public:
+    Speaker* speaker = nullptr;
+    std::vector<float> heard;
+
+    void OnFrame() override {
+        const std::size_t start = heard.size();
+        heard.resize(start + sampleRate / framesPerSecond);
+        speaker->Record(std::span(heard).subspan(start));
+    }
+};
+
+class FightMix : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        recorder = CreateNode("Microphone").Add<Recorder>();
+        auto opened = Speaker::OpenLoopback();
+        ASSERT_TRUE(opened);
+        recorder->speaker = opened.get();
+        Service<Audio>().UseSpeaker(std::move(opened));
+        Service<Audio>().onPlay.Subscribe([this](const Sound& sound, float volume) {
+            const float level = sound.loudness + 20 * std::log10(volume);
+            const auto [entry, isNew] = levels.try_emplace(sound.name, level);
+            entry->second = std::max(entry->second, level);
+        });
+    }
+
+    Ref<Recorder> recorder;
+    /// The loudest that each sound was asked for, in dB below full scale.
+    std::map<std::string, float> levels;
+};
+
+TEST_F(FightMix, AFullFightNeitherClipsNorHasASoundMuchLouderThanTheRest) {
+    Fingers fingers(game);
+    for (int wave = 0; wave < 3; ++wave) Bot(game, fingers).Play(120, Bot::Goal::Wave);
+    ASSERT_GT(recorder->heard.size(), static_cast<std::size_t>(60 * sampleRate));
+
+    const auto [lowest, highest] = std::ranges::minmax(recorder->heard);
+    EXPECT_LT(std::max(-lowest, highest), 1);
+
+    std::vector<float> sorted;
+    sorted.reserve(levels.size());
+    for (const auto& [name, level] : levels) sorted.push_back(level);
+    ASSERT_GE(sorted.size(), 10u);
+    std::ranges::sort(sorted);
+    const float median = sorted[sorted.size() / 2];
+    for (const auto& [name, level] : levels) {
+        EXPECT_LT(level, median + muchLouder) << name;
+    }
+}
+
+}  // namespace
