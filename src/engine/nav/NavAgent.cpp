@@ -69,10 +69,6 @@ void NavAgent::Teleport(Vec3 position) {
     ForgetPath();
 }
 
-void NavAgent::SetFinalRotation(Quat rotation) {
-    if (IsLive()) node().SetRotation(rotation);
-}
-
 void NavAgent::ForgetPath() {
     path.points.clear();
     pathAge = infinity;
