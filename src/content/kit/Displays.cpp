@@ -76,6 +76,7 @@ std::vector<Ref<Image>> Stars(Parent parent, const StarOptions& options) {
     StackLayout& row = Row(parent, {.at = options.at, .name = "Stars", .spacing = 0});
     const float side = row.rect().Height();
     std::vector<Ref<Image>> stars;
+    stars.reserve(options.count);
     for (int i = 0; i < options.count; ++i) {
         stars.emplace_back(
             Icon(row, i < options.full ? "star-full" : "star-empty", {.at = at::Size(side, side), .name = "Star"}));
