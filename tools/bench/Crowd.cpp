@@ -98,6 +98,7 @@ Vec3 Crowd::Target() const {
 
 std::vector<Vec3> Crowd::Positions() const {
     std::vector<Vec3> positions;
+    positions.reserve(walkers.size());
     for (const Ref<NavAgent>& walker : walkers) positions.push_back(walker->node().Position());
     return positions;
 }

@@ -39,7 +39,7 @@ Vec2 CheckedTapPoint(const Node& target, const Rect& rect, std::string_view desc
 
 std::optional<Vec2> TapPointOfFirst(const auto& isWanted) {
     for (const UiSurvey::SeenButton& button : UiSurvey::TakeButtonsOnly().buttons) {
-        const Vec2 point = button.rect.Center();
+        Vec2 point = button.rect.Center();
         if (isWanted(*button.node) && HindranceAt(*button.node, point).empty()) return point;
     }
     return std::nullopt;
@@ -77,7 +77,7 @@ std::optional<Vec2> TapPointOfButton(const Node& holder) {
 std::optional<Vec2> GripPointOf(const Joystick& joystick) {
     for (const float y : {0.75f, 0.6f, 0.85f, 0.45f}) {
         for (const float x : {0.5f, 0.25f, 0.75f}) {
-            const Vec2 point = Vec2(x, y) * Service<Screen>().size;
+            Vec2 point = Vec2(x, y) * Service<Screen>().size;
             const UiHit hit = HitAt(point);
             if (hit.widget && hit.widget->node().IsWithin(joystick.node())) return point;
         }

@@ -110,7 +110,8 @@ void AddBoard(BonusCoinsPopUp& popup, Node& cabinet) {
 
     Node& row = AddRect(board, "Buckets", OnBoard({}, {0, bucketSize.y / 2})).node();
     const int count = std::ssize(popup.buckets);
-    for (int i = 0; i < count; ++i) popup.buckets[i] = AddBucket(row, bucketSize.x * (i - count / 2));
+    const int middle = count / 2;
+    for (int i = 0; i < count; ++i) popup.buckets[i] = AddBucket(row, bucketSize.x * static_cast<float>(i - middle));
 
     constexpr float thickness = 100, far = 3000;
     for (const float side : {-1.0f, 1.0f}) {

@@ -43,7 +43,9 @@ Look LookOf(WeaponType type) {
 RewardSlot& AddSlot(Node& root, int day) {
     const bool isLast = day == Popup::dayCount - 1;
     const Vec2 size = slotSize + Vec2(isLast ? 2 * slotPitch.x : 0, 0);
-    const Vec2 center{isLast ? 0 : slotPitch.x * (day % columns - 1), firstRowY - slotPitch.y * (day / columns)};
+    const int row = day / columns, column = day % columns;
+    const Vec2 center{isLast ? 0 : slotPitch.x * static_cast<float>(column - 1),
+                      firstRowY - slotPitch.y * static_cast<float>(row)};
     Node& node = kit::Group(root, "Day" + std::to_string(day + 1), at::Center(size, center)).node();
     auto& slot = node.Add<RewardSlot>();
 

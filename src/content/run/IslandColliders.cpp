@@ -41,7 +41,8 @@ Node& AddSolid(Node& parent, const char* name, Layer layer, Vec3 position, Colli
 std::vector<float> ShoreCrossings(const Curve& outline, float z) {
     std::vector<float> crossings;
     for (std::size_t i = 0; i < outline.size(); ++i) {
-        const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()];
+        const Vec2& from = outline[i];
+        const Vec2& to = outline[(i + 1) % outline.size()];
         if ((from.y <= z) != (to.y <= z)) crossings.push_back(Lerp(from.x, to.x, InverseLerp(from.y, to.y, z)));
     }
     std::ranges::sort(crossings);

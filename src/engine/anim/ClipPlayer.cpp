@@ -10,10 +10,6 @@ void ClipPlayer::PlayFrom(std::string_view clipName, float share) {
     StartClip(clipName, 0, share);
 }
 
-std::string_view ClipPlayer::CurrentClip() const {
-    return mixer.Current() ? mixer.Current()->name : std::string_view();
-}
-
 void ClipPlayer::StartClip(std::string_view clipName, float fade, float share) {
     const Clip* clip = ClipNamed(clipName);
     if (!clip) return;

@@ -12,8 +12,6 @@ public:
     void Play(std::string_view clipName);
     /// Cuts to a place in the clip, from 0 to 1; at random, it keeps a crowd out of step.
     void PlayFrom(std::string_view clipName, float share);
-    /// Empty before the first is played.
-    std::string_view CurrentClip() const;
 
     void Sample(const Model& model, Pose pose) const override { mixer.Sample(model, pose); }
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/Clip.h"
 
@@ -28,6 +29,7 @@ std::vector<KeyCurve::Key> ReadEvenKeys(const AssetValue& value, const Clip& cli
     if (!items.empty() && items[0].IsNumber()) return {{0, value.As<Vec3>()}};
     const float steps = std::max<float>(1, items.size() - (clip.loops ? 0.0f : 1.0f));
     std::vector<KeyCurve::Key> keys;
+    keys.reserve(items.size());
     for (const AssetValue& item : items) keys.push_back({clip.length * keys.size() / steps, item.As<Vec3>()});
     return keys;
 }

@@ -17,7 +17,6 @@ struct TimeSpan {
     static TimeSpan FromDays(double days) { return FromSeconds(days * secondsPerDay); }
 
     double TotalSeconds() const { return static_cast<double>(ticks) / ticksPerSecond; }
-    double TotalDays() const { return TotalSeconds() / secondsPerDay; }
     /// Truncated toward zero.
     std::int64_t WholeSeconds() const { return ticks / ticksPerSecond; }
 

@@ -11,10 +11,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowards(float current, float target, float maxStep) {
     if (std::abs(target - current) <= maxStep) return target;
     return current + (target > current ? maxStep : -maxStep);
@@ -33,8 +29,4 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     }
     velocity = (velocity - omega * drift) * decay;
     return target + newOffset;
-}
-
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    return SmoothDamp(current, current + DeltaAngle(current, target), velocity, smoothTime, deltaTime);
 }

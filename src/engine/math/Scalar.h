@@ -57,10 +57,8 @@ float Repeat(float value, float length);
 
 /// The shortest turn between two angles, in (-180, 180] degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 float MoveTowards(float current, float target, float maxStep);
 
 /// Critically damped smoothing that gets near the target in about `smoothTime`. Keep `velocity` between calls.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
-float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float deltaTime);

@@ -1,6 +1,7 @@
 #include "engine/mesh/ModelReader.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/mesh/ShapeReader.h"

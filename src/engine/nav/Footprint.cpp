@@ -23,7 +23,7 @@ Footprint::Footprint(Vec3 worldCenter, Quat rotation, Vec3 halfExtents, float ra
 
     const Vec2 longest = Normalized(std::ranges::max(edges, {}, SquaredLength<2>));
     if (longest != Vec2(0)) along = longest;
-    for (Vec2 edge : edges) half += glm::abs(Vec2(Dot(edge, along), Dot(edge, Across(along))));
+    for (const Vec2& edge : edges) half += glm::abs(Vec2(Dot(edge, along), Dot(edge, Across(along))));
     reach = glm::abs(along) * half.x + glm::abs(Across(along)) * half.y + radius;
 }
 
@@ -40,7 +40,7 @@ bool Footprint::Blocks(Vec2 from, Vec2 to, float margin) const {
     to = ToLocal(to);
     if (CrossesCore(from, to)) return true;
     float nearest = std::min(DistanceToCore(from), DistanceToCore(to));
-    for (Vec2 corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
+    for (const Vec2& corner : {half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}) {
         nearest = std::min(nearest, DistanceToSegment(corner, from, to));
     }
     return nearest < radius + margin;

@@ -55,7 +55,7 @@ void NavAgent::Move(Vec3 offset) {
     if (!IsLive()) return;
     const NavGrid* grid = NavGrid::Active();
     const Vec3 from = node().Position();
-    for (Vec3 attempt : {offset, Vec3(offset.x, 0, 0), Vec3(0, 0, offset.z)}) {
+    for (const Vec3& attempt : {offset, Vec3(offset.x, 0, 0), Vec3(0, 0, offset.z)}) {
         if (grid && grid->HasNodes() && !grid->Map().IsWayClear(ToGround(from), ToGround(from + attempt))) continue;
         node().SetPosition(from + attempt);
         if (attempt != Vec3(0)) return;
@@ -67,10 +67,6 @@ void NavAgent::Teleport(Vec3 position) {
     node().SetPosition(position);
     velocity = {};
     ForgetPath();
-}
-
-void NavAgent::SetFinalRotation(Quat rotation) {
-    if (IsLive()) node().SetRotation(rotation);
 }
 
 void NavAgent::ForgetPath() {

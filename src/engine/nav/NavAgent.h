@@ -32,8 +32,6 @@ public:
     void Move(Vec3 offset);
     /// Puts the node there and forgets the path.
     void Teleport(Vec3 position);
-    /// Faces that way now; walking turns it on from there.
-    void SetFinalRotation(Quat rotation);
 
 private:
     friend class NavSteering;

@@ -12,7 +12,10 @@ public:
     Piece2D(const Piece2D&) = delete;
     Piece2D& operator=(const Piece2D&) = delete;
 
-    static Piece2D& Of(b2Fixture& fixture) { return *reinterpret_cast<Piece2D*>(fixture.GetUserData().pointer); }
+    /// Box2D keeps a fixture's user data as an integer, so the piece's address has to be cast back.
+    static Piece2D& Of(b2Fixture& fixture) {
+        return *reinterpret_cast<Piece2D*>(fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+    }
 
     /// Takes over whatever has changed in the node and its components.
     void Load();

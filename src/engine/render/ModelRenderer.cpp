@@ -29,11 +29,3 @@ ModelRenderer& AddModel(Node& node, const Model& model) {
     node.Add<Rig>(&model);
     return node.Add<ModelRenderer>();
 }
-
-Bounds ModelBounds(const Node& root) {
-    Bounds bounds;
-    for (const auto& renderer : root.FindAllInChildren<ModelRenderer>()) {
-        if (renderer->IsLive()) bounds.Include(renderer->WorldBounds());
-    }
-    return bounds;
-}

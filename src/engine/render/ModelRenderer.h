@@ -24,6 +24,3 @@ private:
 /// Gives the node a `Rig` of that model, and its renderer.
 ModelRenderer& AddModel(Node& node, std::string_view model);
 ModelRenderer& AddModel(Node& node, const Model& model);
-
-/// Around all live models on and below `root`.
-Bounds ModelBounds(const Node& root);

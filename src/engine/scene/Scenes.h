@@ -21,7 +21,6 @@ public:
 
     /// -1 before the first scene.
     int ActiveIndex() const { return activeIndex; }
-    bool IsLoading() const { return pendingIndex.has_value(); }
 
     /// Lets a root, with all its children, outlive scene changes.
     void KeepAcrossScenes(Node& root);

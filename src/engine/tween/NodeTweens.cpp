@@ -141,10 +141,6 @@ Tween Jump(Ref<Node> node, Vec3 to, float height, int count, float seconds) {
     return Launch<JumpTimeline>(node, worldPosition, to, height, count, seconds);
 }
 
-Tween LocalJump(Ref<Node> node, Vec3 to, float height, int count, float seconds) {
-    return Launch<JumpTimeline>(node, localPosition, to, height, count, seconds);
-}
-
 Tween Path(Ref<Node> node, std::vector<Vec3> waypoints, float seconds) {
     if (waypoints.empty()) throw std::invalid_argument("a path needs a waypoint");
     return Launch<PathTimeline>(node, std::move(waypoints), seconds);

@@ -45,7 +45,6 @@ Tween LookAt(Ref<Node> node, Vec3 point, float seconds);
 
 /// Moves in `count` arcs, each `height` above the straight way.
 Tween Jump(Ref<Node> node, Vec3 to, float height, int count, float seconds);
-Tween LocalJump(Ref<Node> node, Vec3 to, float height, int count, float seconds);
 /// Moves evenly along a smooth curve from the node's position through the waypoints.
 Tween Path(Ref<Node> node, std::vector<Vec3> waypoints, float seconds);
 

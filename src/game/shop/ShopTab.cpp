@@ -35,6 +35,7 @@ std::vector<ChestContents::Currency> CurrenciesOf(ChestRewardQuality poorer, Che
     const std::vector<ChestLoot::Range> least = ChestLoot::RangesOf(poorer);
     const std::vector<ChestLoot::Range> most = ChestLoot::RangesOf(richer);
     std::vector<ChestContents::Currency> currencies;
+    currencies.reserve(least.size());
     for (std::size_t i = 0; i < least.size(); ++i) {
         currencies.push_back({least[i].type, FormatNumber(least[i].bounds.x) + " - " + FormatNumber(most[i].bounds.y)});
     }

@@ -156,7 +156,7 @@ void Bot::Walk(Vec2 direction) {
     if (heading == Vec2(0)) return fingers.ReleaseStick();
     try {
         fingers.HoldStick(heading);
-    } catch (const CommandError&) {
+    } catch (const CommandError&) {  // NOLINT(bugprone-empty-catch)
         // A screen that is still opening covers the joystick; it is answered next time.
     }
 }

@@ -48,6 +48,7 @@ std::vector<const Model*> TypicalProps(const IslandDefinition& island) {
     std::ranges::sort(tallies, std::greater(), &Tally::count);
 
     std::vector<const Model*> props;
+    props.reserve(spots.size());
     for (std::size_t i = 0; i < spots.size(); ++i) props.push_back(tallies[i % tallies.size()].model);
     std::ranges::sort(props, std::greater(), [](const Model* model) { return model->mesh.bounds.max.y; });
     return props;

@@ -112,7 +112,7 @@ private:
     std::optional<Vec2> FindPlace(float inland, bool mustBeBare) {
         const Rect area = island.Extent();
         for (int i = 0; i < placementTries; ++i) {
-            const Vec2 point{random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
+            Vec2 point{random.Range(area.min.x, area.max.x), random.Range(area.min.y, area.max.y)};
             if (island.Inland(point) > inland && (!mustBeBare || island.IsBare(point, 0.4f))) return point;
         }
         return std::nullopt;

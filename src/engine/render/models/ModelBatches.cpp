@@ -66,6 +66,7 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
     Batch& batch = BatchFor(model, opacity < 1, volume < 0);
     const bool castsShadow = material.castsShadow && !material.isGround && material.opacity >= 1;
     batch.castsShadows |= castsShadow;
+    const std::size_t jointsBefore = jointRows.size() / rowsPerJoint;
     batch.instances.push_back({
         .tintAndOpacity = With(material.tint, opacity),
         .flash = material.flash.ToVec4(),
@@ -73,7 +74,7 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
         .rimAndSize = With(material.rim, material.rimSize),
         .emissionAndBurn = With(material.emission, material.burn),
         .outlineAndWidth = With(material.outline, material.outlineWidth),
-        .firstJoint = static_cast<float>(jointRows.size() / rowsPerJoint),
+        .firstJoint = static_cast<float>(jointsBefore),
         .castsShadow = static_cast<float>(castsShadow),
         .isGround = static_cast<float>(material.isGround),
         .shine = material.shine,

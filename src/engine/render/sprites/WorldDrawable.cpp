@@ -84,7 +84,7 @@ private:
 };
 
 Mat4 WorldDrawable::PoseIn(const View& view) const {
-    const Mat4 pose = node().DrawMatrix();
+    Mat4 pose = node().DrawMatrix();
     if (!facesCamera) return pose;
     const auto along = [&](Vec3 direction, int axis) { return Vec4(direction * Length(Vec3(pose[axis])), 0); };
     return {along(view.right, 0), along(view.up, 1), along(view.forward, 2), pose[3]};

@@ -107,8 +107,8 @@ private:
         if (const auto value = ValueOf(tag, "size=")) return OpenSize(*value);
         if (const auto value = ValueOf(tag, "color=")) return OpenColor(*value);
         if (const auto id = ValueOf(tag, "link=")) return OpenLink(*id);
-        if (const auto name = ValueOf(tag, "sprite=")) return AddSprite(*name);
-        if (const auto name = ValueOf(tag, "sprite name=")) return AddSprite(*name);
+        const auto sprite = ValueOf(tag, "sprite=");
+        if (const auto name = sprite ? sprite : ValueOf(tag, "sprite name=")) return AddSprite(*name);
 
         if (tag == "br") {
             Add(U'\n');
@@ -129,7 +129,8 @@ private:
         if (isShare) value.remove_suffix(1);
         int number = 0;
         const char* last = value.data() + value.size();
-        if (std::from_chars(value.data(), last, number).ptr != last || number < 1 || number > largestSize) return false;
+        const auto parsed = std::from_chars(value.data(), value.data() + value.size(), number);
+        if (parsed.ptr != last || number < 1 || number > largestSize) return false;
         const auto amount = static_cast<float>(number);
         size.Open(isShare ? Size{0, amount / 100} : Size{amount, 0});
         return true;

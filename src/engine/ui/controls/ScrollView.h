@@ -17,8 +17,6 @@ public:
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
-    void StopMoving() { motion->velocity = {}; }
-
 private:
     struct Motion {
         bool isHeld = false;

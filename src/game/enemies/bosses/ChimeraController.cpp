@@ -29,7 +29,8 @@ void ChimeraController::Awaked() {
 }
 
 void ChimeraController::Die(bool isFromExplosion, bool isFromDeletion, bool isCheat) {
-    Enemy::Die(isFromExplosion, isFromDeletion, isCheat);
+    // Past `Boss::Die`, which stops the routines: this boss's go on, so an arc in flight finishes its launches.
+    Enemy::Die(isFromExplosion, isFromDeletion, isCheat);  // NOLINT(bugprone-parent-virtual-call)
     ClearDangerZones();
 }
 
