@@ -1,5 +1,7 @@
 #include "content/run/LevelTemplates.h"
 
+#include <fmt/core.h>
+
 #include "content/base/BaseBuilder.h"
 #include "content/enemies/MachineBosses.h"
 #include "content/run/IslandColliders.h"
@@ -7,6 +9,7 @@
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
 #include "game/run/PrefabData.h"
+#include "platform/LaunchError.h"
 
 namespace {
 
@@ -36,4 +39,21 @@ void AddLevelTemplates(PrefabData& data) {
     for (const std::string& name : Islands().Names()) {
         data.LevelPrefabs.emplace_back(name, [name](Node& root) { BuildLevel(root, name); });
     }
+}
+
+void RequireRoomForEnemies(int maxEnemyCountAtOnce) {
+    int most = 0;
+    std::string fullest;
+    for (const std::string& name : Islands().Names()) {
+        const AssetValue& entry = *Islands().Source().Find(name);
+        const int breakables = entry.Has("props") ? CountBreakables(entry["props"]) : 0;
+        if (breakables <= most) continue;
+        most = breakables;
+        fullest = name;
+    }
+    if (maxEnemyCountAtOnce > most) return;
+    throw LaunchError(
+        fmt::format("BalanceConfig.MaxEnemyCountAtOnce: must be above {}, as the crates and barrels of "
+                    "{} count towards it and would keep out every enemy",
+                    most, fullest));
 }

@@ -123,15 +123,22 @@ void BuildSupplyDrop(Node& root) {
 struct Prop {
     std::string_view name;
     void (*build)(Node&);
+    bool isBreakable = false;
 };
 
 constexpr auto levelProps = std::to_array<Prop>({
-    {"LootCrate", BuildLootCrate},
-    {"ExplosiveBarrel", BuildBarrel},
+    {"LootCrate", BuildLootCrate, true},
+    {"ExplosiveBarrel", BuildBarrel, true},
     {"ResourcePile", BuildResourcePile},
     {"HealthPickUp", BuildHealthPickUp},
     {"ChestDrop", BuildChest},
 });
+
+const Prop& PropNamed(const std::string& name, const AssetValue& places) {
+    const auto prop = std::ranges::find(levelProps, name, &Prop::name);
+    if (prop == levelProps.end()) places.Fail("is not a prop");
+    return *prop;
+}
 
 }  // namespace
 
@@ -143,8 +150,15 @@ void AddPropTemplates(PrefabData& data) {
 
 void AddProps(Node& level, const AssetValue& props) {
     for (const auto& [name, places] : props.Members()) {
-        const auto prop = std::ranges::find(levelProps, name, &Prop::name);
-        if (prop == levelProps.end()) places.Fail("is not a prop");
-        for (const AssetValue& place : places.Items()) prop->build(level.AddChild(name, FromGround(place.As<Vec2>())));
+        const Prop& prop = PropNamed(name, places);
+        for (const AssetValue& place : places.Items()) prop.build(level.AddChild(name, FromGround(place.As<Vec2>())));
     }
+}
+
+int CountBreakables(const AssetValue& props) {
+    int count = 0;
+    for (const auto& [name, places] : props.Members()) {
+        if (PropNamed(name, places).isBreakable) count += static_cast<int>(places.Items().size());
+    }
+    return count;
 }
