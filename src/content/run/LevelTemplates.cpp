@@ -6,6 +6,7 @@
 #include "content/enemies/MachineBosses.h"
 #include "content/run/IslandColliders.h"
 #include "content/run/PropTemplates.h"
+#include "engine/assets/AssetValue.h"
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
 #include "game/run/PrefabData.h"
@@ -45,8 +46,13 @@ void RequireRoomForEnemies(int maxEnemyCountAtOnce) {
     int most = 0;
     std::string fullest;
     for (const std::string& name : Islands().Names()) {
-        const AssetValue& entry = *Islands().Source().Find(name);
-        const int breakables = entry.Has("props") ? CountBreakables(entry["props"]) : 0;
+        int breakables = 0;
+        try {
+            const AssetValue& entry = *Islands().Source().Find(name);
+            if (entry.Has("props")) breakables = CountBreakables(entry["props"]);
+        } catch (const AssetError&) {
+            // A faulty entry is reported when its level is built; it does not stop a launch.
+        }
         if (breakables <= most) continue;
         most = breakables;
         fullest = name;

@@ -134,12 +134,6 @@ constexpr auto levelProps = std::to_array<Prop>({
     {"ChestDrop", BuildChest},
 });
 
-const Prop& PropNamed(const std::string& name, const AssetValue& places) {
-    const auto prop = std::ranges::find(levelProps, name, &Prop::name);
-    if (prop == levelProps.end()) places.Fail("is not a prop");
-    return *prop;
-}
-
 }  // namespace
 
 void AddPropTemplates(PrefabData& data) {
@@ -150,15 +144,17 @@ void AddPropTemplates(PrefabData& data) {
 
 void AddProps(Node& level, const AssetValue& props) {
     for (const auto& [name, places] : props.Members()) {
-        const Prop& prop = PropNamed(name, places);
-        for (const AssetValue& place : places.Items()) prop.build(level.AddChild(name, FromGround(place.As<Vec2>())));
+        const auto prop = std::ranges::find(levelProps, name, &Prop::name);
+        if (prop == levelProps.end()) places.Fail("is not a prop");
+        for (const AssetValue& place : places.Items()) prop->build(level.AddChild(name, FromGround(place.As<Vec2>())));
     }
 }
 
 int CountBreakables(const AssetValue& props) {
     int count = 0;
     for (const auto& [name, places] : props.Members()) {
-        if (PropNamed(name, places).isBreakable) count += static_cast<int>(places.Items().size());
+        const auto prop = std::ranges::find(levelProps, name, &Prop::name);
+        if (prop != levelProps.end() && prop->isBreakable) count += static_cast<int>(places.Items().size());
     }
     return count;
 }
