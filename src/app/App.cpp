@@ -2,6 +2,7 @@
 
 #include "content/core/GameScenes.h"
 #include "content/publisher/ProviderScreens.h"
+#include "content/run/LevelTemplates.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@
 #include "publisher/LocalPublisher.h"
 
 App::App(Clock& clock, Store& store, const Settings& settings) : engine(clock, settings.seed) {
+    RequireRoomForEnemies(settings.config.balance.MaxEnemyCountAtOnce);
     engine.Provide<Prefs>(store);
     engine.Provide<Device>(settings.device);
     engine.Provide<Haptics>(settings.haptics);

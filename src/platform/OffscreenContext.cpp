@@ -1,5 +1,12 @@
 #include "platform/OffscreenContext.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string_view>
+
+#include <fmt/core.h>
+
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>

@@ -1,5 +1,7 @@
 #include "publisher/Publisher.h"
 
+#include <utility>
+
 void Publisher::SubscribeToInitFinished(const Object& owner, std::function<void()> callback) {
     if (isInitFinished) {
         callback();

@@ -1,5 +1,6 @@
 #include "publisher/RemoteConfig.h"
 
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetValue.h"

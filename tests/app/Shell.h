@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include <fmt/core.h>
 #include <sys/wait.h>
 
 #include "platform/Files.h"

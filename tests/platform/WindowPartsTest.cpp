@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/math/Enum.h"

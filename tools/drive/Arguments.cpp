@@ -1,5 +1,11 @@
 #include "drive/Arguments.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
+#include <fmt/core.h>
+
 namespace {
 
 /// A thousand years: more would overflow the clocks.

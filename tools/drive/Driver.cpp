@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Format.h"

@@ -73,8 +73,9 @@ void BuildWindow(Node& root) {
 void BuildDebugger(Node& root) {
     if (!Service<Publisher>().IsDebuggerEnabled()) return;
     Canvas::AddTo(root, Canvas::topOrder);
+    // The band above every screen's content, which a notch would take on a phone, holds nothing else.
     const auto open = kit::Button(root, "",
-                                  {.at = at::Right({52, 56}, {-4, -60}),
+                                  {.at = at::TopRight({64, 34}, {-8, -1}),
                                    .name = "DebuggerButton",
                                    .hue = kit::Hue::Gray,
                                    .icon = "menu-debugger"});

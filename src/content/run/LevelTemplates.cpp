@@ -1,12 +1,16 @@
 #include "content/run/LevelTemplates.h"
 
+#include <fmt/core.h>
+
 #include "content/base/BaseBuilder.h"
 #include "content/enemies/MachineBosses.h"
 #include "content/run/IslandColliders.h"
 #include "content/run/PropTemplates.h"
+#include "engine/assets/AssetValue.h"
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
 #include "game/run/PrefabData.h"
+#include "platform/LaunchError.h"
 
 namespace {
 
@@ -36,4 +40,26 @@ void AddLevelTemplates(PrefabData& data) {
     for (const std::string& name : Islands().Names()) {
         data.LevelPrefabs.emplace_back(name, [name](Node& root) { BuildLevel(root, name); });
     }
+}
+
+void RequireRoomForEnemies(int maxEnemyCountAtOnce) {
+    int most = 0;
+    std::string fullest;
+    for (const std::string& name : Islands().Names()) {
+        int breakables = 0;
+        try {
+            const AssetValue& entry = *Islands().Source().Find(name);
+            if (entry.Has("props")) breakables = CountBreakables(entry["props"]);
+        } catch (const AssetError&) {
+            // A faulty entry is reported when its level is built; it does not stop a launch.
+        }
+        if (breakables <= most) continue;
+        most = breakables;
+        fullest = name;
+    }
+    if (maxEnemyCountAtOnce > most) return;
+    throw LaunchError(
+        fmt::format("BalanceConfig.MaxEnemyCountAtOnce: must be above {}, as the crates and barrels of "
+                    "{} count towards it and would keep out every enemy",
+                    most, fullest));
 }

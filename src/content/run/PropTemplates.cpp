@@ -123,11 +123,12 @@ void BuildSupplyDrop(Node& root) {
 struct Prop {
     std::string_view name;
     void (*build)(Node&);
+    bool isBreakable = false;
 };
 
 constexpr auto levelProps = std::to_array<Prop>({
-    {"LootCrate", BuildLootCrate},
-    {"ExplosiveBarrel", BuildBarrel},
+    {"LootCrate", BuildLootCrate, true},
+    {"ExplosiveBarrel", BuildBarrel, true},
     {"ResourcePile", BuildResourcePile},
     {"HealthPickUp", BuildHealthPickUp},
     {"ChestDrop", BuildChest},
@@ -147,4 +148,13 @@ void AddProps(Node& level, const AssetValue& props) {
         if (prop == levelProps.end()) places.Fail("is not a prop");
         for (const AssetValue& place : places.Items()) prop->build(level.AddChild(name, FromGround(place.As<Vec2>())));
     }
+}
+
+int CountBreakables(const AssetValue& props) {
+    int count = 0;
+    for (const auto& [name, places] : props.Members()) {
+        const auto prop = std::ranges::find(levelProps, name, &Prop::name);
+        if (prop != levelProps.end() && prop->isBreakable) count += static_cast<int>(places.Items().size());
+    }
+    return count;
 }

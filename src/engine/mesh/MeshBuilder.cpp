@@ -1,6 +1,7 @@
 #include "engine/mesh/MeshBuilder.h"
 
 #include <numeric>
+#include <utility>
 
 namespace {
 

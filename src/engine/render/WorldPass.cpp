@@ -1,5 +1,7 @@
 #include "engine/render/WorldPass.h"
 
+#include <ranges>
+
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Roster.h"
 #include "engine/render/Scenery.h"

@@ -1,5 +1,10 @@
 #include "platform/window/InputTranslator.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
 namespace {
 
 using Kind = PointerEvent::Kind;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <SDL.h>
 
 #include "platform/window/InputTranslator.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/particles/ParticleEffect.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "support/EngineTest.h"

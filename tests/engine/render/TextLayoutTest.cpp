@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/render/sprites/QuadBatch.h"
 #include "engine/render/text/Font.h"
 #include "engine/render/text/GlyphAtlas.h"

@@ -1,5 +1,8 @@
 #include "MenuTest.h"
 #include "drive/Driver.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/WorldCanvas.h"
 
 namespace {
 
@@ -77,6 +80,85 @@ TEST_F(CheatPage, TheDebuggerIsOnlyThereWhenAskedFor) {
     game.Send(TextEvent{.text = "4321"});
     Tap("Set Gold");
     EXPECT_EQ(Balance(CurrencyType::Gold), 4321);
+}
+
+/// The screens' own texts and buttons that lie under the debugger's button; grounds that fill most of the screen and
+/// what stands in the world are not counted.
+std::vector<std::string> CoveredByTheDebugger() {
+    const std::optional<Rect> own = UiSurvey::Locate("DebuggerButton");
+    if (!own) return {"no debugger"};
+    const Vec2 screen = Service<Screen>().size;
+    const auto isCovered = [&](const Ref<Node>& node, const Rect& rect) {
+        const bool isGround = rect.Size().x > screen.x / 2 && rect.Size().y > screen.y / 2;
+        return node->name != "DebuggerButton" && !node->FindInParents<WorldCanvas>() && !isGround &&
+               !rect.Intersection(*own).IsEmpty();
+    };
+    std::vector<std::string> covered;
+    const UiSurvey survey = UiSurvey::Take();
+    for (const UiSurvey::SeenLabel& label : survey.labels) {
+        if (isCovered(label.node, label.rect)) covered.push_back(label.text);
+    }
+    for (const UiSurvey::SeenButton& button : survey.buttons) {
+        if (isCovered(button.node, button.rect)) covered.push_back(button.node->name);
+    }
+    return covered;
+}
+
+TEST_F(CheatPage, TheDebuggersButtonCoversNothingOfTheMenusOrARun) {
+    const auto until = [&](std::string_view text) {
+        EXPECT_TRUE(game.RunUntil(15, [&] { return IsTextVisible(text); })) << text;
+        RunSeconds(1);
+    };
+    const std::pair<std::string_view, std::function<void()>> screens[] = {
+        {"battle tab", [] {}},
+        {"shop tab", [&] { Press("ShopTabButton"); }},
+        {"weapons tab", [&] { Press("WeaponsTabButton"); }},
+        {"map",
+         [&] {
+             Press("BattleTabButton");
+             Press("MapButton");
+         }},
+        {"options",
+         [&] {
+             Press("CloseButton");
+             Press("SettingsButton");
+         }},
+        {"run",
+         [&] {
+             Press("DoneButton");
+             Gui().OnChapterStartButtonClick(true, true);
+             until("START WAVE");
+         }},
+        {"wave",
+         [&] {
+             Press("StartWaveButton");
+             RunSeconds(10);
+         }},
+        {"upgrade choice",
+         [&] {
+             Cheat("Clear Wave");
+             EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+             RunSeconds(1);
+         }},
+        {"ball board",
+         [&] {
+             Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+             Cheat("Finish Chapter");
+             until("Free Drop");
+         }},
+        {"result", [&] {
+             Press("DropButton");
+             until("Continue");
+             Press("LeaveBoardButton");
+             until("Chapter Completed");
+             RunSeconds(4);
+         }}};
+    game.settings.isDebuggerEnabled = true;
+    LaunchIntoMenu();
+    for (const auto& [name, arrange] : screens) {
+        arrange();
+        EXPECT_EQ(CoveredByTheDebugger(), std::vector<std::string>{}) << name;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/menus/MenuTest.h"
+#include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/WeaponRankUpController.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/menus/weapons/WeaponsTab.h"
@@ -167,6 +168,29 @@ TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {
     RestartIntoRun();
     EXPECT_EQ(Held().weaponType(), WeaponType::Scorpion);
     EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * (1 + 1.2f / 20), 1);
+}
+
+TEST_F(WeaponsTest, TheRowsRankUpButtonLooksUsableOnlyWhenTheEssencePaysForTheNextRank) {
+    OpenTab(0, 9);
+    const auto isGray = [this] {
+        RunFrames(1);
+        return Row(0).rankUpPlate->Grayscale() > 0;
+    };
+    EXPECT_TRUE(isGray()) << "Common to Rare costs 10";
+    TapOn(*Row(0).rankUpButton);
+    EXPECT_TRUE(IsTextVisible("Find weapon essence")) << "a gray button still opens the popup";
+    SetBalance(WeaponEssence, 10);
+    EXPECT_FALSE(isGray());
+    Press("RankUp");
+    EXPECT_TRUE(isGray()) << "Rare to Epic costs 40";
+    SetBalance(WeaponEssence, 40);
+    EXPECT_FALSE(isGray());
+
+    const ShopItemPtr weapon = Row(0).weaponItem;
+    OwnedWeapon::Change(weapon, {Unique, ContentManager::GetMaxQualityLevelFor(Unique)}, weapon->level);
+    Row(0).SetUp(weapon);
+    SetBalance(WeaponEssence, 100'000);
+    EXPECT_TRUE(isGray()) << "nothing is above the top rank";
 }
 
 TEST_F(WeaponsTest, ANewRankHitsHarderInTheNextRun) {

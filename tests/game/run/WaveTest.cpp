@@ -3,9 +3,12 @@
 #include "game/shop/offers/DoubleResourcesPopUpController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "game/ui/widgets/AdvancedUIFloatingTextController.h"
+#include "platform/LaunchError.h"
 #include "support/RunTest.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -63,14 +66,31 @@ TEST_F(WaveTest, TheFirstWaveSendsOneASecondFromTheEdgesAndEndsWithItsLastKill) 
 }
 
 TEST_F(WaveTest, SpawningWaitsWhileTheIslandIsFull) {
-    Configure(R"({"BalanceConfig": {"MaxEnemyCountAtOnce": 3}})");
+    Configure(R"({"BalanceConfig": {"MaxEnemyCountAtOnce": 6}})");
     StartWave(3);
-    RunSeconds(8);
-    EXPECT_THAT(Living(), ElementsAre("Spider1", "Spider1", "Spider1"));
+    RunSeconds(10);
+    EXPECT_EQ(Living(), std::vector<std::string>(6, "Spider1"));
     EXPECT_TRUE(Gameplay().enemies[0]->enemy->isParagon);
     Kill(1);
     RunSeconds(3);
-    EXPECT_EQ(Waves().spawnCount, 4);
+    EXPECT_EQ(Waves().spawnCount, 7);
+}
+
+TEST_F(WaveTest, ALevelsCratesAndBarrelsTakeRoomUnderTheCapSoOneTheyWouldFillIsRefused) {
+    // The second island places five, more than any other.
+    Configure(R"({"BalanceConfig": {"MaxEnemyCountAtOnce": 5}})");
+    EXPECT_THAT([&] { Launch(); }, ThrowsMessage<LaunchError>(HasSubstr("MaxEnemyCountAtOnce: must be above 5")));
+
+    Configure(R"({"BalanceConfig": {"MaxEnemyCountAtOnce": 6}})");
+    Launch();
+    ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().IsInGame(); }));
+    EXPECT_EQ(Living(),
+              (std::vector<std::string>{"LootCrate", "ExplosiveBarrel", "ExplosiveBarrel", "ExplosiveBarrel"}));
+    Hero().attacker->SetEnabled(false);
+    HeroBar().SetMaxHp(1e9f);
+    Waves().StartWave();
+    RunSeconds(10);
+    EXPECT_EQ(Waves().spawnCount, 2);
 }
 
 TEST_F(WaveTest, SixBanditsLeadTheFifthWave) {

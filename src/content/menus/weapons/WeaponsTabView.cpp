@@ -73,9 +73,10 @@ void AddButtons(WeaponContainer& row) {
     row.levelButton->node().Get<Button>().Bind(row, &WeaponContainer::LevelUpButtonOnClick);
 
     const Place lower = at::TopRight({buttonWidth, 58}, {levelButtonCorner.x, -102});
-    row.rankUpButton = kit::Button(row, "<sprite name=\"essence\"> Rank Up",
-                                   {.at = lower, .name = "RankUpButton", .hue = kit::Hue::Yellow, .textSize = 23})
-                           .button;
+    const auto rankUp = kit::Button(row, "<sprite name=\"essence\"> Rank Up",
+                                    {.at = lower, .name = "RankUpButton", .hue = kit::Hue::Yellow, .textSize = 23});
+    row.rankUpButton = rankUp.button;
+    row.rankUpPlate = rankUp.image;
     row.rankUpButton->Bind(row, &WeaponContainer::RankUpButtonOnClick);
 
     const Place middle = at::Right({buttonWidth, 96}, {levelButtonCorner.x, 2});

@@ -1,5 +1,7 @@
 #include "engine/render/island/LandMesh.h"
 
+#include <ranges>
+
 #include "engine/math/Random.h"
 
 namespace {

@@ -1,6 +1,9 @@
 #include "engine/render/models/ToonMesh.h"
 
+#include <array>
 #include <map>
+#include <ranges>
+#include <span>
 
 ToonMesh::ToonMesh(const Mesh& mesh) : indices(mesh.indices), surfaceIndexCount(static_cast<int>(indices.size())) {
     for (const MeshVertex& v : mesh.vertices) {

@@ -1,5 +1,8 @@
 #include "engine/render/sprites/Sprite.h"
 
+#include <map>
+#include <ranges>
+
 #include "engine/assets/AssetLibrary.h"
 #include "engine/mesh/Model.h"
 #include "platform/Files.h"

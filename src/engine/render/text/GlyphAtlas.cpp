@@ -1,5 +1,8 @@
 #include "engine/render/text/GlyphAtlas.h"
 
+#include <span>
+#include <utility>
+
 namespace {
 
 float DepthInside(std::span<const Font::Edge> outline, Vec2 point) {

@@ -1,5 +1,6 @@
 #include "engine/render/text/RichText.h"
 
+#include <array>
 #include <charconv>
 
 namespace {

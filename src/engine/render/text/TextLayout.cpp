@@ -1,5 +1,7 @@
 #include "engine/render/text/TextLayout.h"
 
+#include <utility>
+
 #include "engine/render/text/Font.h"
 
 namespace {

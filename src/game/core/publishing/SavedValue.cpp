@@ -1,5 +1,7 @@
 #include "game/core/publishing/SavedValue.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/Format.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Engine.h"

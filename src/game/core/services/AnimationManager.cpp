@@ -1,5 +1,7 @@
 #include "game/core/services/AnimationManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/Guard.h"
 #include "engine/scene/Time.h"
 #include "game/core/RootManager.h"

@@ -2,6 +2,7 @@
 
 #include "game/combat/CharEquipment.h"
 #include "game/combat/Player.h"
+#include "game/core/economy/CurrencyManager.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/weapons/WeaponDisplay.h"
 #include "game/run/GameplayManager.h"
@@ -19,6 +20,11 @@ std::optional<ItemRank> NextRank(const ShopItem& weapon) {
 
 int RankUpPrice(const ShopItem& weapon) {
     return ContentManager::GetRankUpPriceFor(weapon.quality, weapon.qualityLevel);
+}
+
+bool CanAffordRankUp(const ShopItem& weapon) {
+    return NextRank(weapon) &&
+           RootManager::currencyManager->CanAfford(CurrencyType::WeaponEssence, RankUpPrice(weapon));
 }
 
 std::optional<ContentManager::SalvageCost> Refund(const ShopItem& weapon) {

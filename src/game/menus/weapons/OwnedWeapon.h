@@ -10,6 +10,8 @@ bool IsMaxLevel(const ShopItem& weapon);
 /// Nothing at the top of the ladder.
 std::optional<ItemRank> NextRank(const ShopItem& weapon);
 int RankUpPrice(const ShopItem& weapon);
+/// False at the top of the ladder.
+bool CanAffordRankUp(const ShopItem& weapon);
 /// Nothing for a weapon that is as it was obtained.
 std::optional<ContentManager::SalvageCost> Refund(const ShopItem& weapon);
 

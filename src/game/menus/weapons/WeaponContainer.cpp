@@ -24,10 +24,14 @@ constexpr float announcedIconScale = 2;
 
 void WeaponContainer::OnEnable() {
     Gameplay().OnPlayerEquipmentChanged.Subscribe(*this, [this] { UpdateLockAndEquipStatus(); });
+    RootManager::currencyManager->OnCurrencyChange.Subscribe(*this, [this](CurrencyType changed) {
+        if (changed == CurrencyType::WeaponEssence) ShowRankUpLook();
+    });
 }
 
 void WeaponContainer::OnDisable() {
     if (RootManager::gameplayManager) Gameplay().OnPlayerEquipmentChanged.Unsubscribe(*this);
+    if (RootManager::currencyManager) RootManager::currencyManager->OnCurrencyChange.Unsubscribe(*this);
 }
 
 void WeaponContainer::SetUp(ShopItemPtr item) {
@@ -51,6 +55,7 @@ void WeaponContainer::UpdateLockAndEquipStatus() const {
     const bool isForSale = WeaponDisplay::UnlockCurrencyOf(WeaponDisplay::RowOf(*weaponItem)) != CurrencyType::None;
     levelButton->node().SetActive(isOwned);
     rankUpButton->node().SetActive(isOwned);
+    ShowRankUpLook();
     buyButton->node().SetActive(!isOwned && isForSale);
     unlockRequirementText->node().SetActive(!isOwned && !isForSale);
     isOwned ? ShowLevelPrice() : ShowWayToUnlock();
@@ -61,6 +66,10 @@ void WeaponContainer::ShowEquippedFrame(bool isShown) const {
     equippedFrame->node().SetActive(isShown);
     tween::Kill(equippedFrame);
     if (isShown) tween::Fade(equippedFrame, 0, framePulseSeconds).From(1).Loops(tween::endless, Loop::Yoyo);
+}
+
+void WeaponContainer::ShowRankUpLook() const {
+    rankUpPlate->SetGrayscale(OwnedWeapon::CanAffordRankUp(*weaponItem) ? 0 : 1);
 }
 
 void WeaponContainer::ShowLevelPrice() const {

@@ -16,6 +16,8 @@ public:
     Ref<Image> equippedFrame;
     Ref<CurrencySpenderButton> levelButton, buyButton;
     Ref<Button> rankUpButton;
+    /// Greyed while the essence does not pay for the next rank. The button still opens the popup, which says why.
+    Ref<Image> rankUpPlate;
     Ref<ParticleEffect> levelUpVfx;
     Ref<Label> levelText, attackText, unlockRequirementText;
 
@@ -35,6 +37,7 @@ private:
 
     void UpdateLockAndEquipStatus() const;
     void ShowEquippedFrame(bool isShown) const;
+    void ShowRankUpLook() const;
     void ShowLevelPrice() const;
     void ShowWayToUnlock() const;
     void UnlockItem();

@@ -61,8 +61,7 @@ bool WeaponsTab::CanAffordWeaponUpgrade() {
 
 bool WeaponsTab::CanAffordWeaponRankUp() {
     const ShopItemPtr weapon = EquippedWeapon();
-    return weapon && OwnedWeapon::NextRank(*weapon) &&
-           RootManager::currencyManager->CanAfford(CurrencyType::WeaponEssence, OwnedWeapon::RankUpPrice(*weapon));
+    return weapon && OwnedWeapon::CanAffordRankUp(*weapon);
 }
 
 void WeaponsTab::ShowWeaponLevelUpTutorialIfNecessary() {
