@@ -91,7 +91,7 @@ std::size_t SpriteAtlas::PortraitSlot(Sprite sprite) {
 }
 
 void SpriteAtlas::Bind(int pageUnit, int portraitUnit) {
-    if (!pages) LoadPages();
+    Load();
     if (!std::ranges::all_of(portraits, &Portrait::isPainted) || IsSheetShort()) PaintPortraits();
     glActiveTexture(GL_TEXTURE0 + portraitUnit);
     glBindTexture(GL_TEXTURE_2D, sheet ? *sheet : 0);
@@ -99,7 +99,8 @@ void SpriteAtlas::Bind(int pageUnit, int portraitUnit) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
 }
 
-void SpriteAtlas::LoadPages() {
+void SpriteAtlas::Load() {
+    if (pages) return;
     GLuint made = 0;
     glGenTextures(1, &made);
     pages.Reset(made, [](GLuint old) { glDeleteTextures(1, &old); });

@@ -24,6 +24,9 @@ public:
     Place Locate(Sprite sprite);
     /// The page number that `Locate` gives portraits.
     static int PortraitPage();
+    /// Reads the pages if they are not on the device. The renderer does so before it draws anything else, so that the
+    /// memory that reading takes for a while is given back before the frame takes its own.
+    void Load();
     /// Loads and paints what is missing, then binds the pages and the sheet to those texture units.
     void Bind(int pageUnit, int portraitUnit);
 
@@ -35,7 +38,6 @@ private:
     };
 
     std::size_t PortraitSlot(Sprite sprite);
-    void LoadPages();
     /// When it is missing or has too few rows for the portraits.
     bool IsSheetShort() const;
     /// Remakes the sheet large enough for the portraits, all of which it then lacks.
