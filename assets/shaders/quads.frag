@@ -15,6 +15,9 @@ const float pi = 3.1415927;
 const float sharpness = 0.7;
 
 uniform mediump sampler2DArray sprites;
+// Places on it are given as if it were a page, numbered after the last one.
+uniform mediump sampler2D portraits;
+uniform int portraitPage;
 uniform sampler2D glyphs;
 uniform vec2 glyphSheetEms;
 
@@ -81,7 +84,14 @@ float glyphCover(bool isOutline) {
 vec4 picture(int kind) {
     vec2 span = kind == sprite ? vec2(1.0) : shape.zw - shape.xy;
     vec2 at = kind == sprite ? uv : shape.xy + span * (kind == tiled ? fract(uv) : uv);
-    vec4 texel = textureGrad(sprites, vec3(at, style.y), uvSteps[0] * span * sharpness, uvSteps[1] * span * sharpness);
+    vec2 stepRight = uvSteps[0] * span * sharpness, stepUp = uvSteps[1] * span * sharpness;
+    vec4 texel;
+    if (int(style.y + 0.5) != portraitPage) {
+        texel = textureGrad(sprites, vec3(at, style.y), stepRight, stepUp);
+    } else {
+        vec2 toSheet = vec2(textureSize(sprites, 0).xy) / vec2(textureSize(portraits, 0));
+        texel = textureGrad(portraits, at * toSheet, stepRight * toSheet, stepUp * toSheet);
+    }
     return kind == radial ? texel * wedgeCover(uv - 0.5) : texel;
 }
 

@@ -101,6 +101,9 @@ Json RunBattleBenchmark(int size) {
     // The first picture also draws the icons that it needs.
     game.Shot();
     game.Shot();
+    // Drawing adds the textures and targets, which a phone keeps in the same memory.
+    report["simulation_rss_mb"] = report["peak_rss_mb"];
+    report["peak_rss_mb"] = PeakMemoryMegabytes();
     report["draw_calls"] = Service<Renderer>().Stats().drawCalls;
     report["triangles"] = Service<Renderer>().Stats().triangles;
     return report;

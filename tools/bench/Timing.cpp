@@ -14,12 +14,6 @@
 
 namespace {
 
-double PeakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
-}
-
 double ThreadSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -35,6 +29,12 @@ Json Spread(std::vector<double>& milliseconds, std::string_view prefix) {
 }
 
 }  // namespace
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return Rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+}
 
 Json TimeSteps(int warmUps, int samples, const std::function<void()>& step) {
     for (int i = 0; i < warmUps; ++i) step();
@@ -59,7 +59,7 @@ Json Summary(const std::vector<Sample>& samples) {
     }
     Json report{{"mean_ms", Rounded(std::accumulate(wall.begin(), wall.end(), 0.0) / std::ssize(wall))}};
     report.update(Spread(wall, ""));
-    report["peak_rss_mb"] = Rounded(PeakMemoryMegabytes());
+    report["peak_rss_mb"] = PeakMemoryMegabytes();
     report.update(Spread(cpu, "cpu_"));
     return report;
 }

@@ -22,5 +22,8 @@ Sample Measure(const std::function<void()>& work);
 /// The keys of `TimeSteps` from samples taken otherwise. There must be at least one.
 Json Summary(const std::vector<Sample>& samples);
 
+/// The most memory that the process has held so far, in megabytes.
+double PeakMemoryMegabytes();
+
 /// To three decimals, so that a report reads well.
 double Rounded(double figure);

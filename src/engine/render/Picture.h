@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,4 +17,7 @@ struct Picture {
     Color At(int x, int y) const;
     /// False when the file cannot be written.
     bool WritePng(const std::filesystem::path& file) const;
+    /// Reads 8-bit RGBA without interlacing, as pictures are baked, holding little more than the pixels at any time.
+    /// Empty when the file cannot be read or is otherwise.
+    static std::optional<Picture> ReadPng(const std::filesystem::path& file);
 };

@@ -7,6 +7,7 @@
 #include "engine/render/gl/GpuMesh.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/Shader.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -126,6 +127,7 @@ struct Renderer::Parts {
 
     void DrawFrame() {
         gpu.stats = {};
+        Service<SpriteAtlas>().Load();
         const Camera* camera = Camera::Main();
         const Texture* drawn = camera ? &DrawWorld(camera->GetView(), camera->background) : nullptr;
         BindOutput();

@@ -5,6 +5,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Sun.h"
 #include "engine/render/island/Island.h"
+#include "engine/render/sprites/SpriteAtlas.h"
 #include "engine/render/sprites/WorldDrawable.h"
 #include "support/InlineAssets.h"
 #include "support/RenderTest.h"
@@ -176,6 +177,25 @@ TEST_F(RendererTest, ModelsServeAsSpritesAndEverythingSurvivesALostContext) {
 
     Service<Gpu>().ContextLost();
     EXPECT_TRUE(Shoot().pixels == picture.pixels);
+}
+
+TEST_F(RendererTest, APortraitKeepsItsPictureWhenTheSheetGrowsUnderIt) {
+    int others = 0;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawSprite(Sprite("model:Soldier"), {{0, 1000}, {200, 1200}});
+        for (int other = 0; other < others; ++other) {
+            Service<SpriteAtlas>().Locate(Sprite(fmt::format("model:Unpainted{}", other)));
+        }
+        batch.Flush();
+    });
+    const Picture alone = Shoot();
+    // From one row of portraits to four.
+    others = 20;
+    const Picture crowded = Shoot();
+    EXPECT_TRUE(crowded.pixels == alone.pixels);
+    EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(others));
 }
 
 class Bar : public WorldDrawable {

@@ -12,6 +12,7 @@ using Vertex = QuadBatch::Vertex;
 
 constexpr Vec4 noClip{-1e30f, -1e30f, 1e30f, 1e30f};
 constexpr int spriteUnit = 1;
+constexpr int portraitUnit = 2;
 constexpr int glyphUnit = 0;
 
 VertexLayout QuadLayout() {
@@ -39,13 +40,15 @@ class QuadBatch::Device {
 public:
     void Draw(std::span<const Vertex> vertices, const Mat4& viewProjection, DepthTest depthTest) {
         // Both may have work to do first, which disturbs all other state.
-        sprites.Bind(spriteUnit);
+        sprites.Bind(spriteUnit, portraitUnit);
         const Texture& glyphTexture = glyphs.Prepare();
 
         gpu.Apply({.blend = Blend::Premultiplied, .depth = depthTest == DepthTest::On ? Depth::Test : Depth::Off});
         shader.Use();
         shader.Set("viewProjection", viewProjection);
         shader.Set("sprites", spriteUnit);
+        shader.Set("portraits", portraitUnit);
+        shader.Set("portraitPage", SpriteAtlas::PortraitPage());
         shader.Set("glyphs", glyphTexture, glyphUnit);
         shader.Set("glyphSheetEms", GlyphAtlas::sheetEms);
         mesh.Upload(std::as_bytes(vertices), IndicesFor(vertices.size() / 4), BufferUse::Stream);

@@ -1,14 +1,10 @@
 #include "engine/render/sprites/SpriteAtlas.h"
 
+#include <bit>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/Portraits.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
-
 #include "engine/scene/Engine.h"
 #include "platform/Files.h"
 
@@ -17,28 +13,32 @@ namespace {
 /// Smaller ones would mix neighbours across the gutters that the bake leaves.
 constexpr int mipmapLevels = 4;
 constexpr std::size_t portraitsInRow = SpriteAtlas::pageSide / SpriteAtlas::portraitSide;
+constexpr std::size_t mostPortraitRows = 8;
 
 Vec2 PortraitCorner(std::size_t slot) {
     return Vec2(slot % portraitsInRow, slot / portraitsInRow) * static_cast<float>(SpriteAtlas::portraitSide);
 }
 
-void Upload(int page, glm::ivec2 corner, int side, const void* pixels) {
-    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, corner.x, corner.y, page, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+/// Grows by doubling, so that a screen full of new portraits remakes the sheet only a few times.
+int RowsFor(std::size_t portraits) {
+    return static_cast<int>(std::bit_ceil((portraits + portraitsInRow - 1) / portraitsInRow));
 }
 
-void UploadBlank(int page, glm::ivec2 corner, int side) {
-    Upload(page, corner, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side) * side).data());
+void UploadPortrait(std::size_t slot, const void* pixels) {
+    const glm::ivec2 corner = PortraitCorner(slot);
+    constexpr int side = SpriteAtlas::portraitSide;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, side, side, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void UploadBakedPage(int page) {
-    const std::string file = (files::ProgramFolder() / "baked" / fmt::format("atlas-{}.png", page)).string();
-    glm::ivec2 size;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &size.x, &size.y, nullptr, 4),
-                                                           stbi_image_free);
-    if (pixels && size == glm::ivec2(SpriteAtlas::pageSide)) {
-        Upload(page, {}, SpriteAtlas::pageSide, pixels.get());
+    const auto file = files::ProgramFolder() / "baked" / fmt::format("atlas-{}.png", page);
+    const std::optional<Picture> picture = Picture::ReadPng(file);
+    if (picture && picture->width == SpriteAtlas::pageSide && picture->height == SpriteAtlas::pageSide) {
+        constexpr int side = SpriteAtlas::pageSide;
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture->pixels.data());
     } else {
-        Log::Error("{}: not a page of the atlas", file);
+        Log::Error("{}: not a page of the atlas", file.string());
     }
 }
 
@@ -63,11 +63,15 @@ private:
 
 }  // namespace
 
+int SpriteAtlas::PortraitPage() {
+    return Sprite::BakedPageCount();
+}
+
 SpriteAtlas::Place SpriteAtlas::Locate(Sprite sprite) {
     int page = sprite.entry->page;
     Rect pixels = sprite.entry->pixels;
     if (sprite.entry->isModel) {
-        page = Sprite::BakedPageCount();
+        page = PortraitPage();
         const Vec2 corner = PortraitCorner(PortraitSlot(sprite));
         pixels = {corner, corner + Vec2(portraitSide)};
     }
@@ -78,7 +82,7 @@ SpriteAtlas::Place SpriteAtlas::Locate(Sprite sprite) {
 std::size_t SpriteAtlas::PortraitSlot(Sprite sprite) {
     auto slot = std::ranges::find(portraits, sprite, &Portrait::sprite);
     if (slot == portraits.end()) {
-        if (portraits.size() < portraitsInRow * portraitsInRow) portraits.emplace_back();
+        if (portraits.size() < portraitsInRow * mostPortraitRows) portraits.emplace_back();
         slot = std::ranges::min_element(portraits, {}, &Portrait::lastUse);
         *slot = {sprite};
     }
@@ -86,14 +90,17 @@ std::size_t SpriteAtlas::PortraitSlot(Sprite sprite) {
     return slot - portraits.begin();
 }
 
-void SpriteAtlas::Bind(int unit) {
-    if (!pages) LoadPages();
-    if (!std::ranges::all_of(portraits, &Portrait::isPainted)) PaintPortraits();
-    glActiveTexture(GL_TEXTURE0 + unit);
+void SpriteAtlas::Bind(int pageUnit, int portraitUnit) {
+    Load();
+    if (!std::ranges::all_of(portraits, &Portrait::isPainted) || IsSheetShort()) PaintPortraits();
+    glActiveTexture(GL_TEXTURE0 + portraitUnit);
+    glBindTexture(GL_TEXTURE_2D, sheet ? *sheet : 0);
+    glActiveTexture(GL_TEXTURE0 + pageUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
 }
 
-void SpriteAtlas::LoadPages() {
+void SpriteAtlas::Load() {
+    if (pages) return;
     GLuint made = 0;
     glGenTextures(1, &made);
     pages.Reset(made, [](GLuint old) { glDeleteTextures(1, &old); });
@@ -101,26 +108,39 @@ void SpriteAtlas::LoadPages() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 
     const int bakedPages = Sprite::BakedPageCount();
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipmapLevels, GL_RGBA8, pageSide, pageSide, bakedPages + 1);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipmapLevels, GL_RGBA8, pageSide, pageSide, std::max(bakedPages, 1));
     for (int page = 0; page < bakedPages; ++page) UploadBakedPage(page);
-    UploadBlank(bakedPages, {}, pageSide);
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+}
+
+bool SpriteAtlas::IsSheetShort() const {
+    return !portraits.empty() && (!sheet || sheetRows < RowsFor(portraits.size()));
+}
+
+void SpriteAtlas::MakeSheet() {
+    sheetRows = RowsFor(portraits.size());
+    GLuint made = 0;
+    glGenTextures(1, &made);
+    sheet.Reset(made, [](GLuint old) { glDeleteTextures(1, &old); });
+    glBindTexture(GL_TEXTURE_2D, made);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, mipmapLevels, GL_RGBA8, pageSide, sheetRows * portraitSide);
     for (Portrait& portrait : portraits) portrait.isPainted = false;
 }
 
 void SpriteAtlas::PaintPortraits() {
     const KeptTarget kept;
-    const int page = Sprite::BakedPageCount();
+    if (IsSheetShort()) MakeSheet();
+    const std::vector<std::uint32_t> blank(static_cast<std::size_t>(portraitSide) * portraitSide);
     for (std::size_t slot = 0; slot < portraits.size(); ++slot) {
         if (std::exchange(portraits[slot].isPainted, true)) continue;
         const Model* model = Models().Find(portraits[slot].sprite.Name().substr(Sprite::modelPrefix.size()));
         const Picture picture = model ? Service<Portraits>().Paint(*model, portraitSide) : Picture();
-        glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
-        if (model) {
-            Upload(page, PortraitCorner(slot), portraitSide, picture.pixels.data());
-        } else {
-            UploadBlank(page, PortraitCorner(slot), portraitSide);
-        }
+        glBindTexture(GL_TEXTURE_2D, *sheet);
+        UploadPortrait(slot, model ? picture.pixels.data() : blank.data());
     }
-    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glBindTexture(GL_TEXTURE_2D, *sheet);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
