@@ -101,24 +101,24 @@ SequenceTimeline* AsSequence(const Ref<Timeline>& timeline) {
 Sequence::Sequence(Ref<Object> owner) : Tween(Service<Runner>().Add(std::make_unique<SequenceTimeline>(owner))) {}
 
 Sequence Sequence::Append(Tween member) const {
-    auto taken = Service<Runner>().Take(member.timeline.Get());
-    if (auto* sequence = AsSequence(timeline)) sequence->Append(std::move(taken));
+    auto taken = Service<Runner>().Take(member.TimelineRef().Get());
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->Append(std::move(taken));
     return *this;
 }
 
 Sequence Sequence::Join(Tween member) const {
-    auto taken = Service<Runner>().Take(member.timeline.Get());
-    if (auto* sequence = AsSequence(timeline)) sequence->Join(std::move(taken));
+    auto taken = Service<Runner>().Take(member.TimelineRef().Get());
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->Join(std::move(taken));
     return *this;
 }
 
 Sequence Sequence::Wait(float seconds) const {
-    if (auto* sequence = AsSequence(timeline)) sequence->AppendInterval(seconds, nullptr);
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->AppendInterval(seconds, nullptr);
     return *this;
 }
 
 Sequence Sequence::Call(Callback callback) const {
-    if (auto* sequence = AsSequence(timeline)) sequence->AppendInterval(0, std::move(callback));
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->AppendInterval(0, std::move(callback));
     return *this;
 }
 
