@@ -74,11 +74,13 @@ void CharActor::ChainZap() {
     for (const Ref<Enemy>& next : GetNearbySortedEnemiesExceptSelf(true, MAX_BOUNCE_DISTANCE)) {
         const Vec3 position = next->node().Position();
         if (Distance(std::exchange(previous, position), position) > MAX_BOUNCE_DISTANCE) break;
-        CharActor& link = *next->actor;
-        chain.Wait(hopSeconds).Append(tween::Sequence(link).Call([&trail, &link] {
-            trail.SetPosition(link.centerPosition->Position());
-            link.Zapped(false);
-        }));
+        chain.Wait(hopSeconds);
+        if (CharActor* link = next->actor.Get()) {
+            chain.Append(tween::Sequence(*link).Call([&trail, link] {
+                trail.SetPosition(link->centerPosition->Position());
+                link->Zapped(false);
+            }));
+        }
     }
     chain.Wait(trailLingerSeconds).Call([&trail] { Gameplay().poolController->JunkObject(trailName, trail); });
 }
