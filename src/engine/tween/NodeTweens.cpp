@@ -1,14 +1,13 @@
 #include "engine/tween/NodeAccess.h"
-#include "engine/tween/ValueTimeline.h"
 
 namespace tween {
 
 namespace {
 
-class TurnTimeline : public ValueTimeline {
+class TurnTimeline : public NodeVectorTimeline {
 public:
     TurnTimeline(Ref<Node> node, const NodeVector& angles, Vec3 degrees, float seconds, Turn turn)
-        : ValueTimeline(node, angles.Of(node), degrees, seconds), turn(turn) {}
+        : NodeVectorTimeline(node, angles, degrees, seconds), turn(turn) {}
 
 protected:
     void PlanWay() override {
@@ -36,10 +35,10 @@ private:
     Vec3 point;
 };
 
-class JumpTimeline final : public ValueTimeline {
+class JumpTimeline final : public NodeVectorTimeline {
 public:
     JumpTimeline(Ref<Node> node, const NodeVector& position, Vec3 to, float height, int count, float seconds)
-        : ValueTimeline(node, position.Of(node), to, seconds), height(height), count(std::max(count, 1)) {
+        : NodeVectorTimeline(node, position, to, seconds), height(height), count(std::max(count, 1)) {
         ease = Ease::Linear;
     }
 
@@ -54,10 +53,10 @@ private:
 };
 
 /// Follows a Catmull-Rom curve as a chain of short straight pieces, whose lengths make the speed even.
-class PathTimeline final : public ValueTimeline {
+class PathTimeline final : public NodeVectorTimeline {
 public:
     PathTimeline(Ref<Node> node, std::vector<Vec3> waypoints, float seconds)
-        : ValueTimeline(node, worldPosition.Of(node), waypoints.back(), seconds), waypoints(std::move(waypoints)) {}
+        : NodeVectorTimeline(node, worldPosition, waypoints.back(), seconds), waypoints(std::move(waypoints)) {}
 
 private:
     static constexpr int piecesPerWaypoint = 10;
@@ -102,27 +101,27 @@ private:
 }  // namespace
 
 Tween Move(Ref<Node> node, Vec3 to, float seconds) {
-    return detail::Animate(node, worldPosition.Of(node), to, seconds);
+    return Launch<NodeVectorTimeline>(node, worldPosition, to, seconds);
 }
 
 Tween Move(Ref<Node> node, Axis axis, float to, float seconds) {
-    return detail::Animate(node, worldPosition.Of(node, axis), to, seconds);
+    return Launch<NodeVectorTimeline>(node, worldPosition, axis, to, seconds);
 }
 
 Tween LocalMove(Ref<Node> node, Vec3 to, float seconds) {
-    return detail::Animate(node, localPosition.Of(node), to, seconds);
+    return Launch<NodeVectorTimeline>(node, localPosition, to, seconds);
 }
 
 Tween LocalMove(Ref<Node> node, Axis axis, float to, float seconds) {
-    return detail::Animate(node, localPosition.Of(node, axis), to, seconds);
+    return Launch<NodeVectorTimeline>(node, localPosition, axis, to, seconds);
 }
 
 Tween Scale(Ref<Node> node, Amount to, float seconds) {
-    return detail::Animate(node, localScale.Of(node), to, seconds);
+    return Launch<NodeVectorTimeline>(node, localScale, to, seconds);
 }
 
 Tween Scale(Ref<Node> node, Axis axis, float to, float seconds) {
-    return detail::Animate(node, localScale.Of(node, axis), to, seconds);
+    return Launch<NodeVectorTimeline>(node, localScale, axis, to, seconds);
 }
 
 Tween Rotate(Ref<Node> node, Vec3 degrees, float seconds, Turn turn) {

@@ -15,9 +15,35 @@ private:
     void Show(double, int) override {}
 };
 
+struct Member {
+    std::unique_ptr<Timeline> timeline;
+    float startTime;
+};
+
+/// Emptied lists of members, kept for the next sequences as the memory of timelines is. Never destroyed, so that they
+/// stay reachable to the end, as the leak checker wants.
+std::vector<std::vector<Member>>& IdleMemberLists() {
+    static auto* lists = new std::vector<std::vector<Member>>();
+    return *lists;
+}
+
+std::vector<Member> TakeMemberList() {
+    std::vector<std::vector<Member>>& idle = IdleMemberLists();
+    if (idle.empty()) return {};
+    std::vector<Member> list = std::move(idle.back());
+    idle.pop_back();
+    return list;
+}
+
 class SequenceTimeline final : public Timeline {
 public:
-    explicit SequenceTimeline(Ref<Object> owner) : Timeline(owner, 0) {}
+    explicit SequenceTimeline(Ref<Object> owner) : Timeline(owner, 0), members(TakeMemberList()) {}
+    SequenceTimeline(const SequenceTimeline&) = delete;
+    SequenceTimeline& operator=(const SequenceTimeline&) = delete;
+    ~SequenceTimeline() override {
+        members.clear();
+        IdleMemberLists().push_back(std::move(members));
+    }
 
     void Append(std::unique_ptr<Timeline> member) {
         lastAppendTime = seconds;
@@ -38,11 +64,6 @@ public:
     }
 
 private:
-    struct Member {
-        std::unique_ptr<Timeline> timeline;
-        float startTime;
-    };
-
     void Show(double time, int shift) override {
         const bool isBackward = time < std::exchange(shownTime, time);
         const int thisShow = ++showCount;
@@ -80,24 +101,24 @@ SequenceTimeline* AsSequence(const Ref<Timeline>& timeline) {
 Sequence::Sequence(Ref<Object> owner) : Tween(Service<Runner>().Add(std::make_unique<SequenceTimeline>(owner))) {}
 
 Sequence Sequence::Append(Tween member) const {
-    auto taken = Service<Runner>().Take(member.timeline.Get());
-    if (auto* sequence = AsSequence(timeline)) sequence->Append(std::move(taken));
+    auto taken = Service<Runner>().Take(member.TimelineRef().Get());
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->Append(std::move(taken));
     return *this;
 }
 
 Sequence Sequence::Join(Tween member) const {
-    auto taken = Service<Runner>().Take(member.timeline.Get());
-    if (auto* sequence = AsSequence(timeline)) sequence->Join(std::move(taken));
+    auto taken = Service<Runner>().Take(member.TimelineRef().Get());
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->Join(std::move(taken));
     return *this;
 }
 
 Sequence Sequence::Wait(float seconds) const {
-    if (auto* sequence = AsSequence(timeline)) sequence->AppendInterval(seconds, nullptr);
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->AppendInterval(seconds, nullptr);
     return *this;
 }
 
 Sequence Sequence::Call(Callback callback) const {
-    if (auto* sequence = AsSequence(timeline)) sequence->AppendInterval(0, std::move(callback));
+    if (auto* sequence = AsSequence(TimelineRef())) sequence->AppendInterval(0, std::move(callback));
     return *this;
 }
 

@@ -1,19 +1,19 @@
+#include "engine/math/Random.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/NodeAccess.h"
-#include "engine/tween/ValueTimeline.h"
 
 namespace tween {
 
 namespace {
 
-/// Swings about the start value, from one turning point to the next, and ends on it.
-class SwingTimeline final : public ValueTimeline {
+/// Swings about the start value, from one turning point to the next, and ends on it. `TurningPoint` gives the offset
+/// of the turning point with that index, from 0, before any fading.
+template <class TurningPoint>
+class SwingTimeline final : public NodeVectorTimeline {
 public:
-    /// The offset of the turning point with that index, from 0, before any fading.
-    using TurningPoint = std::function<Vec3(int index)>;
-
     SwingTimeline(Ref<Node> node, const NodeVector& vector, float seconds, int vibrato, bool fadesOut,
                   TurningPoint turningPoint)
-        : ValueTimeline(node, vector.Of(node), 0, seconds),
+        : NodeVectorTimeline(node, vector, 0, seconds),
           swings(std::max(ToInt(static_cast<float>(vibrato) * seconds), 2)),
           fadesOut(fadesOut),
           turningPoint(std::move(turningPoint)) {
@@ -57,12 +57,13 @@ Tween Shake(Ref<Node> node, const NodeVector& vector, Vec3 strength, float secon
         const Quat miss = AngleAxis(random.Range(0.0f, shaking.randomness), random.OnUnitSphere());
         return Normalized(miss * (index % 2 == 0 ? line : -line) * usedAxes) * strength;
     };
-    return Launch<SwingTimeline>(node, vector, seconds, shaking.vibrato, shaking.fadesOut, turningPoint);
+    return Launch<SwingTimeline<decltype(turningPoint)>>(node, vector, seconds, shaking.vibrato, shaking.fadesOut,
+                                                         turningPoint);
 }
 
 Tween Punch(Ref<Node> node, const NodeVector& vector, Vec3 punch, float seconds, Punching punching) {
     const auto turningPoint = [=](int index) { return index % 2 == 0 ? punch : -punch * Clamp01(punching.elasticity); };
-    return Launch<SwingTimeline>(node, vector, seconds, punching.vibrato, true, turningPoint);
+    return Launch<SwingTimeline<decltype(turningPoint)>>(node, vector, seconds, punching.vibrato, true, turningPoint);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/tween/TweenHandle.h"
+#include "engine/tween/ValueTimeline.h"
 
 /// Changes values over time: `tween::Fade(text, 1, 0.25f).From(0).Unscaled()`.
 ///
@@ -75,13 +76,25 @@ Tween PunchScale(Ref<Node> node, Amount punch, float seconds, Punching punching 
 
 namespace detail {
 
-/// The way to the tweened value. It is only used while the target exists.
-struct Access {
-    std::function<Amount()> get;
-    std::function<void(Amount)> set;
+/// A value behind two callables, which the timeline holds.
+template <class Reader, class Writer>
+class AccessTimeline final : public ValueTimeline {
+public:
+    AccessTimeline(Ref<Object> target, Reader reader, Writer writer, Amount end, float seconds)
+        : ValueTimeline(target, end, seconds), reader(std::move(reader)), writer(std::move(writer)) {}
+
+private:
+    Amount Read() const override { return reader(); }
+    void Write(Amount value) override { writer(value); }
+
+    Reader reader;
+    Writer writer;
 };
 
-Tween Animate(Ref<Object> target, Access access, Amount to, float seconds);
+template <class Reader, class Writer>
+Tween Animate(Ref<Object> target, Reader reader, Writer writer, Amount to, float seconds) {
+    return Launch<AccessTimeline<Reader, Writer>>(target, std::move(reader), std::move(writer), to, seconds);
+}
 
 /// The first `share` of the visible characters. Rich-text tags are never split, and a sprite counts as a character.
 std::string TypedPart(std::string_view text, float share);
@@ -96,7 +109,7 @@ Tween Property(Target&& target, Getter get, Setter set, Amount to, float seconds
     using Type = std::remove_cvref_t<decltype(std::invoke(get, *object))>;
     const auto read = [=] { return Amount(std::invoke(get, *object)); };
     const auto write = [=](Amount value) { std::invoke(set, *object, value.As<Type>()); };
-    return detail::Animate(object, {read, write}, to, seconds);
+    return detail::Animate(object, read, write, to, seconds);
 }
 
 /// Hands `step` each value on the way: `tween::Value(*this, 0.0f, 1.0f, seconds, [this](float value) { ... })`.
@@ -107,8 +120,9 @@ Tween Value(Ref<Object> owner, T from, std::type_identity_t<T> to, float seconds
         const double span = static_cast<double>(to) - from;
         return Value(owner, 0.0f, 1.0f, seconds, [=](float share) mutable { step(RoundToInt(from + span * share)); });
     } else {
+        const auto read = [=] { return Amount(from); };
         const auto write = [=](Amount value) mutable { step(value.As<T>()); };
-        return detail::Animate(owner, {[=] { return Amount(from); }, write}, to, seconds);
+        return detail::Animate(owner, read, write, to, seconds);
     }
 }
 

@@ -21,84 +21,90 @@ Tween Set(const Ref<Timeline>& timeline, Field Kind::* field, Value&& value) {
 
 }  // namespace
 
+Tween::Tween(Ref<Timeline> timeline) : pointer(timeline.Get()), handle(timeline.Handle()) {}
+
+Ref<Timeline> Tween::TimelineRef() const {
+    return handle.IsAlive() ? Ref(pointer) : nullptr;
+}
+
 Tween Tween::From(tween::Amount start) const {
-    if (auto* living = Living<ValueTimeline>(timeline)) living->SetStart(start.components);
+    if (auto* living = Living<ValueTimeline>(TimelineRef())) living->SetStart(start.components);
     return *this;
 }
 
 Tween Tween::Relative() const {
-    return Set(timeline, &ValueTimeline::isRelative, true);
+    return Set(TimelineRef(), &ValueTimeline::isRelative, true);
 }
 
 Tween Tween::BySpeed() const {
-    return Set(timeline, &ValueTimeline::isBySpeed, true);
+    return Set(TimelineRef(), &ValueTimeline::isBySpeed, true);
 }
 
 Tween Tween::Eased(Ease ease) const {
-    return Set(timeline, &ValueTimeline::ease, ease);
+    return Set(TimelineRef(), &ValueTimeline::ease, ease);
 }
 
 Tween Tween::Delay(float seconds) const {
-    return Set(timeline, &Timeline::delay, std::max(seconds, 0.0f));
+    return Set(TimelineRef(), &Timeline::delay, std::max(seconds, 0.0f));
 }
 
 Tween Tween::Loops(int count, Loop loop) const {
-    Set(timeline, &Timeline::loopCount, count < 0 ? tween::endless : std::max(count, 1));
-    return Set(timeline, &Timeline::loop, loop);
+    Set(TimelineRef(), &Timeline::loopCount, count < 0 ? tween::endless : std::max(count, 1));
+    return Set(TimelineRef(), &Timeline::loop, loop);
 }
 
 Tween Tween::Unscaled(bool isUnscaled) const {
-    return Set(timeline, &Timeline::isUnscaled, isUnscaled);
+    return Set(TimelineRef(), &Timeline::isUnscaled, isUnscaled);
 }
 
 Tween Tween::Named(std::string_view name) const {
-    return Set(timeline, &Timeline::name, name);
+    return Set(TimelineRef(), &Timeline::name, name);
 }
 
 Tween Tween::OnStart(Callback callback) const {
-    return Set(timeline, &Timeline::onStart, std::move(callback));
+    return Set(TimelineRef(), &Timeline::onStart, std::move(callback));
 }
 
 Tween Tween::OnStep(Callback callback) const {
-    return Set(timeline, &Timeline::onStep, std::move(callback));
+    return Set(TimelineRef(), &Timeline::onStep, std::move(callback));
 }
 
 Tween Tween::OnLoop(Callback callback) const {
-    return Set(timeline, &Timeline::onLoop, std::move(callback));
+    return Set(TimelineRef(), &Timeline::onLoop, std::move(callback));
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-    return Set(timeline, &Timeline::onComplete, std::move(callback));
+    return Set(TimelineRef(), &Timeline::onComplete, std::move(callback));
 }
 
 bool Tween::IsActive() const {
-    return timeline && timeline->IsActive();
+    return TimelineRef() && TimelineRef()->IsActive();
 }
 
 float Tween::Progress() const {
-    return IsActive() ? timeline->Progress() : 1;
+    return IsActive() ? TimelineRef()->Progress() : 1;
 }
 
 void Tween::Kill() const {
-    if (auto* living = Living(timeline)) living->Kill();
+    if (auto* living = Living(TimelineRef())) living->Kill();
 }
 
 void Tween::Complete() const {
-    if (auto* living = Living(timeline)) living->Complete();
+    if (auto* living = Living(TimelineRef())) living->Complete();
 }
 
 void Tween::Pause() const {
-    Set(timeline, &Timeline::isPaused, true);
+    Set(TimelineRef(), &Timeline::isPaused, true);
 }
 
 void Tween::Play() const {
-    Set(timeline, &Timeline::isPaused, false);
+    Set(TimelineRef(), &Timeline::isPaused, false);
 }
 
 void Tween::Restart() const {
-    if (auto* living = Living(timeline)) living->Restart();
+    if (auto* living = Living(TimelineRef())) living->Restart();
 }
 
 void Tween::SetEnd(tween::Amount end) const {
-    if (auto* living = Living<ValueTimeline>(timeline)) living->SetEnd(end.components);
+    if (auto* living = Living<ValueTimeline>(TimelineRef())) living->SetEnd(end.components);
 }

@@ -55,7 +55,7 @@ public:
     using Callback = std::function<void()>;
 
     Tween() = default;
-    explicit Tween(Ref<tween::Timeline> timeline) : timeline(timeline) {}
+    explicit Tween(Ref<tween::Timeline> timeline);
 
     // Settings, chained where the tween is made.
 
@@ -107,5 +107,11 @@ public:
 protected:
     friend class tween::Sequence;
 
-    Ref<tween::Timeline> timeline;
+    /// Empty once the tween is gone.
+    Ref<tween::Timeline> TimelineRef() const;
+
+private:
+    // Kept apart rather than as a `Ref`, so that a tween copies as plain bytes and a callback holds one in place.
+    tween::Timeline* pointer = nullptr;
+    ObjectHandle handle;
 };

@@ -1,11 +1,14 @@
 #include "engine/tween/ValueTimeline.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/tween/Runner.h"
+
 namespace tween {
 
 void ValueTimeline::SetStart(Vec4 value) {
     start = value;
     hasStart = true;
-    access.set(start);
+    Write(start);
 }
 
 void ValueTimeline::SetEnd(Vec4 value) {
@@ -16,7 +19,7 @@ void ValueTimeline::SetEnd(Vec4 value) {
 }
 
 void ValueTimeline::Begin() {
-    if (!hasStart) start = access.get().components;
+    if (!hasStart) start = Read().components;
     if (isRelative) end += start;
     PlanWay();
     if (isBySpeed) seconds = seconds > 0 ? WayLength() / seconds : 0;
@@ -35,11 +38,11 @@ Vec4 ValueTimeline::ValueAt(float progress) const {
 void ValueTimeline::Show(double time, int shift) {
     shownProgress = time >= LoopSeconds() ? 1 : Eased(ease, static_cast<float>(time / LoopSeconds()));
     const Vec4 value = ValueAt(shownProgress);
-    access.set(shift == 0 ? value : value + (end - start) * static_cast<float>(shift));
+    Write(shift == 0 ? value : value + (end - start) * static_cast<float>(shift));
 }
 
-Tween detail::Animate(Ref<Object> target, Access access, Amount to, float seconds) {
-    return Launch<ValueTimeline>(target, std::move(access), to, seconds);
+Tween Play(std::unique_ptr<Timeline> timeline) {
+    return Tween(Service<Runner>().Add(std::move(timeline)));
 }
 
 }  // namespace tween

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "engine/scene/Engine.h"
-#include "engine/tween/Runner.h"
-#include "engine/tween/Tween.h"
+#include <memory>
+
+#include "engine/tween/Timeline.h"
 
 namespace tween {
 
-/// A tween that takes one value from a start to an end: on the straight way, unless a subclass knows another.
+/// A tween that takes one value from a start to an end: on the straight way, unless a subclass knows another. A
+/// subclass says how the value is read and written, and holds what that needs, so that its memory is reused with the
+/// timeline's.
 class ValueTimeline : public Timeline {
 public:
-    ValueTimeline(Ref<Object> target, detail::Access access, Amount end, float seconds)
-        : Timeline(target, seconds), end(end.components), access(std::move(access)) {}
+    ValueTimeline(Ref<Object> target, Amount end, float seconds) : Timeline(target, seconds), end(end.components) {}
 
     void SetStart(Vec4 value);
     void SetEnd(Vec4 value);
@@ -20,6 +21,9 @@ public:
     bool isBySpeed = false;
 
 protected:
+    /// Only called while the target exists.
+    virtual Amount Read() const = 0;
+    virtual void Write(Amount value) = 0;
     /// The start is known, and `end` no longer relative.
     virtual void PlanWay() {}
     virtual float WayLength() const;
@@ -33,15 +37,17 @@ private:
     void Begin() override;
     void Show(double time, int shift) override;
 
-    detail::Access access;
     bool hasStart = false;
     float shownProgress = 0;
 };
 
+/// Lets the engine play it. The tween is empty when the target is already gone.
+Tween Play(std::unique_ptr<Timeline> timeline);
+
 /// Makes a tween of that kind and lets it play.
 template <class Kind, class... Args>
 Tween Launch(Args&&... args) {
-    return Tween(Service<Runner>().Add(std::make_unique<Kind>(std::forward<Args>(args)...)));
+    return Play(std::make_unique<Kind>(std::forward<Args>(args)...));
 }
 
 }  // namespace tween

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/physics/Physics.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/combat/Hit.h"
 #include "game/core/stats/ActorStats.h"
@@ -32,6 +33,9 @@ public:
     /// Of one hop of a ricochet or a chain of zaps.
     static constexpr float MAX_BOUNCE_DISTANCE = 10;
     static constexpr int MAX_BOUNCE_COUNT = 3;
+    static constexpr int SPLASH_LIMIT = 20;
+    using SplashTargets = QueryResults<Ref<CharActor>, SPLASH_LIMIT>;
+    using BounceChain = QueryResults<Ref<Enemy>, MAX_BOUNCE_COUNT + 1>;
 
     // Times are seconds; a percentage is a share of the maximum hit points.
     float burnTime = 3;
@@ -115,10 +119,11 @@ public:
     void AffectedByElectric(Ref<Bullet> bullet = {});
     void Zapped(bool spread, Ref<CharActor> zappingActor = {});
     void HitByExplosiveBullet(Bullet& bullet);
-    /// Each is the nearest to the one before. It may hold one more than `maxEnemyCount`.
-    std::vector<Ref<Enemy>> GetNearbySortedEnemiesExceptSelf(int maxEnemyCount, bool excludeZapped, float range) const;
-    /// The living enemies whose colliders are that near to the center, nearest first.
-    std::vector<Ref<CharActor>> EnemiesInSplash(float radius, Ref<CharActor> except) const;
+    /// Each is the nearest to the one before. It may hold one more than `MAX_BOUNCE_COUNT`.
+    BounceChain GetNearbySortedEnemiesExceptSelf(bool excludeZapped, float range) const;
+    /// The living enemies whose colliders are that near to the center, nearest first: the nearest `SPLASH_LIMIT`
+    /// colliders' at most.
+    SplashTargets EnemiesInSplash(float radius, Ref<CharActor> except) const;
 
     // Weapons: what the actor's own weapons tell it
 

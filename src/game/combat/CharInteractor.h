@@ -48,7 +48,6 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
 
-    static bool IsTagLootable(std::string_view tag);
     void PlayerTouched(Node& object);
     void HitByBullet(Bullet& bullet);
 

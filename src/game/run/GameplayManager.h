@@ -15,6 +15,7 @@
 #include "game/run/TutorialObject.h"
 
 class Bullet;
+struct CurrencyPickup;
 class CharActor;
 class DangerZoneController;
 class ExpandController;
@@ -229,7 +230,8 @@ private:
     void ShieldRevivedPlayer();
     void ResumeWaveAfterRevive();
 
-    void MakeCollectable(Node& drop, std::string_view tag);
+    /// `pickup` is null for a dropped item.
+    void MakeCollectable(Node& drop, const CurrencyPickup* pickup);
 
     void HandleRockets();
 

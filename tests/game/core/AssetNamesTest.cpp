@@ -159,7 +159,8 @@ struct Place {
     bool isSecond = false;
 };
 
-/// Every whole string literal at that place. A literal that only begins a name which is put together does not count.
+/// Every whole string literal at that place. A literal that only begins a name which is put together does not count,
+/// nor does a format's placeholder.
 std::vector<NameInCode> NamesAt(const std::vector<SourceFile>& sources, Place place) {
     const bool isTag = place.opening.starts_with('<');
     std::vector<NameInCode> found;
@@ -174,7 +175,7 @@ std::vector<NameInCode> NamesAt(const std::vector<SourceFile>& sources, Place pl
                 start = comma + 3;
             }
             const std::size_t end = text.find_first_of("\"\\", start);
-            if (end == std::string::npos || end == start) continue;
+            if (end == std::string::npos || end == start || text.compare(start, 2, "{}") == 0) continue;
             const bool isWhole =
                 text[end] == '"' && std::string_view(")]},;").find(text[end + 1]) != std::string_view::npos;
             if (isTag || isWhole) found.push_back({file, text.substr(start, end - start)});

@@ -12,7 +12,7 @@ namespace {
 constexpr float dropDistance = 2;
 constexpr float nearestChoice = 2.2f;
 constexpr int mostCandidates = 10;
-constexpr std::size_t frontCount = 3;
+constexpr int frontCount = 3;
 constexpr float launchElevation = 60;
 constexpr float rocketDamageShare = 0.75f;
 
@@ -25,11 +25,12 @@ void LauncherTypeTurret::FindTarget() {
 
 Ref<Enemy> LauncherTypeTurret::GetRandomTargetFromFronts() {
     if (!BeginSearch()) return target;
-    const NearbyEnemies nearby = EnemiesNearby(mostCandidates);
-    std::vector<Ref<Enemy>> candidates(nearby.begin(), nearby.end());
-    std::erase_if(candidates, [this](const Ref<Enemy>& enemy) { return IsWithin(*enemy, nearestChoice); });
+    NearbyEnemies candidates;
+    for (const Ref<Enemy>& enemy : EnemiesNearby(mostCandidates)) {
+        if (!IsWithin(*enemy, nearestChoice)) candidates.Add(enemy);
+    }
     if (candidates.empty()) return nullptr;
-    return candidates[Rng().Index(std::min(candidates.size(), frontCount))];
+    return candidates[static_cast<int>(Rng().Index(static_cast<std::size_t>(std::min(candidates.size(), frontCount))))];
 }
 
 void LauncherTypeTurret::Updated() {

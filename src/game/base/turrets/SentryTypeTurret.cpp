@@ -36,8 +36,9 @@ void SentryTypeTurret::FireFrom(const Node& muzzle) {
     Bullet& bullet = LoadBullet(start);
     bullet.node().SetRotation(muzzle.Rotation());
     if (Kind().canHitMultiple) {
-        bullet.nextEnemies = target->actor->GetNearbySortedEnemiesExceptSelf(CharActor::MAX_BOUNCE_COUNT, false,
-                                                                             CharActor::MAX_BOUNCE_DISTANCE);
+        const CharActor::BounceChain chain =
+            target->actor->GetNearbySortedEnemiesExceptSelf(false, CharActor::MAX_BOUNCE_DISTANCE);
+        bullet.nextEnemies.assign(chain.begin(), chain.end());
         TolmoExtensions::Shuffle(bullet.nextEnemies);
     }
     bullet.Launch();

@@ -21,7 +21,6 @@ constexpr float hopSeconds = 0.075f;
 constexpr float trailLingerSeconds = 0.5f;
 constexpr std::string_view trailName = "LightningTrail";
 
-constexpr int splashColliderLimit = 20;
 constexpr float explosionRadius = 3;
 constexpr float explosionVfxSeconds = 0.5f;
 
@@ -66,27 +65,32 @@ void CharActor::Zapped(bool spread, Ref<CharActor> zappingActor) {
 }
 
 void CharActor::ChainZap() {
-    const Ref<Node> trail = Gameplay().poolController->Get(trailName, centerPosition->Position(), true);
-    // The world's, because the chain goes on when this actor has died of it.
-    const tween::Sequence chain(Gameplay().world);
+    Node& trail = Gameplay().poolController->Get(trailName, centerPosition->Position(), true);
+    // The trail's, because the chain goes on when this actor has died of it, and it holds the trail until its end. Each
+    // link's call is a sequence of that link, which is skipped once it is gone; so every callback holds no more than
+    // std::function keeps in place.
+    const tween::Sequence chain(trail);
     Vec3 previous = node().Position();
-    for (const Ref<Enemy>& next : GetNearbySortedEnemiesExceptSelf(MAX_BOUNCE_COUNT, true, MAX_BOUNCE_DISTANCE)) {
+    for (const Ref<Enemy>& next : GetNearbySortedEnemiesExceptSelf(true, MAX_BOUNCE_DISTANCE)) {
         const Vec3 position = next->node().Position();
         if (Distance(std::exchange(previous, position), position) > MAX_BOUNCE_DISTANCE) break;
-        chain.Wait(hopSeconds).Call([trail, link = next->actor] {
-            if (!link) return;
-            if (trail) trail->SetPosition(link->centerPosition->Position());
-            link->Zapped(false);
-        });
+        chain.Wait(hopSeconds);
+        if (CharActor* link = next->actor.Get()) {
+            chain.Append(tween::Sequence(*link).Call([&trail, link] {
+                trail.SetPosition(link->centerPosition->Position());
+                link->Zapped(false);
+            }));
+        }
     }
-    chain.Wait(trailLingerSeconds).Call([trail] { Gameplay().poolController->JunkObject(trailName, trail); });
+    chain.Wait(trailLingerSeconds).Call([&trail] { Gameplay().poolController->JunkObject(trailName, trail); });
 }
 
-std::vector<Ref<Enemy>> CharActor::GetNearbySortedEnemiesExceptSelf(int maxEnemyCount, bool excludeZapped,
-                                                                    float range) const {
-    std::vector<Ref<Enemy>> selected;
-    selected.reserve(maxEnemyCount + 1);
-    const auto lastLink = [&] { return (selected.empty() ? node() : selected.back()->node()).Position(); };
+CharActor::BounceChain CharActor::GetNearbySortedEnemiesExceptSelf(bool excludeZapped, float range) const {
+    constexpr int maxEnemyCount = MAX_BOUNCE_COUNT;
+    BounceChain selected;
+    const auto lastLink = [&] {
+        return (selected.empty() ? node() : selected[selected.size() - 1]->node()).Position();
+    };
     const auto isRuledOut = [&](const Ref<Enemy>& other) {
         return other == enemy || (excludeZapped && other->actor->isJustZapped) ||
                std::ranges::count(selected, other) > 0;
@@ -98,19 +102,19 @@ std::vector<Ref<Enemy>> CharActor::GetNearbySortedEnemiesExceptSelf(int maxEnemy
     for (int pass = 0; pass < maxEnemyCount; ++pass) {
         const NearbyEnemies candidates = WorldController::EnemiesAround(lastLink(), range, maxEnemyCount);
         while (!std::ranges::all_of(candidates, isRuledOut)) {
-            selected.push_back(std::ranges::min(candidates, {}, distanceFromLastLink));
-            if (std::ssize(selected) > maxEnemyCount) return selected;
+            selected.Add(std::ranges::min(candidates, {}, distanceFromLastLink));
+            if (selected.size() > maxEnemyCount) return selected;
         }
     }
     return selected;
 }
 
-std::vector<Ref<CharActor>> CharActor::EnemiesInSplash(float radius, Ref<CharActor> except) const {
-    std::vector<Ref<CharActor>> found;
-    for (const Collider* collider : Physics::OverlapSphere(centerPosition->Position(), radius,
-                                                           Layer::Enemy | Layer::BossPart, splashColliderLimit)) {
+CharActor::SplashTargets CharActor::EnemiesInSplash(float radius, Ref<CharActor> except) const {
+    SplashTargets found;
+    for (const Collider* collider :
+         Physics::OverlapSphere(centerPosition->Position(), radius, Layer::Enemy | Layer::BossPart, SPLASH_LIMIT)) {
         const Ref<CharActor> other = collider->node().Find<CharActor>();
-        if (other && other != except && other->enemy && !other->isDead()) found.push_back(other);
+        if (other && other != except && other->enemy && !other->isDead()) found.Add(other);
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include "game/combat/widgets/ProgressController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/loot/CollectibleController.h"
+#include "game/run/loot/CurrencyPickups.h"
 #include "game/run/loot/GroundInteractableController.h"
 
 namespace {
@@ -44,10 +45,6 @@ void CharInteractor::OnFirstFrame() {
     if (progressController) progressController->node().SetParent(Gameplay().world.Get(), Keep::Local);
 }
 
-bool CharInteractor::IsTagLootable(std::string_view tag) {
-    return tag == "Coin" || tag == "PremiumCoin" || tag == "WeaponEssence" || tag == "ChapterResource" || tag == "Loot";
-}
-
 void CharInteractor::OnTriggerEnter(Collider& other) {
     Node& object = other.node();
     const bool isRepeated = std::exchange(activeTriggerObject, object).Get() == &object;
@@ -73,7 +70,7 @@ void CharInteractor::OnTriggerExit(Collider& other) {
 void CharInteractor::OnContactEnter(const Contact& contact) {
     Node& object = contact.other.node();
     if (std::exchange(activeCollisionObject, object).Get() == &object) return;
-    if (actor->isPlayer() && IsTagLootable(object.Tag())) PlayerTouched(object);
+    if (actor->isPlayer() && IsLootable(object.Tag())) PlayerTouched(object);
 }
 
 void CharInteractor::OnContactExit(const Contact& contact) {
@@ -81,9 +78,8 @@ void CharInteractor::OnContactExit(const Contact& contact) {
 }
 
 void CharInteractor::PlayerTouched(Node& object) {
-    if (IsTagLootable(object.Tag())) {
-        // A copy: looting retags the object.
-        node().Get<Player>().coinMagnet->Loot(object, std::string(object.Tag()));
+    if (IsLootable(object.Tag())) {
+        node().Get<Player>().coinMagnet->Loot(object);
     } else if (object.HasTag("GroundCollectible")) {
         object.Get<CollectibleController>().PickedUpBy(*actor);
     } else {

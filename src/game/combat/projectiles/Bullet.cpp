@@ -23,6 +23,10 @@ constexpr std::string_view enhanceNames[] = {"",
                                              "ExplosiveBulletEnhance"};
 static_assert(std::size(enhanceNames) == enumCount<BulletEffect>);
 
+std::string_view EnhanceName(BulletEffect effect) {
+    return enhanceNames[static_cast<int>(effect)];
+}
+
 }  // namespace
 
 Bullet& Bullet::FromPool(const std::string& prefabName, Vec3 position) {
@@ -45,8 +49,8 @@ void Bullet::Launch(float speed, float longestFlight) {
 }
 
 void Bullet::AddEnhance(BulletEffect effect) {
-    bulletEnhancePrefabName = enhanceNames[static_cast<int>(effect)];
-    bulletEnhance = Gameplay().poolController->Get(bulletEnhancePrefabName, node().Position());
+    bulletEnhanceEffect = effect;
+    bulletEnhance = Gameplay().poolController->Get(EnhanceName(effect), node().Position());
     bulletEnhance->SetRotation(node().Rotation());
     bulletEnhance->SetParent(&node());
 }
@@ -125,8 +129,9 @@ void Bullet::ReleaseEnhance() {
     if (!enhance) return;
     enhance->SetParent(Gameplay().world.Get());
     StopEffects(*enhance);
-    const auto junk = [enhance, name = bulletEnhancePrefabName] {
-        Gameplay().poolController->JunkObject(name, enhance);
+    // Small enough for std::function to hold in place; the call only runs while its owner, the companion, exists.
+    const auto junk = [companion = enhance.Get(), effect = bulletEnhanceEffect] {
+        Gameplay().poolController->JunkObject(EnhanceName(effect), companion);
     };
     CallAfter(enhance, junk, enhanceLingerSeconds);
 }

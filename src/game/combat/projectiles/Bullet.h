@@ -83,5 +83,5 @@ private:
     void ForgetShot();
 
     Ref<Node> bulletEnhance;
-    std::string_view bulletEnhancePrefabName;
+    BulletEffect bulletEnhanceEffect = BulletEffect::None;
 };

@@ -48,7 +48,7 @@ struct RangedWeapon::Volley {
     Vec3 aim;
     bool isCrossfire = false;
     /// For the first bullet.
-    std::vector<Ref<Enemy>> ricochetTargets;
+    CharActor::BounceChain ricochetTargets;
 };
 
 void RangedWeapon::FireTo(CharActor& target, bool isCrossfire) {
@@ -76,8 +76,7 @@ RangedWeapon::Volley RangedWeapon::PlanVolley(CharActor& target, bool isCrossfir
 
     const WeaponAbility* ricochet = Ability(WeaponAbilityType::Ricochet);
     if (stats.Can(ActorAbilityType::Ricochet) || (ricochet && ricochet->abilityLevel == 1)) {
-        volley.ricochetTargets =
-            target.GetNearbySortedEnemiesExceptSelf(CharActor::MAX_BOUNCE_COUNT, false, CharActor::MAX_BOUNCE_DISTANCE);
+        volley.ricochetTargets = target.GetNearbySortedEnemiesExceptSelf(false, CharActor::MAX_BOUNCE_DISTANCE);
     }
     return volley;
 }
@@ -100,7 +99,7 @@ void RangedWeapon::FireBullet(const Volley& volley, int index) {
         bullet.Launch(bigShellSpeed);
         return;
     }
-    if (index == 0) bullet.nextEnemies = volley.ricochetTargets;
+    if (index == 0) bullet.nextEnemies.assign(volley.ricochetTargets.begin(), volley.ricochetTargets.end());
     bullet.Launch();
 }
 

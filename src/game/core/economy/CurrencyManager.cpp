@@ -114,8 +114,12 @@ void CurrencyManager::GainCurrencyInGame(CurrencyType type, int count) {
 void CurrencyManager::ShowPickupText(CurrencyType type, int count) const {
     const Currency* currency = GetCurrencyData(type);
     if (!currency || !currency->showFloatTextOnPickUp) return;
+    // Written in place, since pickups come by the dozen.
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "+{} ", count);
+    fmt::format_to(std::back_inserter(text), Currency::inlineIconMarkup, currency->currencyTag);
     RootManager::gameplayManager->FloatTextOnPlayer(
-        fmt::format("+{} {}", count, currency->InlineIcon()),
+        {text.data(), text.size()},
         {.duration = 1, .fontSize = 5, .isRandomOffset = true, .color = currency->currencyColor});
 }
 

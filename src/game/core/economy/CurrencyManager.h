@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/math/Color.h"
 #include "engine/render/sprites/Sprite.h"
@@ -33,8 +36,11 @@ public:
         /// Picks the frame of its reward tiles.
         ItemQuality quality = ItemQuality::Common;
 
+        /// The markup of `InlineIcon`, which takes the tag.
+        static constexpr std::string_view inlineIconMarkup = "<sprite=\"{}\" index=0>";
+
         /// Its icon as rich text.
-        std::string InlineIcon() const { return "<sprite=\"" + currencyTag + "\" index=0>"; }
+        std::string InlineIcon() const { return fmt::format(inlineIconMarkup, currencyTag); }
     };
 
     std::vector<Currency> Currencies;

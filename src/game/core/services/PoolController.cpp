@@ -41,7 +41,7 @@ void PoolController::JunkObject(std::string_view prefabName, Ref<Node> object) {
     if (!IsUsable(object) || std::ranges::binary_search(idleIds, object->Id())) return;
     idleIds.insert(std::ranges::lower_bound(idleIds, object->Id()), object->Id());
     StopCall(JunkTag(*object));
-    QueueOf(prefabName).push_back(object);
+    QueueOf(prefabName).Add(object);
     tween::Kill(object);
     object->SetParent(&Root());
     if (const auto reset = resetModel.find(prefabName); reset != resetModel.end()) {
@@ -63,8 +63,7 @@ void PoolController::ClearPool() {
 Node* PoolController::TakeIdle(std::string_view prefabName) {
     // A delayed destruction may have reached an object while it waited.
     for (Queue& queue = QueueOf(prefabName); !queue.empty();) {
-        const Ref<Node> oldest = queue.front();
-        queue.pop_front();
+        const Ref<Node> oldest = queue.TakeOldest();
         std::erase(idleIds, oldest.Handle().id);
         if (IsUsable(oldest)) return oldest.Get();
     }

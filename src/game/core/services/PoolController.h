@@ -1,9 +1,9 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "game/core/services/CallTag.h"
@@ -28,7 +28,28 @@ private:
     struct PoolResetData {
         Vec3 scale;
     };
-    using Queue = std::deque<Ref<Node>>;
+    /// Idle objects, oldest first. Unlike a deque it keeps its memory as objects come and go, so that a warm pool
+    /// allocates nothing.
+    class Queue {
+    public:
+        bool empty() const { return taken == objects.size(); }
+        auto begin() const { return objects.begin() + static_cast<std::ptrdiff_t>(taken); }
+        auto end() const { return objects.end(); }
+        Ref<Node> TakeOldest() { return objects[taken++]; }
+        void Add(Ref<Node> object) {
+            // Moving the rest forward costs no more than the adds that have been made since the last time.
+            if (taken * 2 >= objects.size()) {
+                objects.erase(objects.begin(), begin());
+                taken = 0;
+            }
+            objects.push_back(object);
+        }
+
+    private:
+        std::vector<Ref<Node>> objects;
+        /// The objects before this one have been handed out.
+        std::size_t taken = 0;
+    };
 
     void OnFirstFrame() override { ClearPool(); }
 

@@ -29,23 +29,28 @@ void EmitTrail(const Node& item, bool isOn) {
     if (auto* trail = item.FindInChildren<TrailRenderer>()) trail->isEmitting = isOn;
 }
 
-void Credit(Node& item, const std::string& finalTag) {
-    item.SetTag(finalTag);
-    if (const CurrencyPickup* pickup = PickupTagged(finalTag)) {
+/// `pickup` is null for a dropped item.
+void Credit(Node& item, const CurrencyPickup* pickup) {
+    item.SetTag(LootTagOf(pickup));
+    if (pickup) {
         RootManager::currencyManager->GainCurrencyInGame(pickup->currency, pickup->worth);
         EmitTrail(item, false);
         Gameplay().poolController->JunkObject(pickup->prefabName, item);
-    } else if (finalTag == "Loot") {
+    } else {
         Gameplay().LootItem(item, false);
         Destroy(item);
     }
 }
 
-void AbsorbItem(Node& item, const std::string& finalTag) {
+// The callbacks hold no more than std::function keeps in place, so that looting allocates nothing.
+
+void AbsorbItem(Node& item) {
     if (item.name != absorbed || !item.IsActive() || !Gameplay().player) return;
+    // Until now its tag has been the one that it was looted with.
+    const CurrencyPickup* pickup = PickupTagged(item.Tag());
     item.SetTag(Node::untagged);
     const Tween flight = tween::Move(item, PlayerCenter(), Rng().Range(0.2f, 0.35f)).Eased(Ease::Linear);
-    flight.OnComplete([&item, finalTag] { Credit(item, finalTag); }).OnStep([flight] {
+    flight.OnComplete([&item, pickup] { Credit(item, pickup); }).OnStep([flight] {
         if (!Gameplay().player || flight.Progress() > shareOfFlightToArrive) {
             flight.Complete();
         } else {
@@ -56,7 +61,7 @@ void AbsorbItem(Node& item, const std::string& finalTag) {
 
 }  // namespace
 
-void CoinMagnetController::Loot(Node& itemObject, std::string_view finalTag) {
+void CoinMagnetController::Loot(Node& itemObject) {
     if (itemObject.name == absorbed) return;
     itemObject.name = absorbed;
     // With its body it would drop through the ground while it waits in the air. It gets it back when thrown again.
@@ -65,9 +70,8 @@ void CoinMagnetController::Loot(Node& itemObject, std::string_view finalTag) {
     EmitTrail(itemObject, true);
     if (!itemObject.Find<LootController>()) tween::LookAt(itemObject, PlayerCenter(), liftSeconds);
 
-    const auto fly = [&itemObject, tag = std::string(finalTag)] { AbsorbItem(itemObject, tag); };
-    tween::Move(itemObject, tween::Axis::Y, liftHeight, liftSeconds).OnComplete([magnet = Ref(this), &itemObject, fly] {
-        if (magnet) CallAfter(itemObject, fly, Rng().Range(0.1f, 0.4f));
+    tween::Move(itemObject, tween::Axis::Y, liftHeight, liftSeconds).OnComplete([magnet = Handle(), &itemObject] {
+        if (magnet.IsAlive()) CallAfter(itemObject, [&itemObject] { AbsorbItem(itemObject); }, Rng().Range(0.1f, 0.4f));
     });
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/scene/Node.h"
 
 /// Lifts pickups and dropped items, flies them into the player and credits them. On a child of the player, beside the
@@ -11,8 +9,8 @@ public:
     /// Drops then come by themselves, from anywhere.
     bool shouldAbsorbEverywhere = true;
 
-    /// `finalTag` says what the object is worth. Does nothing for one that is already on its way.
-    void Loot(Node& itemObject, std::string_view finalTag);
+    /// Its tag, which must be lootable, says what the object is worth. Does nothing for one that is already on its way.
+    void Loot(Node& itemObject);
     /// Reaches over the whole island for that long.
     void IncreaseSize(float duration);
 

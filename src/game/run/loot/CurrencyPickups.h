@@ -36,3 +36,15 @@ inline const CurrencyPickup* PickupTagged(std::string_view tag) {
     const auto found = std::ranges::find(currencyPickups, tag, &CurrencyPickup::tag);
     return found == currencyPickups.end() ? nullptr : &*found;
 }
+
+/// The tag of a dropped piece of armour, the other thing that the player's magnet takes.
+inline constexpr std::string_view droppedItemTag = "Loot";
+
+/// What the magnet takes: a currency's pickup, or a dropped item when null.
+inline std::string_view LootTagOf(const CurrencyPickup* pickup) {
+    return pickup ? pickup->tag : droppedItemTag;
+}
+
+inline bool IsLootable(std::string_view tag) {
+    return PickupTagged(tag) || tag == droppedItemTag;
+}

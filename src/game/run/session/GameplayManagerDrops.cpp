@@ -80,7 +80,7 @@ void GameplayManager::SpawnLoot(int uid, ItemType itemType, ItemQuality lootQual
     }
     RootManager::audioManager->PlaySfx("ItemDropped");
     tween::Jump(loot, WithY(pos, lootRestHeight), lootJumpHeight, 1, lootJumpSeconds).OnComplete([this, &loot] {
-        MakeCollectable(loot, "Loot");
+        MakeCollectable(loot, nullptr);
     });
     tween::Scale(loot, 1, lootJumpSeconds).From(0);
 }
@@ -90,16 +90,18 @@ void GameplayManager::SpawnCurrency(CurrencyType currencyType, Vec3 position, in
     for (int i = 0; i < amount; ++i) {
         Node& pickup = poolController->Get(kind.prefabName, position + pickupOffset);
         Throw(pickup, extraForce);
-        MakeCollectable(pickup, kind.tag);
+        MakeCollectable(pickup, &kind);
     }
 }
 
-void GameplayManager::MakeCollectable(Node& drop, std::string_view tag) {
+void GameplayManager::MakeCollectable(Node& drop, const CurrencyPickup* pickup) {
     if (!player) return;
-    const auto release = [this, &drop, tag] {
-        if (!player) return;
-        drop.SetTag(tag);
-        if (player->coinMagnet->shouldAbsorbEverywhere) player->coinMagnet->Loot(drop, tag);
+    // Small enough for std::function to hold in place.
+    const auto release = [&drop, pickup] {
+        const Ref<Player>& looter = Gameplay().player;
+        if (!looter) return;
+        drop.SetTag(LootTagOf(pickup));
+        if (looter->coinMagnet->shouldAbsorbEverywhere) looter->coinMagnet->Loot(drop);
     };
     CallAfter(drop, release, player->coinMagnet->shouldAbsorbEverywhere ? DELAY_BEFORE_AUTO_LOOT : DELAY_BEFORE_LOOT);
 }

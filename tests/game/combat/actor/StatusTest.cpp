@@ -66,7 +66,8 @@ TEST_F(Statuses, AZapHopsOnlyAsFarAsTenFromTheLastLink) {
     CharActor& middle = Dummy({0, 0, 6});
     CharActor& east = Dummy({8, 0, 6});
     CharActor& west = Dummy({-9, 0, 6});
-    EXPECT_THAT(middle.GetNearbySortedEnemiesExceptSelf(3, true, 10), ElementsAre(east.enemy, west.enemy));
+    const CharActor::BounceChain chain = middle.GetNearbySortedEnemiesExceptSelf(true, 10);
+    EXPECT_THAT(std::vector(chain.begin(), chain.end()), ElementsAre(east.enemy, west.enemy));
 
     middle.AffectedByElectric();
     middle.AffectedByElectric();
