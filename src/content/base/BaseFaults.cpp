@@ -120,7 +120,7 @@ std::vector<Claim> ClaimsOf(const Zone& zone) {
     std::vector<Claim> claims{{"the start point", Around({}, Vec2(startPointSize)), true}};
     const Vec2 square(BaseLayout::squareSize);
     if (zone.after || zone.isTutorial) {
-        claims.push_back({"the pay square", Around(zone.paySquare, Vec2(BaseLayout::payTriggerSize))});
+        claims.push_back({"the pay square", Around(zone.paySquare, Vec2(BaseLayout::payMiddleSize))});
     }
     for (const auto& gate : zone.gates)
         claims.push_back({"a gate's passage", Around(gate.at, Vec2(passageSize)), true});
@@ -137,9 +137,13 @@ std::vector<Claim> ClaimsOf(const Zone& zone) {
 }
 
 Fault CheckContents(const Zone& zone) {
+    const Rect inside = Grown(zone.area, -halfWall);
+    if ((zone.after || zone.isTutorial) && !Holds(inside, Around(zone.paySquare, Vec2(BaseLayout::paySquareSize)))) {
+        return "has a pay square that reaches out of its walls";
+    }
     const std::vector<Claim> claims = ClaimsOf(zone);
     for (auto claim = claims.begin(); claim != claims.end(); ++claim) {
-        if (!claim->mayCrossWalls && !Holds(Grown(zone.area, -halfWall), claim->area)) {
+        if (!claim->mayCrossWalls && !Holds(inside, claim->area)) {
             return fmt::format("has {} outside its walls", claim->name);
         }
         const auto other =

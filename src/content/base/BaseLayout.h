@@ -16,7 +16,10 @@ struct IslandDefinition;
 struct BaseLayout {
     // The sides of what is stepped on.
     static constexpr float squareSize = 2.8f;
-    static constexpr float payTriggerSize = 2;
+    /// An expansion zone's square pays wherever it is drawn. Only its middle is kept clear of what the zone holds,
+    /// which appears once the square is gone.
+    static constexpr float paySquareSize = 4.4f;
+    static constexpr float payMiddleSize = 2;
 
     /// Two segments wide.
     struct Gate {

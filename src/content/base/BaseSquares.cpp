@@ -21,8 +21,6 @@ using Kind = BaseLayout::OfferKind;
 
 constexpr Color ownBlue = Color::Hex(0x2F86F6);
 constexpr int belowMarkings = -1;
-/// In canvas units.
-constexpr float paySquareSize = 132;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
 constexpr float labelSize = 18;
@@ -123,12 +121,12 @@ WorldText& AddSign(Node& node, std::string_view text) {
 }
 
 void BuildPaySquare(Node& root, ExpandController& zone, const Rect& area) {
-    AddTrigger(root, "ExpandZone", BaseLayout::payTriggerSize);
+    AddTrigger(root, "ExpandZone", BaseLayout::paySquareSize);
     AddOutline(root, area);
 
     Node& face = root.AddChild("Face");
     face.SetLocalEuler({90, 0, 0});
-    WorldCanvas& canvas = WorldCanvas::AddTo(face, Vec2(paySquareSize));
+    WorldCanvas& canvas = WorldCanvas::AddTo(face, Vec2(BaseLayout::paySquareSize / WorldCanvas::screenLikeScale));
     canvas.facesCamera = false;
     canvas.depth = WorldDepth::Ground;
 

@@ -1,5 +1,7 @@
 #include "BaseFixture.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 
 class Expansion : public BaseFixture {
@@ -73,6 +75,29 @@ TEST_F(Expansion, StandingOnTheSquarePaysInTenthsWhileTheResourceLasts) {
     EXPECT_EQ(*SavedProgress().expandZones, std::vector{101});
     const GridMap& map = Gameplay().grid->Map();
     EXPECT_FALSE(map.AreJoined(map.NodeAt({}), map.NodeAt({0, 14})));
+}
+
+TEST_F(Expansion, AllOfTheDrawnSquarePaysAndNothingBesideIt) {
+    LaunchWith({}, 0);
+    ExpandController& zone = Ground(101);
+    Node& face = *zone.interactController->border->node().Parent();
+    const float half = UiRect::Of(face).Size().x * face.WorldScale().x / 2;
+    const Vec3 center = PaySquareOf(101);
+    const struct {
+        Vec3 offset;
+        bool pays;
+    } cases[] = {{{half - 0.1f, 0, half - 0.1f}, true},
+                 {{0.1f - half, 0, 0.1f - half}, true},
+                 {{0, 0, 0.2f - half}, true},
+                 {{half + 0.6f, 0, 0}, false},
+                 {{0, 0, -half - 0.6f}, false}};
+    for (const auto& [offset, pays] : cases) {
+        StepOn(center + Vec3(0, 0, -8));
+        PlayerPreferences::Instance().chapterProgress.resource = zone.zoneUnlockCost / 10;
+        StepOn(center + offset);
+        RunSeconds(0.5);
+        EXPECT_EQ(Resource() == 0, pays) << offset.x << ", " << offset.z;
+    }
 }
 
 TEST_F(Expansion, NeighborsMergeIntoOneEnclosureOfOneLevelAlsoAfterARestart) {
