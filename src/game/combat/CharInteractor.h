@@ -43,6 +43,9 @@ public:
 
     bool IsAnyPopupActive() const { return currentTurretInteract || currentPopupInteract; }
     void CloseAllPopups();
+    /// For a trigger that is switched off under the character: it never tells of the exit, and without this its return
+    /// would pass for a repeat of the same entry.
+    void ForgetTrigger() { activeTriggerObject = nullptr; }
 
 private:
     void OnCreate() override;

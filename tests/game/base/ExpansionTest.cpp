@@ -100,6 +100,18 @@ TEST_F(Expansion, AllOfTheDrawnSquarePaysAndNothingBesideIt) {
     }
 }
 
+TEST_F(Expansion, ASquareThatComesBackUnderThePlayerAfterAWaveTakesPayment) {
+    LaunchWith({101}, 0);
+    StepOn(PaySquareOf(103));
+    Gameplay().OnWaveStart();
+    RunSeconds(1);
+    Waves().Start(Gameplay().OnWaveEnd());
+    PlayerPreferences::Instance().chapterProgress.resource = Ground(103).zoneUnlockCost;
+    RunSeconds(2);
+    EXPECT_TRUE(Ground(103).wallsGenerated);
+    EXPECT_EQ(Resource(), 0);
+}
+
 TEST_F(Expansion, NeighborsMergeIntoOneEnclosureOfOneLevelAlsoAfterARestart) {
     LaunchWith({101}, plenty, 2);
     StepOn(PaySquareOf(102));

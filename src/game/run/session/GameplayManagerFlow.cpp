@@ -129,7 +129,10 @@ void GameplayManager::OnInfiniteWaveEnd() {
 void GameplayManager::ShowBetweenWaveObjects(bool show) {
     if (isInfiniteWaveActive()) return;
     // A square that is hidden under the player does not tell him so.
-    if (!show) player->interactor->CloseAllPopups();
+    if (!show) {
+        player->interactor->CloseAllPopups();
+        player->interactor->ForgetTrigger();
+    }
     for (const Ref<Node>& object : std::vector(disableWhenWaveStarts)) {
         if (object) object->SetActive(show);
     }
