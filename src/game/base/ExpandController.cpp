@@ -68,13 +68,26 @@ void ExpandController::QueueTutorial() {
 
 void ExpandController::UpdatePrice() {
     zoneUnlockCost = PriceOfZone(uid);
-    if (interactController) interactController->text->SetText(std::to_string(zoneUnlockCost));
+    if (interactController) interactController->ShowRemaining(currentPaid, zoneUnlockCost);
+}
+
+void ExpandController::RestorePayment(int paid) {
+    currentPaid = paid;
+    if (currentPaid >= zoneUnlockCost) {
+        // Paid in full: the last instalment was written before the purchase, or the price has fallen since.
+        startCompleted = true;
+        targetLevel = Gameplay().wallLevel;
+        return;
+    }
+    if (interactController) interactController->ShowRemaining(currentPaid, zoneUnlockCost);
 }
 
 void ExpandController::PayToUnlock(int amount) {
     if (GameplayManager::isInfiniteWaveActive() || wallsGenerated) return;
-    Pay(amount);
     currentPaid += amount;
+    // Before paying, so that one write keeps both the balance and the sum.
+    Gameplay().KeepZonePayment(*this);
+    Pay(amount);
     interactController->ShowPayment(currentPaid, zoneUnlockCost);
     if (currentPaid >= zoneUnlockCost) ZoneBought();
 }

@@ -37,6 +37,8 @@ public:
 
     void UpdatePrice();
     void PayToUnlock(int amount);
+    /// Takes up a sum paid before the chapter was left; before the zone's first frame.
+    void RestorePayment(int paid);
     void ZoneBought();
     /// Dims the pay square, or lights it again.
     void InteractSquareVisuals(bool active) const;

@@ -17,16 +17,26 @@ constexpr float bumpScale = 1.1f;
 constexpr float bumpSeconds = 0.15f;
 constexpr float ringSeconds = 0.1f;
 
+/// The ring shows what is left to pay.
+float RingShare(int paid, int price) {
+    return 1 - static_cast<float>(paid) / static_cast<float>(price);
+}
+
 }  // namespace
 
 void ExpandZoneInteractController::OnFirstFrame() {
     Gameplay().disableWhenWaveStarts.emplace_back(node());
 }
 
+void ExpandZoneInteractController::ShowRemaining(int paid, int price) const {
+    text->SetText(std::to_string(price - paid));
+    fillImage->SetFillAmount(RingShare(paid, price));
+}
+
 void ExpandZoneInteractController::ShowPayment(int paid, int price) const {
     text->SetText(std::to_string(price - paid));
     tween::Scale(moneyIcon->node(), 1, bumpSeconds).From(bumpScale).Delay(flightSeconds);
-    tween::Fill(fillImage, 1 - static_cast<float>(paid) / static_cast<float>(price), ringSeconds);
+    tween::Fill(fillImage, RingShare(paid, price), ringSeconds);
 
     Node& coin = Gameplay().Spawn("MoneyModel", Gameplay().player->actor->centerPosition->Position());
     tween::Jump(coin, moneyIcon->node().Position(), flightHeight, 1, flightSeconds);

@@ -19,6 +19,8 @@ public:
 
     /// Shows one instalment: it flies from the player to the square, and the ring and the amount go down.
     void ShowPayment(int paid, int price) const;
+    /// The amount and the ring at once, without a coin.
+    void ShowRemaining(int paid, int price) const;
 
 private:
     void OnFirstFrame() override;

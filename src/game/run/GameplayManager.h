@@ -201,6 +201,8 @@ public:
     void RefreshCollectibles() const;
     /// Dims what the player cannot pay for; only in the infinite-wave mode.
     void UpdateZonesAffordableStatus() const;
+    /// Puts what the zone has been paid so far in the held chapter progress, to be written with the balance.
+    void KeepZonePayment(const ExpandController& zone) const;
 
     // Tutorial
 

@@ -77,6 +77,39 @@ TEST_F(Expansion, StandingOnTheSquarePaysInTenthsWhileTheResourceLasts) {
     EXPECT_FALSE(map.AreJoined(map.NodeAt({}), map.NodeAt({0, 14})));
 }
 
+TEST_F(Expansion, WhatWasPaidIsKeptOverARestartAndTheRestBuysTheZone) {
+    LaunchWith({}, 0);
+    const int tenth = Ground(101).zoneUnlockCost / 10;
+    PlayerPreferences::Instance().chapterProgress.resource = 3 * tenth + 5;
+    StepOn(PaySquareOf(101));
+    RunSeconds(1);
+    ASSERT_EQ(Resource(), 5);
+
+    RestartIntoRun();
+    ExpandController& zone = Ground(101);
+    EXPECT_EQ(Resource(), 5);
+    EXPECT_FALSE(zone.wallsGenerated);
+    EXPECT_EQ(zone.interactController->text->Text(), std::to_string(7 * tenth));
+    EXPECT_FLOAT_EQ(zone.interactController->fillImage->FillAmount(), 0.7f);
+
+    PlayerPreferences::Instance().chapterProgress.resource = 7 * tenth;
+    StepOn(PaySquareOf(101));
+    RunSeconds(2);
+    EXPECT_TRUE(zone.wallsGenerated);
+    EXPECT_EQ(Resource(), 0);
+    EXPECT_EQ(*SavedProgress().expandZones, std::vector{101});
+    EXPECT_TRUE(SavedProgress().zonePayments->empty());
+}
+
+TEST_F(Expansion, ASavedPaymentThatCoversTheZonesPriceHasBoughtIt) {
+    PutProgress({.level = 2, .zonePayments = NewSharedList<ZonePayment>({{101, 1'000'000}})});
+    LaunchIntoRun();
+    EXPECT_TRUE(Ground(101).wallsGenerated);
+    const ChapterProgress snapshot = Gameplay().CalculateCurrentProgress();
+    EXPECT_EQ(*snapshot.expandZones, std::vector{101});
+    EXPECT_TRUE(snapshot.zonePayments->empty());
+}
+
 TEST_F(Expansion, AllOfTheDrawnSquarePaysAndNothingBesideIt) {
     LaunchWith({}, 0);
     ExpandController& zone = Ground(101);

@@ -26,6 +26,18 @@ struct TurretProgress {
     bool IsSound() const;
 };
 
+/// Chapter resource paid into an expansion zone that is not bought yet.
+struct ZonePayment {
+    int zoneUid = 0;
+    int paid = 0;
+
+    static void Fields(auto& self, auto&& field) {
+        field("zoneUid", self.zoneUid);
+        field("paid", self.paid);
+    }
+    bool IsSound() const;
+};
+
 /// The record of the chapter in play, held by `PlayerPreferences`.
 struct ChapterProgress {
     /// As `hp`, it starts the next run at full health.
@@ -51,6 +63,8 @@ struct ChapterProgress {
     /// Completed hire, loot and pet zones.
     SharedList<int> hireZones = NewSharedList<int>();
     SharedList<TurretProgress> turretZones = NewSharedList<TurretProgress>();
+    /// Partly paid expansion zones; a save from before it was kept has none.
+    SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
     ChapterProgress Clone() const { return *this; }
@@ -72,6 +86,7 @@ struct ChapterProgress {
         field("expandZones", self.expandZones);
         field("hireZones", self.hireZones);
         field("turretZones", self.turretZones);
+        field("zonePayments", self.zonePayments);
     }
     bool IsSound() const;
 };

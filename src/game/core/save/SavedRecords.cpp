@@ -42,6 +42,10 @@ bool TurretProgress::IsSound() const {
     return IsPlausibleLevel(turretLevel, 0);
 }
 
+bool ZonePayment::IsSound() const {
+    return paid >= 0;
+}
+
 bool ChapterProgress::IsSound() const {
     // A chapter or wave out of range is clamped and an unknown upgrade skipped, which loses less.
     return IsPlausibleLevel(playerLevel, 0) && IsPlausibleLevel(baseLevel, 0) && resource >= 0;

@@ -7,6 +7,7 @@
 #include "game/combat/Player.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/core/save/PlayerPreferences.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
@@ -54,7 +55,11 @@ void GameplayManager::CalculateChapterPriceMultiplier() {
 
 void GameplayManager::SaveBase(ChapterProgress& progress) const {
     for (const Ref<ExpandController>& zone : expandZones) {
-        if (zone->wallsGenerated || zone->startCompleted) progress.expandZones->push_back(zone->uid);
+        if (zone->wallsGenerated || zone->startCompleted) {
+            progress.expandZones->push_back(zone->uid);
+        } else if (zone->currentPaid > 0) {
+            progress.zonePayments->push_back({zone->uid, zone->currentPaid});
+        }
     }
     for (const Ref<InteractZoneController>& zone : interactZones) {
         if (zone->IsSoldOnce() && (zone->isBought || zone->startCompleted)) progress.hireZones->push_back(zone->uid);
@@ -66,9 +71,13 @@ void GameplayManager::SaveBase(ChapterProgress& progress) const {
 
 void GameplayManager::RestoreBase(const ChapterProgress& progress) {
     for (const Ref<ExpandController>& zone : expandZones) {
-        if (!Lists(progress.expandZones, zone->uid)) continue;
-        zone->startCompleted = true;
-        zone->targetLevel = wallLevel;
+        if (Lists(progress.expandZones, zone->uid)) {
+            zone->startCompleted = true;
+            zone->targetLevel = wallLevel;
+            continue;
+        }
+        const auto payment = std::ranges::find(*progress.zonePayments, zone->uid, &ZonePayment::zoneUid);
+        if (payment != progress.zonePayments->end()) zone->RestorePayment(payment->paid);
     }
     for (const Ref<InteractZoneController>& zone : interactZones) {
         if (Lists(progress.hireZones, zone->uid)) zone->startCompleted = true;
@@ -77,6 +86,16 @@ void GameplayManager::RestoreBase(const ChapterProgress& progress) {
         const auto saved = std::ranges::find(*progress.turretZones, spot->uid, &TurretProgress::turretUid);
         if (saved != progress.turretZones->end()) spot->Bought(saved->turretLevel, true);
     }
+}
+
+void GameplayManager::KeepZonePayment(const ExpandController& zone) const {
+    if (RootManager::levelManager->isBossLevel()) return;
+    ChapterProgress& held = PlayerPreferences::Instance().chapterProgress;
+    // A new list, as a clone of the record may share the old one.
+    std::vector<ZonePayment> payments = *held.zonePayments;
+    std::erase_if(payments, [&zone](const ZonePayment& payment) { return payment.zoneUid == zone.uid; });
+    payments.push_back({zone.uid, zone.currentPaid});
+    held.zonePayments = NewSharedList(std::move(payments));
 }
 
 void GameplayManager::OpenBase() {

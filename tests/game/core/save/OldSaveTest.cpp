@@ -24,6 +24,13 @@ PrefValue Damaged(const PrefValue& sound, Damage damage) {
     return sound;
 }
 
+/// A chapter saved before partly paid zones were kept comes back with an empty list of them, and nothing else new.
+PrefValue WithPaymentsKept(const PrefValue& saved) {
+    std::string text = std::get<std::string>(saved);
+    if (text.find(R"("zonePayments":)") == std::string::npos) text.insert(text.size() - 1, R"(,"zonePayments":[])");
+    return text;
+}
+
 class OldSaveTest : public CoreTest {
 protected:
     const std::filesystem::path folder = files::ProgramFolder() / "fixtures/saves";
@@ -104,7 +111,7 @@ TEST_F(OldSaveTest, EveryCheckedInSaveLoadsWithNothingLost) {
         Install(save);
         game.Launch();
         EXPECT_EQ(PrefValue(ToJson(Save().playerData)), save.at("player_progress")) << path;
-        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), save.at("chapter_progress")) << path;
+        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), WithPaymentsKept(save.at("chapter_progress"))) << path;
         EXPECT_EQ(PrefValue(ToJson(Save().ultimateSkillsData)), save.at("ultimate_skills_progress")) << path;
         Launch();
         for (const ShopItemPtr& item : Save().playerData.items) EXPECT_TRUE(Ui().GetItemPresentableFrom(*item));
