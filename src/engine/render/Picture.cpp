@@ -1,5 +1,11 @@
 #include "engine/render/Picture.h"
 
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "platform/Files.h"
 
 #pragma clang diagnostic ignored "-Wunused-function"

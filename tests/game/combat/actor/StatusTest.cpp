@@ -78,12 +78,15 @@ TEST_F(Statuses, AZapHopsOnlyAsFarAsTenFromTheLastLink) {
     EXPECT_EQ(HpOf(west), 1000);
 }
 
-TEST_F(Statuses, AZapChainSkipsALinkThatIsGone) {
+TEST_F(Statuses, AZapChainSkipsALinkThatIsGoneButKeepsItsPause) {
     CharActor& first = Dummy({0, 0, 6});
     CharActor& vanishing = Dummy({2, 0, 6});
     CharActor& last = Dummy({4, 0, 6});
     first.AffectedByElectric();
     DestroyNow(vanishing.node());
+    // Each link waits 0.075 s, the one that is gone too: the last is zapped at 0.15 s.
+    RunSeconds(0.12);
+    EXPECT_EQ(HpOf(last), 1000);
     RunSeconds(1);
     EXPECT_EQ(HpOf(last), 950);
 }
