@@ -25,7 +25,7 @@ void AddButtons(OfferPopUp& popup, kit::Parent body) {
 
 }  // namespace
 
-OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight) {
+OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight, bool hasPointer) {
     Node& root = popup.node();
     WorldCanvas& canvas = WorldCanvas::AddTo(root, {panelWidth, height});
     canvas.takesTaps = true;
@@ -33,8 +33,8 @@ OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float description
     UiRect::Of(root).SetPivot({0.5f, 0});
 
     // The title of an item has the color of its quality, which needs a dark strip.
-    const auto panel =
-        kit::Panel(root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = true});
+    const auto panel = kit::Panel(
+        root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = hasPointer});
     popup.title = panel.title;
     popup.closeButton = kit::CloseButton(panel.frame);
     popup.closeButton->node().SetActive(false);

@@ -18,5 +18,5 @@ struct OfferPanelParts {
 };
 
 /// Makes the popup's node a panel that stands in the world, with a title, a description of that height at the top, and
-/// the buttons.
-OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight);
+/// the buttons; with a pointer down to what it offers, unless that would cover the player who stands there.
+OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight, bool hasPointer);

@@ -32,6 +32,8 @@ struct GridOptions {
     Vec2 spacing{10};
     /// 0 for as many as the width holds.
     int columns = 0;
+    /// The rows that the cells need share them out: ten that fit nine to a row lie five and five.
+    bool evenRows = false;
     Insets padding;
     Vec2 alignment{0.5f, 1};
     /// It becomes as high as its rows.

@@ -76,7 +76,8 @@ void BuildTopPanel(Node& root) {
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
     const Place icons = at::Top({plateSize.x, 32}, {0, -plateBottom});
-    panel.gainedCarrier = kit::Grid(root, {.at = icons, .name = "Gained", .cell{32}, .spacing{3}}).node();
+    panel.gainedCarrier =
+        kit::Grid(root, {.at = icons, .name = "Gained", .cell{32}, .spacing{3}, .evenRows = true}).node();
     AddBanner(panel);
     AddWaveBar(panel);
     AddBossBar(panel);

@@ -118,9 +118,12 @@ void AddButtons(UpgradeUIController& screen) {
 /// The frame grows downward with its rows. Three hold the picks of the longest chapter.
 void AddSkillsTaken(UpgradeUIController& screen) {
     screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
-    auto& grid = kit::Grid(
-        *screen.gainedFrame,
-        {.at = at::TopStrip(0), .cell = Vec2(48), .spacing = Vec2(4), .padding = {14, 22, 14, 10}, .fits = true});
+    auto& grid = kit::Grid(*screen.gainedFrame, {.at = at::TopStrip(0),
+                                                 .cell = Vec2(48),
+                                                 .spacing = Vec2(4),
+                                                 .evenRows = true,
+                                                 .padding = {14, 22, 14, 10},
+                                                 .fits = true});
     Image& frame = grid.node().Add<Image>(Sprite(), palette::navy);
     frame.shape = {.radius = 20};
     frame.edge = {3, palette::ink};

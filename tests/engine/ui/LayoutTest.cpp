@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/ui/UiTest.h"
 #include "engine/ui/UiTweens.h"
 #include "engine/ui/layout/GridLayout.h"
@@ -116,6 +118,29 @@ TEST_F(UiLayout, AWrappingLabelMakesItsColumnGrow) {
     label.SetText("wwwwwwww wwwwwwww wwwwwwww");
     RunFrames(1);
     EXPECT_NEAR(column.Height(), 60, 0.1f);
+}
+
+TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
+    struct Case {
+        int cells;
+        std::vector<int> rows;
+    };
+    // Nine cells fit across.
+    const std::vector<Case> cases{{4, {4}}, {9, {9}}, {10, {5, 5}}, {11, {6, 5}}, {19, {7, 7, 5}}};
+    for (const Case& c : cases) {
+        auto& grid = AddRect(root, "Grid", at::Top({95, 0}))
+                         .node()
+                         .Add<GridLayout>(GridLayout::Rules{.cellSize = Vec2(10), .evenRows = true});
+        for (int i = 0; i < c.cells; ++i) AddRect(grid.node(), "Cell");
+        Service<Ui>().UpdateLayout();
+
+        std::map<float, int, std::greater<>> rows;
+        for (const Node* cell : grid.node().Children()) ++rows[std::round(PointOf(*cell).y)];
+        std::vector<int> counts;
+        for (const auto& [y, count] : rows) counts.push_back(count);
+        EXPECT_EQ(counts, c.rows) << c.cells << " cells";
+        Destroy(grid.node());
+    }
 }
 
 }  // namespace

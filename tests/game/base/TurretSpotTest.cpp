@@ -2,6 +2,7 @@
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
@@ -54,6 +55,30 @@ TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
     EXPECT_EQ(spot.node().FindAllInChildren<Turret>().size(), 1u);
     EXPECT_TRUE(Popup()->buttonMax->IsActive());
     EXPECT_FALSE(Popup()->price->IsLive());
+}
+
+TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
+    LaunchIntoRun();
+    AddSpot(TurretType::Bullet);
+    // The camera follows the player, so the popup over the spot moves the other way as he steps about on it.
+    for (const float ahead : {-1.2f, 0.f, 1.2f}) {
+        SCOPED_TRACE(ahead);
+        Hero().node().SetPosition(site - Vec3(0, 0, 6));
+        RunSeconds(1);
+        Hero().node().SetPosition(site + Vec3(0, 0, ahead));
+        RunSeconds(2);
+        ASSERT_TRUE(Popup());
+
+        const UiSurvey survey = UiSurvey::Take();
+        const Node& hpText = Hero().actor->hpBarController->hpText->node();
+        const auto hp = std::ranges::find(survey.labels, &hpText, [](const auto& label) { return label.node.Get(); });
+        ASSERT_NE(hp, survey.labels.end());
+        const std::optional<Rect> popup = UiSurvey::Locate("Panel");
+        const std::optional<Rect> icons = UiSurvey::Locate("Gained");
+        ASSERT_TRUE(popup && icons);
+        EXPECT_LT(popup->max.y, hp->rect.min.y);
+        EXPECT_GT(popup->min.y, icons->max.y);
+    }
 }
 
 TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {

@@ -24,6 +24,7 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
     const int wanted = rules.columns > 0 ? rules.columns : FloorToInt((room.x + rules.spacing.x + slack) / pitch.x);
     columns = std::clamp(wanted, 1, count);
     const int rows = (count + columns - 1) / columns;
+    if (rules.evenRows) columns = (count + rows - 1) / rows;
     return Vec2(columns, rows) * pitch - rules.spacing;
 }
 

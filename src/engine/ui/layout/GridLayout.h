@@ -10,6 +10,8 @@ public:
         Vec2 spacing{0};
         /// 0 for as many as the width holds.
         int columns = 0;
+        /// The rows that the cells need share them out, so that no cell is left alone on the last.
+        bool evenRows = false;
     };
 
     explicit GridLayout(const Rules& rules, const LayoutFrame& frame = {}) : Layout(frame), rules(rules) {}
