@@ -24,7 +24,8 @@ constexpr int belowMarkings = -1;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
 constexpr float labelSize = 18;
-/// An item's name is long, and must not run into the sign of the next square.
+/// An item's name is long, and must not run into the sign of the next square: it is smaller, and breaks into lines
+/// as wide as its square.
 constexpr float goodsLabelSize = 14;
 constexpr float towerDeckHeight = 1.5f;
 constexpr float towerWidth = 1.7f;
@@ -93,6 +94,7 @@ void AddGoods(Node& root, const BaseLayout::Offer& offer) {
     LootController& loot = AddLootDisplay(root);
     loot.lootText->node().SetLocalPosition(labelPlace);
     MakeSign(*loot.lootText, goodsLabelSize);
+    loot.lootText->WrapWithin(BaseLayout::squareSize);
     loot.isGroundLoot = true;
     loot.groundItemQuality = offer.quality;
     loot.groundWeaponType = offer.weapon;

@@ -15,6 +15,12 @@ WorldText::WorldText() {
     facesCamera = true;
 }
 
+void WorldText::WrapWithin(float width) {
+    format.wraps = true;
+    const float half = width * unitsPerMeter / 2;
+    layout.SetBox({{-half, 0}, {half, 0}});
+}
+
 Rect WorldText::Extent() {
     layout.SetFormat(format);
     return {layout.Extent().min / unitsPerMeter, layout.Extent().max / unitsPerMeter};

@@ -20,6 +20,8 @@ public:
     void SetText(std::string_view markup) { layout.SetText(markup); }
     float FontSize() const { return format.size; }
     void SetFontSize(float size) { format.size = size; }
+    /// Breaks lines at spaces to stay within this width, in meters, centered on the node.
+    void WrapWithin(float width);
 
     /// Around the text, in the node's space.
     Rect Extent();
