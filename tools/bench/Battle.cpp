@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/Timing.h"
+#include "drive/Allocations.h"
 #include "drive/HeadlessGame.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/prefs/Record.h"
@@ -90,9 +91,9 @@ Json RunBattleBenchmark(int size) {
     // Within the frames alone, and not in the summing up.
     std::int64_t allocations = 0;
     Json report = TimeSteps(0, timedFrames, [&] {
-        const std::int64_t before = heapAllocations;
+        const std::int64_t before = AllocationsSoFar();
         playFrame();
-        allocations += heapAllocations - before;
+        allocations += AllocationsSoFar() - before;
         enemySum += static_cast<double>(Gameplay().enemies.size());
     });
     report["enemies"] = Rounded(enemySum / timedFrames);

@@ -12,20 +12,6 @@
 #include "bench/Levels.h"
 #include "platform/Log.h"
 
-void* operator new(std::size_t size) {
-    ++heapAllocations;
-    if (void* memory = std::malloc(size)) return memory;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-
 int main(int argc, char** argv) {
     const std::map<std::string, Json (*)(int size)> benchmarks{{"crowd", RunCrowdBenchmark},
                                                                {"battle", RunBattleBenchmark},

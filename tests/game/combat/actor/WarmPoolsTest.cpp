@@ -1,8 +1,8 @@
 #include "ActorFixture.h"
+#include "drive/Allocations.h"
 #include "game/core/RootManager.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/run/GameplayManager.h"
-#include "support/Allocations.h"
 
 namespace {
 

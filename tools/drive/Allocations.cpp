@@ -1,4 +1,4 @@
-#include "support/Allocations.h"
+#include "drive/Allocations.h"
 
 #include <cstdlib>
 #include <new>
@@ -31,7 +31,7 @@ bool CountsAllocations() {
     return true;
 }
 
-// Every test program takes these in place of the standard ones; they only add the counting.
+// A program that asks for the count takes these in place of the standard ones; they only add the counting.
 
 void* operator new(std::size_t size) {
     ++allocations;
