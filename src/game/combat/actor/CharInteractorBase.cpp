@@ -52,6 +52,7 @@ void CharInteractor::EnterExpandZone(ExpandController& zone) {
     if (IsInfinite() && !CanPay(zone.zoneUnlockCost)) return;
     Confirm(zone.node(), [this, &zone] {
         inExpandZoneInteract = true;
+        if (zone.interactController) zone.interactController->IsPlayerOnIt(true);
         RootManager::uiManager->StartButton(false);
         if (!IsInfinite() || actor->isDead()) return;
         currentPopupInteract =
@@ -139,8 +140,10 @@ void CharInteractor::CloseTurretPopup() {
 }
 
 void CharInteractor::ForgetExpandZone() {
-    currentExpandZone = nullptr;
-    inExpandZoneInteract = false;
+    const auto zone = std::exchange(currentExpandZone, nullptr);
+    if (std::exchange(inExpandZoneInteract, false) && zone && zone->interactController) {
+        zone->interactController->IsPlayerOnIt(false);
+    }
 }
 
 void CharInteractor::ForgetInteractZone() {
