@@ -17,9 +17,9 @@ void ShowAffordable(const auto& part, bool isAffordable) {
     tween::Fade(part, isAffordable ? 1 : 0.3f, 0.1f);
 }
 
-/// Lights a square while the player stands on it, or puts it back.
+/// Lights a square while the player stands on it, or puts it back; also while a popup of the square holds the game.
 void ShowPlayerOn(const auto& part, bool playerOnIt) {
-    tween::Tint(part, playerOnIt ? colors::green : colors::white, 0.5f);
+    tween::Tint(part, playerOnIt ? colors::green : colors::white, 0.5f).Unscaled();
 }
 
 /// Says that a way has opened or closed. Does nothing once the world is gone.
