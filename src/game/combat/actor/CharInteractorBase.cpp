@@ -48,6 +48,8 @@ void CharInteractor::EnterBaseZone(Node& zone) {
 }
 
 void CharInteractor::EnterExpandZone(ExpandController& zone) {
+    // Squares that touch can be stood on together; only the last one entered is lit.
+    ForgetExpandZone();
     currentExpandZone = zone;
     if (IsInfinite() && !CanPay(zone.zoneUnlockCost)) return;
     Confirm(zone.node(), [this, &zone] {
