@@ -21,6 +21,8 @@ using Kind = BaseLayout::OfferKind;
 
 constexpr Color ownBlue = Color::Hex(0x2F86F6);
 constexpr int belowMarkings = -1;
+/// Above the ring at a walker's feet.
+constexpr int overFeet = 3;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
 constexpr float labelSize = 18;
@@ -72,6 +74,17 @@ void AddOutline(Node& parent, const Rect& area) {
         side.color = ownBlue;
         side.depth = WorldDepth::Ground;
     }
+}
+
+/// A canvas that lies on the ground as large as the pay square.
+Node& AddPayFace(Node& root, std::string name, int order) {
+    Node& face = root.AddChild(std::move(name));
+    face.SetLocalEuler({90, 0, 0});
+    WorldCanvas& canvas = WorldCanvas::AddTo(face, Vec2(BaseLayout::paySquareSize / WorldCanvas::screenLikeScale));
+    canvas.facesCamera = false;
+    canvas.depth = WorldDepth::Ground;
+    canvas.order = order;
+    return face;
 }
 
 void AddTower(InteractZoneController& zone) {
@@ -126,18 +139,16 @@ void BuildPaySquare(Node& root, ExpandController& zone, const Rect& area) {
     AddTrigger(root, "ExpandZone", BaseLayout::paySquareSize);
     AddOutline(root, area);
 
-    Node& face = root.AddChild("Face");
-    face.SetLocalEuler({90, 0, 0});
-    WorldCanvas& canvas = WorldCanvas::AddTo(face, Vec2(BaseLayout::paySquareSize / WorldCanvas::screenLikeScale));
-    canvas.facesCamera = false;
-    canvas.depth = WorldDepth::Ground;
+    Node& face = AddPayFace(root, "Face", 0);
+    // The amount lies in front of the feet of a player who stands in the middle, and stays readable over his ring.
+    Node& count = AddPayFace(root, "Count", overFeet);
 
     auto& square = root.Add<ExpandZoneInteractController>();
     square.expandZone = zone;
     square.border = kit::Icon(face, "square-pay", {.name = "Border"});
     square.fillImage = kit::Ring(face, {.at = at::Center({112, 112}), .color = palette::chosen, .thickness = 8});
     square.moneyIcon = kit::Icon(face, "wood", {.at = at::Center({44, 44}, {0, 19})});
-    square.text = kit::Label(face, "", TextStyle::Heading, {.at = at::Center({72, 40}, {0, -17}), .size = 34});
+    square.text = kit::Label(count, "", TextStyle::Heading, {.at = at::Center({72, 40}, {0, -17}), .size = 34});
 }
 
 void BuildOffer(Node& root, const BaseLayout::Offer& offer) {

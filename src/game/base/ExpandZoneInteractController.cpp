@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/base/BaseRules.h"
 #include "game/base/ExpandController.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/Player.h"
@@ -42,4 +43,8 @@ void ExpandZoneInteractController::ShowPayment(int paid, int price) const {
     tween::Jump(coin, moneyIcon->node().Position(), flightHeight, 1, flightSeconds);
     tween::LookAt(coin, expandZone->node().Position(), flightSeconds);
     Destroy(coin, coinLife);
+}
+
+void ExpandZoneInteractController::IsPlayerOnIt(bool playerOnIt) const {
+    ShowPlayerOn(border, playerOnIt);
 }

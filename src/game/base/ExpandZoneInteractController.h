@@ -21,6 +21,9 @@ public:
     void ShowPayment(int paid, int price) const;
     /// The amount and the ring at once, without a coin.
     void ShowRemaining(int paid, int price) const;
+    /// Lights the square like the base's other squares, so that a player whose figure hides it can tell that he
+    /// stands on it.
+    void IsPlayerOnIt(bool playerOnIt) const;
 
 private:
     void OnFirstFrame() override;

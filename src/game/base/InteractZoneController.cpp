@@ -38,7 +38,6 @@ constexpr float showcaseDistance = 2.3f;
 constexpr float hiredScale = 0.975f;
 constexpr float petDistance = 1.5f;
 constexpr float petHeight = 0.5f;
-constexpr float tintSeconds = 0.5f;
 
 int BasePriceOf(const ItemPresentable* item) {
     if (!item) return RootManager::levelManager->currentChapter * unknownLootPricePerChapter;
@@ -211,7 +210,7 @@ void InteractZoneController::Withdraw() const {
 }
 
 void InteractZoneController::IsPlayerOnIt(bool playerOnIt) const {
-    if (bg) tween::Tint(bg, playerOnIt ? colors::green : colors::white, tintSeconds);
+    if (bg) ShowPlayerOn(bg, playerOnIt);
 }
 
 void InteractZoneController::InteractSquareVisuals(bool active) const {

@@ -2,14 +2,12 @@
 
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
-#include "engine/tween/Tween.h"
 #include "game/base/BaseRules.h"
 #include "game/run/GameplayManager.h"
 
 namespace {
 
 constexpr float pricePerLevel = 0.75f;
-constexpr float lightSeconds = 0.5f;
 
 }  // namespace
 
@@ -60,7 +58,7 @@ void TurretSpawner::InteractSquareVisuals(bool active) {
 }
 
 void TurretSpawner::IsPlayerOnIt(bool playerOnIt) {
-    tween::Tint(bg, playerOnIt ? colors::green : colors::white, lightSeconds);
+    ShowPlayerOn(bg, playerOnIt);
     rangeIndicator->SetActive(playerOnIt);
     if (playerOnIt) rangeIndicator->SetLocalScale(turret ? 2 * turret->range : 1);
 }

@@ -48,10 +48,13 @@ void CharInteractor::EnterBaseZone(Node& zone) {
 }
 
 void CharInteractor::EnterExpandZone(ExpandController& zone) {
+    // Squares that touch can be stood on together; only the last one entered is lit.
+    ForgetExpandZone();
     currentExpandZone = zone;
     if (IsInfinite() && !CanPay(zone.zoneUnlockCost)) return;
     Confirm(zone.node(), [this, &zone] {
         inExpandZoneInteract = true;
+        if (zone.interactController) zone.interactController->IsPlayerOnIt(true);
         RootManager::uiManager->StartButton(false);
         if (!IsInfinite() || actor->isDead()) return;
         currentPopupInteract =
@@ -139,8 +142,10 @@ void CharInteractor::CloseTurretPopup() {
 }
 
 void CharInteractor::ForgetExpandZone() {
-    currentExpandZone = nullptr;
-    inExpandZoneInteract = false;
+    const auto zone = std::exchange(currentExpandZone, nullptr);
+    if (std::exchange(inExpandZoneInteract, false) && zone && zone->interactController) {
+        zone->interactController->IsPlayerOnIt(false);
+    }
 }
 
 void CharInteractor::ForgetInteractZone() {
