@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -10,7 +11,8 @@ class SolverBody;
 
 /// What the physics world knows of a collider, as of the last `PhysicsWorld::CatchUp`. The collider owns it.
 struct ColliderRecord : Object {
-    explicit ColliderRecord(Collider& collider) : collider(collider) {}
+    explicit ColliderRecord(Collider& collider);
+    ~ColliderRecord() override;
 
     bool IsInWorld() const { return life != 0; }
     bool Meets(const ColliderRecord& other) const {
@@ -37,6 +39,9 @@ struct ColliderRecord : Object {
 
     /// Its place in the `ColliderIndex`.
     std::size_t slot = 0;
-    /// Null for a trigger.
-    SolverBody* solverBody = nullptr;
+    /// Its stand-in in the `Solver`, which it keeps while it is a trigger or out of the world, so that a pooled object
+    /// that comes back makes none anew. Null until it is first solid.
+    std::unique_ptr<SolverBody> solverBody;
+    /// In the `Solver`'s list.
+    bool isSolid = false;
 };

@@ -28,25 +28,31 @@ Solver::Solver() {
     world.getPairCache()->setOverlapFilterCallback(&filter);
 }
 
-Solver::~Solver() = default;
+Solver::~Solver() {
+    // The records that outlive it keep their stand-ins, out of the library's world that goes with it.
+    while (!bodies.empty()) Remove(bodies.back()->record);
+}
 
 void Solver::Add(ColliderRecord& record) {
-    if (!record.solverBody) record.solverBody = bodies.emplace_back(std::make_unique<SolverBody>(world, record)).get();
+    if (std::exchange(record.isSolid, true)) return;
+    if (!record.solverBody || !record.solverBody->IsOf(world))
+        record.solverBody = std::make_unique<SolverBody>(world, record);
+    bodies.push_back(record.solverBody.get());
 }
 
 void Solver::Remove(ColliderRecord& record) {
-    if (const SolverBody* leaving = std::exchange(record.solverBody, nullptr)) {
-        std::erase_if(bodies, [leaving](const auto& body) { return body.get() == leaving; });
-    }
+    if (!std::exchange(record.isSolid, false)) return;
+    record.solverBody->Withdraw();
+    std::erase(bodies, record.solverBody.get());
 }
 
 void Solver::Step(Touches& contacts) {
-    for (const auto& body : bodies) body->OfferAsHull();
-    for (const auto& body : bodies) Load(*body);
+    for (SolverBody* body : bodies) body->OfferAsHull();
+    for (SolverBody* body : bodies) Load(*body);
     crowd.Step(contacts);
     world.stepSimulation(Time::physicsStep, 0);
     NoteContacts(contacts);
-    for (const auto& body : bodies) body->Store();
+    for (SolverBody* body : bodies) body->Store();
 }
 
 void Solver::Load(SolverBody& body) {

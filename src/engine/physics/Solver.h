@@ -37,5 +37,6 @@ private:
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver constraintSolver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &constraintSolver, &configuration};
-    std::vector<std::unique_ptr<SolverBody>> bodies;
+    /// Those of the solid colliders. Each record owns its own.
+    std::vector<SolverBody*> bodies;
 };

@@ -31,6 +31,9 @@ void SolverBody::Load() {
     rotation = record.shape.rotation;
     if (const Build wanted = WantedBuild(); !rigid || wanted != build) {
         Rebuild(wanted);
+    } else if (!isInWorld) {
+        rigid->setCenterOfMassTransform(TransformOf(record.shape));
+        Enter();
     } else if (hasMoved || build.isDynamic) {
         rigid->setCenterOfMassTransform(TransformOf(record.shape));
         if (!build.isDynamic) world.updateSingleAabb(rigid.get());
@@ -41,7 +44,7 @@ void SolverBody::Load() {
 }
 
 void SolverBody::Store() {
-    if (!rigid || !build.isDynamic) return;
+    if (!isInWorld || !build.isDynamic) return;
     RigidBody& body = *build.body;
     Node& node = body.node();
     body.SetVelocity(FromBullet(rigid->getLinearVelocity()));
@@ -59,8 +62,12 @@ void SolverBody::Store() {
 }
 
 void SolverBody::Withdraw() {
-    if (rigid) world.removeRigidBody(rigid.get());
-    rigid.reset();
+    if (std::exchange(isInWorld, false)) world.removeRigidBody(rigid.get());
+}
+
+void SolverBody::Enter() {
+    world.addRigidBody(rigid.get());
+    isInWorld = true;
 }
 
 bool SolverBody::CanCollideWith(const SolverBody& other) const {
@@ -104,7 +111,7 @@ void SolverBody::Rebuild(const Build& wanted) {
         // Code moves nearly every body in every step, and the ground under the rest can vanish.
         rigid->setActivationState(DISABLE_DEACTIVATION);
     }
-    world.addRigidBody(rigid.get());
+    Enter();
 }
 
 std::unique_ptr<btCollisionShape> SolverBody::MakeShape() const {

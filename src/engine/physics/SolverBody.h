@@ -6,8 +6,9 @@
 
 #include "engine/physics/ColliderRecord.h"
 
-/// A solid collider's stand-in in the physics library's world. Owned by `Solver`. It is given its state before each
-/// step and hands back the result, so it can be made anew at any time without loss.
+/// A solid collider's stand-in in the physics library's world. Its `ColliderRecord` owns it, and the `Solver` lists it
+/// while the collider is solid. It is given its state before each step and hands back the result, so it can be made
+/// anew at any time without loss.
 class SolverBody {
 public:
     SolverBody(btDynamicsWorld& world, ColliderRecord& record) : record(record), world(world) {}
@@ -23,9 +24,11 @@ public:
     void OfferAsHull();
     bool IsDynamic() const;
 
+    bool IsOf(const btDynamicsWorld& other) const { return &world == &other; }
+
     void Load();
     void Store();
-    /// Leaves the library's world until the next `Load`.
+    /// Leaves the library's world until the next `Load`, which brings back the same body if nothing has changed.
     void Withdraw();
 
     bool CanCollideWith(const SolverBody& other) const;
@@ -49,6 +52,7 @@ private:
 
     Build WantedBuild() const;
     void Rebuild(const Build& wanted);
+    void Enter();
     std::unique_ptr<btCollisionShape> MakeShape() const;
     bool CanTurn() const { return !Includes(build.constraints, Freeze::Rotation); }
     bool IgnoresGround() const { return build.isDynamic && Includes(build.constraints, Freeze::PositionY); }
@@ -59,4 +63,5 @@ private:
     Quat rotation;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btRigidBody> rigid;
+    bool isInWorld = false;
 };

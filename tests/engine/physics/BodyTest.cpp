@@ -144,6 +144,34 @@ TEST_F(BodyTest, APooledBodyComesBackAtRestButKeepsWhatItWasGivenMeanwhile) {
     EXPECT_THAT(shot.node().Position(), IsNear(Vec3(0.9f, 0, 0.9f)));
 }
 
+TEST_F(BodyTest, ABodyThatLeftTheSimulationComesBackWhereItsNodeIsAndAsItsNodeIs) {
+    Ground();
+    // A pickup that flies to the player as a trigger, waits in the pool, and is thrown again somewhere else.
+    Node& coin = Place("Coin", Layer::Pickup, {0, 1, 0}, ColliderShape::Sphere(0.25f));
+    auto& body = coin.Add<RigidBody>();
+    RunSteps(50);
+    body.SetEnabled(false);
+    coin.Get<Collider>().SetTrigger(true);
+    coin.SetPosition({5, 2, 5});
+    RunSteps(5);
+    coin.SetActive(false);
+    RunSteps(1);
+    coin.SetActive(true);
+    coin.Get<Collider>().SetTrigger(false);
+    body.SetEnabled(true);
+    RunSteps(100);
+    EXPECT_THAT(coin.Get<Collider>().InWorld().center, IsNear(Vec3(5, 0.25f, 5), 0.03f));
+
+    // A walker that has fallen as a free body and stands now is moved by the crowd alone.
+    RigidBody& walker = Walker("Walker", {-5, 3, 0});
+    walker.SetConstraints(Freeze::Rotation);
+    RunSteps(100);
+    walker.SetConstraints(Freeze::HeightAndRotation);
+    walker.SetVelocity({3, 0, 0});
+    RunSteps(10);
+    EXPECT_THAT(walker.node().Position(), IsNear(Vec3(-4.4f, 0, 0), 0.05f));
+}
+
 TEST_F(BodyTest, BodiesAreAddedAndRemovedAtRunTime) {
     Node& knife = Place("Knife", Layer::Projectile, {}, ColliderShape::Box(Vec3(0.2f)));
     Destroy(knife.Add<RigidBody>());

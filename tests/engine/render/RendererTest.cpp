@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/ClipPlayer.h"
@@ -196,6 +197,26 @@ TEST_F(RendererTest, APortraitKeepsItsPictureWhenTheSheetGrowsUnderIt) {
     const Picture crowded = Shoot();
     EXPECT_TRUE(crowded.pixels == alone.pixels);
     EXPECT_THAT(TakeLoggedErrors(), testing::SizeIs(others));
+}
+
+TEST_F(RendererTest, ThePortraitUnitHoldsAWholeTextureBeforeAnyPortraitIsDrawn) {
+    GLint bound = 0;
+    GLint isImmutable = GL_FALSE;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawRounded({{0, 0}, {100, 100}}, {10});
+        batch.Flush();
+        GLint active = 0;
+        glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
+        glActiveTexture(GL_TEXTURE0 + QuadBatch::portraitUnit);
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+        if (bound) glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_FORMAT, &isImmutable);
+        glActiveTexture(static_cast<GLenum>(active));
+    });
+    Shoot();
+    EXPECT_NE(bound, 0);
+    EXPECT_EQ(isImmutable, GL_TRUE);
 }
 
 class Bar : public WorldDrawable {

@@ -11,9 +11,6 @@ namespace {
 using Vertex = QuadBatch::Vertex;
 
 constexpr Vec4 noClip{-1e30f, -1e30f, 1e30f, 1e30f};
-constexpr int spriteUnit = 1;
-constexpr int portraitUnit = 2;
-constexpr int glyphUnit = 0;
 
 VertexLayout QuadLayout() {
     return {sizeof(Vertex),

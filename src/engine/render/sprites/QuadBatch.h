@@ -54,6 +54,11 @@ enum class DepthTest { Off, On };
 /// matrix with y up, and are seen from both sides. A service; only `Flush` needs a graphics device.
 class QuadBatch {
 public:
+    // The texture units that its pictures are bound to.
+    static constexpr int glyphUnit = 0;
+    static constexpr int spriteUnit = 1;
+    static constexpr int portraitUnit = 2;
+
     /// What the shader is given.
     struct Vertex {
         enum class Kind : std::uint8_t { Solid, Sprite, Tiled, Radial, Rounded, Arc, Glyph, GlyphOutline };

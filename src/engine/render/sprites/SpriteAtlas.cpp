@@ -94,7 +94,7 @@ void SpriteAtlas::Bind(int pageUnit, int portraitUnit) {
     Load();
     if (!std::ranges::all_of(portraits, &Portrait::isPainted) || IsSheetShort()) PaintPortraits();
     glActiveTexture(GL_TEXTURE0 + portraitUnit);
-    glBindTexture(GL_TEXTURE_2D, sheet ? *sheet : 0);
+    glBindTexture(GL_TEXTURE_2D, *sheet);
     glActiveTexture(GL_TEXTURE0 + pageUnit);
     glBindTexture(GL_TEXTURE_2D_ARRAY, *pages);
 }
@@ -114,7 +114,7 @@ void SpriteAtlas::Load() {
 }
 
 bool SpriteAtlas::IsSheetShort() const {
-    return !portraits.empty() && (!sheet || sheetRows < RowsFor(portraits.size()));
+    return !sheet || sheetRows < RowsFor(portraits.size());
 }
 
 void SpriteAtlas::MakeSheet() {

@@ -7,7 +7,8 @@
 #include "engine/render/sprites/Sprite.h"
 
 /// The pictures of all sprites on the graphics device: the baked pages, and a sheet of portraits of models, which are
-/// painted when first drawn. The sheet has only as many rows as the portraits drawn so far need. A service.
+/// painted when first drawn. The sheet has only as many rows as the portraits drawn so far need, and one before the
+/// first, so that its unit holds a whole texture from the first drawing on. A service.
 class SpriteAtlas {
 public:
     static constexpr int pageSide = 2048;

@@ -77,20 +77,33 @@ std::optional<Vec3> EnergyTypeTurret::TryHitFrom(const Node& muzzle) {
 void EnergyTypeTurret::Strike(Enemy& struck) {
     attackCounter = 0;
     std::erase(extraTargets, Ref(struck));
+    const std::size_t hitsBefore = hitsOnTheirWay.size();
     int place = 0;
     HitSoon(struck, place);
     for (const Ref<Enemy>& enemy : extraTargets) HitSoon(*enemy, ++place);
+    if (hitsOnTheirWay.size() == hitsBefore) return;
+    hitsOnTheirWay.back().endsStrike = true;
+    // Every strike waits as long, so the calls come due in the order of the strikes.
+    CallAfter(*this, [this] { LandStrike(); }, strikeDelay);
 }
 
 void EnergyTypeTurret::HitSoon(Enemy& victim, int placeInChain) {
     if (victim.isOnPlayerSide()) return;
     const float damage = GetDamage() * std::max(1 - lossPerLink * static_cast<float>(placeInChain), leastDamageShare);
-    const auto hit = [self = Ref(*this), &actor = *victim.actor, damage] {
-        if (!self) return;
-        actor.GetHit(damage, {.hittingObject = self->node(), .knockBackMultiplier = self->attackCd(), .turret = self});
-        actor.HitByBulletEffect(nullptr, self->Kind().bulletEffect);
-    };
-    CallAfter(victim.actor, hit, strikeDelay);
+    hitsOnTheirWay.push_back({.victim = victim.actor, .damage = damage});
+}
+
+void EnergyTypeTurret::LandStrike() {
+    std::size_t landed = 0;
+    for (bool isLast = false; !isLast && landed < hitsOnTheirWay.size(); ++landed) {
+        // A copy: a hit may kill, and whatever that sets off must not pull the list from under it.
+        const DelayedHit hit = hitsOnTheirWay[landed];
+        isLast = hit.endsStrike;
+        if (!hit.victim) continue;
+        hit.victim->GetHit(hit.damage, {.hittingObject = node(), .knockBackMultiplier = attackCd(), .turret = this});
+        hit.victim->HitByBulletEffect(nullptr, Kind().bulletEffect);
+    }
+    hitsOnTheirWay.erase(hitsOnTheirWay.begin(), hitsOnTheirWay.begin() + static_cast<std::ptrdiff_t>(landed));
 }
 
 void EnergyTypeTurret::EnableRenderPositionsFor(const TurretGun& gun, Vec3 farestPos) {

@@ -20,6 +20,8 @@ private:
     std::optional<Vec3> TryHitFrom(const Node& muzzle);
     void Strike(Enemy& struck);
     void HitSoon(Enemy& victim, int placeInChain);
+    /// Lands the hits of the oldest strike that is still on its way.
+    void LandStrike();
 
     void EnableRenderPositionsFor(const TurretGun& gun, Vec3 farestPos);
     /// Adds a jagged leg to the path, from that point on.
@@ -28,6 +30,14 @@ private:
     /// Seconds since the last strike; none when it is ready.
     std::optional<float> attackCounter = 0;
     std::vector<Ref<Enemy>> extraTargets;
+    struct DelayedHit {
+        Ref<CharActor> victim;
+        float damage = 0;
+        bool endsStrike = false;
+    };
+    /// Of the strikes on their way, oldest first. Kept here, so that one delayed call with no more than `this` lands a
+    /// whole strike and a strike allocates nothing.
+    std::vector<DelayedHit> hitsOnTheirWay;
     /// Of the beam being drawn.
     std::vector<Vec3> path;
 };

@@ -65,5 +65,6 @@ void CharActor::SpawnBlood(Ref<Bullet> bullet, Ref<Turret> turret, bool isKill) 
     if (isKill) splash.SetLocalScale(splash.LocalScale() * node().LocalScale().x);
 
     RootManager::audioManager->PlayGunShotSound("Blood", bloodVolume);
-    CallAfter(splash, [name, &splash] { Gameplay().poolController->JunkObject(name, splash); }, bloodSeconds);
+    CallAfter(splash, [name, &splash] { Gameplay().poolController->JunkObject(name, splash); }, bloodSeconds,
+              {.tag = PoolController::JunkTag(splash)});
 }

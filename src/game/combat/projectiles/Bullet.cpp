@@ -133,7 +133,7 @@ void Bullet::ReleaseEnhance() {
     const auto junk = [companion = enhance.Get(), effect = bulletEnhanceEffect] {
         Gameplay().poolController->JunkObject(EnhanceName(effect), companion);
     };
-    CallAfter(enhance, junk, enhanceLingerSeconds);
+    CallAfter(enhance, junk, enhanceLingerSeconds, {.tag = PoolController::JunkTag(*enhance)});
 }
 
 void Bullet::ForgetShot() {

@@ -12,7 +12,8 @@
 /// owns the idle objects; one that is handed out belongs to its user, or goes away with the world.
 class PoolController : public Behaviour {
 public:
-    /// The tag under which to schedule an object's return. `JunkObject` cancels it.
+    /// The tag under which to schedule an object's return, or anything else that its user's delayed calls do to it.
+    /// `JunkObject` cancels it, so that no such call reaches the object's next user.
     static CallTag JunkTag(const Node& object) { return {object, "junk"}; }
 
     /// An active object from the template of that name in the `GameplayManager`'s `vfxs` or `prefabs`; throws when

@@ -71,7 +71,9 @@ void CoinMagnetController::Loot(Node& itemObject) {
     if (!itemObject.Find<LootController>()) tween::LookAt(itemObject, PlayerCenter(), liftSeconds);
 
     tween::Move(itemObject, tween::Axis::Y, liftHeight, liftSeconds).OnComplete([magnet = Handle(), &itemObject] {
-        if (magnet.IsAlive()) CallAfter(itemObject, [&itemObject] { AbsorbItem(itemObject); }, Rng().Range(0.1f, 0.4f));
+        if (!magnet.IsAlive()) return;
+        CallAfter(itemObject, [&itemObject] { AbsorbItem(itemObject); }, Rng().Range(0.1f, 0.4f),
+                  {.tag = PoolController::JunkTag(itemObject)});
     });
 }
 

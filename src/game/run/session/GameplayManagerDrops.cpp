@@ -103,7 +103,8 @@ void GameplayManager::MakeCollectable(Node& drop, const CurrencyPickup* pickup) 
         drop.SetTag(LootTagOf(pickup));
         if (looter->coinMagnet->shouldAbsorbEverywhere) looter->coinMagnet->Loot(drop);
     };
-    CallAfter(drop, release, player->coinMagnet->shouldAbsorbEverywhere ? DELAY_BEFORE_AUTO_LOOT : DELAY_BEFORE_LOOT);
+    CallAfter(drop, release, player->coinMagnet->shouldAbsorbEverywhere ? DELAY_BEFORE_AUTO_LOOT : DELAY_BEFORE_LOOT,
+              {.tag = PoolController::JunkTag(drop)});
 }
 
 void GameplayManager::SpawnChestOn(Vec3 pos) {

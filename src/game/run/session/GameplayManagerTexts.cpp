@@ -59,7 +59,8 @@ FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyl
     floating.Show(text, range * style.fontSize / usualAttackRange, style.duration);
     if (style.color) floating.TintTo(*style.color, style.duration / 4);
     if (style.attachToParent) object.SetParent(style.attachToParent);
-    CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds);
+    CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
+              {.tag = PoolController::JunkTag(object)});
     return floating;
 }
 

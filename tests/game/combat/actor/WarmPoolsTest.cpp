@@ -8,8 +8,6 @@ namespace {
 
 constexpr int warmRounds = 4;
 constexpr int roundFrames = 240;
-/// Until the thrown coins' bodies have joined the physics library's world, which allocates.
-constexpr int throwFrames = 2;
 constexpr float bulletRun = 8;
 constexpr float dummyHp = 1e9f;
 constexpr int endlessQuota = 1'000'000;
@@ -35,7 +33,6 @@ protected:
             bullet.Launch();
         }
         Gameplay().SpawnCurrency(CurrencyType::Gold, Me().node().Position() + Vec3(0, 0, 3), 3);
-        RunFrames(throwFrames);
     }
 
     static int Gold() { return RootManager::currencyManager->GetCurrency(CurrencyType::Gold); }
@@ -52,8 +49,10 @@ TEST_F(WarmPools, BulletsTextsAndPickupsAllocateNothing) {
 
     const int goldBefore = Gold();
     const float hpBefore = HpOf(*targets[0]);
+    const std::int64_t beforeRound = AllocationsSoFar();
+    // Thrown coins join the physics world again with what they had.
     StartRound();
-    std::int64_t allocations = 0;
+    std::int64_t allocations = AllocationsSoFar() - beforeRound;
     int creditingFrames = 0;
     for (int frame = 0; frame < roundFrames; ++frame) {
         const int gold = Gold();
