@@ -21,15 +21,25 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
 
     const Vec2 pitch = rules.cellSize + rules.spacing;
     const int count = static_cast<int>(cells.size());
-    const int wanted = rules.columns > 0 ? rules.columns : FloorToInt((room.x + rules.spacing.x + slack) / pitch.x);
+    const int across = FloorToInt((room.x + rules.spacing.x + slack) / pitch.x);
+    const float closedPitch = rules.cellSize.x * rules.closesUpTo;
+    const bool closesUp = rules.columns <= 0 && count > across && closedPitch < pitch.x && closedPitch > 0;
+    const int wanted = rules.columns > 0 ? rules.columns
+                       : closesUp        ? 1 + FloorToInt((room.x - rules.cellSize.x + slack) / closedPitch)
+                                         : across;
     columns = std::clamp(wanted, 1, count);
     const int rows = (count + columns - 1) / columns;
     if (rules.evenRows) columns = (count + rows - 1) / rows;
-    return Vec2(columns, rows) * pitch - rules.spacing;
+    columnPitch = pitch.x;
+    // Closed up, a row spans the whole width.
+    if (closesUp && columns > std::max(across, 1))
+        columnPitch = (room.x - rules.cellSize.x) / static_cast<float>(columns - 1);
+    return {static_cast<float>(columns - 1) * columnPitch + rules.cellSize.x,
+            static_cast<float>(rows) * pitch.y - rules.spacing.y};
 }
 
 void GridLayout::Distribute(std::span<UiRect* const> cells, const Rect& block) {
-    const Vec2 pitch = rules.cellSize + rules.spacing;
+    const Vec2 pitch{columnPitch, rules.cellSize.y + rules.spacing.y};
     for (int i = 0; i < std::ssize(cells); ++i) {
         Put(*cells[i], Vec2(block.min.x, block.max.y) + Vec2(i % columns, -(i / columns)) * pitch);
     }
