@@ -58,6 +58,7 @@ void AddBossBar(TopPanelController& panel) {
 void AddBanner(TopPanelController& panel) {
     UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
     banner.node().Add<ClipRect>();
+    panel.notificationFade = banner.node().Add<CanvasGroup>();
     Image& sheet = kit::Icon(banner, "panel-cream", {.at = at::BottomStrip(200), .name = "Sheet"});
     panel.topNotificationBg = banner;
     panel.notificationTitle = kit::Label(sheet, "", TextStyle::Heading,

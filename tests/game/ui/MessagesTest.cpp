@@ -2,6 +2,8 @@
 #include "content/ui/Messages.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Screen.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -145,6 +147,28 @@ TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     panel.SwitchTopBar(TopBarState::XpBar);
     panel.ActivateBossState(100);
     EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
+}
+
+TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
+    LaunchIntoRun();
+    const Node& hpText = HeroBar().hpText->node();
+    for (const float fontSize : {5.f, 7.f, 8.f}) {
+        const std::string text = fmt::format("News of size {}", fontSize);
+        Gameplay().FloatTextOnPlayer(text, {.duration = 2, .fontSize = fontSize});
+        int seen = 0;
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(0.1);
+            const UiSurvey survey = UiSurvey::Take();
+            const auto find = [&](auto matches) { return std::ranges::find_if(survey.labels, matches); };
+            const auto hp = find([&](const UiSurvey::SeenLabel& label) { return label.node.Get() == &hpText; });
+            const auto news = find([&](const UiSurvey::SeenLabel& label) { return label.text == text; });
+            ASSERT_NE(hp, survey.labels.end());
+            if (news == survey.labels.end()) continue;
+            ++seen;
+            EXPECT_TRUE(news->rect.Intersection(hp->rect).IsEmpty()) << text << " after " << step + 1 << " tenths";
+        }
+        EXPECT_GT(seen, 5) << text;
+    }
 }
 
 TEST_F(Messages, APopupComesAndGoesInAPause) {
