@@ -147,7 +147,8 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
         std::vector<int> counts;
         for (const auto& [y, count] : rows) counts.push_back(count);
         EXPECT_EQ(counts, c.rows) << c.cells << " cells";
-        EXPECT_LE(right - left, 85.01f) << c.cells << " cells";
+        const float cell = grid.node().Child(0).Get<UiRect>().Width();
+        EXPECT_LE(right - left + cell, 95.01f) << c.cells << " cells";
         Destroy(grid.node());
     }
 }
