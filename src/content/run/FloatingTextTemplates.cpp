@@ -17,15 +17,16 @@ FloatingText& AddText(Node& root, float height) {
     text.unitsPerPoint = unitsPerPoint;
     text.label = root.AddChild("Label", {0, height, 0}).Add<WorldText>();
     text.label->order = aboveBars;
+    text.label->restsOnNode = true;
     return text;
 }
 
 void BuildFloatText(Node& root) {
-    AddText(root, clearOfBar).label->restsOnNode = true;
+    AddText(root, clearOfBar);
 }
 
 void BuildLootText(Node& root) {
-    AddText(root, 0);
+    AddText(root, clearOfBar);
     auto& icon = root.AddChild("Icon").Add<SpriteRenderer>();
     icon.size = Vec2(1.6f);
     icon.facesCamera = true;
