@@ -145,6 +145,7 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
             right = std::max(right, PointOf(*cell).x);
         }
         std::vector<int> counts;
+        counts.reserve(rows.size());
         for (const auto& [y, count] : rows) counts.push_back(count);
         EXPECT_EQ(counts, c.rows) << c.cells << " cells";
         const float cell = grid.node().Child(0).Get<UiRect>().Width();

@@ -160,6 +160,7 @@ TEST_F(InventoryTest, TheNameOfEveryPieceWornStaysWithinTheScreensMargin) {
     }
     for (std::size_t model = 0; model < models.front().size(); ++model) {
         std::vector<Piece> worn;
+        worn.reserve(slots.size());
         for (std::size_t slot = 0; slot < slots.size(); ++slot) {
             worn.push_back(Piece{models[slot].at(model), slots[slot], {}}.Worn());
         }
