@@ -18,7 +18,8 @@ StackLayout& AddStack(Node& node, Direction direction, const StackOptions& optio
 }
 
 GridLayout& AddGrid(Node& node, const GridOptions& options) {
-    const GridLayout::Rules rules{options.cell, options.spacing, options.columns, options.evenRows};
+    const GridLayout::Rules rules{options.cell,     options.spacing,    options.columns,
+                                  options.evenRows, options.closesUpTo, options.mostRows};
     const LayoutFrame frame{.padding = options.padding, .alignment = options.alignment, .fitsHeight = options.fits};
     return node.Add<GridLayout>(rules, frame);
 }

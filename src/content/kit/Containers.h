@@ -34,6 +34,10 @@ struct GridOptions {
     int columns = 0;
     /// The rows that the cells need share them out: ten that fit nine to a row lie five and five.
     bool evenRows = false;
+    /// Below 1, cells overlap down to this share of their width before they take another row.
+    float closesUpTo = 1;
+    /// Above 0, cells shrink rather than take more rows than this.
+    int mostRows = 0;
     Insets padding;
     Vec2 alignment{0.5f, 1};
     /// It becomes as high as its rows.

@@ -17,6 +17,7 @@ constexpr float tabWidth = 114;
 constexpr float plateHeight = 160;
 constexpr float plateSink = 40;
 constexpr float overhang = 300;
+static_assert((plateHeight - plateSink) * NavigationTabButton::selectedScale == FooterController::selectedTabHeight);
 constexpr Color groundBottom = Color::Hex(0x1F2960);
 
 struct TabRow {

@@ -21,6 +21,10 @@ constexpr float barHeight = 80;
 constexpr float figureScale = 86;
 /// The grounds reach this far beyond the safe area and the bars, under any notch and the lower header of a run.
 constexpr float overhang = 300;
+/// The slots stand on either side of the figure, and a slot's name below it keeps the screen's margin.
+constexpr float slotSide = 108;
+constexpr float slotsApart = 206;
+constexpr float slotNameWidth = 2 * (canvasSpace::width / 2 - kit::margin - slotsApart);
 
 void AddFigure(InventoryTab& tab, Node& stage) {
     Node& figure = AddRect(stage, "Figure", at::Bottom({}, {0, 112})).node();
@@ -43,7 +47,7 @@ void AddFigure(InventoryTab& tab, Node& stage) {
 }
 
 void AddEquipmentSlot(InventoryTab& tab, Node& stage, ItemType type, Vec2 offset) {
-    Node& root = AddRect(stage, EnumName(type) + "Slot", at::Top({108, 108}, offset).Pivoted()).node();
+    Node& root = AddRect(stage, EnumName(type) + "Slot", at::Top(Vec2(slotSide), offset).Pivoted()).node();
     root.Add<Button>();
     auto& slot = root.Add<EquipmentSlot>();
     slot.itemType = type;
@@ -53,9 +57,11 @@ void AddEquipmentSlot(InventoryTab& tab, Node& stage, ItemType type, Vec2 offset
     slot.slot = kit::Icon(root, "tile-common", {.name = "Ground"});
     slot.itemIcon = kit::Icon(root, "", {.at = picture});
     slot.stars = kit::Stars(root, {.at = at::Bottom({104, 24}, {0, 4})});
-    slot.weaponNameAndType =
-        kit::Label(root, "", TextStyle::Small,
-                   {.at = at::Bottom({150, 52}, {0, -52}), .size = 20, .verticalAlign = TextVerticalAlign::Top});
+    slot.weaponNameAndType = kit::Label(root, "", TextStyle::Small,
+                                        {.at = at::Bottom({slotNameWidth, 52}, {0, -52}),
+                                         .name = "SlotName",
+                                         .size = 20,
+                                         .verticalAlign = TextVerticalAlign::Top});
     tab.equipmentSlots.emplace_back(slot);
 }
 
@@ -95,10 +101,10 @@ void AddStage(InventoryTab& tab, Node& area) {
     tab.bg->tileScale = 1;
     AddFigure(tab, stage);
 
-    AddEquipmentSlot(tab, stage, ItemType::Helmet, {-216, -18});
-    AddEquipmentSlot(tab, stage, ItemType::Vest, {-216, -188});
-    AddEquipmentSlot(tab, stage, ItemType::Pants, {216, -18});
-    AddEquipmentSlot(tab, stage, ItemType::Boots, {216, -188});
+    AddEquipmentSlot(tab, stage, ItemType::Helmet, {-slotsApart, -18});
+    AddEquipmentSlot(tab, stage, ItemType::Vest, {-slotsApart, -188});
+    AddEquipmentSlot(tab, stage, ItemType::Pants, {slotsApart, -18});
+    AddEquipmentSlot(tab, stage, ItemType::Boots, {slotsApart, -188});
     tab.atkText = AddPower(stage, "swords", -116);
     tab.hpText = AddPower(stage, "hit-points", 128);
     AddCraftPanel(tab, stage);

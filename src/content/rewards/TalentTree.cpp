@@ -171,13 +171,17 @@ void AddLevelReached(TalentsTab& tab, Node& tree) {
     kit::Box(lit, palette::star, {.at = at::TopStrip(12, -6, -6), .name = "Edge", .radius = 0, .outline = 3});
 }
 
-TalentDetailsWindow& AddDetailsWindow(Node& tree) {
+TalentDetailsWindow& AddDetailsWindow(Node& tree, UiRect& view) {
     constexpr Vec2 size{350, 232};
+    constexpr float gap = 8;
     auto& window = AddRect(tree, "Details", OnTree({})).node().Add<TalentDetailsWindow>();
+    window.view = view;
+    window.roomBelow = FooterController::selectedTabHeight - FooterController::height + gap;
+    window.roomAbove = gap;
     window.rect = UiRect::Of(window.node());
     window.normalPlace = at::Left(size, {66, -16});
     window.specialPlace = at::Right(size, {-90, 0});
-    const auto panel = kit::Panel(window, {.at = window.normalPlace, .title = ""});
+    const auto panel = kit::Panel(window, {.at = window.normalPlace, .name = "DetailsPanel", .title = ""});
     window.panel = panel.frame.rect();
     window.title = panel.title;
     window.desc = kit::Label(panel, "", TextStyle::Body, {.at = at::Fill({12, 4, 12, 78}), .wraps = true});
@@ -240,7 +244,7 @@ void BuildTalentsTab(Node& root) {
     tab.currentTalentLevelDisplay = AddLevelParts(tree.AddChild("Marker"), {92, 86}, kit::Hue::Yellow);
     tab.currentTalentLevelDisplay->rect->SetAnchoredPosition({0, -firstRowY});
     tab.unlockedVfx = UiParticles::AddTo(tree.AddChild("Unlocked"), "CraftFlash", false);
-    tab.talentDetailsWindow = AddDetailsWindow(tree);
+    tab.talentDetailsWindow = AddDetailsWindow(tree, scroll.view.rect());
 
     tab.bringToFocus =
         kit::TapCatcher(area, "FocusButton", at::Bottom({84, 84}, {0, FooterController::height + 50}).Pivoted());

@@ -8,14 +8,17 @@ namespace {
 /// The usual font size of 5 is then as large as a button's caption.
 constexpr float unitsPerPoint = 5.4f;
 constexpr int aboveBars = 10;
-/// Damage is reported just over an actor's bar, which the number must not cover.
-constexpr float clearOfBar = 1.1f;
+/// Damage is reported just over an actor's bar, and news over the player's. The text rests this high over that point,
+/// so that it never covers the bar, however large its font.
+constexpr float clearOfBar = 0.6f;
 
-void AddText(Node& root, float height) {
+FloatingText& AddText(Node& root, float height) {
     auto& text = root.Add<FloatingText>();
     text.unitsPerPoint = unitsPerPoint;
     text.label = root.AddChild("Label", {0, height, 0}).Add<WorldText>();
     text.label->order = aboveBars;
+    text.label->restsOnNode = true;
+    return text;
 }
 
 void BuildFloatText(Node& root) {
@@ -23,7 +26,7 @@ void BuildFloatText(Node& root) {
 }
 
 void BuildLootText(Node& root) {
-    AddText(root, 0);
+    AddText(root, clearOfBar);
     auto& icon = root.AddChild("Icon").Add<SpriteRenderer>();
     icon.size = Vec2(1.6f);
     icon.facesCamera = true;

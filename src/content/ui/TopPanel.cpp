@@ -11,6 +11,10 @@ namespace {
 constexpr float plateTop = 104;
 constexpr Vec2 plateSize{312, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
+/// The skills of a long run stay in one row across the screen, above the popup of a turret that the player stands at:
+/// they close up before they wrap.
+constexpr float gainedSide = 32;
+constexpr float gainedOverlap = 0.5f;
 
 /// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
 struct BarPlate {
@@ -54,6 +58,7 @@ void AddBossBar(TopPanelController& panel) {
 void AddBanner(TopPanelController& panel) {
     UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
     banner.node().Add<ClipRect>();
+    panel.notificationFade = banner.node().Add<CanvasGroup>();
     Image& sheet = kit::Icon(banner, "panel-cream", {.at = at::BottomStrip(200), .name = "Sheet"});
     panel.topNotificationBg = banner;
     panel.notificationTitle = kit::Label(sheet, "", TextStyle::Heading,
@@ -75,9 +80,13 @@ void BuildTopPanel(Node& root) {
     // Upgrades are announced while the choice still pauses the game.
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
-    const Place icons = at::Top({plateSize.x, 32}, {0, -plateBottom});
-    panel.gainedCarrier =
-        kit::Grid(root, {.at = icons, .name = "Gained", .cell{32}, .spacing{3}, .evenRows = true}).node();
+    panel.gainedCarrier = kit::Grid(root, {.at = at::TopStrip(gainedSide, plateBottom, kit::margin),
+                                           .name = "Gained",
+                                           .cell{gainedSide},
+                                           .spacing{3},
+                                           .evenRows = true,
+                                           .closesUpTo = gainedOverlap})
+                              .node();
     AddBanner(panel);
     AddWaveBar(panel);
     AddBossBar(panel);

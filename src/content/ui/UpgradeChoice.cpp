@@ -69,13 +69,17 @@ void BuildStar(Node& root) {
     root.Add<Image>().catchesTaps = false;
 }
 
-/// The row that it joins decides its size.
+/// The row that it joins decides its size. Where there is room, it tells which level of its skill it stands for.
 void BuildSkillIcon(Node& root) {
     UiRect::Of(root);
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
     kit::Icon(root, "", {.at = kit::tilePicture});
+    const Place corner{.anchorMin{0.4f, 0}, .anchorMax{1, 0.4f}, .position{-4, 2}};
+    kit::Label(root, "", TextStyle::Small, {.at = corner, .name = "Count", .align = TextAlign::Right})
+        .node()
+        .SetActive(false);
 }
 
 void AddHeadline(UpgradeUIController& screen) {
@@ -115,13 +119,14 @@ void AddButtons(UpgradeUIController& screen) {
     screen.resumeButton->Bind(screen, &UpgradeUIController::ResumeButtonOnClick);
 }
 
-/// The frame grows downward with its rows. Three hold the picks of the longest chapter.
+/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead.
 void AddSkillsTaken(UpgradeUIController& screen) {
     screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
     auto& grid = kit::Grid(*screen.gainedFrame, {.at = at::TopStrip(0),
-                                                 .cell = Vec2(48),
-                                                 .spacing = Vec2(4),
+                                                 .cell = Vec2(60),
+                                                 .spacing = Vec2(6),
                                                  .evenRows = true,
+                                                 .mostRows = 2,
                                                  .padding = {14, 22, 14, 10},
                                                  .fits = true});
     Image& frame = grid.node().Add<Image>(Sprite(), palette::navy);

@@ -107,10 +107,15 @@ UiSurvey UiSurvey::TakeButtonsOnly() {
 }
 
 std::optional<Rect> UiSurvey::Locate(std::string_view nodeName) {
-    std::optional<Rect> found;
+    const std::vector<Rect> found = LocateAll(nodeName);
+    return found.empty() ? std::nullopt : std::optional(found.back());
+}
+
+std::vector<Rect> UiSurvey::LocateAll(std::string_view nodeName) {
+    std::vector<Rect> found;
     ForEachWidget([&](const Sighting& seen) {
         if (seen.widget.node().name != nodeName) return;
-        if (const std::optional<Rect> rect = seen.VisiblePart(seen.widget.rect().LocalRect())) found = rect;
+        if (const std::optional<Rect> rect = seen.VisiblePart(seen.widget.rect().LocalRect())) found.push_back(*rect);
     });
     return found;
 }

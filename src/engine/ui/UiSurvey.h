@@ -35,4 +35,6 @@ struct UiSurvey {
     static UiSurvey TakeButtonsOnly();
     /// The rectangle of the frontmost node of that name that has a widget in view.
     static std::optional<Rect> Locate(std::string_view nodeName);
+    /// The same for every such node, from back to front.
+    static std::vector<Rect> LocateAll(std::string_view nodeName);
 };

@@ -16,6 +16,8 @@ enum class UnlockType { None, ReachChapter, ReachPlayerLevel };
 class FooterController : public Behaviour {
 public:
     static constexpr float height = 124;
+    /// The selected tab stands this high over the bottom edge, above the bar.
+    static constexpr float selectedTabHeight = 150;
 
     struct NavigationTab {
         Ref<NavigationTabButton> tab;

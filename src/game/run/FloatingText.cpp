@@ -33,9 +33,14 @@ void FloatingText::SetIcon(Sprite sprite) {
 
 void FloatingText::PlaceIcon() {
     if (!icon) return;
-    // The two are centered as one.
-    label->node().SetLocalPosition(axis::right * (icon->size.x / 2));
-    icon->node().SetLocalPosition(axis::right * label->Extent().min.x);
+    // The two are centered as one, across; the icon stands as high as the middle of a text that rests on its node.
+    const float height = label->node().LocalPosition().y;
+    label->node().SetLocalPosition({icon->size.x / 2, height, 0});
+    const Rect extent = label->Extent();
+    const Camera* camera = Camera::Main();
+    const Vec3 up = camera ? camera->node().Up() : axis::up;
+    const float middle = label->restsOnNode ? (extent.max.y - extent.min.y) / 2 : 0;
+    icon->node().SetLocalPosition(Vec3(extent.min.x, height, 0) + up * middle);
 }
 
 void FloatingText::TintTo(Color color, float seconds) {

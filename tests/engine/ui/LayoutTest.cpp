@@ -124,21 +124,32 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
     struct Case {
         int cells;
         std::vector<int> rows;
+        float closesUpTo = 1;
     };
-    // Nine cells fit across.
-    const std::vector<Case> cases{{4, {4}}, {9, {9}}, {10, {5, 5}}, {11, {6, 5}}, {19, {7, 7, 5}}};
+    // Nine cells fit across; eighteen when they may cover half of each other.
+    const std::vector<Case> cases{{4, {4}},        {9, {9}},         {10, {5, 5}},     {11, {6, 5}},
+                                  {19, {7, 7, 5}}, {10, {10}, 0.5f}, {18, {18}, 0.5f}, {19, {10, 9}, 0.5f}};
     for (const Case& c : cases) {
-        auto& grid = AddRect(root, "Grid", at::Top({95, 0}))
-                         .node()
-                         .Add<GridLayout>(GridLayout::Rules{.cellSize = Vec2(10), .evenRows = true});
+        auto& grid =
+            AddRect(root, "Grid", at::Top({95, 0}))
+                .node()
+                .Add<GridLayout>(GridLayout::Rules{.cellSize = Vec2(10), .evenRows = true, .closesUpTo = c.closesUpTo});
         for (int i = 0; i < c.cells; ++i) AddRect(grid.node(), "Cell");
         Service<Ui>().UpdateLayout();
 
         std::map<float, int, std::greater<>> rows;
-        for (const Node* cell : grid.node().Children()) ++rows[std::round(PointOf(*cell).y)];
+        float left = 0, right = 0;
+        for (const Node* cell : grid.node().Children()) {
+            ++rows[std::round(PointOf(*cell).y)];
+            left = std::min(left, PointOf(*cell).x);
+            right = std::max(right, PointOf(*cell).x);
+        }
         std::vector<int> counts;
+        counts.reserve(rows.size());
         for (const auto& [y, count] : rows) counts.push_back(count);
         EXPECT_EQ(counts, c.rows) << c.cells << " cells";
+        const float cell = grid.node().Child(0).Get<UiRect>().Width();
+        EXPECT_LE(right - left + cell, 95.01f) << c.cells << " cells";
         Destroy(grid.node());
     }
 }

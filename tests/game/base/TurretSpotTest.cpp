@@ -60,24 +60,31 @@ TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
 TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
     LaunchIntoRun();
     AddSpot(TurretType::Bullet);
-    // The camera follows the player, so the popup over the spot moves the other way as he steps about on it.
-    for (const float ahead : {-1.2f, 0.f, 1.2f}) {
-        SCOPED_TRACE(ahead);
-        Hero().node().SetPosition(site - Vec3(0, 0, 6));
-        RunSeconds(1);
-        Hero().node().SetPosition(site + Vec3(0, 0, ahead));
-        RunSeconds(2);
-        ASSERT_TRUE(Popup());
+    // The skills of a long run fill more than a row at the icons' own size.
+    for (const int skills : {1, 24}) {
+        while (std::ssize(Gameplay().upgradeUi->collectedUpgrades) < skills)
+            Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::Dmg);
+        // The camera follows the player, so the popup over the spot moves the other way as he steps about on it.
+        for (const float ahead : {-1.2f, 0.f, 1.2f}) {
+            SCOPED_TRACE(testing::Message() << skills << " skills, " << ahead << " ahead");
+            Hero().node().SetPosition(site - Vec3(0, 0, 6));
+            RunSeconds(1);
+            Hero().node().SetPosition(site + Vec3(0, 0, ahead));
+            RunSeconds(2);
+            ASSERT_TRUE(Popup());
 
-        const UiSurvey survey = UiSurvey::Take();
-        const Node& hpText = Hero().actor->hpBarController->hpText->node();
-        const auto hp = std::ranges::find(survey.labels, &hpText, [](const auto& label) { return label.node.Get(); });
-        ASSERT_NE(hp, survey.labels.end());
-        const std::optional<Rect> popup = UiSurvey::Locate("Panel");
-        const std::optional<Rect> icons = UiSurvey::Locate("Gained");
-        ASSERT_TRUE(popup && icons);
-        EXPECT_LT(popup->max.y, hp->rect.min.y);
-        EXPECT_GT(popup->min.y, icons->max.y);
+            const UiSurvey survey = UiSurvey::Take();
+            const Node& hpText = Hero().actor->hpBarController->hpText->node();
+            const auto hp =
+                std::ranges::find(survey.labels, &hpText, [](const auto& label) { return label.node.Get(); });
+            ASSERT_NE(hp, survey.labels.end());
+            const std::optional<Rect> popup = UiSurvey::Locate("Panel");
+            const std::vector<Rect> icons = UiSurvey::LocateAll("SkillIcon");
+            ASSERT_TRUE(popup);
+            ASSERT_EQ(std::ssize(icons), skills);
+            EXPECT_LT(popup->max.y, hp->rect.min.y);
+            for (const Rect& icon : icons) EXPECT_GT(popup->min.y, icon.max.y);
+        }
     }
 }
 

@@ -1,4 +1,8 @@
+#include "content/kit/Basics.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/progress/EventManager.h"
 #include "game/menus/FooterController.h"
@@ -6,6 +10,7 @@
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/menus/inventory/ItemContainer.h"
 #include "game/menus/inventory/ItemSpecsController.h"
+#include "game/run/loot/LootController.h"
 #include "game/ui/InterfaceTest.h"
 
 namespace {
@@ -142,6 +147,36 @@ TEST_F(InventoryTest, TheFigureHoldsThePlayersWeaponAndThePowerFollowsTheArmor) 
     EXPECT_TRUE(IsTextVisible(fmt::format("ATK: {}", ToInt(dps * 10.95f))));
     EXPECT_GT(HeroBar().maxHp, 100);
     EXPECT_TRUE(IsTextVisible(fmt::format("HP: {}", HeroBar().maxHp)));
+}
+
+TEST_F(InventoryTest, TheNameOfEveryPieceWornStaysWithinTheScreensMargin) {
+    Open({});
+    const std::vector<ItemType> slots{ItemType::Helmet, ItemType::Vest, ItemType::Pants, ItemType::Boots};
+    // The catalogue goes with the game that the next piece of the test launches.
+    std::vector<std::vector<int>> models;
+    for (const ItemType type : slots) {
+        models.emplace_back();
+        for (const ItemPresentable* row : LootController::RowsOf(type)) models.back().push_back(row->uid);
+    }
+    for (std::size_t model = 0; model < models.front().size(); ++model) {
+        std::vector<Piece> worn;
+        worn.reserve(slots.size());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            worn.push_back(Piece{models[slot].at(model), slots[slot], {}}.Worn());
+        }
+        Open(worn);
+
+        const float screenWidth = Service<Screen>().size.x;
+        const float margin = kit::margin * screenWidth / canvasSpace::width;
+        int names = 0;
+        for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+            if (label.node->name != "SlotName") continue;
+            ++names;
+            EXPECT_GE(label.rect.min.x, margin - 0.5f) << label.text;
+            EXPECT_LE(label.rect.max.x, screenWidth - margin + 0.5f) << label.text;
+        }
+        EXPECT_EQ(names, 4);
+    }
 }
 
 TEST_F(InventoryTest, TheDetailsLightTheBonusesUpToTheQuality) {

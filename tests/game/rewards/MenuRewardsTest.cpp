@@ -1,3 +1,4 @@
+#include "engine/ui/UiSurvey.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
@@ -129,6 +130,29 @@ TEST_F(MenuRewards, TalentsAreBoughtInOrderAsTheLevelAllows) {
     Gui().OnChapterStartButtonClick(true, true);
     EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
     EXPECT_FLOAT_EQ(HeroBar().maxHp, 100.25f);
+}
+
+TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
+    PlayerData record;
+    record.talentLevel = 15;
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
+    LaunchIntoMenu();
+    while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
+        TapAndWait("AnnouncementCover");
+    }
+    TapAndWait("TalentsTabButton", 2);
+    // The lowest row in sight opens beside the raised tab, the highest under the title.
+    for (const std::string_view talent : {"Talent1", "SpecialTalent1", "Talent6"}) {
+        SCOPED_TRACE(talent);
+        TapAndWait(talent);
+        const std::optional<Rect> panel = UiSurvey::Locate("DetailsPanel");
+        const std::optional<Rect> raisedTab = UiSurvey::Locate("Plate");
+        ASSERT_TRUE(panel && raisedTab);
+        EXPECT_NEAR(panel->Size().y, Gui().node().FindInChildren<TalentsTab>()->talentDetailsWindow->panel->Height(),
+                    1);
+        EXPECT_LT(panel->max.y, raisedTab->min.y);
+        TapAndWait("Ground");
+    }
 }
 
 TEST(TalentVisual, FillsInTheNumbers) {

@@ -2,8 +2,12 @@
 
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Joystick.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
 
@@ -67,6 +71,40 @@ TEST_F(UpgradeChoice, APickIsAppliedOnceAndSavedAndTheGameGoesOn) {
     EXPECT_EQ(Gui().topPanelController->gainedCarrier->ChildCount(), 1);
     EXPECT_FALSE(Draw().contains(picked)) << "it has left the first game's pool";
     EXPECT_TRUE(GripPointOf(*Gui().joystick));
+}
+
+TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {
+    LaunchIntoRun();
+    Service<Screen>().size = {600, 1066};
+    for (int i = 0; i < 3; ++i) Choice().UpgradeLevelUp(FireRate);
+    Choice().UpgradeLevelUp(CriticalChance);
+    EarnAPick();
+    std::multiset<std::pair<std::string, std::string>> shown;
+    for (const Node* icon : Choice().gainedCarrier->Children()) {
+        shown.emplace(icon->Child(0).Get<Image>().GetSprite().Name(), icon->FindChild("Count")->Get<Label>().Text());
+    }
+    const auto iconOf = [](UpgradeType type) { return std::string(Choice().SettingOf(type).skillIcon.Name()); };
+    EXPECT_EQ(
+        shown,
+        (std::multiset<std::pair<std::string, std::string>>{
+            {iconOf(FireRate), "1"}, {iconOf(FireRate), "2"}, {iconOf(FireRate), "3"}, {iconOf(CriticalChance), "1"}}));
+
+    // Every level of every skill that has a highest one.
+    for (const SkillSetting& skill : Choice().skillSettings) {
+        for (int level = 0; level < skill.maxUpgrade; ++level) Choice().UpgradeLevelUp(skill.skillType);
+    }
+    Tap("Upgrade_" + EnumName(Choice().possibleUpgrades.front().skillType));
+    ASSERT_TRUE(game.RunUntil(3, [] { return !Choice().isActive; }));
+    EarnAPick();
+    std::set<float> rows;
+    for (const Node* icon : Choice().gainedCarrier->Children()) {
+        const Rect pixels = ScreenMapping::Of(*icon).ToScreen(icon->Get<UiRect>().LocalRect());
+        rows.insert(std::round(pixels.min.y));
+        EXPECT_GE(pixels.min.y, 0);
+        EXPECT_LE(pixels.max.x, Service<Screen>().size.x);
+    }
+    EXPECT_GT(Choice().gainedCarrier->ChildCount(), 40);
+    EXPECT_LE(rows.size(), 2u);
 }
 
 TEST_F(UpgradeChoice, EachPoolOffersItsOwn) {

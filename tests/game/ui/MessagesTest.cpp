@@ -1,7 +1,11 @@
+#include <functional>
+
 #include "InterfaceTest.h"
 #include "content/ui/Messages.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Screen.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -145,6 +149,45 @@ TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     panel.SwitchTopBar(TopBarState::XpBar);
     panel.ActivateBossState(100);
     EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
+}
+
+TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
+    LaunchIntoRun();
+    const Node& hpText = HeroBar().hpText->node();
+    struct Case {
+        std::string text;
+        std::function<void()> show;
+    };
+    const auto news = [](float fontSize) {
+        return [=] { Gameplay().FloatTextOnPlayer("News", {.duration = 2, .fontSize = fontSize}); };
+    };
+    const auto loot = [](ItemQuality quality) {
+        return [=] { Gameplay().LootText("Find", Sprite("wood"), Hero().node().Position(), false, quality); };
+    };
+    const std::vector<Case> cases{{"News", news(5)},
+                                  {"News", news(7)},
+                                  {"News", news(8)},
+                                  {"Find", loot(ItemQuality::Rare)},
+                                  {"Find", loot(ItemQuality::Legendary)}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        cases[i].show();
+        int seen = 0;
+        for (int step = 0; step < 15; ++step) {
+            RunSeconds(0.1);
+            const UiSurvey survey = UiSurvey::Take();
+            const auto find = [&](auto matches) { return std::ranges::find_if(survey.labels, matches); };
+            const auto hp = find([&](const UiSurvey::SeenLabel& label) { return label.node.Get() == &hpText; });
+            const auto text = find(
+                [&](const UiSurvey::SeenLabel& label) { return label.text.find(cases[i].text) != std::string::npos; });
+            ASSERT_NE(hp, survey.labels.end());
+            if (text == survey.labels.end()) continue;
+            ++seen;
+            EXPECT_TRUE(text->rect.Intersection(hp->rect).IsEmpty())
+                << "case " << i << " after " << step + 1 << " tenths";
+        }
+        EXPECT_GT(seen, 5) << "case " << i;
+        RunSeconds(1);
+    }
 }
 
 TEST_F(Messages, APopupComesAndGoesInAPause) {

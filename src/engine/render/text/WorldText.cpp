@@ -45,7 +45,9 @@ float WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
 
 Mat4 WorldText::ShownPose(const View& view) {
     const Mat4 pose = PoseIn(view);
-    return staysOnScreen ? glm::translate(pose, {ShiftOntoScreen(pose, view), 0, 0}) : pose;
+    const float across = staysOnScreen ? ShiftOntoScreen(pose, view) : 0;
+    const float up = restsOnNode ? -Extent().min.y : 0;
+    return across == 0 && up == 0 ? pose : glm::translate(pose, {across, up, 0});
 }
 
 void WorldText::Draw(QuadBatch& batch, const View& view) {

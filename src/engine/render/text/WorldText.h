@@ -12,6 +12,8 @@ public:
     float outline = 1;
     /// Slides sideways as far as it must to be read whole, for a text that may stand near the screen's edge.
     bool staysOnScreen = false;
+    /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
+    bool restsOnNode = false;
 
     WorldText();
 
@@ -25,7 +27,8 @@ public:
 
     /// Around the text, in the node's space.
     Rect Extent();
-    /// Where the node's space lies as the text is drawn: `PoseIn`, and any slide onto the screen.
+    /// Where the node's space lies as the text is drawn: `PoseIn`, any slide onto the screen and the rise of a text
+    /// that rests on its node.
     Mat4 ShownPose(const View& view);
 
     void Draw(QuadBatch& batch, const View& view) override;

@@ -17,19 +17,42 @@ void GridLayout::SetSpacing(Vec2 spacing) {
 
 Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
     if (cells.empty()) return {};
-    for (UiRect* cell : cells) cell->SetSizeDelta(rules.cellSize);
-
-    const Vec2 pitch = rules.cellSize + rules.spacing;
     const int count = static_cast<int>(cells.size());
-    const int wanted = rules.columns > 0 ? rules.columns : FloorToInt((room.x + rules.spacing.x + slack) / pitch.x);
+    const auto across = [&](Vec2 pitch) { return FloorToInt((room.x + spacing.x + slack) / pitch.x); };
+    shownCell = rules.cellSize;
+    spacing = rules.spacing;
+    if (rules.columns <= 0 && rules.mostRows > 0) {
+        const int fit = std::max(across(shownCell + spacing), 1);
+        if ((count + fit - 1) / fit > rules.mostRows) {
+            const int wanted = (count + rules.mostRows - 1) / rules.mostRows;
+            const float scale = (room.x + spacing.x) / (static_cast<float>(wanted) * (shownCell.x + spacing.x));
+            shownCell *= scale;
+            spacing *= scale;
+        }
+    }
+    for (UiRect* cell : cells) cell->SetSizeDelta(shownCell);
+
+    const Vec2 pitch = shownCell + spacing;
+    const int fit = across(pitch);
+    const float closedPitch = shownCell.x * rules.closesUpTo;
+    const bool closesUp = rules.columns <= 0 && count > fit && closedPitch < pitch.x && closedPitch > 0;
+    const int wanted = rules.columns > 0 ? rules.columns
+                       : closesUp        ? 1 + FloorToInt((room.x - shownCell.x + slack) / closedPitch)
+                                         : fit;
     columns = std::clamp(wanted, 1, count);
     const int rows = (count + columns - 1) / columns;
     if (rules.evenRows) columns = (count + rows - 1) / rows;
-    return Vec2(columns, rows) * pitch - rules.spacing;
+    columnPitch = pitch.x;
+    // Closed up, a row spans the whole width.
+    if (closesUp && columns > std::max(fit, 1)) {
+        columnPitch = (room.x - shownCell.x) / static_cast<float>(columns - 1);
+    }
+    return {static_cast<float>(columns - 1) * columnPitch + shownCell.x,
+            static_cast<float>(rows) * pitch.y - spacing.y};
 }
 
 void GridLayout::Distribute(std::span<UiRect* const> cells, const Rect& block) {
-    const Vec2 pitch = rules.cellSize + rules.spacing;
+    const Vec2 pitch{columnPitch, shownCell.y + spacing.y};
     for (int i = 0; i < std::ssize(cells); ++i) {
         Put(*cells[i], Vec2(block.min.x, block.max.y) + Vec2(i % columns, -(i / columns)) * pitch);
     }

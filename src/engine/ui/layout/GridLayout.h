@@ -12,6 +12,11 @@ public:
         int columns = 0;
         /// The rows that the cells need share them out, so that no cell is left alone on the last.
         bool evenRows = false;
+        /// Below 1, cells that would wrap onto another row close up instead, overlapping down to this share of their
+        /// width between neighbours; only more than that starts a new row.
+        float closesUpTo = 1;
+        /// Above 0, cells that would need more rows than this shrink, their spacing with them, until they fit.
+        int mostRows = 0;
     };
 
     explicit GridLayout(const Rules& rules, const LayoutFrame& frame = {}) : Layout(frame), rules(rules) {}
@@ -27,4 +32,8 @@ private:
 
     Rules rules;
     int columns = 1;
+    /// The cells' size and spacing, less than the rules' when they shrink to fit their rows.
+    Vec2 shownCell, spacing;
+    /// From one column to the next; less than a cell and its spacing once the cells close up.
+    float columnPitch = 0;
 };

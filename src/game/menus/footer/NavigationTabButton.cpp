@@ -6,7 +6,6 @@ namespace {
 
 constexpr Color defaultTextColor{0.965f, 0.965f, 0.965f, 1};
 constexpr Color lockedTextColor{0.525f, 0.525f, 0.525f, 1};
-constexpr float selectedSize = 1.25f;
 constexpr float selectedIconSize = 1.85f;
 constexpr float transitionDuration = 0.25f;
 constexpr float iconDelay = 0.125f;
@@ -28,6 +27,6 @@ void NavigationTabButton::Enter(State next, bool skipAnimation) {
     // It grows over its neighbours.
     if (isSelected) node().SetAsLastSibling();
 
-    Resize(bg->node(), isSelected ? selectedSize : 1, 0, skipAnimation);
+    Resize(bg->node(), isSelected ? selectedScale : 1, 0, skipAnimation);
     if (!ignoreIconScale) Resize(icon->node(), isSelected ? selectedIconSize : 1, iconDelay, skipAnimation);
 }

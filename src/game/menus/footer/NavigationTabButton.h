@@ -7,6 +7,9 @@
 /// One button of the footer, which switches it between its looks.
 class NavigationTabButton : public Behaviour {
 public:
+    /// The selected one grows by this much about its lower edge.
+    static constexpr float selectedScale = 1.25f;
+
     Ref<Button> button;
     Ref<Label> title;
     Ref<Image> icon, bg;

@@ -46,4 +46,17 @@ public:
     Ref<Label> levelNotEnough;
     Ref<CurrencySpenderButton> button;
     Ref<Node> bought;
+    /// The part of the tree in sight, with the room that the panel keeps from its lower and upper edges (what stands
+    /// over them, such as the raised tab of the footer), however the tree scrolls beneath it.
+    Ref<UiRect> view;
+    float roomBelow = 0, roomAbove = 0;
+
+    /// At one of its two places, moved up or down as far as it must go to be seen whole.
+    void PlacePanel(const Place& place);
+
+private:
+    void OnLateFrame() override;
+
+    /// How far it has been moved from its place, along y of the window.
+    float shift = 0;
 };

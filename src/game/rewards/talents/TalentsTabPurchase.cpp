@@ -18,10 +18,10 @@ const PlayerTalent& TalentOf(const TalentContainer& container) {
 }  // namespace
 
 void TalentsTab::TalentContainerOnClick(TalentContainer& container) {
-    const TalentDetailsWindow& window = *talentDetailsWindow;
+    TalentDetailsWindow& window = *talentDetailsWindow;
     PopIn(window.node(), 0.5f, 0.25f);
     window.rect->SetAnchoredPosition(container.rect->AnchoredPosition());
-    window.panel->SetPlace(container.isSpecial ? window.specialPlace : window.normalPlace);
+    window.PlacePanel(container.isSpecial ? window.specialPlace : window.normalPlace);
     window.node().SetAsLastSibling();
 
     const PlayerTalent& talent = TalentOf(container);

@@ -84,14 +84,18 @@ void UpgradeUIController::AddStars(const SkillUpgradeItem& card, const SkillSett
     for (int i = 0; i < starCount; ++i) {
         const bool isTaken = i < upgradeLevels[skill.skillType];
         Instantiate<Image>(starPrefab, {.parent = card.starContainer.Get()}).SetSprite(isTaken ? starFull : starEmpty);
-        if (isTaken) AddSkillsIcon(skill, *gainedCarrier);
+        if (isTaken) AddSkillsIcon(skill, *gainedCarrier, i + 1);
     }
 }
 
-void UpgradeUIController::AddSkillsIcon(const SkillSetting& skill, Node& row) const {
+void UpgradeUIController::AddSkillsIcon(const SkillSetting& skill, Node& row, int level) const {
     auto& tile = Instantiate<Image>(skillIconPrefab, {.parent = &row});
     tile.SetSprite(skill.tile);
     tile.node().Child(0).Get<Image>().SetSprite(skill.skillIcon);
+    if (level <= 0) return;
+    Node& count = *tile.node().FindChild("Count");
+    count.Get<Label>().SetText(std::to_string(level));
+    count.SetActive(true);
 }
 
 void UpgradeUIController::ShowDrawnCards(bool isRv) {

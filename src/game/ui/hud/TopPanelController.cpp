@@ -10,6 +10,8 @@ constexpr float bannerSlideSeconds = 0.75f;
 constexpr float titleSwell = 1.1f;
 constexpr float titleSwellDelay = 0.4f;
 constexpr float titleSwellSeconds = 0.35f;
+/// Of the slide back: by then little more than its empty lower edge would show under the plate.
+constexpr float bannerFadeShare = 0.5f;
 
 }  // namespace
 
@@ -19,6 +21,8 @@ void TopPanelController::TopNotification(std::string_view title, std::string_vie
     notificationDescription->SetText(description);
 
     const float width = topNotificationBg->SizeDelta().x;
+    tween::Kill(notificationFade);
+    notificationFade->SetAlpha(1);
     tween::Resize(topNotificationBg, {width, bannerHeight}, bannerSlideSeconds)
         .From(Vec2(width, 0))
         .Eased(Ease::OutBounce);
@@ -32,6 +36,7 @@ void TopPanelController::TopNotification(std::string_view title, std::string_vie
 void TopPanelController::CloseNotification() const {
     gainedCarrier->SetActive(true);
     tween::Resize(topNotificationBg, {topNotificationBg->SizeDelta().x, 0}, bannerSlideSeconds);
+    tween::Fade(notificationFade, 0, bannerSlideSeconds * bannerFadeShare);
 }
 
 void TopPanelController::SwitchTopBar(TopBarState toState) const {

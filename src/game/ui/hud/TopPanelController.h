@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/controls/Slider.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -21,6 +22,8 @@ public:
     /// A grid that sizes and places the icons of the gained upgrades.
     Ref<Node> gainedCarrier;
     Ref<UiRect> topNotificationBg;
+    /// The banner's: it fades as it slides back behind the plate, so that no empty edge of it lingers below.
+    Ref<CanvasGroup> notificationFade;
     Ref<Label> notificationTitle, notificationDescription;
     Ref<Node> timerContainer;
     Ref<Label> timerText;
