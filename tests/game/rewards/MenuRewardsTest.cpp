@@ -17,6 +17,16 @@ protected:
         RunSeconds(seconds);
     }
 
+    /// Launches on that progress and opens the talents tab, past the announcements that the launch makes.
+    void OpenTalentsWith(const PlayerData& record) {
+        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
+        LaunchIntoMenu();
+        while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
+            TapAndWait("AnnouncementCover");
+        }
+        TapAndWait("TalentsTabButton", 2);
+    }
+
     static PlayerPreferences& Save() { return PlayerPreferences::Instance(); }
 };
 
@@ -97,12 +107,7 @@ TEST_F(MenuRewards, TalentsAreBoughtInOrderAsTheLevelAllows) {
     record.talentLevel = 5;
     record.currencyGold = 1501;
     record.currencyPremium = 26;
-    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
-    LaunchIntoMenu();
-    while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
-        TapAndWait("AnnouncementCover");
-    }
-    TapAndWait("TalentsTabButton", 2);
+    OpenTalentsWith(record);
 
     TapAndWait("Talent2");
     EXPECT_TRUE(IsTextVisible("Unlock previous talent"));
@@ -135,12 +140,7 @@ TEST_F(MenuRewards, TalentsAreBoughtInOrderAsTheLevelAllows) {
 TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
     PlayerData record;
     record.talentLevel = 15;
-    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
-    LaunchIntoMenu();
-    while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
-        TapAndWait("AnnouncementCover");
-    }
-    TapAndWait("TalentsTabButton", 2);
+    OpenTalentsWith(record);
     // The lowest row in sight opens beside the raised tab, the highest under the title.
     for (const std::string_view talent : {"Talent1", "SpecialTalent1", "Talent6"}) {
         SCOPED_TRACE(talent);
