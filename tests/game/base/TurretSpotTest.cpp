@@ -1,6 +1,7 @@
 #include "TurretFixture.h"
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
+#include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/controls/Button.h"
@@ -60,13 +61,15 @@ TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
 TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
     LaunchIntoRun();
     AddSpot(TurretType::Bullet);
-    // The skills of a long run fill more than a row at the icons' own size.
-    for (const int skills : {1, 24}) {
+    // The skills of a long run fill more than a row at the icons' own size; a narrow phone's screen is taller.
+    for (const auto& [size, skills] : {std::pair{Vec2(600, 1200), 1}, {Vec2(600, 1200), 24}, {Vec2(390, 844), 24}}) {
+        Service<Screen>().size = size;
         while (std::ssize(Gameplay().upgradeUi->collectedUpgrades) < skills)
             Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::Dmg);
         // The camera follows the player, so the popup over the spot moves the other way as he steps about on it.
         for (const float ahead : {-1.2f, 0.f, 1.2f}) {
-            SCOPED_TRACE(testing::Message() << skills << " skills, " << ahead << " ahead");
+            SCOPED_TRACE(testing::Message()
+                         << size.x << "x" << size.y << ", " << skills << " skills, " << ahead << " ahead");
             Hero().node().SetPosition(site - Vec3(0, 0, 6));
             RunSeconds(1);
             Hero().node().SetPosition(site + Vec3(0, 0, ahead));
