@@ -66,6 +66,21 @@ TEST_F(Scheduler, ACallStoppedInItsOwnFrameIsRevivedByItsTag) {
     EXPECT_THAT(ran, ElementsAre("a 1.0"));
 }
 
+// A stopped call keeps its tag's place until it is dropped, so that a tag scheduled meanwhile cannot revive it.
+TEST_F(Scheduler, TagsComeAndGoWithoutRevivingOrDroppingEachOthersCalls) {
+    CallAfter(owner, Note("stopped"), 1, {"t"});
+    StopCall("t");
+    CallAfter(owner, Note("v"), 1, {"v"});
+    CallAfter(owner, Note("u"), 2, {"u"});
+    RunFrames(1);
+    EXPECT_FALSE(IsCallActive("t"));
+    CallAfter(owner, Note("t again"), 0.5f, {"t"});
+    EXPECT_TRUE(IsCallActive("t") && IsCallActive("u") && IsCallActive("v"));
+    RunSeconds(3);
+    EXPECT_THAT(ran, ElementsAre("t again 0.5", "v 1.0", "u 2.0"));
+    EXPECT_FALSE(IsCallActive("t") || IsCallActive("u") || IsCallActive("v"));
+}
+
 TEST_F(Scheduler, ACallCannotRenewItsOwnTagButCanStopALaterOne) {
     const auto action = [this] {
         CallAfter(owner, Note("renewed"), 0, {"t"});
