@@ -1,4 +1,6 @@
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
@@ -141,17 +143,29 @@ TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
     PlayerData record;
     record.talentLevel = 15;
     OpenTalentsWith(record);
-    // The lowest row in sight opens beside the raised tab, the highest under the title.
-    for (const std::string_view talent : {"Talent1", "SpecialTalent1", "Talent6"}) {
-        SCOPED_TRACE(talent);
-        TapAndWait(talent);
-        const std::optional<Rect> panel = UiSurvey::Locate("DetailsPanel");
-        const std::optional<Rect> raisedTab = UiSurvey::Locate("Plate");
-        ASSERT_TRUE(panel && raisedTab);
-        EXPECT_NEAR(panel->Size().y, Gui().node().FindInChildren<TalentsTab>()->talentDetailsWindow->panel->Height(),
-                    1);
-        EXPECT_LT(panel->max.y, raisedTab->min.y);
-        TapAndWait("Ground");
+    // The lowest row in sight opens beside the raised tab, the highest under the title; a taller screen shows more.
+    for (const Vec2& size : {Vec2(600, 1200), Vec2(390, 844), Vec2(600, 1066)}) {
+        Service<Screen>().size = size;
+        RunSeconds(0.5f);
+        // The survey measures in pixels.
+        const float pixelsPerUnit = size.x / canvasSpace::width;
+        const float rowHeight = UiSurvey::Locate("Talent1").value().Size().y;
+        std::string highest;
+        for (int row = 2; const std::optional<Rect> seen = UiSurvey::Locate(fmt::format("Talent{}", row)); ++row) {
+            if (seen->Size().y > rowHeight / 3) highest = fmt::format("Talent{}", row);
+        }
+        for (const std::string& talent : {std::string("Talent1"), std::string("SpecialTalent1"), highest}) {
+            SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", " << talent);
+            TapAndWait(talent);
+            const std::optional<Rect> panel = UiSurvey::Locate("DetailsPanel");
+            const std::optional<Rect> raisedTab = UiSurvey::Locate("Plate");
+            ASSERT_TRUE(panel && raisedTab);
+            EXPECT_NEAR(panel->Size().y,
+                        Gui().node().FindInChildren<TalentsTab>()->talentDetailsWindow->panel->Height() * pixelsPerUnit,
+                        1);
+            EXPECT_LT(panel->max.y, raisedTab->min.y);
+            TapAndWait("Ground");
+        }
     }
 }
 
