@@ -153,6 +153,19 @@ TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
         EXPECT_NEAR(losses()[i] - before[i], shares[i] * damage, 0.01f) << i;
 }
 
+// Strikes come faster than they land, so the next is on its way when the first lands.
+TEST_F(Turrets, LightningLandsOnlyWhileItsTurretStands) {
+    LaunchIntoRun();
+    SetMultipliersToOne();
+    Turret& turret = Build(TurretType::Electric, 1);
+    const Enemy& struck = Dummy({6.5f, 0, 0});
+    ASSERT_TRUE(game.RunUntil(2, [&] { return Lost(struck) > 0; }));
+    const float landed = Lost(struck);
+    Destroy(turret.node());
+    RunSeconds(1);
+    EXPECT_EQ(Lost(struck), landed);
+}
+
 TEST_F(Turrets, AboutEveryOtherLuckyHitIsCritical) {
     LaunchIntoRun();
     const Turret& turret = Build(TurretType::Lucky, 1);
