@@ -125,15 +125,22 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
         int cells;
         std::vector<int> rows;
         float closesUpTo = 1;
+        float spacing = 0;
+        int mostRows = 0;
     };
-    // Nine cells fit across; eighteen when they may cover half of each other.
-    const std::vector<Case> cases{{4, {4}},        {9, {9}},         {10, {5, 5}},     {11, {6, 5}},
-                                  {19, {7, 7, 5}}, {10, {10}, 0.5f}, {18, {18}, 0.5f}, {19, {10, 9}, 0.5f}};
+    // Nine cells fit across; eighteen when they may cover half of each other; eight with spaces between them, which
+    // only cells that may cover each other give up, and fifteen of the size that keeps thirty in two rows.
+    const std::vector<Case> cases{{4, {4}},          {9, {9}},          {10, {5, 5}},           {11, {6, 5}},
+                                  {19, {7, 7, 5}},   {10, {10}, 0.5f},  {18, {18}, 0.5f},       {19, {10, 9}, 0.5f},
+                                  {9, {5, 4}, 1, 2}, {9, {9}, 0.5f, 2}, {30, {15, 15}, 1, 2, 2}};
     for (const Case& c : cases) {
-        auto& grid =
-            AddRect(root, "Grid", at::Top({95, 0}))
-                .node()
-                .Add<GridLayout>(GridLayout::Rules{.cellSize = Vec2(10), .evenRows = true, .closesUpTo = c.closesUpTo});
+        auto& grid = AddRect(root, "Grid", at::Top({95, 0}))
+                         .node()
+                         .Add<GridLayout>(GridLayout::Rules{.cellSize = Vec2(10),
+                                                            .spacing = Vec2(c.spacing),
+                                                            .evenRows = true,
+                                                            .closesUpTo = c.closesUpTo,
+                                                            .mostRows = c.mostRows});
         for (int i = 0; i < c.cells; ++i) AddRect(grid.node(), "Cell");
         Service<Ui>().UpdateLayout();
 

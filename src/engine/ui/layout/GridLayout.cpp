@@ -25,7 +25,8 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
         const int fit = std::max(across(shownCell + spacing), 1);
         if ((count + fit - 1) / fit > rules.mostRows) {
             const int wanted = (count + rules.mostRows - 1) / rules.mostRows;
-            const float scale = (room.x + spacing.x) / (static_cast<float>(wanted) * (shownCell.x + spacing.x));
+            // So that the row of `wanted` cells and the spaces between them spans the room.
+            const float scale = room.x / (static_cast<float>(wanted) * (shownCell.x + spacing.x) - spacing.x);
             shownCell *= scale;
             spacing *= scale;
         }
@@ -35,7 +36,7 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
     const Vec2 pitch = shownCell + spacing;
     const int fit = across(pitch);
     const float closedPitch = shownCell.x * rules.closesUpTo;
-    const bool closesUp = rules.columns <= 0 && count > fit && closedPitch < pitch.x && closedPitch > 0;
+    const bool closesUp = rules.columns <= 0 && rules.closesUpTo < 1 && count > fit && closedPitch > 0;
     const int wanted = rules.columns > 0 ? rules.columns
                        : closesUp        ? 1 + FloorToInt((room.x - shownCell.x + slack) / closedPitch)
                                          : fit;
