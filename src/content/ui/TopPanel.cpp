@@ -87,6 +87,7 @@ void BuildTopPanel(Node& root) {
                                            .evenRows = true,
                                            .closesUpTo = gainedOverlap})
                               .node();
+    panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();
     AddBanner(panel);
     AddWaveBar(panel);
     AddBossBar(panel);

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "TurretFixture.h"
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
@@ -61,8 +63,14 @@ TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
 TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
     LaunchIntoRun();
     AddSpot(TurretType::Bullet);
-    // The skills of a long run fill more than a row at the icons' own size; a narrow phone's screen is taller.
-    for (const auto& [size, skills] : {std::pair{Vec2(600, 1200), 1}, {Vec2(600, 1200), 24}, {Vec2(390, 844), 24}}) {
+    // The skills of a long run fill more than a row at the icons' own size; a narrow phone's screen is taller, and on
+    // a short one the popup reaches up into the skills' row. Skills only add up, so the table runs from few to many.
+    const std::array<std::pair<Vec2, int>, 5> cases{{{Vec2(600, 1200), 1},
+                                                     {Vec2(600, 1066), 1},
+                                                     {Vec2(600, 1200), 24},
+                                                     {Vec2(390, 844), 24},
+                                                     {Vec2(600, 1066), 24}}};
+    for (const auto& [size, skills] : cases) {
         Service<Screen>().size = size;
         while (std::ssize(Gameplay().upgradeUi->collectedUpgrades) < skills)
             Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::Dmg);
@@ -72,6 +80,8 @@ TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
                          << size.x << "x" << size.y << ", " << skills << " skills, " << ahead << " ahead");
             Hero().node().SetPosition(site - Vec3(0, 0, 6));
             RunSeconds(1);
+            // Off the spot, the skills show.
+            ASSERT_EQ(std::ssize(UiSurvey::LocateAll("SkillIcon")), skills);
             Hero().node().SetPosition(site + Vec3(0, 0, ahead));
             RunSeconds(2);
             ASSERT_TRUE(Popup());
@@ -82,11 +92,9 @@ TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
                 std::ranges::find(survey.labels, &hpText, [](const auto& label) { return label.node.Get(); });
             ASSERT_NE(hp, survey.labels.end());
             const std::optional<Rect> popup = UiSurvey::Locate("Panel");
-            const std::vector<Rect> icons = UiSurvey::LocateAll("SkillIcon");
             ASSERT_TRUE(popup);
-            ASSERT_EQ(std::ssize(icons), skills);
             EXPECT_LT(popup->max.y, hp->rect.min.y);
-            for (const Rect& icon : icons) EXPECT_GT(popup->min.y, icon.max.y);
+            for (const Rect& icon : UiSurvey::LocateAll("SkillIcon")) EXPECT_GT(popup->min.y, icon.max.y);
         }
     }
 }

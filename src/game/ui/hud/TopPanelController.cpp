@@ -1,7 +1,11 @@
 #include "game/ui/hud/TopPanelController.h"
 
+#include "engine/scene/Time.h"
 #include "engine/ui/UiTweens.h"
+#include "game/combat/CharInteractor.h"
+#include "game/combat/Player.h"
 #include "game/core/TolmoExtensions.h"
+#include "game/run/GameplayManager.h"
 
 namespace {
 
@@ -12,6 +16,13 @@ constexpr float titleSwellDelay = 0.4f;
 constexpr float titleSwellSeconds = 0.35f;
 /// Of the slide back: by then little more than its empty lower edge would show under the plate.
 constexpr float bannerFadeShare = 0.5f;
+/// In real time: a popup in the infinite wave holds the game.
+constexpr float gainedFadeSeconds = 0.2f;
+
+bool IsBasePopupOpen() {
+    const Player* player = RootManager::gameplayManager ? Gameplay().player.Get() : nullptr;
+    return player && player->interactor && player->interactor->IsAnyPopupActive();
+}
 
 }  // namespace
 
@@ -31,6 +42,12 @@ void TopPanelController::TopNotification(std::string_view title, std::string_vie
         .Delay(titleSwellDelay)
         .Loops(2, Loop::Yoyo);
     CallAfter(*this, [this] { CloseNotification(); }, topNotificationDuration);
+}
+
+void TopPanelController::OnFrame() {
+    const float step = Time::UnscaledDelta() / gainedFadeSeconds;
+    const float alpha = gainedFade->Alpha();
+    gainedFade->SetAlpha(IsBasePopupOpen() ? std::max(0.0f, alpha - step) : std::min(1.0f, alpha + step));
 }
 
 void TopPanelController::CloseNotification() const {

@@ -21,6 +21,9 @@ public:
     Ref<Label> powerLevel, bossHpText, bossTimeLeft;
     /// A grid that sizes and places the icons of the gained upgrades.
     Ref<Node> gainedCarrier;
+    /// The icons' own: they make way while the player has a popup of the base open, which on a short screen rises
+    /// into their row.
+    Ref<CanvasGroup> gainedFade;
     Ref<UiRect> topNotificationBg;
     /// The banner's: it fades as it slides back behind the plate, so that no empty edge of it lingers below.
     Ref<CanvasGroup> notificationFade;
@@ -43,5 +46,6 @@ public:
     void SetTimerText(std::string_view time) const { timerText->SetText(time); }
 
 private:
+    void OnFrame() override;
     void CloseNotification() const;
 };
