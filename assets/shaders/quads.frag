@@ -18,6 +18,7 @@ uniform mediump sampler2DArray sprites;
 // Places on it are given as if it were a page, numbered after the last one.
 uniform mediump sampler2D portraits;
 uniform int portraitPage;
+uniform vec2 pageToSheet;
 uniform sampler2D glyphs;
 uniform vec2 glyphSheetEms;
 
@@ -89,8 +90,7 @@ vec4 picture(int kind) {
     if (int(style.y + 0.5) != portraitPage) {
         texel = textureGrad(sprites, vec3(at, style.y), stepRight, stepUp);
     } else {
-        vec2 toSheet = vec2(textureSize(sprites, 0).xy) / vec2(textureSize(portraits, 0));
-        texel = textureGrad(portraits, at * toSheet, stepRight * toSheet, stepUp * toSheet);
+        texel = textureGrad(portraits, at * pageToSheet, stepRight * pageToSheet, stepUp * pageToSheet);
     }
     return kind == radial ? texel * wedgeCover(uv - 0.5) : texel;
 }

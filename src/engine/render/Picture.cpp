@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include <array>
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -107,6 +108,26 @@ Color Picture::At(int x, int y) const {
     const std::uint32_t pixel = pixels.at(y * width + x);
     const auto channel = [pixel](int index) { return static_cast<float>(pixel >> 8 * index & 0xFF) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Picture Picture::Halved() const {
+    Picture half{width / 2, height / 2, {}};
+    half.pixels.resize(static_cast<std::size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            const std::size_t corner = static_cast<std::size_t>(2 * y) * width + 2 * x;
+            const std::array quad{pixels[corner], pixels[corner + 1], pixels[corner + width],
+                                  pixels[corner + width + 1]};
+            std::uint32_t mean = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;  // rounds to the nearest
+                for (const std::uint32_t pixel : quad) sum += pixel >> shift & 0xFF;
+                mean |= sum / 4 << shift;
+            }
+            half.pixels[static_cast<std::size_t>(y) * half.width + x] = mean;
+        }
+    }
+    return half;
 }
 
 bool Picture::WritePng(const std::filesystem::path& file) const {

@@ -15,6 +15,8 @@ struct Picture {
 
     /// From the top left.
     Color At(int x, int y) const;
+    /// Half as wide and as high, each pixel the mean of the four that it covers. An odd last row or column is dropped.
+    Picture Halved() const;
     /// False when the file cannot be written.
     bool WritePng(const std::filesystem::path& file) const;
     /// Reads 8-bit RGBA without interlacing, as pictures are baked, holding little more than the pixels at any time.

@@ -219,6 +219,36 @@ TEST_F(RendererTest, ThePortraitUnitHoldsAWholeTextureBeforeAnyPortraitIsDrawn) 
     EXPECT_EQ(isImmutable, GL_TRUE);
 }
 
+TEST_F(RendererTest, KeepsThePagesAtTheDetailThatTheScreenSamplesAndDrawsThemAlike) {
+    // In pixels from the bottom left, so the same on both screens.
+    constexpr Rect icon{{0, 0}, {120, 120}}, portrait{{120, 0}, {320, 200}};
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawSprite(Sprite("square-pay"), icon);
+        batch.DrawSprite(Sprite("model:Soldier"), portrait);
+        batch.Flush();
+    });
+    const Picture narrow = Shoot();
+    EXPECT_EQ(Service<SpriteAtlas>().StoredSide(), SpriteAtlas::pageSide / 2);
+
+    Service<Screen>().size *= 2.0f;
+    const Picture wide = Shoot();
+    EXPECT_EQ(Service<SpriteAtlas>().StoredSide(), SpriteAtlas::pageSide);
+    // Edges are left out, as the screens sharpen them differently.
+    constexpr float edge = 16;
+    for (const Rect& area : {icon, portrait}) {
+        for (float x = area.min.x + edge; x < area.max.x - edge; x += 8) {
+            for (float y = area.min.y + edge; y < area.max.y - edge; y += 8) {
+                const auto at = [&](const Picture& picture) {
+                    return picture.At(ToInt(x), picture.height - 1 - ToInt(y));
+                };
+                EXPECT_THAT(at(narrow), LooksLike(at(wide), 0.06f)) << x << ", " << y;
+            }
+        }
+    }
+}
+
 class Bar : public WorldDrawable {
     void Draw(QuadBatch& batch, const View&) override { batch.DrawRounded({{-0.5f, 0}, {0.5f, 0.2f}}, {0.1f}); }
 };

@@ -46,6 +46,7 @@ public:
         shader.Set("sprites", spriteUnit);
         shader.Set("portraits", portraitUnit);
         shader.Set("portraitPage", SpriteAtlas::PortraitPage());
+        shader.Set("pageToSheet", sprites.PageToSheet());
         shader.Set("glyphs", glyphTexture, glyphUnit);
         shader.Set("glyphSheetEms", GlyphAtlas::sheetEms);
         mesh.Upload(std::as_bytes(vertices), IndicesFor(vertices.size() / 4), BufferUse::Stream);

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/Portraits.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "platform/Files.h"
 
@@ -30,16 +31,22 @@ void UploadPortrait(std::size_t slot, const void* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, side, side, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void UploadBakedPage(int page) {
+/// 1 when the interface draws sprites at half their baked pixels or less, which leaves the largest level unsampled.
+int UnseenLevels() {
+    const float screenPixelsPerUnit = Service<Screen>().size.x / Screen::referenceWidth;
+    return 2 * screenPixelsPerUnit <= SpriteAtlas::bakedPixelsPerUnit ? 1 : 0;
+}
+
+void UploadBakedPage(int page, int skippedLevels) {
     const auto file = files::ProgramFolder() / "baked" / fmt::format("atlas-{}.png", page);
-    const std::optional<Picture> picture = Picture::ReadPng(file);
-    if (picture && picture->width == SpriteAtlas::pageSide && picture->height == SpriteAtlas::pageSide) {
-        constexpr int side = SpriteAtlas::pageSide;
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, side, side, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        picture->pixels.data());
-    } else {
+    std::optional<Picture> picture = Picture::ReadPng(file);
+    if (!picture || picture->width != SpriteAtlas::pageSide || picture->height != SpriteAtlas::pageSide) {
         Log::Error("{}: not a page of the atlas", file.string());
+        return;
     }
+    for (int level = 0; level < skippedLevels; ++level) picture = picture->Halved();
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, page, picture->width, picture->height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                    picture->pixels.data());
 }
 
 /// Puts back the target and the viewport of the pass that is being drawn.
@@ -100,7 +107,9 @@ void SpriteAtlas::Bind(int pageUnit, int portraitUnit) {
 }
 
 void SpriteAtlas::Load() {
-    if (pages) return;
+    const int unseen = UnseenLevels();
+    if (pages && unseen == skippedLevels) return;
+    skippedLevels = unseen;
     GLuint made = 0;
     glGenTextures(1, &made);
     pages.Reset(made, [](GLuint old) { glDeleteTextures(1, &old); });
@@ -108,8 +117,9 @@ void SpriteAtlas::Load() {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 
     const int bakedPages = Sprite::BakedPageCount();
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipmapLevels, GL_RGBA8, pageSide, pageSide, std::max(bakedPages, 1));
-    for (int page = 0; page < bakedPages; ++page) UploadBakedPage(page);
+    const int side = pageSide >> skippedLevels;
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, mipmapLevels - skippedLevels, GL_RGBA8, side, side, std::max(bakedPages, 1));
+    for (int page = 0; page < bakedPages; ++page) UploadBakedPage(page, skippedLevels);
     glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
 }
 
@@ -126,7 +136,7 @@ void SpriteAtlas::MakeSheet() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexStorage2D(GL_TEXTURE_2D, mipmapLevels, GL_RGBA8, pageSide, sheetRows * portraitSide);
+    glTexStorage2D(GL_TEXTURE_2D, mipmapLevels, GL_RGBA8, pageSide, SheetHeight());
     for (Portrait& portrait : portraits) portrait.isPainted = false;
 }
 
