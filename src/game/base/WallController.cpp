@@ -16,8 +16,9 @@ constexpr float shakeSeconds = 0.25f;
 constexpr float tiltSeconds = 0.75f;
 constexpr float rescanDelayAfterRepair = 1;
 
+/// Whole degrees, forward from 90 up to 99 and to either side from -5 up to 4, the upper bounds left out.
 Vec3 FallenTilt() {
-    const auto degrees = [](int least, int most) { return static_cast<float>(CosmeticRng().Range(least, most)); };
+    const auto degrees = [](int least, int bound) { return static_cast<float>(CosmeticRng().Range(least, bound - 1)); };
     return {degrees(90, 99), degrees(-5, 4), degrees(-5, 4)};
 }
 

@@ -78,3 +78,30 @@ TEST_F(Fortification, AGateIsOpenWhileThePlayerOrALivingFollowerIsInIt) {
     RunSeconds(0.5);
     EXPECT_FALSE(IsOpenToOutside());
 }
+
+TEST_F(Fortification, AFallenWallLeansOverByWholeDegreesBelowTheUpperBounds) {
+    LaunchWith({101, 102, 103});
+    const std::vector<Ref<WallController>> walls = Walls();
+    ASSERT_GE(walls.size(), 20);
+    for (const Ref<WallController>& wall : walls) wall->Break();
+    RunSeconds(1);
+
+    // Tilts from 90 to 98 degrees forward and from -5 to 3 to the sides; the wider search finds a tilt that overshoots.
+    // Upright past 90 some tilts look alike, so a wall passes when any tilt that matches its pose is allowed.
+    const auto isAllowed = [](Vec3 tilt) { return tilt.x <= 98 && tilt.y <= 3 && tilt.z <= 3; };
+    for (const Ref<WallController>& wall : walls) {
+        const Quat pose = wall->animTransform->LocalRotation();
+        std::vector<Vec3> matches;
+        for (int a = 89; a <= 100; ++a) {
+            for (int b = -6; b <= 5; ++b) {
+                for (int c = -6; c <= 5; ++c) {
+                    const Vec3 tilt(static_cast<float>(a), static_cast<float>(b), static_cast<float>(c));
+                    if (Angle(pose, Euler(tilt)) < 0.05f) matches.push_back(tilt);
+                }
+            }
+        }
+        ASSERT_FALSE(matches.empty());
+        EXPECT_TRUE(std::ranges::any_of(matches, isAllowed))
+            << matches.front().x << " " << matches.front().y << " " << matches.front().z;
+    }
+}
