@@ -197,7 +197,7 @@ public:
     void CurrencyEffect(const Template& obj, Vec3 fromPos, Vec3 toPos, const CurrencyFlight& flight = {}) const;
     /// Covers the screen for about half a second. Ignored while it is already covered.
     void Loading(std::function<void()> doWhenComplete, std::function<void()> doOnStart) const;
-    /// Flashes the screen.
+    /// Flashes the screen, while it has the image for that.
     void Pulse(Color color) const;
     /// A line of text in a bar that closes by itself.
     void Notification(std::string_view text);

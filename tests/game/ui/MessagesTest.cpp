@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -128,6 +129,22 @@ TEST_F(Messages, FlyingIconsScatterThenGatherAtTheirTarget) {
     for (const Ref<Node>& icon : icons) EXPECT_LT(glm::distance(icon->Position(), to), 0.001f);
     RunSeconds(0.5);
     EXPECT_EQ(overlay.ChildCount(), before);
+}
+
+TEST_F(Messages, TheScreenFlashesInAColourAndFadesAgainButNotWithoutItsImage) {
+    LaunchIntoMenu();
+    Image& flash = *Gui().pulseFx;
+    Gui().Pulse(colors::red);
+    EXPECT_EQ(flash.GetColor(), colors::red.WithAlpha(0));
+    RunSeconds(0.25);
+    EXPECT_NEAR(flash.Alpha(), 0.3f, 0.02f);
+    RunSeconds(0.3);
+    EXPECT_EQ(flash.Alpha(), 0);
+
+    Destroy(flash.node());
+    RunSeconds(0.1);
+    Gui().Pulse(colors::green);
+    RunSeconds(0.6);
 }
 
 TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {

@@ -85,6 +85,7 @@ void GUIManager::CurrencyEffect(const Template& obj, Vec3 fromPos, Vec3 toPos, c
 }
 
 void GUIManager::Pulse(Color color) const {
+    if (!pulseFx) return;
     tween::Kill(pulseFx);
     pulseFx->SetColor(color);
     tween::Fade(pulseFx, pulseAlpha, pulseSeconds).From(0).OnComplete([this] {
