@@ -1,4 +1,6 @@
 #include "drive/bot/Bot.h"
+#include "game/base/ExpandController.h"
+#include "game/base/ExpandZoneInteractController.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -197,6 +199,42 @@ TEST_F(InfiniteWave, NoTimeHasPassedBeforeTheFirstGamesButtonIsTapped) {
     TapNode("StartWaveButton");
     RunFrames(5);
     EXPECT_TRUE(IsTextVisible("06:59"));
+}
+
+TEST_F(InfiniteWave, AFirstGameKeepsItsStartButtonUntilItsWaveIsStarted) {
+    LaunchIntoRun();
+    const auto isButtonShown = [] { return Gui().startWaveButton->IsActiveSelf(); };
+    // The squares of the base hide the button while the player stands on one.
+    const auto square = std::ranges::find_if(Gameplay().expandZones, [](const Ref<ExpandController>& zone) {
+        return zone->interactController && zone->interactController->node().IsActive();
+    });
+    ASSERT_NE(square, Gameplay().expandZones.end());
+    for (const Vec3& place : {(*square)->interactController->node().Position(), Vec3(0)}) {
+        Hero().node().SetPosition(place);
+        RunSeconds(0.5);
+    }
+    EXPECT_TRUE(isButtonShown()) << "after a square";
+
+    // Wood that lies on the island: the pickup after the one that reaches 200 looks at the first zone.
+    for (int pickup : {200, 1}) RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    RunSeconds(4);
+    EXPECT_TRUE(isButtonShown()) << "after the look at the first zone";
+
+    Gameplay().Lose(false, false);
+    RunSeconds(4);
+    TapNode("ReviveButton");
+    RunSeconds(1);
+    EXPECT_TRUE(isButtonShown()) << "after a revive";
+
+    TapNode("StartWaveButton");
+    RunFrames(5);
+    EXPECT_TRUE(IsTextVisible("06:59"));
+    EXPECT_FALSE(isButtonShown());
+    Waves().waveTimer = 0.5f;
+    RunSeconds(1);
+    ASSERT_EQ(Gameplay().gameState, GameState::WinStage);
+    EXPECT_FALSE(isButtonShown()) << "after the win";
 }
 
 TEST_F(InfiniteWave, ThePauseMenuOutlastsTheLookAtTheFirstZone) {

@@ -19,17 +19,6 @@ namespace {
 
 constexpr float badgeRefreshDelay = 1;
 
-void ShowStartWaveButtons(bool isFirstInfiniteWave) {
-    GUIManager& ui = *RootManager::uiManager;
-    if (isFirstInfiniteWave) {
-        ui.startWaveButtonTutorial->SetActive(true);
-        ui.startWaveButton->SetActive(true);
-    } else {
-        ui.StartButton(true);
-        ui.StartButtonTutorial(true);
-    }
-}
-
 void AnnounceBossLevel() {
     const auto show = [](const char* text, float offsetY) {
         RootManager::uiManager->UIFloatingText(text, colors::white,
@@ -58,7 +47,8 @@ void GameplayManager::StartGame() {
     player->rigidbody->SetKinematic(false);
     player->actor->hpBarController->SetVisibility(true);
     player->movement->underCircle->SetActive(true);
-    ShowStartWaveButtons(isInfiniteWaveActive() && levels.isFirstGame);
+    ui.StartButton(true);
+    ui.StartButtonTutorial(true);
     CheckTutorial();
     levelSettings->LevelStarted();
     OnChapterStartEvent.Raise();

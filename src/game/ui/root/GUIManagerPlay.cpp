@@ -17,6 +17,12 @@ constexpr int energyCost = CurrencyManager::ENERGY_COST_PER_PLAY;
 constexpr float benchmarkHp = 60;
 constexpr float benchmarkSeconds = 2;
 
+/// The infinite wave starts with the run, save in the first game, whose player starts it with this button.
+bool HasStartWaveButton() {
+    return !GameplayManager::isInfiniteWaveActive() ||
+           (RootManager::levelManager->isFirstGame && Gameplay().IsInGame());
+}
+
 bool IsWeaponWeak() {
     return benchmarkSeconds * Gameplay().player->WeaponDps() < benchmarkHp * Gameplay().EnemyChapterHpMultiplier();
 }
@@ -54,8 +60,8 @@ void GUIManager::LaunchChapter(bool ignoreEnergy) {
 }
 
 void GUIManager::StartButton(bool visible) {
-    const bool isShown = visible && !Gameplay().isWaveActive && !RootManager::levelManager->isBossLevel() &&
-                         !GameplayManager::isInfiniteWaveActive();
+    const bool isShown =
+        visible && !Gameplay().isWaveActive && !RootManager::levelManager->isBossLevel() && HasStartWaveButton();
     if (!isShown) startWaveButtonTutorial->SetActive(false);
     startWaveButton->SetActive(isShown);
 }
