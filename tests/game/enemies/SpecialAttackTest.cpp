@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/audio/Audio.h"
 
 namespace {
 
@@ -67,9 +68,15 @@ TEST_F(SpecialAttackTest, SpitLandsAndPoisonsEvenWhenTheSpitterIsGone) {
 }
 
 TEST_F(SpecialAttackTest, AnExploderTakesTwoFifthsAndCountsAsAKill) {
+    std::vector<float> bipPitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name == "Bip") bipPitches.push_back(sound.pitch / Sounds().Find("Bip")->pitch);
+    });
     const Ref exploder = SpawnSpecial(Explode, {0, 0, 6});
     SecondsUntil([] { return !Warnings().empty(); });
     EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 3);
+    // Its fuse beeps an octave up.
+    EXPECT_THAT(bipPitches, testing::ElementsAre(testing::FloatEq(2)));
     EXPECT_NEAR(SecondsUntil([&] { return !exploder; }), 1.5f, 0.05f);
     EXPECT_NEAR(HpLost(), 0.4f * heroHp, 0.01f);
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 1);

@@ -55,6 +55,8 @@ constexpr float blinkSeconds = 0.075f;
 constexpr Color blinkColor{1, 0, 0, 0.8f};
 constexpr float radius = 3;
 constexpr float damageShare = 0.4f;
+/// Its fuse beeps an octave above a gunman's aim.
+constexpr float fusePitch = 2;
 }  // namespace blast
 
 /// The spitter may be gone by now.
@@ -200,7 +202,7 @@ void Enemy::AttackExploding() {
     tween::Value(skin, blast::blinkColor.WithAlpha(0), blast::blinkColor, blast::blinkSeconds, [&skin](Color color) {
         skin.material.flash = color;
     }).Loops(tween::endless, Loop::Yoyo);
-    RootManager::audioManager->PlaySfx("Bip");
+    RootManager::audioManager->PlaySfx("Bip", blast::fusePitch);
     CallAfter(*this, [this] { BlowUp(); }, blast::fuseSeconds);
 }
 
