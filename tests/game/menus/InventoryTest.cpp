@@ -1,4 +1,5 @@
 #include "content/kit/Basics.h"
+#include "engine/audio/Audio.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
@@ -117,6 +118,26 @@ TEST_F(InventoryTest, ListsLoosePiecesRarestFirstAndMarksTheBetterOnes) {
     Press("BattleTabButton");
     Press("InventoryTabButton");
     EXPECT_EQ(GridOrder(), "42503");
+}
+
+TEST_F(InventoryTest, ATapOnAPieceClicksHigherThanAPlainButton) {
+    Open({vest.Worn(), boots});
+    std::vector<float> pitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name == "Button") pitches.push_back(sound.pitch / Sounds().Find("Button")->pitch);
+    });
+    const auto clickOf = [&](const std::function<void()>& tap) {
+        pitches.clear();
+        tap();
+        RunFrames(1);
+        return pitches;
+    };
+    using testing::ElementsAre, testing::FloatEq;
+    EXPECT_THAT(clickOf([&] { Tile(0).button->Click(); }), ElementsAre(FloatEq(1.1f)));
+    RunSeconds(0.7);
+    Gui().node().FindInChildren<ItemSpecsController>()->Close();
+    RunSeconds(0.7);
+    EXPECT_THAT(clickOf([&] { TapNode("VestSlot"); }), ElementsAre(FloatEq(1.1f)));
 }
 
 TEST_F(InventoryTest, TheGridKeepsASpareSlotAndNeverShrinks) {

@@ -4,6 +4,7 @@
 #include "game/core/services/AudioManager.h"
 #include "game/menus/inventory/RankStars.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/widgets/ClickPitch.h"
 
 namespace {
 
@@ -33,6 +34,6 @@ void EquipmentSlot::SetEquippedItem(ShopItemPtr item) {
 
 void EquipmentSlot::OnTap() const {
     if (!worn) return;
-    RootManager::audioManager->PlaySfx("Button");
+    RootManager::audioManager->PlaySfx("Button", click_pitch::itemTile);
     Gui().OpenItemSpecs(worn, node());
 }

@@ -5,6 +5,7 @@
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/menus/inventory/RankStars.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/widgets/ClickPitch.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void InventorySlot::SetBackground(ItemQuality quality) const {
 
 void InventorySlot::OnTap() {
     if (InventoryTab* tab = InventoryTab::Find()) tab->OnItemClick(containingItem, *this);
-    RootManager::audioManager->PlaySfx("Button");
+    RootManager::audioManager->PlaySfx("Button", click_pitch::itemTile);
 }
 
 void InventorySlot::ResetStatusVisuals() const {

@@ -9,5 +9,7 @@ constexpr float confirm = 1.2f;
 constexpr float cancel = 0.75f;
 /// An offer's opening and closing.
 constexpr float offer = 0.8f;
+/// A tap on an item's tile, which opens its details or picks it.
+constexpr float itemTile = 1.1f;
 
 }  // namespace click_pitch
