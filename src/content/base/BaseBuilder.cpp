@@ -61,17 +61,24 @@ bool IsGatePost(const BaseLayout& base, Vec2 point) {
     });
 }
 
-void AddCornerPosts(Node& parent, const BaseLayout& base, const Zone& zone) {
+/// A finished base has posts at its own corners. A zone to be bought has one at each of its corners, which the run
+/// shows while the ground about it is not all bought.
+enum class Corners { OfWholeBase, OfAnyPart };
+
+void AddCornerPosts(Node& parent, const BaseLayout& base, const Zone& zone, Corners corners) {
     const auto [low, high] = zone.area;
     for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
-        if (IsInMidstOfBase(base, corner) || IsGatePost(base, corner)) continue;
-        AddModel(AddUpright(parent, "Post", corner), "WallPost");
+        if (IsGatePost(base, corner)) continue;
+        if (corners == Corners::OfWholeBase && IsInMidstOfBase(base, corner)) continue;
+        Node& post = AddUpright(parent, "Post", corner);
+        post.SetTag(ExpandController::postTag);
+        AddModel(post, "WallPost");
     }
 }
 
-void AddScenery(Node& parent, const BaseLayout& base, const Zone& zone) {
+void AddScenery(Node& parent, const BaseLayout& base, const Zone& zone, Corners corners) {
     AddFloor(parent, zone, base.floor);
-    AddCornerPosts(parent, base, zone);
+    AddCornerPosts(parent, base, zone, corners);
     for (const BaseLayout::Dressing& piece : zone.dressing) {
         Node& node = AddUpright(parent, piece.model, piece.at, piece.heading);
         AddModel(node, piece.model);
@@ -119,7 +126,7 @@ ExpandController& AddZone(Node& level, const BaseLayout& base, const Zone& plan)
     zone.startCompleted = !plan.after && !plan.isTutorial;
 
     BuildPaySquare(AddUpright(root, "PaySquare", plan.paySquare), zone, plan.area);
-    AddScenery(root, base, plan);
+    AddScenery(root, base, plan, Corners::OfAnyPart);
     for (const BaseLayout::Gate& gate : plan.gates) {
         AddGate(root, gate);
         MarkGate(level, gate);
@@ -154,7 +161,7 @@ void AddBase(Node& level, const BaseLayout& base) {
 
 void AddFinishedBase(Node& parent, const BaseLayout& base, int wallLevel) {
     for (const Zone& zone : base.zones) {
-        AddScenery(parent, base, zone);
+        AddScenery(parent, base, zone, Corners::OfWholeBase);
         AddOuterWalls(parent, base, zone, fmt::format("WallModel_Lv_{}", wallLevel));
         for (const auto& gate : zone.gates) AddModel(AddUpright(parent, "Gate", gate.at, gate.heading), "Gate");
         for (const auto& spot : zone.turrets) AddTurretLook(AddUpright(parent, "Turret", spot.at), spot.kind);

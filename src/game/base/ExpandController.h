@@ -14,6 +14,8 @@ class WallController;
 class ExpandController : public Behaviour {
 public:
     static constexpr int firstUid = 101;
+    /// Of the posts at the corners of its ground, which stand only where its enclosure has a corner.
+    static constexpr std::string_view postTag = "WallPost";
 
     /// Saved. The price rises with it.
     int uid = firstUid;
@@ -61,6 +63,8 @@ private:
     void FixWalls();
     void InstantAppear();
     void AnimateAppear();
+    /// Shows one post at each corner of the bought ground, and none in its midst.
+    static void ShowPostsAtCorners();
     std::vector<Ref<WallController>> WallsFromPlayerOutward() const;
 
     Quat rotCache;

@@ -144,6 +144,7 @@ void ExpandController::FixWalls() {
 void ExpandController::InstantAppear() {
     for (const Ref<WallController>& wall : walls) wall->renderer->SetEnabled(true);
     for (const Ref<Node>& object : zoneObjects) object->SetActive(true);
+    ShowPostsAtCorners();
     RequestGridScan();
 }
 
@@ -157,8 +158,41 @@ void ExpandController::AnimateAppear() {
         zoneObjects[i]->SetActive(true);
         DropInSolid(*zoneObjects[i], i, ordered.size());
     }
+    ShowPostsAtCorners();
     CallAfter(*this, RequestGridScan, rescanDelay, inRealTime);
     if (GameplayManager::isInfiniteWaveActive()) CallAfter(*this, MakeEnemiesReplan, replanDelay, inRealTime);
+}
+
+void ExpandController::ShowPostsAtCorners() {
+    std::vector<const ExpandController*> bought;
+    for (const Ref<ExpandController>& zone : Gameplay().expandZones) {
+        if (zone && zone->wallsGenerated) bought.push_back(zone.Get());
+    }
+    const auto isBought = [&](Vec2 point) {
+        return std::ranges::any_of(bought, [point](const ExpandController* zone) {
+            const Vec2 offset = glm::abs(point - ToGround(zone->node().Position()));
+            return offset.x < zone->zone->size.x / 2 && offset.y < zone->zone->size.y / 2;
+        });
+    };
+    // The ground a segment's length around a corner in its midst is bought on all four sides.
+    const auto isInMidst = [&](Vec2 corner) {
+        constexpr float half = WallController::length / 2;
+        return isBought(corner + Vec2(-half, -half)) && isBought(corner + Vec2(half, -half)) &&
+               isBought(corner + Vec2(-half, half)) && isBought(corner + Vec2(half, half));
+    };
+    std::vector<Vec2> shown;
+    const auto isShown = [&](Vec2 at) {
+        return std::ranges::any_of(shown, [at](Vec2 other) { return Distance(at, other) < coincidenceRadius; });
+    };
+    for (const ExpandController* zone : bought) {
+        for (const Ref<Node>& object : zone->zoneObjects) {
+            if (!object->HasTag(postTag)) continue;
+            const Vec2 at = ToGround(object->Position());
+            const bool show = !isInMidst(at) && !isShown(at);
+            object->SetActive(show);
+            if (show) shown.push_back(at);
+        }
+    }
 }
 
 std::vector<Ref<WallController>> ExpandController::WallsFromPlayerOutward() const {

@@ -105,3 +105,28 @@ TEST_F(Fortification, AFallenWallLeansOverByWholeDegreesBelowTheUpperBounds) {
             << matches.front().x << " " << matches.front().y << " " << matches.front().z;
     }
 }
+
+// The eighth island's first ground shares its far corners with the ground beyond, which is bought later if at all.
+TEST_F(Fortification, APostStandsAtEachCornerOfTheBoughtGroundAndNoneInItsMidst) {
+    const auto postsAt = [](float x, float z) {
+        const Vec2 corner = Vec2(x, z) * WallController::length;
+        int count = 0;
+        for (const Ref<ExpandController>& zone : Gameplay().expandZones) {
+            for (const Ref<Node>& object : zone->zoneObjects) {
+                const bool isHere = Distance(ToGround(object->Position()), corner) < 0.1f;
+                if (object->HasTag(ExpandController::postTag) && object->IsActive() && isHere) ++count;
+            }
+        }
+        return count;
+    };
+    PutProgress({.chapter = 8, .level = 2, .resource = plenty, .expandZones = NewSharedList<int>({101, 102})});
+    LaunchIntoRun();
+    for (const auto [x, z] : {std::pair(-2, -3), {2, -3}, {-2, 3}, {2, 3}, {2, -1}, {6, 3}}) {
+        EXPECT_EQ(postsAt(x, z), 1) << x << ", " << z;
+    }
+
+    StepOn(Ground(104).interactController->node().Position());
+    ASSERT_TRUE(game.RunUntil(10, [] { return Ground(104).wallsGenerated; }));
+    EXPECT_EQ(postsAt(2, 3), 0);
+    for (const auto [x, z] : {std::pair(-2, 3), {-3, 3}, {3, 7}}) EXPECT_EQ(postsAt(x, z), 1) << x << ", " << z;
+}

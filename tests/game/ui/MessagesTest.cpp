@@ -207,6 +207,27 @@ TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
     }
 }
 
+// The end of a wave announces itself and the level-up at once. They may touch while they pop in.
+TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwn) {
+    LaunchIntoRun();
+    Gameplay().FloatTextOnPlayer("Wave Cleared!", {.fontSize = 7});
+    Gameplay().FloatTextOnPlayer("Level UP!", {.fontSize = 6});
+    RunSeconds(0.5);
+    int seen = 0;
+    for (int step = 0; step < 5; ++step) {
+        RunSeconds(0.1);
+        const UiSurvey survey = UiSurvey::Take();
+        const auto find = [&](std::string_view text) {
+            return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
+        };
+        const auto wave = find("Wave Cleared!"), level = find("Level UP!");
+        if (wave == survey.labels.end() || level == survey.labels.end()) continue;
+        ++seen;
+        EXPECT_TRUE(wave->rect.Intersection(level->rect).IsEmpty()) << "after " << step + 6 << " tenths";
+    }
+    EXPECT_GE(seen, 3);
+}
+
 TEST_F(Messages, APopupComesAndGoesInAPause) {
     LaunchIntoRun();
     GameplayManager::PauseGame(true);

@@ -10,9 +10,9 @@
 namespace {
 
 constexpr float floatTextLifeSeconds = 0.8f;
-/// A longer attack range pulls the camera back, so texts grow with it.
 constexpr float usualAttackRange = 9;
-constexpr float lineHeight = 1.5f;
+/// Room for a headline of size 7 beside one of size 6, once they have popped in, at the usual attack range.
+constexpr float lineHeight = 1.9f;
 /// Over the player's bar, room for its number and for a text that pops in at twice its size.
 constexpr float overPlayerBar = 0.6f;
 
@@ -26,6 +26,12 @@ Vec3 Jitter() {
     return {x, CosmeticRng().Range(0.0f, 0.3f), 0};
 }
 
+/// A longer attack range pulls the camera back, so texts and their lines grow with it.
+float TextGrowth() {
+    const GameplayManager& run = Gameplay();
+    return std::max(usualAttackRange, run.player ? run.player->actor->GetAttackRange() : 0) / usualAttackRange;
+}
+
 /// News at the player often comes together, and each piece needs a line of its own to be read. The lines stack
 /// upwards, away from the soldier.
 void MoveToFreeLine(FloatingText& text) {
@@ -34,7 +40,8 @@ void MoveToFreeLine(FloatingText& text) {
     while (std::ranges::any_of(shown, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
     text.line = line;
     const Vec3 up = RootManager::cameraManager->mainCam->node().Up();
-    text.node().SetPosition(text.node().Position() + up * lineHeight * static_cast<float>(line));
+    const float spacing = lineHeight * TextGrowth();
+    text.node().SetPosition(text.node().Position() + up * spacing * static_cast<float>(line));
 }
 
 /// A text about the soldier starts over his bar, as one about an enemy does, so that it never hides him or his gun.
@@ -54,9 +61,8 @@ FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyl
     const GameplayManager& run = Gameplay();
     pos = ClearOfPlayer(pos, style.attachToParent);
     Node& object = run.poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
-    const float range = std::max(usualAttackRange, run.player ? run.player->actor->GetAttackRange() : 0);
     auto& floating = object.Get<FloatingText>();
-    floating.Show(text, range * style.fontSize / usualAttackRange, style.duration);
+    floating.Show(text, TextGrowth() * style.fontSize, style.duration);
     if (style.color) floating.TintTo(*style.color, style.duration / 4);
     if (style.attachToParent) object.SetParent(style.attachToParent);
     CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
