@@ -38,7 +38,7 @@ void BuildReviveScreen(Node& root) {
 
     screen.headerBg = kit::Group(root, "Header", at::Center({552, 104}, {0, 360}));
     kit::Ribbon(*screen.headerBg, "Knocked Out!");
-    screen.headerTextLine = kit::Label(root, "Get back up and hold the island!", TextStyle::Heading,
+    screen.headerTextLine = kit::Label(root, "Get back up and keep fighting!", TextStyle::Heading,
                                        {.at = at::MiddleStrip(50, 256, 30), .size = 32, .color = palette::paleGold});
 
     screen.buttonRevive =
