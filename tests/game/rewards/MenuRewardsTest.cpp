@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -65,6 +66,22 @@ TEST_F(MenuRewards, SevenLoginsGiveSevenRewardsOnceEach) {
         EXPECT_EQ(items[index++]->quality, ItemQuality::Rare);
     }
     EXPECT_EQ(items[index]->uid, Gui().GetWeaponPresentableFrom(WeaponType::Awp)->uid);
+}
+
+TEST_F(MenuRewards, TheLoginDaysChimeLowAsTheyEnterAndTheClaimChimesHigh) {
+    LaunchIntoMenu();
+    game.clock.ShiftUtc(secondsPerDay);
+    std::vector<float> pitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name == "Bonus") pitches.push_back(sound.pitch / Sounds().Find("Bonus")->pitch);
+    });
+    TapAndWait("DailyBonusButton", 2.5);
+    TapAndWait("ClaimLoginButton", 3);
+
+    using testing::FloatEq;
+    const auto entering = FloatEq(0.7f);
+    EXPECT_THAT(pitches, testing::ElementsAre(entering, entering, entering, entering, entering, entering, entering,
+                                              FloatEq(1.1f)));
 }
 
 TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {
