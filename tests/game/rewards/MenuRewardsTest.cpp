@@ -21,9 +21,10 @@ protected:
     }
 
     /// Launches on that progress and opens the talents tab, past the announcements that the launch makes.
-    void OpenTalentsWith(const PlayerData& record) {
+    void OpenTalentsWith(const PlayerData& record, const std::function<void()>& beforeOpening = {}) {
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
         LaunchIntoMenu();
+        if (beforeOpening) beforeOpening();
         while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
             TapAndWait("AnnouncementCover");
         }
@@ -184,6 +185,24 @@ TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
             TapAndWait("Ground");
         }
     }
+}
+
+TEST_F(MenuRewards, ATalentWithoutAVisualIsShownBlank) {
+    // Before the tab is first shown, when it builds its tree.
+    PlayerData record;
+    record.talentLevel = 5;
+    TalentsTab* tab = nullptr;
+    OpenTalentsWith(record, [&] {
+        tab = Gui().node().FindInChildren<TalentsTab>(Search::IncludeInactive);
+        std::erase_if(tab->talentVisuals,
+                      [](const TalentVisual& visual) { return visual.Shows(TalentManager::GetTalent(0, false)); });
+    });
+    TapAndWait("Talent1");
+
+    const TalentDetailsWindow& window = *tab->talentDetailsWindow;
+    EXPECT_TRUE(window.node().IsActive());
+    EXPECT_EQ(window.title->Text(), "");
+    EXPECT_EQ(window.desc->Text(), "");
 }
 
 TEST(TalentVisual, FillsInTheNumbers) {
