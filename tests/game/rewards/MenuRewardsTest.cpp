@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -20,9 +21,10 @@ protected:
     }
 
     /// Launches on that progress and opens the talents tab, past the announcements that the launch makes.
-    void OpenTalentsWith(const PlayerData& record) {
+    void OpenTalentsWith(const PlayerData& record, const std::function<void()>& beforeOpening = {}) {
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
         LaunchIntoMenu();
+        if (beforeOpening) beforeOpening();
         while (game.RunUntil(4, [] { return TapPointOfButton("AnnouncementCover").has_value(); })) {
             TapAndWait("AnnouncementCover");
         }
@@ -65,6 +67,22 @@ TEST_F(MenuRewards, SevenLoginsGiveSevenRewardsOnceEach) {
         EXPECT_EQ(items[index++]->quality, ItemQuality::Rare);
     }
     EXPECT_EQ(items[index]->uid, Gui().GetWeaponPresentableFrom(WeaponType::Awp)->uid);
+}
+
+TEST_F(MenuRewards, TheLoginDaysChimeLowAsTheyEnterAndTheClaimChimesHigh) {
+    LaunchIntoMenu();
+    game.clock.ShiftUtc(secondsPerDay);
+    std::vector<float> pitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name == "Bonus") pitches.push_back(sound.pitch / Sounds().Find("Bonus")->pitch);
+    });
+    TapAndWait("DailyBonusButton", 2.5);
+    TapAndWait("ClaimLoginButton", 3);
+
+    using testing::FloatEq;
+    const auto entering = FloatEq(0.7f);
+    EXPECT_THAT(pitches, testing::ElementsAre(entering, entering, entering, entering, entering, entering, entering,
+                                              FloatEq(1.1f)));
 }
 
 TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {
@@ -167,6 +185,24 @@ TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
             TapAndWait("Ground");
         }
     }
+}
+
+TEST_F(MenuRewards, ATalentWithoutAVisualIsShownBlank) {
+    // Before the tab is first shown, when it builds its tree.
+    PlayerData record;
+    record.talentLevel = 5;
+    TalentsTab* tab = nullptr;
+    OpenTalentsWith(record, [&] {
+        tab = Gui().node().FindInChildren<TalentsTab>(Search::IncludeInactive);
+        std::erase_if(tab->talentVisuals,
+                      [](const TalentVisual& visual) { return visual.Shows(TalentManager::GetTalent(0, false)); });
+    });
+    TapAndWait("Talent1");
+
+    const TalentDetailsWindow& window = *tab->talentDetailsWindow;
+    EXPECT_TRUE(window.node().IsActive());
+    EXPECT_EQ(window.title->Text(), "");
+    EXPECT_EQ(window.desc->Text(), "");
 }
 
 TEST(TalentVisual, FillsInTheNumbers) {

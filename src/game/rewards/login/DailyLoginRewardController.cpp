@@ -19,6 +19,9 @@ constexpr float slotStart = 1.25f;
 constexpr float claimSwell = 1.35f;
 constexpr float claimedButtonAlpha = 0.65f;
 constexpr float blastSeconds = 1.5f;
+/// Of the chime "Bonus": low as each day enters, high when one is claimed.
+constexpr float enteringPitch = 0.7f;
+constexpr float claimedPitch = 1.1f;
 
 void Grant(CurrencyAmount reward) {
     const auto [type, amount] = reward;
@@ -42,7 +45,7 @@ void Celebrate(RewardSlot& slot) {
         .Append(tween::Scale(slot.node(), claimSwell, 0.25f))
         .Append(tween::Scale(slot.node(), 1, 0.5f))
         .Call([&slot] {
-            RootManager::audioManager->PlaySfx("Bonus");
+            RootManager::audioManager->PlaySfx("Bonus", claimedPitch);
             RootManager::hapticManager->Haptic(HapticPattern::Success);
             Node& blast = slot.node().AddChild("CoinBlast");
             UiParticles::AddTo(blast, "CoinBlast");
@@ -73,7 +76,7 @@ Routine DailyLoginRewardController::Enter() {
     co_await Seconds(half);
 
     for (const Ref<RewardSlot>& slot : rewards) {
-        RootManager::audioManager->PlaySfx("Bonus");
+        RootManager::audioManager->PlaySfx("Bonus", enteringPitch);
         reveal::FadeIn(*slot, half);
         tween::Scale(slot->node(), 1, step).From(slotStart);
         co_await Seconds(quarter);

@@ -51,7 +51,7 @@ private:
     TalentContainer& AddTalent(int talentIndex, bool isSpecial, Vec2 position);
     void AddLevelDisplay(int level, float y) const;
     static int UnlockedCount(bool isSpecial);
-    /// Throws when the talent has none.
+    /// One with no icon and no texts when the talent has none.
     const TalentVisual& VisualOf(const PlayerTalent& talent) const;
     void ShowProgress() const;
     void BringToFocus();

@@ -96,8 +96,10 @@ int TalentsTab::UnlockedCount(bool isSpecial) {
 }
 
 const TalentVisual& TalentsTab::VisualOf(const PlayerTalent& talent) const {
+    // A kind that has none is shown without an icon, a title or a description.
+    static const TalentVisual none;
     const auto found = std::ranges::find_if(talentVisuals, [&](const auto& visual) { return visual.Shows(talent); });
-    return talentVisuals.at(found - talentVisuals.begin());
+    return found == talentVisuals.end() ? none : *found;
 }
 
 void TalentsTab::ShowProgress() const {
