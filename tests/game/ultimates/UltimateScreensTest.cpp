@@ -75,6 +75,13 @@ TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {
     Tap("UnEquip");
     EXPECT_FALSE(Save().GetEquippedUltimateSkill());
     EXPECT_EQ(Shop().activeAbility.name->Text(), "Ultimate Not Equipped");
+
+    // The top panel's upgrade has nothing to open then, and leaves the selection alone.
+    Press("StarRaysTile");
+    Shop().UpgradeButtonOnClick();
+    RunFrames(1);
+    EXPECT_TRUE(Shop().interactWindow->IsActive());
+    EXPECT_FALSE(Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>());
 }
 
 TEST_F(UltimateScreens, ThePricesStepUpAtEachLevelCap) {
