@@ -202,6 +202,43 @@ TEST_F(WeaponsTest, ANewRankHitsHarderInTheNextRun) {
     EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * (2 + 2.2f / 50) * 1.15f, 1);
 }
 
+TEST_F(WeaponsTest, AnEpicWithTwoStarsComparesWithItsThirdStarAndThenWithLegendary) {
+    OpenTab(0, 80);
+    const ShopItemPtr weapon = Row(0).weaponItem;
+    OwnedWeapon::Change(weapon, {Epic, 2}, 120);
+    Row(0).SetUp(weapon);
+    RunFrames(1);
+
+    const WeaponCard& card = *Row(0).weaponCard;
+    EXPECT_TRUE(card.title->Text().ends_with(" +2")) << card.title->Text();
+    EXPECT_EQ(Row(0).levelText->Text(), "Lv: 120 / 140");
+    const auto shownStars =
+        std::ranges::count_if(card.stars, [](const Ref<Image>& star) { return star->node().IsActiveSelf(); });
+    EXPECT_EQ(shownStars, 3);
+    const Sprite full = Gui().GetStarSpritesForWeaponRank(Epic).full;
+    EXPECT_EQ(std::ranges::count_if(card.stars, [&](const Ref<Image>& star) { return star->GetSprite() == full; }), 2);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Row(0).qualityIcons[i]->GetColor() == colors::white, i < 2) << i;
+
+    TapOn(*Row(0).rankUpButton);
+    auto* popup = Gui().node().FindInChildren<WeaponRankUpController>();
+    EXPECT_EQ(popup->currentMaxLevel->Text(), "140");
+    EXPECT_EQ(popup->nextRankMaxLevel->Text(), "170");
+    EXPECT_TRUE(popup->weaponCardNextRank->title->Text().ends_with(" +3"));
+    EXPECT_EQ(popup->nextRankAtk->Text(),
+              std::to_string(ContentManager::ShopAttackValue(WeaponType::Scorpion, {Epic, 3}, 120)));
+    EXPECT_EQ(popup->cost->Text(), "80 / 80");
+    Press("RankUp");
+    RunSeconds(3);
+    Tap("Tap to continue");
+    RunSeconds(0.6);
+    popup = Gui().node().FindInChildren<WeaponRankUpController>();
+    EXPECT_EQ(popup->cost->Text(), "0 / 250");
+    EXPECT_EQ(popup->currentMaxLevel->Text(), "170");
+    EXPECT_EQ(popup->weaponCardNextRank->title->Text().find('+'), std::string::npos)
+        << popup->weaponCardNextRank->title->Text();
+    EXPECT_EQ(weapon->level, 120);
+}
+
 TEST_F(WeaponsTest, TheHintHoldsTheListUntilTheFirstLevel) {
     OpenTab(200);
     Press("BattleTabButton");

@@ -1,8 +1,10 @@
 #include "InterfaceTest.h"
 #include "content/kit/Kit.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/HeaderController.h"
+#include "game/run/GameplayManager.h"
 #include "game/ui/popups/ConfirmationPopupController.h"
 #include "game/ui/widgets/ButtonController.h"
 #include "game/ui/widgets/CurrencySpenderButton.h"
@@ -139,6 +141,32 @@ TEST_F(Widgets, AListOfStepsPlaysInOrderAndAnewAtEachShowing) {
     expectAfter(0.25, 2, 10, 0);
     expectAfter(1.5, 4, 10, 1);
     expectAfter(0.75, 4, 60, 1);
+}
+
+TEST_F(Widgets, AnUnscaledListPlaysThroughAPauseButItsEndWaitsForTime) {
+    LaunchIntoMenu();
+    int completions = 0;
+    Node& piece = Show([&](Node& root) {
+        UiRect::Of(root);
+        root.Add<Image>();
+        root.Add<CanvasGroup>();
+        auto& animation = root.Add<UIAnimation>();
+        animation.Delay = 0.5f;
+        animation.IgnoreTimeScale = true;
+        animation.Animations = {{.type = UIAnimationType::Fade, .start = 0.0f, .end = 1.0f, .EaseType = Ease::Linear}};
+        animation.OnComplete.Subscribe([&] { ++completions; });
+    });
+    RunSeconds(0.25);
+    EXPECT_GT(piece.Get<Image>().Alpha(), 0.2f) << "only the last fade waits its turn";
+    EXPECT_NEAR(piece.Get<CanvasGroup>().Alpha(), 0.0f, 0.05f) << "the sequence waits for its delay";
+    GameplayManager::PauseGame(true);
+    RunSeconds(1);
+    EXPECT_NEAR(piece.Get<CanvasGroup>().Alpha(), 0.75f, 0.05f);
+    RunSeconds(2);
+    EXPECT_EQ(completions, 0);
+    GameplayManager::PauseGame(false);
+    RunSeconds(1.3);
+    EXPECT_EQ(completions, 1);
 }
 
 }  // namespace

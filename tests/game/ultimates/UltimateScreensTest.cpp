@@ -2,6 +2,7 @@
 
 #include "game/core/economy/ContentManager.h"
 #include "game/menus/MenuTest.h"
+#include "game/menus/ultimates/UltimateAbilityDisplay.h"
 #include "game/menus/ultimates/UltimateAbilityInfoPopUpController.h"
 #include "game/menus/ultimates/UltimateAbilityShopController.h"
 
@@ -74,6 +75,13 @@ TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {
     Tap("UnEquip");
     EXPECT_FALSE(Save().GetEquippedUltimateSkill());
     EXPECT_EQ(Shop().activeAbility.name->Text(), "Ultimate Not Equipped");
+
+    // The top panel's upgrade has nothing to open then, and leaves the selection alone.
+    Press("StarRaysTile");
+    Shop().UpgradeButtonOnClick();
+    RunFrames(1);
+    EXPECT_TRUE(Shop().interactWindow->IsActive());
+    EXPECT_FALSE(Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>());
 }
 
 TEST_F(UltimateScreens, ThePricesStepUpAtEachLevelCap) {
@@ -128,6 +136,31 @@ TEST_F(UltimateScreens, ARefusalCostsNothing) {
     Press("UpgradeButton");
     EXPECT_EQ(Save().GetEquippedUltimateSkill()->currentLevel, 1);
     EXPECT_EQ(Balance(CurrencyType::Gold), 199);
+}
+
+TEST_F(UltimateScreens, AnUnlockSpendsItsPriceAndEquipsAtOnceButAChapterLockOffersNothing) {
+    SetBalance(CurrencyType::Premium, 50);
+    OpenScreen();
+    Press("BerserkerTile");
+    UltimateAbilityDisplay& locked = *Shop().abilityGrid->FindChild("BerserkerTile")->Find<UltimateAbilityDisplay>();
+    EXPECT_FLOAT_EQ(locked.node().LocalScale().x, 0.85f * 1.125f);
+    EXPECT_FALSE(Shop().interactWindowMainButton->IsInteractable());
+    EXPECT_EQ(Shop().interactWindowMainButton->node().FindInChildren<Label>()->Text(), "Locked");
+    EXPECT_EQ(Shop().interactWindowInfoButton->node().FindInChildren<Label>()->Text(), "Unlock");
+    Press("BerserkerTile");
+    EXPECT_FLOAT_EQ(locked.node().LocalScale().x, 0.85f);
+
+    Press("MeteorStrikeTile");
+    Press("InfoButton");
+    Press("UnlockButton");
+    EXPECT_EQ(Balance(CurrencyType::Premium), 0);
+    ASSERT_TRUE(Save().GetEquippedUltimateSkill());
+    EXPECT_EQ(Save().GetEquippedUltimateSkill()->ultimateType, MeteorStrike);
+    EXPECT_EQ(Shop().activeAbility.name->Text(), "Meteor Strike");
+    EXPECT_EQ(Shop().abilityGrid->Child(0).name, "MeteorStrikeTile");
+    for (const auto& [tile, isMarked] : {std::pair("MeteorStrikeTile", true), std::pair("RocketBarrageTile", false)})
+        EXPECT_EQ(Shop().abilityGrid->FindChild(tile)->Get<UltimateAbilityDisplay>().equipped->IsActiveSelf(), isMarked)
+            << tile;
 }
 
 }  // namespace

@@ -167,6 +167,7 @@ void UltimateAbilityShopController::InteractWindowInfoButtonOnClick() {
 }
 
 void UltimateAbilityShopController::UpgradeButtonOnClick() {
+    if (!activeUltimateAbility) return;
     for (const Ref<UltimateAbilityDisplay>& tile : abilitiesOnGrid) {
         if (IsEquipped(*tile)) OpenInfo(*tile);
     }
