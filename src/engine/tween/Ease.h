@@ -15,5 +15,8 @@ enum class Ease {
     OutBounce,
 };
 
+/// What a tween uses unless it is told otherwise.
+inline constexpr Ease defaultEase = Ease::OutQuad;
+
 /// Exactly 0 at and before `t` = 0, exactly 1 at and after `t` = 1.
 float Eased(Ease ease, float t);

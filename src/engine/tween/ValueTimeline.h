@@ -16,7 +16,7 @@ public:
     void SetStart(Vec4 value);
     void SetEnd(Vec4 value);
 
-    Ease ease = Ease::OutQuad;
+    Ease ease = defaultEase;
     bool isRelative = false;
     bool isBySpeed = false;
 

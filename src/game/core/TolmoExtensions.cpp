@@ -72,8 +72,9 @@ Color Brightness(Color color, float magnitude) {
 void AnimateSkinColorFrom(std::span<const Ref<ModelRenderer>> renderers, Color colorTo, Color colorFrom,
                           float duration) {
     for (const Ref<ModelRenderer>& renderer : renderers) {
+        // The tint eases like any tween; the flash's fade is timed from the linear progress.
         const auto show = [=](float progress) {
-            renderer->material.tint = Lerp(colorFrom, colorTo, progress);
+            renderer->material.tint = Lerp(colorFrom, colorTo, Eased(defaultEase, progress));
             // It fades slowly at first, or it would be gone before the eye has it.
             const float spent = Clamp01(progress * std::max(1.0f, duration / longestFlashSeconds));
             renderer->material.flash = colorFrom.WithAlpha(flashCover * (1 - spent * spent));

@@ -84,4 +84,12 @@ TEST_F(Utilities, ASkinFlashShowsAtOnceAndEndsInTheSkinColor) {
     EXPECT_EQ(skin.material.flash.a, 0);
 }
 
+TEST_F(Utilities, ASkinFlashEasesOutLikeAnyTween) {
+    auto& skin = CreateNode("Skin").Add<ModelRenderer>();
+    AnimateSkinColorFrom(std::vector<Ref<ModelRenderer>>{skin}, colors::gray, colors::white, 1);
+    RunSeconds(0.5f);
+    // Halfway through, an ease-out quadratic has covered 1 - 0.5^2 of the way.
+    EXPECT_NEAR(skin.material.tint.r, Lerp(colors::white, colors::gray, 0.75f).r, 0.02f);
+}
+
 }  // namespace
