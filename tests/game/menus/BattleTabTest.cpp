@@ -28,9 +28,8 @@ protected:
             if (!button->IsLive()) continue;
             std::vector<Rect> plates;
             VisitDrawn(button->node(), [&](const Widget& widget) {
-                const Rect box = ScreenMapping::Of(widget.node()).ToScreen(widget.rect().LocalRect());
                 if (const auto* image = dynamic_cast<const Image*>(&widget); image && image->Alpha() > opaque) {
-                    plates.push_back(box);
+                    plates.push_back(ScreenMapping::Of(widget.node()).ToScreen(widget.rect().LocalRect()));
                 }
                 const auto* label = dynamic_cast<const Label*>(&widget);
                 if (!label || label->Text().empty()) return;
