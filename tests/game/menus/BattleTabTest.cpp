@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "MenuTest.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/menus/battle/SubScreen.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/run/loot/CoinMagnetController.h"
