@@ -18,6 +18,8 @@ FloatingText& AddText(Node& root, float height) {
     text.label = root.AddChild("Label", {0, height, 0}).Add<WorldText>();
     text.label->order = aboveBars;
     text.label->restsOnNode = true;
+    // Damage is often dealt at the screen's edge.
+    text.label->staysOnScreen = true;
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "InterfaceTest.h"
 #include "content/ui/Messages.h"
 #include "content/ui/Widgets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
@@ -203,6 +204,33 @@ TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
                 << "case " << i << " after " << step + 1 << " tenths";
         }
         EXPECT_GT(seen, 5) << "case " << i;
+        RunSeconds(1);
+    }
+}
+
+// Damage numbers stand at their enemies in the world, and one at the edge of the view is still read whole.
+TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
+    LaunchIntoRun();
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    const Vec3 player = camera.WorldToScreen(Hero().node().Position());
+    // Pixels from the bottom left, as the camera counts them.
+    for (const Vec2& edge : {Vec2(4, player.y), Vec2(screen.x - 4, player.y), Vec2(player.x, screen.y - 30)}) {
+        const Vec3 place = camera.ScreenToWorld({edge, player.z});
+        Gameplay().FloatText(place, "1978");
+        int seen = 0;
+        for (int step = 0; step < 7; ++step) {
+            RunSeconds(0.1);
+            const UiSurvey survey = UiSurvey::Take();
+            const auto number = std::ranges::find(survey.labels, "1978", &UiSurvey::SeenLabel::text);
+            if (number == survey.labels.end()) continue;
+            ++seen;
+            const Rect& rect = number->rect;
+            EXPECT_TRUE(rect.min.x > 0 && rect.min.y > 0 && rect.max.x < screen.x && rect.max.y < screen.y)
+                << edge.x << ", " << edge.y << " after " << step + 1 << " tenths";
+            EXPECT_FLOAT_EQ(number->node->Position().x, place.x) << "it is only drawn further in";
+        }
+        EXPECT_GT(seen, 4) << edge.x << ", " << edge.y;
         RunSeconds(1);
     }
 }
