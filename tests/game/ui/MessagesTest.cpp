@@ -235,25 +235,31 @@ TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
     }
 }
 
-// The end of a wave announces itself and the level-up at once. They may touch while they pop in.
-TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwn) {
+// The end of a wave announces itself and the level-up at once, both popping in at twice their size, while the soldier
+// may still turn to his last target.
+TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwnFromTheStartHoweverHeTurns) {
     LaunchIntoRun();
-    Gameplay().FloatTextOnPlayer("Wave Cleared!", {.fontSize = 7});
-    Gameplay().FloatTextOnPlayer("Level UP!", {.fontSize = 6});
-    RunSeconds(0.5);
-    int seen = 0;
-    for (int step = 0; step < 5; ++step) {
-        RunSeconds(0.1);
-        const UiSurvey survey = UiSurvey::Take();
-        const auto find = [&](std::string_view text) {
-            return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
-        };
-        const auto wave = find("Wave Cleared!"), level = find("Level UP!");
-        if (wave == survey.labels.end() || level == survey.labels.end()) continue;
-        ++seen;
-        EXPECT_TRUE(wave->rect.Intersection(level->rect).IsEmpty()) << "after " << step + 6 << " tenths";
+    for (const float heading : {0.0f, 90.0f, 180.0f}) {
+        Gameplay().FloatTextOnPlayer("Wave Cleared!", {.fontSize = 7});
+        Gameplay().FloatTextOnPlayer("Level UP!", {.fontSize = 6});
+        int seen = 0;
+        for (int step = 0; step < 15; ++step) {
+            RunSeconds(0.05);
+            Hero().node().SetRotation(Euler(0, heading * static_cast<float>(step) / 15, 0));
+            const UiSurvey survey = UiSurvey::Take();
+            const auto find = [&](std::string_view text) {
+                return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
+            };
+            const auto wave = find("Wave Cleared!"), level = find("Level UP!");
+            if (wave == survey.labels.end() || level == survey.labels.end()) continue;
+            ++seen;
+            EXPECT_TRUE(wave->rect.Intersection(level->rect).IsEmpty())
+                << "turning by " << heading << ", after " << step + 1 << " twentieths";
+            EXPECT_GT(wave->rect.min.y, level->rect.min.y) << "the first stays below";
+        }
+        EXPECT_GE(seen, 10) << heading;
+        RunSeconds(1);
     }
-    EXPECT_GE(seen, 3);
 }
 
 TEST_F(Messages, APopupComesAndGoesInAPause) {
