@@ -15,9 +15,12 @@ constexpr float clearOfBar = 0.6f;
 FloatingText& AddText(Node& root, float height) {
     auto& text = root.Add<FloatingText>();
     text.unitsPerPoint = unitsPerPoint;
+    text.restHeight = height;
     text.label = root.AddChild("Label", {0, height, 0}).Add<WorldText>();
     text.label->order = aboveBars;
     text.label->restsOnNode = true;
+    // Damage is often dealt at the screen's edge.
+    text.label->staysOnScreen = true;
     return text;
 }
 

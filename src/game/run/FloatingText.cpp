@@ -13,6 +13,7 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     tween::Kill(label);
     tween::Kill(*this);
     line.reset();
+    label->node().SetLocalPosition({0, restHeight, 0});
     label->SetText(text);
     label->SetFontSize(fontSize * unitsPerPoint);
     label->SetColor(colors::white);
@@ -24,6 +25,11 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     tween::Fade(*this, 1, duration / 4).From(0).Unscaled().OnComplete([this, duration] {
         tween::Fade(*this, 0, duration / 4).Delay(duration / 3).Unscaled().OnComplete(whenFadedOut);
     });
+}
+
+void FloatingText::StandOnLine(int newLine, float height) {
+    line = newLine;
+    label->node().SetLocalPosition(label->node().LocalPosition() * Vec3(1, 0, 1) + axis::up * (restHeight + height));
 }
 
 void FloatingText::SetIcon(Sprite sprite) {

@@ -15,11 +15,15 @@ public:
     Ref<SpriteRenderer> icon;
     /// Canvas units for each point of the game's font sizes.
     float unitsPerPoint = 1;
-    /// Which line it holds among the texts at the player, from the top.
+    /// How high the label stands over the node, on the lowest line.
+    float restHeight = 0;
+    /// Which line it holds among the texts at the player, counted upwards.
     std::optional<int> line;
 
     /// Starts over in white; `onFadedOut` may be empty.
     void Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut = {});
+    /// Raises the label by `height` over its rest.
+    void StandOnLine(int newLine, float height);
     /// In front of the text that is shown.
     void SetIcon(Sprite sprite);
     void TintTo(Color color, float seconds);

@@ -111,26 +111,34 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
     EXPECT_THAT(UiSurvey::Take().labels, testing::Contains(testing::Field(&UiSurvey::SeenLabel::text, "154")));
 }
 
-TEST_F(WorldDrawableTest, ATextThatStaysOnScreenSlidesInWholeFromEitherEdge) {
+TEST_F(WorldDrawableTest, ATextThatStaysOnScreenSlidesInWholeFromEachEdgeOnceAnyOfItIsOnIt) {
     auto& text = CreateNode("Label").Add<WorldText>();
     text.SetText("<size=40>Common Commando Mask");
-    const auto seen = [&](float x) {
-        text.node().SetPosition({x, 0, 0});
-        return UiSurvey::Take().labels.at(0).rect;
+    const Vec2 screen = Service<Screen>().size;
+    const float distance = glm::distance(camera.node().Position(), Vec3(0));
+    // Pixels from the bottom left, as the camera counts them.
+    const auto seen = [&](Vec2 pixel) -> std::optional<Rect> {
+        text.node().SetPosition(camera.ScreenToWorld(Vec3(pixel, distance)));
+        const auto labels = UiSurvey::Take().labels;
+        if (labels.empty()) return {};
+        return labels.at(0).rect;
     };
-    const float width = seen(0).Size().x;
-    const float screen = Service<Screen>().size.x;
-    ASSERT_LT(width, screen);
-    EXPECT_LT(seen(-9).Size().x, width * 0.9f) << "cut off";
+    const Vec2 whole = seen(screen / 2.0f).value().Size();
+    ASSERT_LT(whole.x, screen.x);
+    EXPECT_LT(seen({2, screen.y / 2}).value().Size().x, whole.x * 0.9f) << "cut off";
 
     text.staysOnScreen = true;
-    for (const float x : {-9.0f, 9.0f}) {
-        const Rect rect = seen(x);
-        EXPECT_NEAR(rect.Size().x, width, 1) << x;
-        EXPECT_GT(rect.min.x, 0) << x;
-        EXPECT_LT(rect.max.x, screen) << x;
+    const Vec2 middle = screen / 2.0f;
+    for (const Vec2& pixel :
+         {Vec2(2, middle.y), Vec2(screen.x - 2, middle.y), Vec2(middle.x, 2), Vec2(middle.x, screen.y - 2)}) {
+        const std::optional<Rect> rect = seen(pixel);
+        ASSERT_TRUE(rect) << pixel.x << ", " << pixel.y;
+        EXPECT_THAT(rect->Size(), IsNear(whole, 1)) << pixel.x << ", " << pixel.y;
+        EXPECT_TRUE(glm::all(glm::greaterThan(rect->min, Vec2(0)))) << pixel.x << ", " << pixel.y;
+        EXPECT_TRUE(glm::all(glm::lessThan(rect->max, screen))) << pixel.x << ", " << pixel.y;
     }
-    EXPECT_NEAR(seen(0).Size().x, width, 1) << "a text in the middle stays where it is";
+    EXPECT_THAT(seen(middle).value().Size(), IsNear(whole, 1)) << "a text in the middle stays where it is";
+    EXPECT_FALSE(seen({-whole.x, middle.y})) << "one that lies wholly beyond the edge is not pulled in";
 }
 
 }  // namespace

@@ -119,7 +119,7 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
         for (int i = 0; i < count; ++i) Gameplay().LootText("Vest", {}, {}, false, Rare);
         std::set<float> heights;
         for (const auto& text : Gameplay().world->FindAllInChildren<FloatingText>())
-            heights.insert(text->node().Position().y);
+            heights.insert(text->label->node().Position().y);
         return heights;
     };
     Gameplay().FloatTextOnPlayer("Level UP!", {});

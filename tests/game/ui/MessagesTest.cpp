@@ -3,6 +3,7 @@
 #include "InterfaceTest.h"
 #include "content/ui/Messages.h"
 #include "content/ui/Widgets.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
@@ -207,25 +208,58 @@ TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
     }
 }
 
-// The end of a wave announces itself and the level-up at once. They may touch while they pop in.
-TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwn) {
+// Damage numbers stand at their enemies in the world, and one at the edge of the view is still read whole.
+TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
     LaunchIntoRun();
-    Gameplay().FloatTextOnPlayer("Wave Cleared!", {.fontSize = 7});
-    Gameplay().FloatTextOnPlayer("Level UP!", {.fontSize = 6});
-    RunSeconds(0.5);
-    int seen = 0;
-    for (int step = 0; step < 5; ++step) {
-        RunSeconds(0.1);
-        const UiSurvey survey = UiSurvey::Take();
-        const auto find = [&](std::string_view text) {
-            return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
-        };
-        const auto wave = find("Wave Cleared!"), level = find("Level UP!");
-        if (wave == survey.labels.end() || level == survey.labels.end()) continue;
-        ++seen;
-        EXPECT_TRUE(wave->rect.Intersection(level->rect).IsEmpty()) << "after " << step + 6 << " tenths";
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    const Vec3 player = camera.WorldToScreen(Hero().node().Position());
+    // Pixels from the bottom left, as the camera counts them.
+    for (const Vec2& edge : {Vec2(4, player.y), Vec2(screen.x - 4, player.y), Vec2(player.x, screen.y - 30)}) {
+        const Vec3 place = camera.ScreenToWorld({edge, player.z});
+        Gameplay().FloatText(place, "1978");
+        int seen = 0;
+        for (int step = 0; step < 7; ++step) {
+            RunSeconds(0.1);
+            const UiSurvey survey = UiSurvey::Take();
+            const auto number = std::ranges::find(survey.labels, "1978", &UiSurvey::SeenLabel::text);
+            if (number == survey.labels.end()) continue;
+            ++seen;
+            const Rect& rect = number->rect;
+            EXPECT_TRUE(rect.min.x > 0 && rect.min.y > 0 && rect.max.x < screen.x && rect.max.y < screen.y)
+                << edge.x << ", " << edge.y << " after " << step + 1 << " tenths";
+            EXPECT_FLOAT_EQ(number->node->Position().x, place.x) << "it is only drawn further in";
+        }
+        EXPECT_GT(seen, 4) << edge.x << ", " << edge.y;
+        RunSeconds(1);
     }
-    EXPECT_GE(seen, 3);
+}
+
+// The end of a wave announces itself and the level-up at once, both popping in at twice their size, while the soldier
+// may still turn to his last target.
+TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwnFromTheStartHoweverHeTurns) {
+    LaunchIntoRun();
+    for (const float heading : {0.0f, 90.0f, 180.0f}) {
+        Gameplay().FloatTextOnPlayer("Wave Cleared!", {.fontSize = 7});
+        Gameplay().FloatTextOnPlayer("Level UP!", {.fontSize = 6});
+        int seen = 0;
+        for (int step = 0; step < 15; ++step) {
+            RunSeconds(0.05);
+            Hero().node().SetRotation(Euler(0, heading * static_cast<float>(step) / 15, 0));
+            const UiSurvey survey = UiSurvey::Take();
+            const auto find = [&](std::string_view text) {
+                return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
+            };
+            const auto wave = find("Wave Cleared!"), level = find("Level UP!");
+            if (wave == survey.labels.end() || level == survey.labels.end()) continue;
+            ++seen;
+            EXPECT_TRUE(wave->rect.Intersection(level->rect).IsEmpty())
+                << "turning by " << heading << ", after " << step + 1 << " twentieths";
+            EXPECT_GT(wave->rect.min.y, level->rect.min.y) << "the first stays below";
+        }
+        EXPECT_GE(seen, 10) << heading;
+        RunSeconds(1);
+    }
 }
 
 TEST_F(Messages, APopupComesAndGoesInAPause) {

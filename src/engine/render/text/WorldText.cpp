@@ -4,8 +4,18 @@
 
 namespace {
 
-/// A share of the screen's half width, kept free beside a text that was pulled in.
+/// A share of the screen's half width or height, kept free beside a text that was pulled in.
 constexpr float screenMargin = 0.03f;
+
+/// How far a text that spans from `low` to `high` along one of the screen's axes, and moves `perUnit` there for each
+/// unit of its own, must move to lie within the screen. One longer than the screen keeps its start in sight.
+float SlideWithin(float low, float high, float perUnit) {
+    if (!(perUnit > 0)) return 0;
+    const float side = 1 - screenMargin;
+    if (low < -side) return (-side - low) / perUnit;
+    if (high > side) return std::max(side - high, -side - low) / perUnit;
+    return 0;
+}
 
 }  // namespace
 
@@ -26,28 +36,28 @@ Rect WorldText::Extent() {
     return {layout.Extent().min / unitsPerMeter, layout.Extent().max / unitsPerMeter};
 }
 
-float WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
+Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
     const Rect extent = Extent();
-    const auto screenX = [&](float x) {
-        const Vec4 clip = view.viewProjection * pose * Vec4(x, 0, 0, 1);
-        return clip.x / clip.w;
+    const auto onScreen = [&](Vec2 point) -> std::optional<Vec2> {
+        const Vec4 clip = view.viewProjection * pose * Vec4(point, 0, 1);
+        if (!(clip.w > 0)) return {};
+        return Vec2(clip) / clip.w;
     };
-    const float left = screenX(extent.min.x);
-    const float right = screenX(extent.max.x);
-    const float perUnit = (right - left) / (extent.max.x - extent.min.x);
-    if (!(perUnit > 0)) return 0;
-    const float side = 1 - screenMargin;
-    // A text wider than the screen keeps its start in sight.
-    if (left < -side) return (-side - left) / perUnit;
-    if (right > side) return std::max(side - right, -side - left) / perUnit;
-    return 0;
+    const std::optional<Vec2> low = onScreen(extent.min), high = onScreen(extent.max);
+    if (!low || !high || glm::any(glm::lessThan(*high, Vec2(-1))) || glm::any(glm::greaterThan(*low, Vec2(1)))) {
+        return {0, 0};
+    }
+    const Vec2 perUnit = (*high - *low) / (extent.max - extent.min);
+    return {SlideWithin(low->x, high->x, perUnit.x), SlideWithin(low->y, high->y, perUnit.y)};
 }
 
 Mat4 WorldText::ShownPose(const View& view) {
     const Mat4 pose = PoseIn(view);
-    const float across = staysOnScreen ? ShiftOntoScreen(pose, view) : 0;
     const float up = restsOnNode ? -Extent().min.y : 0;
-    return across == 0 && up == 0 ? pose : glm::translate(pose, {across, up, 0});
+    const Mat4 risen = up == 0 ? pose : glm::translate(pose, {0, up, 0});
+    if (!staysOnScreen) return risen;
+    const Vec2 shift = ShiftOntoScreen(risen, view);
+    return shift == Vec2(0) ? risen : glm::translate(risen, Vec3(shift, 0));
 }
 
 void WorldText::Draw(QuadBatch& batch, const View& view) {

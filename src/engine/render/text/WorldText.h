@@ -10,7 +10,8 @@ public:
     TextFormat format;
     /// As in `TextPaint`.
     float outline = 1;
-    /// Slides sideways as far as it must to be read whole, for a text that may stand near the screen's edge.
+    /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge. One that lies
+    /// wholly beyond the edge stays there unseen.
     bool staysOnScreen = false;
     /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
     bool restsOnNode = false;
@@ -34,8 +35,9 @@ public:
     void Draw(QuadBatch& batch, const View& view) override;
 
 private:
-    /// How far along its own x the text must move to lie within the screen's sides.
-    float ShiftOntoScreen(const Mat4& pose, const View& view);
+    /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen; nothing when no
+    /// part of it is on the screen.
+    Vec2 ShiftOntoScreen(const Mat4& pose, const View& view);
 
     TextLayout layout;
 };

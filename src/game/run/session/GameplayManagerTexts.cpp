@@ -11,7 +11,7 @@ namespace {
 
 constexpr float floatTextLifeSeconds = 0.8f;
 constexpr float usualAttackRange = 9;
-/// Room for a headline of size 7 beside one of size 6, once they have popped in, at the usual attack range.
+/// Room for a headline of size 7 beside one of size 6 at the usual attack range, measured up the screen.
 constexpr float lineHeight = 1.9f;
 /// Over the player's bar, room for its number and for a text that pops in at twice its size.
 constexpr float overPlayerBar = 0.6f;
@@ -33,15 +33,17 @@ float TextGrowth() {
 }
 
 /// News at the player often comes together, and each piece needs a line of its own to be read. The lines stack
-/// upwards, away from the soldier.
+/// upwards, away from the soldier. A line is raised straight up within its text: so it keeps its place as the soldier,
+/// who carries the news, turns, and the pop, which scales a text from its foot, spreads the lines rather than
+/// crowding them.
 void MoveToFreeLine(FloatingText& text) {
     const auto shown = Gameplay().world->FindAllInChildren<FloatingText>();
     int line = 0;
     while (std::ranges::any_of(shown, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
-    text.line = line;
-    const Vec3 up = RootManager::cameraManager->mainCam->node().Up();
     const float spacing = lineHeight * TextGrowth();
-    text.node().SetPosition(text.node().Position() + up * spacing * static_cast<float>(line));
+    // Raised so high, it stands that much higher on the screen.
+    const float upOnScreen = RootManager::cameraManager->mainCam->node().Up().y;
+    text.StandOnLine(line, spacing * static_cast<float>(line) / upOnScreen);
 }
 
 /// A text about the soldier starts over his bar, as one about an enemy does, so that it never hides him or his gun.
