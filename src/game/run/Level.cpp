@@ -41,6 +41,11 @@ void Level::SetPlayerSkin() const {
     RootManager::uiManager->SetPlayerDisplaySkin(playerSkinType);
 }
 
+std::string_view Level::ZombieModel(std::string_view zombie) const {
+    const auto dress = zombieDress.find(zombie);
+    return dress == zombieDress.end() ? zombie : std::string_view(dress->second);
+}
+
 void Level::LevelStarted() const {
     const LevelManager& levels = *RootManager::levelManager;
     if (!levels.isBossLevel()) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Node.h"
 #include "game/combat/PlayerSkinType.h"
 #include "game/run/WeatherManager.h"
@@ -13,11 +16,15 @@ public:
     WeatherManager::Weathers weather{};
     WeatherManager::DayTimes dayTime{};
     PlayerSkinType playerSkinType = PlayerSkinType::Desert;
+    /// The model that each zombie named here wears on this island, in place of its own.
+    std::map<std::string, std::string, std::less<>> zombieDress;
     /// Both are found at creation.
     Ref<Node> playerSpot;
     Ref<Node> bossSpot;
 
     void SetPlayerSkin() const;
+    /// The island's dress for that zombie, or else the zombie's own model, which has its name.
+    std::string_view ZombieModel(std::string_view zombie) const;
     void LevelStarted() const;
     /// Requests that come close together share one scan, which also happens in a pause.
     void UpdatePathfindingGrid();
