@@ -33,7 +33,7 @@ Template ZombieTemplate(const std::string& name, const AssetValue& row) {
     const float mass = row.Get("mass", 1.0f);
     return {name, [=](Node& root) {
                 const Ref<Level>& level = Gameplay().levelSettings;
-                const std::string_view model = level ? level->ZombieModel(name) : name;
+                const std::string_view model = level ? level->DressOf(name) : name;
                 CharActor& actor = AddChaser(root, {.model = model, .radius = radius, .centerHeight = center}, mass);
                 actor.renderer.front()->node().Add<ClipPlayer>();
                 auto& skin = root.Add<EnemySkinController>();

@@ -41,9 +41,9 @@ void Level::SetPlayerSkin() const {
     RootManager::uiManager->SetPlayerDisplaySkin(playerSkinType);
 }
 
-std::string_view Level::ZombieModel(std::string_view zombie) const {
-    const auto dress = zombieDress.find(zombie);
-    return dress == zombieDress.end() ? zombie : std::string_view(dress->second);
+std::string_view Level::DressOf(std::string_view walker) const {
+    const auto model = dress.find(walker);
+    return model == dress.end() ? walker : std::string_view(model->second);
 }
 
 void Level::LevelStarted() const {

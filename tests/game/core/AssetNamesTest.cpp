@@ -59,19 +59,19 @@ TEST_F(AssetNames, EveryLevelAndEveryFoeThatAChapterCallsForExists) {
         ExpectLevel(levelName);
         if (!gameplay->levelPrefabs.Has(levelName)) continue;
         const Level& level = gameplay->levelPrefabs[levelName].Prototype().Get<Level>();
-        std::set<std::string_view> zombies;
+        std::set<std::string_view> walkers;
         // The first third of a chapter has its first zombie, the second third its second.
         constexpr int waves = 3;
         for (int wave = 1; wave < waves; ++wave) {
             const WavePlace place{chapter, wave, waves};
-            const std::string_view zombie = place.ZombieName();
-            zombies.insert(zombie);
-            ExpectEnemy(zombie);
-            Expect(Models().Has(level.ZombieModel(zombie)), "model", level.ZombieModel(zombie));
-            ExpectEnemy(place.EliteName(wave == 1));
+            for (const std::string_view walker : {place.ZombieName(), place.EliteName(wave == 1)}) {
+                walkers.insert(walker);
+                ExpectEnemy(walker);
+                Expect(Models().Has(level.DressOf(walker)), "model", level.DressOf(walker));
+            }
         }
-        for (const auto& zombie : level.zombieDress | std::views::keys) {
-            Expect(zombies.contains(zombie), levelName + " dresses a zombie that it never sends:", zombie);
+        for (const auto& walker : level.dress | std::views::keys) {
+            Expect(walkers.contains(walker), levelName + " dresses a foe that it never sends:", walker);
         }
         ExpectTemplate(WavePlace{chapter, waves, waves}.BossName());
     }
