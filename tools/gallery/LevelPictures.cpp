@@ -1,4 +1,5 @@
 #include "content/base/BaseBuilder.h"
+#include "content/run/CameraRig.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/ModelRenderer.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr Vec3 gameCameraOffset{0, 42, -35};
 /// Outlines keep their width on screen, and at their usual one would swamp what is seen from so far away.
 constexpr float farOutlineWidth = 0.4f;
 constexpr int shownWallLevel = 3;
@@ -60,8 +60,8 @@ void DrawInPlay(Studio& studio, const std::string& name, const IslandDefinition&
         AddIsland(root.AddChild("Island"), island);
         AddSoldier(root);
         AddHorde(root);
-        camera.node().SetPosition(gameCameraOffset);
-        camera.node().LookAt({});
+        camera.node().SetPosition(runShot::offset);
+        camera.node().LookAt(runShot::focus);
         studio.Run(0.1f);
     });
 }

@@ -6,6 +6,9 @@ namespace {
 
 constexpr float leastSizeShare = 0.55f;
 constexpr float patternAlpha = 0.04f;
+/// Between a nameplate's text and its ends, as a share of its height.
+constexpr float nameplateEndShare = 0.35f;
+constexpr float nameplateOutline = 2;
 
 float SizeOf(TextStyle style) {
     switch (style) {
@@ -27,9 +30,7 @@ Image& AddDecoration(Node& parent, const std::string& name, const Place& place, 
     return image;
 }
 
-}  // namespace
-
-::Label& Label(Parent parent, std::string_view text, TextStyle style, const LabelOptions& options) {
+::Label& AddLabel(Node& node, std::string_view text, TextStyle style, const LabelOptions& options) {
     const bool isOnCream = style == TextStyle::Body || style == TextStyle::Note;
     const float size = options.size.value_or(SizeOf(style));
     const bool shrinks = options.shrinks && options.fit == ::Label::Fit::None;
@@ -40,8 +41,24 @@ Image& AddDecoration(Node& parent, const std::string& name, const Place& place, 
                             .leastSize = shrinks ? size * leastSizeShare : 0};
     const TextPaint paint{.color = options.color.value_or(isOnCream ? palette::body : colors::white),
                           .outline = isOnCream ? 0.0f : 1.0f};
-    auto& label = AddRect(parent, options.name, options.at).node().Add<::Label>(text, format, paint);
+    return node.Add<::Label>(text, format, paint);
+}
+
+}  // namespace
+
+::Label& Label(Parent parent, std::string_view text, TextStyle style, const LabelOptions& options) {
+    ::Label& label = AddLabel(AddRect(parent, options.name, options.at).node(), text, style, options);
     label.SetFit(options.fit);
+    return label;
+}
+
+::Label& Nameplate(Parent parent, std::string_view text, const NameplateOptions& options) {
+    const float height = options.at.sizeDelta.y;
+    Image& plate = AddDecoration(parent, options.name, options.at, {}, palette::well);
+    plate.shape = {.radius = height / 2};
+    plate.edge = {.width = nameplateOutline, .color = palette::ink};
+    ::Label& label = AddLabel(plate.node(), text, TextStyle::Small, {.size = options.textSize, .shrinks = false});
+    label.SetFit(::Label::Fit::Width, height * nameplateEndShare);
     return label;
 }
 

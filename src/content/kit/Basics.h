@@ -79,6 +79,16 @@ struct LabelOptions {
 };
 ::Label& Label(Parent parent, std::string_view text, TextStyle style, const LabelOptions& options = {});
 
+struct NameplateOptions {
+    /// A place of fixed height, whose width follows the text.
+    Place at = at::Bottom({0, 26});
+    std::string name = "Nameplate";
+    float textSize = 20;
+};
+/// A short name on a dark plate that grows with it, for words that stand over the world: they read apart from any
+/// text that lies behind them there. Hiding the label's node hides the plate, which is drawn by the same node.
+::Label& Nameplate(Parent parent, std::string_view text, const NameplateOptions& options = {});
+
 struct IconOptions {
     Place at = at::Fill();
     std::string name = "Icon";

@@ -21,11 +21,14 @@ constexpr Vec2 sideButtonSize{84, 88};
 constexpr float sideBarTop = top + 30;
 /// Between two side buttons, where the upper one's title stands.
 constexpr float sideBarSpacing = 34;
+/// The titles of the buttons that stand over the world hang from their lower edges, on nameplates.
+const Place titlePlace = at::Bottom({0, 26}, {0, -18});
 
 struct SideButton {
     Button& button;
     Image& icon;
-    Label& title;
+    /// Empty for a button without one.
+    Ref<Label> title;
     Node& badge;
 
     Node& node() const { return button.node(); }
@@ -39,7 +42,8 @@ SideButton AddSideButton(BattleTab& tab, Node& bar, const std::string& name, std
     auto& button = plate.node().Add<Button>();
     button.Bind(tab, onClick);
     Image& picture = kit::Icon(plate, icon, {.at = at::Center({60, 60}, {0, 5})});
-    auto& label = kit::Label(plate, title, TextStyle::Small, {.at = at::Bottom({104, 26}, {0, -22}), .size = 20});
+    Ref<Label> label;
+    if (!title.empty()) label = kit::Nameplate(plate, title, {.at = titlePlace});
     Node& badge = kit::Badge(plate).node();
     AddBreathing(badge);
     badge.SetActive(false);
@@ -139,8 +143,7 @@ void AddMissionsButton(BattleTab& tab, Node& area) {
     plate.borderScale = 0.8f;
 
     kit::Icon(plate, "menu-missions", {.at = at::Left({50, 50}, {11, 5})});
-    missions.title =
-        kit::Label(plate, "Missions", TextStyle::Small, {.at = at::Bottom({120, 26}, {0, -22}), .size = 20}).node();
+    missions.title = kit::Nameplate(plate, "Missions", {.at = titlePlace}).node();
     const auto progress = kit::Bar(plate, {.at = at::Left({156, 28}, {64, 4}), .value = 0, .text = ""});
     missions.bar = progress.slider;
     missions.barTmp = progress.label;

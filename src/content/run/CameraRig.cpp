@@ -1,3 +1,5 @@
+#include "content/run/CameraRig.h"
+
 #include "content/run/GameplayTemplates.h"
 #include "engine/math/Enum.h"
 #include "game/run/CameraManager.h"
@@ -13,8 +15,10 @@ struct Shot {
 };
 
 constexpr Shot shots[] = {
-    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f}, {CameraState::Default, {0, 42, -35}, {0, 0, 0}, 1},
-    {CameraState::Win, {0, 21, -21}, {0, 2, 0}, 1.2f},        {CameraState::Lose, {0, 27, -20}, {0, 0, 0}, 1.6f},
+    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f},
+    {CameraState::Default, runShot::offset, runShot::focus, 1},
+    {CameraState::Win, {0, 21, -21}, {0, 2, 0}, 1.2f},
+    {CameraState::Lose, {0, 27, -20}, {0, 0, 0}, 1.6f},
     {CameraState::Boss, {0, 19, -28}, {0, 2, 0}, 1},
 };
 

@@ -61,6 +61,24 @@ TEST_F(Kit, AButtonSquashesUnderTheFingerAndRecoversInAPause) {
     EXPECT_THAT(Seen(edge), LooksLike(palette::ink, 0.1f));
 }
 
+TEST_F(Kit, ANameplateLiesUnderItsWholeTextAndGrowsWithIt) {
+    kit::Band(root, colors::white, {.height = 400});
+    Label& name = kit::Nameplate(root, "Daily", {.at = at::Center({0, 26})});
+    for (const char* text : {"Daily", "Ultimate abilities"}) {
+        name.SetText(text);
+        const Rect letters = name.TextExtent();
+        const float end = name.rect().LocalRect().max.x;
+        EXPECT_GT(letters.Size().x, 20) << text;
+        for (const float x : {letters.min.x - 4, letters.max.x + 4}) {
+            EXPECT_THAT(Seen({x, 0}), LooksLike(palette::well, 0.05f)) << text << " " << x;
+        }
+        EXPECT_THAT(Seen({end + 3, 0}), LooksLike(colors::white)) << text;
+        EXPECT_THAT(Seen({-end - 3, 0}), LooksLike(colors::white)) << text;
+    }
+    name.node().SetActive(false);
+    EXPECT_THAT(Seen({0, 0}), LooksLike(colors::white));
+}
+
 TEST_F(Kit, ImagesFillFadeAndTurnGray) {
     kit::Band(root, colors::black, {.height = 400});
     auto& group = kit::Group(root, "Group");

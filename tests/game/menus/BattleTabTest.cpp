@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "MenuTest.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/menus/battle/SubScreen.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/run/loot/CoinMagnetController.h"
@@ -18,6 +25,40 @@ protected:
     }
 
     static bool IsMagnetOn() { return Hero().coinMagnet->shouldAbsorbEverywhere; }
+
+    /// The words on the tab's buttons, each with whether an opaque image of its button, drawn before it, takes in all
+    /// of its letters. Words that lie on the world itself run into whatever text the world shows there.
+    static std::map<std::string, bool> WordsOnPlates() {
+        std::map<std::string, bool> words;
+        for (const Ref<Button>& button : Battle().node().FindAllInChildren<Button>()) {
+            if (!button->IsLive()) continue;
+            std::vector<Rect> plates;
+            VisitDrawn(button->node(), [&](const Widget& widget) {
+                if (const auto* image = dynamic_cast<const Image*>(&widget); image && image->Alpha() > opaque) {
+                    plates.push_back(ScreenMapping::Of(widget.node()).ToScreen(widget.rect().LocalRect()));
+                }
+                const auto* label = dynamic_cast<const Label*>(&widget);
+                if (!label || label->Text().empty()) return;
+                const Rect letters = ScreenMapping::Of(label->node()).ToScreen(label->TextExtent());
+                words[label->Text()] = std::ranges::any_of(plates, [&](const Rect& plate) {
+                    return plate.Contains(letters.min) && plate.Contains(letters.max);
+                });
+            });
+        }
+        return words;
+    }
+
+private:
+    static constexpr float opaque = 0.9f;
+
+    /// In the order of drawing.
+    static void VisitDrawn(const Node& node, const std::function<void(const Widget&)>& visit) {
+        if (!node.IsActive()) return;
+        for (Behaviour* behaviour : node.Behaviours()) {
+            if (const Widget* widget = behaviour->IsLive() ? Widget::From(*behaviour) : nullptr) visit(*widget);
+        }
+        for (const Node* child : node.Children()) VisitDrawn(*child, visit);
+    }
 };
 
 TEST_F(Battling, ItsButtonsFollowTheRunEvenWhenThatEndsUnderAnotherTab) {
@@ -42,6 +83,27 @@ TEST_F(Battling, ItsButtonsFollowTheRunEvenWhenThatEndsUnderAnotherTab) {
     EnterMenu();
     Press("BattleTabButton");
     EXPECT_EQ(ShownButtons(), inMenu);
+}
+
+TEST_F(Battling, TheWordsOfItsButtonsStandOnPlatesInTheMenuAndInTheRun) {
+    Configure(R"({"UltiConfig": {"enabled": true}, "GameFlowConfig": {"isAutoLootActive": false},
+                  "GameplayConfig": {"isPiggyBankActive": true}})");
+    LaunchIntoMenu();
+    const auto onPlate = [](const std::string& word) { return testing::Contains(testing::Pair(word, true)); };
+    const auto words = WordsOnPlates();
+    for (const char* word : {"Boss", "Daily", "Ultimate", "Missions", "START"}) EXPECT_THAT(words, onPlate(word));
+    EXPECT_THAT(words, testing::Each(testing::Pair(testing::_, true)));
+
+    Press("BattleButton");
+    Waves().canShowAutoLoot = true;
+    Gui().AutoLootRvButtonEnabled(true);
+    Waves().canShowPiggyBank = true;
+    Gui().UpdatePiggyBankStatus();
+    Gameplay().OnWaveEndEvent.Raise();
+    RunSeconds(0.6);
+    const auto inRun = WordsOnPlates();
+    for (const char* word : {"Auto-Loot", "Ultimate"}) EXPECT_THAT(inRun, onPlate(word));
+    EXPECT_THAT(inRun, testing::Each(testing::Pair(testing::_, true)));
 }
 
 TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheStart) {

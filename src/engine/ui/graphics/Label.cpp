@@ -28,8 +28,9 @@ void Label::SetFontSize(float size) {
     SetFormat(format);
 }
 
-void Label::SetFit(Fit newFit) {
+void Label::SetFit(Fit newFit, float margin) {
     fit = newFit;
+    fitMargin = margin;
     Refit();
 }
 
@@ -55,7 +56,7 @@ void Label::Draw(QuadBatch& batch, const UiScope& scope) {
 
 void Label::Refit() {
     if (fit == Fit::Width) {
-        const float width = layout.PreferredSize().x;
+        const float width = layout.PreferredSize().x + 2 * fitMargin;
         if (std::abs(width - rect().Width()) > fitTolerance) rect().SetWidth(width);
     } else if (fit == Fit::Height) {
         const float height = layout.PreferredSize(rect().Width()).y;

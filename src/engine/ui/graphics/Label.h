@@ -20,7 +20,9 @@ public:
     void SetFormat(const TextFormat& format);
     float FontSize() const { return Format().size; }
     void SetFontSize(float size);
-    void SetFit(Fit newFit);
+    /// With `Fit::Width`, the rectangle also leaves `margin` on either side of a centred text, for what is drawn
+    /// around it.
+    void SetFit(Fit newFit, float margin = 0);
 
     Color GetColor() const { return paint.color; }
     void SetColor(Color color) { paint.color = color; }
@@ -45,4 +47,5 @@ private:
     mutable TextLayout layout;
     TextPaint paint;
     Fit fit = Fit::None;
+    float fitMargin = 0;
 };

@@ -1,0 +1,133 @@
+#include <limits>
+
+#include "content/base/BaseLayout.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/island/Island.h"
+#include "engine/ui/UiSurvey.h"
+#include "game/run/Level.h"
+#include "support/RunTest.h"
+
+namespace {
+
+/// What the top of a run's screen lays over the world as a boss comes: the counters, the wave's plate and the banner
+/// that announces the boss.
+constexpr std::string_view panels[] = {
+    "PauseButton", "RunChapterResourceCounter", "RunGoldCounter", "RunPremiumCounter", "WaveBar", "Sheet"};
+constexpr std::string_view banner = "Sheet";
+/// The authored shape, and the widest of phones.
+constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}};
+
+/// Between the boss and the walls of the whole base, or whatever stands about.
+constexpr float berth = 1;
+constexpr float sampleSeconds = 0.2f;
+/// Longer than any boss's rise.
+constexpr float riseSeconds = 4;
+
+/// The parameter is the chapter.
+class BossSight : public RunTest, public testing::WithParamInterface<int> {
+protected:
+    std::string LevelName() const { return "Chapter" + std::to_string(GetParam()); }
+
+    BaseLayout Base() const {
+        const std::string name = LevelName();
+        return BaseLayout::Parse((*Islands().Source().Find(name))["base"], *Islands().Find(name));
+    }
+
+    /// In the break before the last wave, with all the ground bought, at the start point.
+    void LaunchBeforeTheBoss(Vec2 screen) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        PlayerData player;
+        player.chapterStatuses.resize(GetParam());
+        Put(PlayerPreferences::IS_FIRST_GAME, 1);
+        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+        ChapterProgress progress{.chapter = GetParam(), .level = std::numeric_limits<int>::max()};
+        for (const BaseLayout::Zone& zone : Base().zones) progress.expandZones->push_back(zone.id);
+        PutProgress(progress);
+        Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
+        RunFrames(5);
+        crates.clear();
+        for (const Ref<CharActor>& prop : Gameplay().enemies) crates.push_back(ToGround(prop->node().Position()));
+        LaunchIntoRun();
+        ASSERT_EQ(Levels().currentLevel, Levels().currentMaxWaveCount());
+    }
+
+    static Enemy* Boss() {
+        for (const Ref<CharActor>& actor : Gameplay().enemies) {
+            if (actor->enemy && actor->enemy->isInGameBoss) return actor->enemy.Get();
+        }
+        return nullptr;
+    }
+
+    /// Around the boss's body, in pixels from the top left. Wings and arms may reach further.
+    static Rect OnScreen(const Enemy& boss) {
+        const Bounds body = boss.node().Get<Collider>().WorldBounds();
+        Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        const float height = Service<Screen>().size.y;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point(corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
+                             corner & 4 ? body.max.z : body.min.z);
+            const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+            const Vec2 fromTop(pixel.x, height - pixel.y);
+            seen.min = glm::min(seen.min, fromTop);
+            seen.max = glm::max(seen.max, fromTop);
+        }
+        return seen;
+    }
+
+    /// Where the level's crates and barrels stand, before the run clears them away.
+    std::vector<Vec2> crates;
+};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return !a.Intersection(b).IsEmpty();
+}
+
+}  // namespace
+
+TEST_P(BossSight, TheBossRisesOnOpenGroundBeyondTheWholeBase) {
+    LaunchBeforeTheBoss(screens[0]);
+    const Vec2 spot = ToGround(Gameplay().levelSettings->bossSpot->Position());
+    const GridMap& map = Gameplay().grid->Map();
+    EXPECT_TRUE(map.HasGroundAt(spot));
+    EXPECT_FALSE(map.IsNearObstacle(spot, Enemy::widestRadius + berth));
+    for (const BaseLayout::Zone& zone : Base().zones) {
+        const Vec2 nearest = glm::clamp(spot, zone.area.min, zone.area.max);
+        EXPECT_GT(Distance(spot, nearest), Enemy::widestRadius + berth) << "zone " << zone.id;
+    }
+    for (const Vec2& crate : crates) EXPECT_GT(Distance(spot, crate), 2 * Enemy::widestRadius + berth);
+}
+
+// The player who waits at the start point for the boss sees all of it as it rises: nothing at the top of the screen
+// stands in front of it, neither the panels that stay nor the banner that announces it.
+TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
+    for (const Vec2& screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        LaunchBeforeTheBoss(screen);
+        Waves().StartWave();
+        ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
+        const Ref<Enemy> boss = Boss();
+        const Rect whole{{0, 0}, screen};
+        bool isBannerSeen = false;
+        for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
+            ASSERT_LT(sample * sampleSeconds, riseSeconds);
+            const Rect seen = OnScreen(*boss);
+            EXPECT_EQ(whole.Intersection(seen), seen);
+            for (const std::string_view panel : panels) {
+                for (const Rect& part : UiSurvey::LocateAll(panel)) {
+                    EXPECT_FALSE(Overlap(seen, part)) << panel;
+                    isBannerSeen |= panel == banner;
+                }
+            }
+            RunSeconds(sampleSeconds);
+        }
+        EXPECT_TRUE(isBannerSeen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, BossSight, testing::Range(1, LevelManager::numChapters + 1),
+                         testing::PrintToStringParamName());
