@@ -17,6 +17,8 @@
 #include "game/combat/CharEquipment.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/enemies/RangedEnemy.h"
+#include "game/run/GameplayManager.h"
+#include "game/run/Level.h"
 #include "game/run/PrefabData.h"
 #include "game/run/loot/GroundInteractableController.h"
 
@@ -30,7 +32,9 @@ Template ZombieTemplate(const std::string& name, const AssetValue& row) {
     const float center = row.Get("center", CombatantShape().centerHeight);
     const float mass = row.Get("mass", 1.0f);
     return {name, [=](Node& root) {
-                CharActor& actor = AddChaser(root, {.model = name, .radius = radius, .centerHeight = center}, mass);
+                const Ref<Level>& level = Gameplay().levelSettings;
+                const std::string_view model = level ? level->DressOf(name) : name;
+                CharActor& actor = AddChaser(root, {.model = model, .radius = radius, .centerHeight = center}, mass);
                 actor.renderer.front()->node().Add<ClipPlayer>();
                 auto& skin = root.Add<EnemySkinController>();
                 skin.centerPosition = actor.centerPosition;

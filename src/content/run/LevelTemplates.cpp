@@ -7,6 +7,7 @@
 #include "content/run/IslandColliders.h"
 #include "content/run/PropTemplates.h"
 #include "engine/assets/AssetValue.h"
+#include "engine/mesh/Model.h"
 #include "engine/render/island/Island.h"
 #include "game/run/Level.h"
 #include "game/run/PrefabData.h"
@@ -14,13 +15,22 @@
 
 namespace {
 
+void ReadDress(const AssetValue& dress, Level& level) {
+    for (const auto& [walker, value] : dress.Members()) {
+        auto model = value.As<std::string>();
+        if (!Models().Has(model)) value.Fail(fmt::format("there is no model \"{}\"", model));
+        level.dress.emplace(walker, std::move(model));
+    }
+}
+
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly({"weather", "dayTime", "outfit", "boss", "bossSpot", "ground", "props", "base"});
+    entry.AllowOnly({"weather", "dayTime", "outfit", "boss", "bossSpot", "ground", "props", "base", "dress"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
     level.playerSkinType = entry.Get<PlayerSkinType>("outfit");
+    if (entry.Has("dress")) ReadDress(entry["dress"], level);
     root.AddChild("PlayerPoint");
     const Vec3 bossSpot = FromGround(entry.Get<Vec2>("bossSpot"));
     root.AddChild("BossSpawnPoint", bossSpot).Add<BossSpawnPoint>();

@@ -41,6 +41,11 @@ void Level::SetPlayerSkin() const {
     RootManager::uiManager->SetPlayerDisplaySkin(playerSkinType);
 }
 
+std::string_view Level::DressOf(std::string_view walker) const {
+    const auto model = dress.find(walker);
+    return model == dress.end() ? walker : std::string_view(model->second);
+}
+
 void Level::LevelStarted() const {
     const LevelManager& levels = *RootManager::levelManager;
     if (!levels.isBossLevel()) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "engine/scene/Node.h"
 #include "game/combat/PlayerSkinType.h"
 #include "game/run/WeatherManager.h"
@@ -13,11 +16,15 @@ public:
     WeatherManager::Weathers weather{};
     WeatherManager::DayTimes dayTime{};
     PlayerSkinType playerSkinType = PlayerSkinType::Desert;
+    /// The model that each zombie or elite named here wears on this island, in place of its own.
+    std::map<std::string, std::string, std::less<>> dress;
     /// Both are found at creation.
     Ref<Node> playerSpot;
     Ref<Node> bossSpot;
 
     void SetPlayerSkin() const;
+    /// What that zombie or elite wears on this island: its dress here, or else its own model, which has its name.
+    std::string_view DressOf(std::string_view walker) const;
     void LevelStarted() const;
     /// Requests that come close together share one scan, which also happens in a pause.
     void UpdatePathfindingGrid();

@@ -2,6 +2,7 @@
 // read from a table, must exist: a missing one shows nothing or plays nothing.
 
 #include <functional>
+#include <ranges>
 #include <set>
 
 #include "engine/anim/ClipSet.h"
@@ -17,6 +18,7 @@
 #include "game/core/services/AudioManager.h"
 #include "game/enemies/bosses/Boss.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/Level.h"
 #include "game/run/LevelManager.h"
 #include "game/run/waves/WaveRules.h"
 #include "game/ui/GUIManager.h"
@@ -53,13 +55,23 @@ protected:
 
 TEST_F(AssetNames, EveryLevelAndEveryFoeThatAChapterCallsForExists) {
     for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) {
-        ExpectLevel(fmt::format("Chapter{}", chapter));
+        const std::string levelName = fmt::format("Chapter{}", chapter);
+        ExpectLevel(levelName);
+        if (!gameplay->levelPrefabs.Has(levelName)) continue;
+        const Level& level = gameplay->levelPrefabs[levelName].Prototype().Get<Level>();
+        std::set<std::string_view> walkers;
         // The first third of a chapter has its first zombie, the second third its second.
         constexpr int waves = 3;
         for (int wave = 1; wave < waves; ++wave) {
             const WavePlace place{chapter, wave, waves};
-            ExpectEnemy(place.ZombieName());
-            ExpectEnemy(place.EliteName(wave == 1));
+            for (const std::string_view walker : {place.ZombieName(), place.EliteName(wave == 1)}) {
+                walkers.insert(walker);
+                ExpectEnemy(walker);
+                Expect(Models().Has(level.DressOf(walker)), "model", level.DressOf(walker));
+            }
+        }
+        for (const auto& walker : level.dress | std::views::keys) {
+            Expect(walkers.contains(walker), levelName + " dresses a foe that it never sends:", walker);
         }
         ExpectTemplate(WavePlace{chapter, waves, waves}.BossName());
     }

@@ -1,4 +1,8 @@
+#include "engine/anim/Rig.h"
+#include "engine/mesh/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/ui/controls/Button.h"
+#include "game/core/save/PlayerData.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/shop/offers/DoubleResourcesPopUpController.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -130,6 +134,25 @@ TEST_F(WaveTest, WithoutBossesBanditsLeadTheLastWave) {
     RunUntilSpawned(1);
     EXPECT_EQ(Living().at(0), "MeleeEnemy");
     EXPECT_EQ(Waves().reqSpawnCount, 74);
+}
+
+TEST_F(WaveTest, AZombieWearsWhatItsIslandDressesItInAndElseItsOwnModel) {
+    const auto worn = [] {
+        const Enemy& zombie = SpawnEnemy("ZombieEnemy4", {0, 0, 20});
+        return zombie.actor->renderer.front()->node().Get<Rig>().GetModel()->name;
+    };
+    // The Arctic's first zombie comes back to the desert of the eighth island, dressed for it.
+    PlayerData player;
+    player.chapterStatuses.resize(8);
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+    PutProgress({.chapter = 8});
+    LaunchIntoRun();
+    EXPECT_EQ(worn(), "OasisSwimmer");
+
+    game.Quit();
+    PutProgress({.chapter = 2});
+    LaunchIntoRun();
+    EXPECT_EQ(worn(), "ZombieEnemy4");
 }
 
 TEST_F(WaveTest, TheNextWaveWaitsForTheUpgradeChoice) {
