@@ -11,6 +11,8 @@ constexpr int aboveBars = 10;
 /// Damage is reported just over an actor's bar, and news over the player's. The text rests this high over that point,
 /// so that it never covers the bar, however large its font.
 constexpr float clearOfBar = 0.6f;
+/// The found item's picture, in meters.
+constexpr float iconSize = 1.6f;
 
 FloatingText& AddText(Node& root, float height) {
     auto& text = root.Add<FloatingText>();
@@ -29,13 +31,7 @@ void BuildFloatText(Node& root) {
 }
 
 void BuildLootText(Node& root) {
-    AddText(root, clearOfBar);
-    auto& icon = root.AddChild("Icon").Add<SpriteRenderer>();
-    icon.size = Vec2(1.6f);
-    icon.facesCamera = true;
-    icon.depth = WorldDepth::OnTop;
-    icon.order = aboveBars;
-    root.Get<FloatingText>().icon = icon;
+    AddText(root, clearOfBar).label->leadSize = iconSize;
 }
 
 }  // namespace

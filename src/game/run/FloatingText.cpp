@@ -33,20 +33,9 @@ void FloatingText::StandOnLine(int newLine, float height) {
 }
 
 void FloatingText::SetIcon(Sprite sprite) {
-    icon->sprite = sprite;
-    PlaceIcon();
-}
-
-void FloatingText::PlaceIcon() {
-    if (!icon) return;
-    // The two are centered as one, across; the icon stands as high as the middle of a text that rests on its node.
-    const float height = label->node().LocalPosition().y;
-    label->node().SetLocalPosition({icon->size.x / 2, height, 0});
-    const Rect extent = label->Extent();
-    const Camera* camera = Camera::Main();
-    const Vec3 up = camera ? camera->node().Up() : axis::up;
-    const float middle = label->restsOnNode ? (extent.max.y - extent.min.y) / 2 : 0;
-    icon->node().SetLocalPosition(Vec3(extent.min.x, height, 0) + up * middle);
+    label->lead = sprite;
+    // The two are centered as one.
+    label->node().SetLocalPosition(label->node().LocalPosition() * Vec3(0, 1, 1) + axis::right * (label->leadSize / 2));
 }
 
 void FloatingText::TintTo(Color color, float seconds) {
@@ -56,13 +45,10 @@ void FloatingText::TintTo(Color color, float seconds) {
 }
 
 void FloatingText::GrowBy(float factor, float seconds) {
-    tween::Value(label, label->FontSize(), label->FontSize() * factor, seconds, [this](float size) {
-        label->SetFontSize(size);
-        PlaceIcon();
-    });
+    tween::Value(label, label->FontSize(), label->FontSize() * factor, seconds,
+                 [this](float size) { label->SetFontSize(size); });
 }
 
 void FloatingText::SetAlpha(float alpha) {
     label->SetAlpha(alpha);
-    if (icon) icon->SetAlpha(alpha);
 }

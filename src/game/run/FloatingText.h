@@ -4,15 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 
 /// The root of the pooled texts "FloatText" and "LootText": pops in, fades in, rises and fades out.
 class FloatingText : public Behaviour {
 public:
     Ref<WorldText> label;
-    /// Only loot texts have one.
-    Ref<SpriteRenderer> icon;
     /// Canvas units for each point of the game's font sizes.
     float unitsPerPoint = 1;
     /// How high the label stands over the node, on the lowest line.
@@ -24,7 +21,7 @@ public:
     void Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut = {});
     /// Raises the label by `height` over its rest.
     void StandOnLine(int newLine, float height);
-    /// In front of the text that is shown.
+    /// In front of the text that is shown, for a label with room for one: that of loot texts.
     void SetIcon(Sprite sprite);
     void TintTo(Color color, float seconds);
     void GrowBy(float factor, float seconds);
@@ -33,8 +30,6 @@ public:
     void SetAlpha(float alpha);
 
 private:
-    void PlaceIcon();
-
     /// Kept here rather than in the fade's callback, which then stays small enough to need no memory of its own.
     std::function<void()> whenFadedOut;
 };

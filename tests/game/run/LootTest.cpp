@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Picture.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/run/FloatingText.h"
 #include "game/run/loot/CoinMagnetController.h"
@@ -7,6 +9,7 @@
 #include "game/run/loot/GroundInteractableController.h"
 #include "game/run/loot/LootController.h"
 #include "game/run/loot/SupplyDropController.h"
+#include "game/ui/GUIManager.h"
 #include "support/RunTest.h"
 
 using enum ItemQuality;
@@ -127,6 +130,49 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
     EXPECT_EQ(first.size(), 4);
     RunSeconds(2);
     EXPECT_NEAR(*announce(1).begin(), *first.begin(), 0.1f) << "the lowest line is free again";
+}
+
+/// Around the pixels that differ between the two pictures, from the top left; empty when none do.
+Rect Difference(const Picture& one, const Picture& other) {
+    constexpr float noticeable = 0.1f;
+    Rect changed{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            const Vec4 step = glm::abs(one.At(x, y).ToVec4() - other.At(x, y).ToVec4());
+            if (std::max({step.x, step.y, step.z}) <= noticeable) continue;
+            changed.min = glm::min(changed.min, Vec2(x, y));
+            changed.max = glm::max(changed.max, Vec2(x + 1, y + 1));
+        }
+    }
+    return changed;
+}
+
+// A name too long for the screen keeps its start in sight, and the picture of the item stays just before it, on the
+// screen, both while it pops in and once it has settled.
+TEST_F(PickupTest, AFoundItemsPictureStaysBesideItsNameWhenThatIsPulledOntoTheScreen) {
+    const ArmorPresentable& boots = *Gui().GetArmorPresentableFrom(302);
+    const std::string name = boots.name + " of the Long Winter";
+    Gameplay().LootText(name, boots.icon, Hero().node().Position(), false, Legendary);
+    RunSeconds(0.4);
+    for (int step = 0; step < 6; ++step) {
+        RunSeconds(0.1);
+        const auto texts = UiSurvey::Take().labels;
+        const auto seen = std::ranges::find_if(texts, [&](const auto& text) { return text.text.ends_with(name); });
+        ASSERT_NE(seen, texts.end());
+        auto& label = seen->node->Get<WorldText>();
+        const Picture withIcon = game.Shot();
+        label.lead = {};
+        const Rect icon = Difference(withIcon, game.Shot());
+        label.lead = boots.icon;
+
+        const Rect& letters = seen->rect;
+        const std::string when = fmt::format("after {} tenths", step + 5);
+        ASSERT_FALSE(icon.IsEmpty()) << when << ": the picture is seen";
+        EXPECT_GT(icon.min.x, 0) << when;
+        EXPECT_LT(icon.max.x, letters.min.x + 2) << when;
+        EXPECT_GT(icon.max.x, letters.min.x - 0.2f * icon.Size().x) << when << ": just before it";
+        EXPECT_TRUE(icon.min.y < letters.max.y && icon.max.y > letters.min.y) << when << ": beside it";
+    }
 }
 
 TEST_F(PickupTest, TextsAboutThePlayerStartOverHisBarSoThatTheyNeverHideHim) {

@@ -37,7 +37,8 @@ Rect WorldText::Extent() {
 }
 
 Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
-    const Rect extent = Extent();
+    Rect extent = Extent();
+    extent.min.x -= leadSize;
     const auto onScreen = [&](Vec2 point) -> std::optional<Vec2> {
         const Vec4 clip = view.viewProjection * pose * Vec4(point, 0, 1);
         if (!(clip.w > 0)) return {};
@@ -64,4 +65,9 @@ void WorldText::Draw(QuadBatch& batch, const View& view) {
     layout.SetFormat(format);
     batch.SetMatrix(glm::scale(ShownPose(view), Vec3(1 / unitsPerMeter)));
     layout.Draw(batch, {.color = color, .outline = outline});
+    if (!lead || leadSize <= 0 || color.a <= 0) return;
+    const Rect text = layout.Extent();
+    const float side = leadSize * unitsPerMeter;
+    const Vec2 middle{text.min.x - side / 2, text.Center().y};
+    batch.DrawSprite(lead, {middle - side / 2, middle + side / 2}, {.color = colors::white.WithAlpha(color.a)});
 }

@@ -15,6 +15,10 @@ public:
     bool staysOnScreen = false;
     /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
     bool restsOnNode = false;
+    /// An icon left of the text, as high as its middle, that is kept on screen with it.
+    Sprite lead;
+    /// The side of the room kept for `lead`, in meters, also while there is none.
+    float leadSize = 0;
 
     WorldText();
 
@@ -26,7 +30,7 @@ public:
     /// Breaks lines at spaces to stay within this width, in meters, centered on the node.
     void WrapWithin(float width);
 
-    /// Around the text, in the node's space.
+    /// Around the text, in the node's space, without the lead.
     Rect Extent();
     /// Where the node's space lies as the text is drawn: `PoseIn`, any slide onto the screen and the rise of a text
     /// that rests on its node.
@@ -35,8 +39,8 @@ public:
     void Draw(QuadBatch& batch, const View& view) override;
 
 private:
-    /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen; nothing when no
-    /// part of it is on the screen.
+    /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead;
+    /// nothing when no part of it is on the screen.
     Vec2 ShiftOntoScreen(const Mat4& pose, const View& view);
 
     TextLayout layout;
