@@ -9,6 +9,7 @@
 #include "game/enemies/machines/DefenseSystemBossController.h"
 #include "game/enemies/machines/HeliBossController.h"
 #include "game/enemies/machines/TankBossController.h"
+#include "game/run/CameraManager.h"
 #include "game/run/loot/GroundInteractableController.h"
 
 namespace {
@@ -183,6 +184,24 @@ TEST_F(MachineBossTest, TheHelicopterStrafesShellsAndFiresRocketsFromAbove) {
     EXPECT_NEAR(FightTime(), 5 + 8 * 1.75f + 6.5f, 0.4f);
     EXPECT_NEAR(heli.node().Position().y, 0, 0.01f);
     EXPECT_FLOAT_EQ(heli.actor->hpBarController->UniformHp(), 1);
+}
+
+// The blast that ends a machine shakes the view in game time, so that a pause holds the shake where it is.
+TEST_F(MachineBossTest, ABossBlowsApartWithAShakeThatAPauseHolds) {
+    MachineBoss& boss = Enter(tankLevel);
+    const VirtualCamera& view = RootManager::cameraManager->Camera(CameraState::Default);
+    boss.actor->GetHit(boss.maxHp + 1);
+    SecondsUntil([&] { return view.amplitudeGain > 0; }, 0.2);
+    RunSeconds(0.1);
+    GameplayManager::PauseGame(true);
+    RunFrames(1);
+    const float held = view.amplitudeGain;
+    EXPECT_GT(held, 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(view.amplitudeGain, held);
+    GameplayManager::PauseGame(false);
+    RunSeconds(1);
+    EXPECT_EQ(view.amplitudeGain, 0);
 }
 
 struct Attack {

@@ -112,6 +112,6 @@ void MachineBoss::BlowApart() {
     TolmoExtensions::AnimateSkinColorFrom(actor->renderer, charred, colors::white, charringSeconds);
     Gameplay().SpawnVfx("Explosion17", actor->centerPosition->Position(), blastSeconds, {.scale = blastScale});
     RootManager::audioManager->PlayGunShotSound("Explosion", blastVolume);
-    RootManager::cameraManager->CameraShake(3, 0.7f, 2.5f);
+    RootManager::cameraManager->CameraShake(3, 0.7f, 2.5f, false);
     for (const Ref<ModelRenderer>& renderer : actor->renderer) ThrowAsDebris(*renderer);
 }
