@@ -152,8 +152,14 @@ TEST_P(HeartSight, TheHeartIsInViewAndClearOfTheControls) {
         ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
         RunSeconds(1);
         Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+        // From chapter 2 on, the offer to double the wave's wood comes first.
+        RunSeconds(4);
+        for (const UiSurvey::SeenButton& seen : UiSurvey::TakeButtonsOnly().buttons) {
+            if (seen.node->name == "CloseButton") seen.node->Get<Button>().Click();
+        }
+        ASSERT_TRUE(game.RunUntil(5, [] { return Gui().IsFooterShown(); }));
         // Chapter 1 then shows the next zone before the camera comes back.
-        RunSeconds(8);
+        RunSeconds(6);
         ExpectClearOf(runControls, "in a break");
     }
 }
