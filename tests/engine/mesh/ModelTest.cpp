@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "support/EngineTest.h"
 #include "support/InlineAssets.h"
 
@@ -127,5 +129,78 @@ TEST(Models, AllLoad) {
         const Model* model = Models().Find(name);
         ASSERT_TRUE(model) << name;
         EXPECT_GT(model->mesh.TriangleCount(), 0) << name;
+    }
+}
+
+namespace {
+
+/// The names of a file of assets/models, in the order written.
+std::vector<std::string> ModelsOf(std::string_view file) {
+    const AssetFile source(AssetPath(fmt::format("models/{}.json", file)));
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : source.Root().Members()) names.push_back(name);
+    return names;
+}
+
+int Triangles(std::string_view name) {
+    return Models().Find(name)->mesh.TriangleCount();
+}
+
+}  // namespace
+
+// The budgets of docs/content.md, before outlines. A turret is its pedestal, column, trim, head and gun, and the
+// soldier holds the heaviest of the player's guns.
+TEST(Models, KeepToTheirTriangleBudgets) {
+    std::vector<std::string> guns = ModelsOf("guns");
+    std::ranges::copy(ModelsOf("shop-guns"), std::back_inserter(guns));
+    const int heaviestGun = std::ranges::max(ModelsOf("shop-guns") | std::views::transform(Triangles));
+    std::vector<std::string> zombies = ModelsOf("horde"), elites;
+    std::ranges::copy(ModelsOf("specials"), std::back_inserter(zombies));
+    zombies.insert(zombies.end(), {"Zombie", "ZombieBrute"});
+    for (const std::string& dress : ModelsOf("dress")) {
+        const std::string base = (*Models().Source().Find(dress))["base"].As<std::string>();
+        (base.starts_with("Zombie") ? zombies : elites).push_back(dress);
+    }
+    for (const char* file : {"beasts", "monsters", "golems"}) {
+        for (const std::string& name : ModelsOf(file)) {
+            if (!Models().Find(name)->clips.empty()) elites.push_back(name);
+        }
+    }
+    std::vector<std::string> bandits;
+    for (const char* file : {"bandits", "hired"}) {
+        for (const std::string& name : ModelsOf(file)) {
+            if (!Models().Find(name)->clips.empty()) bandits.push_back(name);
+        }
+    }
+    std::vector<std::string> soldiers = ModelsOf("outfits");
+    soldiers.push_back("Soldier");
+    const std::vector<std::string> bosses{"Behemoth",  "Chimera", "DemonLord",     "Plaguebringer",
+                                          "Thornvine", "Tank",    "DefenseSystem", "Heli"};
+    std::vector<std::string> walls, chests{"Chest", "ChestRare", "ChestEpic", "ChestLegendary"};
+    for (int level = 1; level <= 5; ++level) walls.push_back(fmt::format("WallModel_Lv_{}", level));
+
+    const struct {
+        const char* what;
+        int budget;
+        std::vector<std::string> models;
+        int extra = 0;
+    } budgets[]{
+        {"soldier with gun", 1400, soldiers, heaviestGun},
+        {"zombie", 700, zombies},
+        {"bandit", 1000, bandits},
+        {"elite", 1500, elites},
+        {"boss", 2500, bosses},
+        {"gun", 450, guns},
+        {"chest", 450, chests},
+        {"wall", 320, walls},
+    };
+    for (const auto& [what, budget, models, extra] : budgets) {
+        for (const std::string& name : models) EXPECT_LE(Triangles(name) + extra, budget) << what << ": " << name;
+    }
+    const int stand = Triangles("TurretPedestal") + Triangles("TurretColumn") + Triangles("TurretTrim3");
+    for (const std::string& name : ModelsOf("turrets")) {
+        if (!name.ends_with("TurretHead")) continue;
+        const std::string kind = name.substr(0, name.size() - std::string_view("Head").size());
+        EXPECT_LE(stand + Triangles(name) + Triangles(kind + "Gun"), 800) << "turret: " << kind;
     }
 }
