@@ -81,7 +81,7 @@ void AddScenery(Node& parent, const BaseLayout& base, const Zone& zone, Corners 
     AddCornerPosts(parent, base, zone, corners);
     for (const BaseLayout::Dressing& piece : zone.dressing) {
         Node& node = AddUpright(parent, piece.model, piece.at, piece.heading);
-        AddModel(node, piece.model);
+        AddModel(node, piece.model).material.givesWay = true;
         AddObstacle(node, piece.Footprint());
     }
 }

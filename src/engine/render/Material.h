@@ -10,6 +10,8 @@ struct Material {
     float opacity = 1;
     /// Multiplies the opacity, but leaves the shadow: for what is only in the way of the view.
     float thinning = 1;
+    /// Thins out as it comes between the camera and whoever that follows, as what stands about the world does.
+    bool givesWay = false;
     /// Covers the model, as far as its alpha says: the flash of a hit.
     Color flash = colors::white.WithAlpha(0);
     /// Stains the model, most of all its shaded side; middle gray leaves it as it is.

@@ -19,7 +19,7 @@ std::array<Vec4, 4> SidesOf(const View& view) {
     return sides;
 }
 
-/// Scenery thins out as it comes between the camera and whoever that follows.
+/// What gives way thins out as it comes between the camera and whoever that follows.
 float OpacityBefore(Vec3 subject, Vec3 eye, const Bounds& bounds) {
     constexpr float subjectHeight = 1.5f;
     constexpr float lowestCover = 2.5f;
@@ -46,6 +46,8 @@ void WorldPass::Prepare(const View& view, GraphicsQuality quality) {
 }
 
 void WorldPass::CollectModels() {
+    const VirtualCamera* shot = VirtualCamera::Shown();
+    subject = shot && shot->follow ? std::optional(shot->follow->DrawPosition()) : std::nullopt;
     const auto isOnLayer = [this](const Behaviour* shown) { return stage.view.layers.Has(shown->node().GetLayer()); };
     for (const ModelRenderer* renderer : Roster<ModelRenderer>::All() | std::views::filter(isOnLayer)) {
         Rig* rig = renderer->GetRig();
@@ -53,25 +55,19 @@ void WorldPass::CollectModels() {
         const Mat4 matrix = renderer->node().DrawMatrix();
         if (IsInView(*rig->GetModel(), matrix)) Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
     }
-    const VirtualCamera* shot = VirtualCamera::Shown();
-    const Node* subject = shot ? shot->follow.Get() : nullptr;
     for (const Scenery* scenery : Roster<Scenery>::All() | std::views::filter(isOnLayer)) {
         const Mat4 origin = scenery->node().DrawMatrix();
         for (const Scenery::Piece& piece : scenery->pieces) {
             const Mat4 matrix = origin * piece.matrix;
-            if (!IsInView(*piece.model, matrix)) continue;
-            Material material = scenery->material;
-            if (subject) {
-                const Bounds bounds = piece.model->mesh.bounds.Transformed(matrix);
-                material.thinning = OpacityBefore(subject->DrawPosition(), stage.view.position, bounds);
-            }
-            Add(*piece.model, matrix, {}, material);
+            if (IsInView(*piece.model, matrix)) Add(*piece.model, matrix, {}, scenery->material);
         }
     }
 }
 
-void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices,
-                    const Material& material) {
+void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material) {
+    if (material.givesWay && subject) {
+        material.thinning = OpacityBefore(*subject, stage.view.position, model.mesh.bounds.Transformed(matrix));
+    }
     models.Add(model, matrix, jointMatrices, material);
     if (!material.castsShadow || material.isGround || material.opacity < 1) return;
     // The root's pose goes along, so that a figure that a clip shrinks away leaves no shadow behind.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/island/IslandPainter.h"
 #include "engine/render/models/ShadowMap.h"
 
@@ -13,11 +15,13 @@ public:
 
 private:
     void CollectModels();
-    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, const Material& material);
+    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material);
     /// Whether the model, in any likely pose, or its shadow may be seen.
     bool IsInView(const Model& model, const Mat4& matrix) const;
 
     Stage stage;
+    /// Where whoever the camera follows stands, if it follows anyone.
+    std::optional<Vec3> subject;
     /// Left, right, bottom and top, facing inward.
     std::array<Vec4, 4> sides;
     ModelBatches models;

@@ -13,6 +13,7 @@ void Island::OnDisable() {
 
 Island& AddIsland(Node& node, IslandDefinition definition) {
     auto& scenery = node.Add<Scenery>();
+    scenery.material.givesWay = true;
     for (const IslandDefinition::Prop& prop : definition.props) {
         const Mat4 matrix = Compose(prop.position, Euler(0, prop.heading, 0), Vec3(prop.scale));
         if (const Model* model = Models().Find(prop.model)) scenery.pieces.push_back({model, matrix});
