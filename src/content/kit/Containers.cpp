@@ -18,9 +18,17 @@ StackLayout& AddStack(Node& node, Direction direction, const StackOptions& optio
 }
 
 GridLayout& AddGrid(Node& node, const GridOptions& options) {
-    const GridLayout::Rules rules{options.cell,     options.spacing,    options.columns,
-                                  options.evenRows, options.closesUpTo, options.mostRows};
-    const LayoutFrame frame{.padding = options.padding, .alignment = options.alignment, .fitsHeight = options.fits};
+    const GridLayout::Rules rules{.cellSize = options.cell,
+                                  .spacing = options.spacing,
+                                  .columns = options.columns,
+                                  .evenRows = options.evenRows,
+                                  .centresRows = options.centresRows,
+                                  .closesUpTo = options.closesUpTo,
+                                  .mostRows = options.mostRows};
+    const LayoutFrame frame{.padding = options.padding,
+                            .alignment = options.alignment,
+                            .fitsHeight = options.fits,
+                            .keepsHiddenPlaces = options.keepsHiddenPlaces};
     return node.Add<GridLayout>(rules, frame);
 }
 

@@ -32,8 +32,11 @@ struct GridOptions {
     Vec2 spacing{10};
     /// 0 for as many as the width holds.
     int columns = 0;
-    /// The rows that the cells need share them out: ten that fit nine to a row lie five and five.
+    /// The rows that the cells need share them out: ten that fit nine to a row lie five and five, and nineteen seven,
+    /// six and six.
     bool evenRows = false;
+    /// A row with fewer cells than the first stands in the middle.
+    bool centresRows = false;
     /// Below 1, cells overlap down to this share of their width before they take another row.
     float closesUpTo = 1;
     /// Above 0, cells shrink rather than take more rows than this.
@@ -42,6 +45,8 @@ struct GridOptions {
     Vec2 alignment{0.5f, 1};
     /// It becomes as high as its rows.
     bool fits = false;
+    /// Cells that are switched off keep their places, for those that are shown one by one.
+    bool keepsHiddenPlaces = false;
 };
 GridLayout& Grid(Parent parent, const GridOptions& options = {});
 

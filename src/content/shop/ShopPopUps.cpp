@@ -149,7 +149,15 @@ void BuildObtainedPanel(Node& root) {
 
     panel.header = kit::Plate(root, kit::Hue::Yellow, {.at = at::Center({500, 70}, {0, 200}), .name = "Header"});
     kit::Label(*panel.header, "You obtained!", TextStyle::Heading, {.at = at::Fill({16, 0, 16, 9})});
-    panel.itemContainer = kit::Row(root, {.at = at::Center({360, 100}), .name = "Rewards"}).node();
+    // Three to a row, in two balanced rows at most, whose tiles pop in where they will stay; more tiles shrink.
+    panel.itemContainer = kit::Grid(root, {.at = at::Center({360, 100}),
+                                           .name = "Rewards",
+                                           .evenRows = true,
+                                           .centresRows = true,
+                                           .mostRows = 2,
+                                           .alignment = Vec2(0.5f),
+                                           .keepsHiddenPlaces = true})
+                              .node();
     panel.itemContainer->SetLocalScale(1.6f);
     panel.doneButton =
         kit::Button(root, "Done", {.at = at::Center({260, 88}, {0, -220}), .name = "CloseButton"}).button;

@@ -84,7 +84,13 @@ void AddLoot(LevelCompleteController& screen) {
     screen.lootTitleSideLine1 = addLine(-173);
     screen.lootTitleSideLine2 = addLine(173);
 
-    auto& grid = kit::Grid(screen, {.at = at::Center({560, 210}, {0, -250}), .name = "Loot", .columns = 5});
+    // Two balanced rows at most, whose tiles pop in where they will stay.
+    auto& grid = kit::Grid(screen, {.at = at::Center({560, 210}, {0, -250}),
+                                    .name = "Loot",
+                                    .columns = 5,
+                                    .evenRows = true,
+                                    .centresRows = true,
+                                    .keepsHiddenPlaces = true});
     screen.lootGrid = grid.node();
     const auto addAmount = [&](std::string_view icon, kit::TileColor color, Ref<Label>& amount) -> Node& {
         const auto tile = kit::Tile(grid, icon, {.color = color, .count = ""});

@@ -13,8 +13,9 @@
 
 namespace {
 
-/// As a share of the screen's height: between the top panel's banner and the soldier.
-constexpr float announcementLevel = 0.69f;
+/// As a share of the screen's height: between the soldier, whom the run's camera shows below the middle, and the
+/// joystick, so that what comes at him from ahead (a boss level's boss, as its fight is announced) stays in sight.
+constexpr float announcementLevel = 0.37f;
 
 /// Below the soldier: the banner opens above him at the same moment.
 constexpr float warningLevel = 0.33f;

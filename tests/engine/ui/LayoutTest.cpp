@@ -131,7 +131,7 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
     // Nine cells fit across; eighteen when they may cover half of each other; eight with spaces between them, which
     // only cells that may cover each other give up, and fifteen of the size that keeps thirty in two rows.
     const std::vector<Case> cases{{4, {4}},          {9, {9}},          {10, {5, 5}},           {11, {6, 5}},
-                                  {19, {7, 7, 5}},   {10, {10}, 0.5f},  {18, {18}, 0.5f},       {19, {10, 9}, 0.5f},
+                                  {19, {7, 6, 6}},   {10, {10}, 0.5f},  {18, {18}, 0.5f},       {19, {10, 9}, 0.5f},
                                   {9, {5, 4}, 1, 2}, {9, {9}, 0.5f, 2}, {30, {15, 15}, 1, 2, 2}};
     for (const Case& c : cases) {
         auto& grid = AddRect(root, "Grid", at::Top({95, 0}))
@@ -159,6 +159,33 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
         EXPECT_LE(right - left + cell, 95.01f) << c.cells << " cells";
         Destroy(grid.node());
     }
+}
+
+TEST_F(UiLayout, AGridThatCentresItsRowsStandsAShorterOneInTheMiddleAndCanKeepThePlacesOfHiddenCells) {
+    auto& grid = AddRect(root, "Grid", at::Top({540, 210}))
+                     .node()
+                     .Add<GridLayout>(
+                         GridLayout::Rules{.spacing = Vec2(10), .columns = 5, .evenRows = true, .centresRows = true},
+                         LayoutFrame{.keepsHiddenPlaces = true});
+    constexpr int cells = 7, shownFirst = 2;
+    for (int i = 0; i < cells; ++i) AddRect(grid.node(), "Cell").node().SetActive(i < shownFirst);
+    Service<Ui>().UpdateLayout();
+    std::vector<Vec2> places;
+    for (const Node* cell : grid.node().Children()) places.push_back(PointOf(*cell));
+
+    for (Node* cell : grid.node().Children()) cell->SetActive(true);
+    Service<Ui>().UpdateLayout();
+    std::map<float, std::vector<float>, std::greater<>> rows;
+    for (int i = 0; i < cells; ++i) {
+        const Vec2 place = PointOf(grid.node().Child(i));
+        EXPECT_THAT(place, IsNear(places[i])) << "cell " << i;
+        rows[std::round(place.y)].push_back(std::round(place.x));
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    const std::vector<float>& top = rows.begin()->second;
+    const std::vector<float>& bottom = std::next(rows.begin())->second;
+    EXPECT_THAT(top, testing::ElementsAre(-165, -55, 55, 165));
+    EXPECT_THAT(bottom, testing::ElementsAre(-110, 0, 110));
 }
 
 }  // namespace

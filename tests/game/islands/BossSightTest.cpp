@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/island/Island.h"
 #include "engine/ui/UiSurvey.h"
+#include "game/run/CameraManager.h"
 #include "game/run/Level.h"
 #include "support/RunTest.h"
 
@@ -25,6 +26,22 @@ constexpr float berth = 1;
 constexpr float sampleSeconds = 0.2f;
 /// Longer than any boss's rise.
 constexpr float riseSeconds = 4;
+
+/// Around a body, in pixels from the top left. A boss's wings and arms may reach further.
+Rect OnScreen(const Node& body) {
+    const Bounds bounds = body.Get<Collider>().WorldBounds();
+    Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    const float height = Service<Screen>().size.y;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z);
+        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+        const Vec2 fromTop(pixel.x, height - pixel.y);
+        seen.min = glm::min(seen.min, fromTop);
+        seen.max = glm::max(seen.max, fromTop);
+    }
+    return seen;
+}
 
 /// The parameter is the chapter.
 class BossSight : public RunTest, public testing::WithParamInterface<int> {
@@ -63,22 +80,6 @@ protected:
         return nullptr;
     }
 
-    /// Around the boss's body, in pixels from the top left. Wings and arms may reach further.
-    static Rect OnScreen(const Enemy& boss) {
-        const Bounds body = boss.node().Get<Collider>().WorldBounds();
-        Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-        const float height = Service<Screen>().size.y;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? body.max.x : body.min.x, corner & 2 ? body.max.y : body.min.y,
-                             corner & 4 ? body.max.z : body.min.z);
-            const Vec3 pixel = Camera::Main()->WorldToScreen(point);
-            const Vec2 fromTop(pixel.x, height - pixel.y);
-            seen.min = glm::min(seen.min, fromTop);
-            seen.max = glm::max(seen.max, fromTop);
-        }
-        return seen;
-    }
-
     /// Where the level's crates and barrels stand, before the run clears them away.
     std::vector<Vec2> crates;
 };
@@ -115,7 +116,7 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
         bool isBannerSeen = false;
         for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
             ASSERT_LT(sample * sampleSeconds, riseSeconds);
-            const Rect seen = OnScreen(*boss);
+            const Rect seen = OnScreen(boss->node());
             EXPECT_EQ(whole.Intersection(seen), seen);
             for (const std::string_view panel : panels) {
                 for (const Rect& part : UiSurvey::LocateAll(panel)) {
@@ -131,3 +132,51 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Chapter, BossSight, testing::Range(1, LevelManager::numChapters + 1),
                          testing::PrintToStringParamName());
+
+namespace {
+
+/// What a boss level says as its fight begins.
+constexpr std::string_view openingWords[] = {"Kill the Boss, or die!", "You have 01:00!"};
+
+using BossLevelSight = RunTest;
+
+Enemy* LevelBoss() {
+    for (const Ref<CharActor>& actor : Gameplay().enemies) {
+        if (actor->enemy && actor->enemy->isBoss) return actor->enemy.Get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Once the camera has come back from the boss to the soldier, the words that open the fight cover neither of them.
+TEST_F(BossLevelSight, TheOpeningWordsLeaveTheBossAndTheSoldierInSight) {
+    for (const Vec2& screen : screens) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
+            SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
+            Levels().StartBossLevel(level);
+            RunFrames(3);
+            ASSERT_TRUE(game.RunUntil(10, [] { return Gameplay().IsInGame(); }));
+            RunSeconds(RootManager::cameraManager->Camera(CameraState::Default).blendSeconds);
+            int samples = 0;
+            for (;; RunSeconds(sampleSeconds)) {
+                const Ref<Enemy> boss = LevelBoss();
+                ASSERT_TRUE(boss);
+                const Rect bossSeen = OnScreen(boss->node()), soldierSeen = OnScreen(Hero().node());
+                bool isSaid = false;
+                for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+                    if (std::ranges::find(openingWords, label.text) == std::end(openingWords)) continue;
+                    isSaid = true;
+                    EXPECT_FALSE(Overlap(label.rect, bossSeen)) << label.text << ", the boss";
+                    EXPECT_FALSE(Overlap(label.rect, soldierSeen)) << label.text << ", the soldier";
+                }
+                if (!isSaid) break;
+                ++samples;
+            }
+            EXPECT_GT(samples, 0);
+        }
+    }
+}

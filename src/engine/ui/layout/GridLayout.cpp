@@ -43,6 +43,8 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
     columns = std::clamp(wanted, 1, count);
     const int rows = (count + columns - 1) / columns;
     if (rules.evenRows) columns = (count + rows - 1) / rows;
+    // Shared out, each of the other rows holds one cell less; otherwise the last holds what is left.
+    fullRows = rules.evenRows ? count - rows * (columns - 1) : count / columns;
     columnPitch = pitch.x;
     // Closed up, a row spans the whole width.
     if (closesUp && columns > std::max(fit, 1)) {
@@ -54,7 +56,17 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
 
 void GridLayout::Distribute(std::span<UiRect* const> cells, const Rect& block) {
     const Vec2 pitch{columnPitch, shownCell.y + spacing.y};
-    for (int i = 0; i < std::ssize(cells); ++i) {
-        Put(*cells[i], Vec2(block.min.x, block.max.y) + Vec2(i % columns, -(i / columns)) * pitch);
+    const int count = static_cast<int>(cells.size());
+    const int inFullRows = fullRows * columns;
+    // The rows after the full ones hold at most one cell less.
+    const int shortRow = std::max(std::min(columns - 1, count - inFullRows), 1);
+    for (int i = 0; i < count; ++i) {
+        const bool isInFullRow = i < inFullRows;
+        const int rest = i - inFullRows;
+        const int row = isInFullRow ? i / columns : fullRows + rest / shortRow;
+        const int column = isInFullRow ? i % columns : rest % shortRow;
+        const int missing = isInFullRow || !rules.centresRows ? 0 : columns - shortRow;
+        const float x = (static_cast<float>(column) + static_cast<float>(missing) / 2) * pitch.x;
+        Put(*cells[i], Vec2(block.min.x + x, block.max.y - static_cast<float>(row) * pitch.y));
     }
 }

@@ -10,8 +10,11 @@ public:
         Vec2 spacing{0};
         /// 0 for as many as the width holds.
         int columns = 0;
-        /// The rows that the cells need share them out, so that no cell is left alone on the last.
+        /// The rows that the cells need share them out, the longer ones first, so that no row holds more than one
+        /// cell more than another.
         bool evenRows = false;
+        /// A row with fewer cells than the first stands in the middle of the rows rather than at their left.
+        bool centresRows = false;
         /// Below 1, cells that would wrap onto another row close up instead, overlapping down to this share of their
         /// width between neighbours; only more than that starts a new row.
         float closesUpTo = 1;
@@ -32,6 +35,8 @@ private:
 
     Rules rules;
     int columns = 1;
+    /// Those that hold `columns` cells; the others, after them, hold fewer.
+    int fullRows = 1;
     /// The cells' size and spacing, less than the rules' when they shrink to fit their rows.
     Vec2 shownCell, spacing;
     /// From one column to the next; less than a cell and its spacing once the cells close up.

@@ -51,7 +51,7 @@ void Layout::Arrange() {
 void Layout::CollectCells() {
     work->cells.clear();
     for (Node* child : node().Children()) {
-        UiRect* cell = child->IsActiveSelf() ? child->Find<UiRect>() : nullptr;
+        UiRect* cell = child->IsActiveSelf() || frame.keepsHiddenPlaces ? child->Find<UiRect>() : nullptr;
         if (!cell || cell->IgnoresLayout()) continue;
         // Tied to a corner, so that fitting the layout to its children does not stretch them in turn.
         const Place place = cell->GetPlace();

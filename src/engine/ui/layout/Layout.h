@@ -13,10 +13,13 @@ struct LayoutFrame {
     // The layout's own rectangle takes the size of what it holds.
     bool fitsWidth = false;
     bool fitsHeight = false;
+    /// Children that are switched off keep their places, so that showing them one by one moves none of the others.
+    bool keepsHiddenPlaces = false;
 };
 
-/// Places its node's children in sibling order, skipping those that are switched off or ignore layout, whatever their
-/// scale. It works only in a frame in which a child came, went or changed size; `Ui::UpdateLayout` forces that pass.
+/// Places its node's children in sibling order, skipping those that ignore layout and, unless told otherwise, those
+/// that are switched off, whatever their scale. It works only in a frame in which a child came, went or changed size;
+/// `Ui::UpdateLayout` forces that pass.
 class Layout : public Widget {
 public:
     const LayoutFrame& Frame() const { return frame; }
