@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/anim/ClipSet.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Sound.h"
 #include "engine/math/Enum.h"
 #include "engine/mesh/Model.h"
@@ -54,30 +55,36 @@ protected:
 };
 
 TEST_F(AssetNames, EveryLevelAndEveryFoeThatAChapterCallsForExists) {
+    std::set<std::string, std::less<>> worn;
     for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) {
         const std::string levelName = fmt::format("Chapter{}", chapter);
         ExpectLevel(levelName);
         if (!gameplay->levelPrefabs.Has(levelName)) continue;
         const Level& level = gameplay->levelPrefabs[levelName].Prototype().Get<Level>();
         std::set<std::string_view> walkers;
-        // The first third of a chapter has its first zombie, the second third its second.
+        // The first third of a chapter has its first zombie, the second third its second. Once the player has come far
+        // enough, the zombies with an attack of their own come to every island.
         constexpr int waves = 3;
         for (int wave = 1; wave < waves; ++wave) {
             const WavePlace place{chapter, wave, waves};
-            for (const std::string_view walker : {place.ZombieName(), place.EliteName(wave == 1)}) {
-                walkers.insert(walker);
-                ExpectEnemy(walker);
-                Expect(Models().Has(level.DressOf(walker)), "model", level.DressOf(walker));
-            }
+            walkers.insert({place.ZombieName(), place.EliteName(wave == 1)});
+        }
+        for (const ZombieAttackType attack : EnumValues<ZombieAttackType>()) {
+            if (attack != ZombieAttackType::None) walkers.insert(SpecialZombieName(attack));
+        }
+        for (const std::string_view walker : walkers) {
+            ExpectEnemy(walker);
+            Expect(Models().Has(level.DressOf(walker)), "model", level.DressOf(walker));
+            worn.emplace(level.DressOf(walker));
         }
         for (const auto& walker : level.dress | std::views::keys) {
             Expect(walkers.contains(walker), levelName + " dresses a foe that it never sends:", walker);
         }
         ExpectTemplate(WavePlace{chapter, waves, waves}.BossName());
     }
-    for (const ZombieAttackType attack : EnumValues<ZombieAttackType>()) {
-        if (attack == ZombieAttackType::None) continue;
-        ExpectEnemy(SpecialZombieName(attack));
+    const AssetFile dresses(AssetPath("models/dress.json"));
+    for (const auto& [name, dress] : dresses.Root().Members()) {
+        Expect(worn.contains(name), "dress that no island puts on", name);
     }
     for (std::size_t boss = 1; boss <= Gui().bossLevels.size(); ++boss) {
         ExpectLevel(fmt::format("BossLevel{}", boss));
