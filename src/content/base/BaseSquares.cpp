@@ -91,7 +91,7 @@ void AddTower(InteractZoneController& zone) {
     Node& tower = zone.node().AddChild("Tower");
     tower.SetLayer(Layer::Obstacle);
     tower.Add<Collider>(ColliderShape::Box({towerWidth, 1.2f, towerWidth}, {0, 0.6f, 0}));
-    AddModel(tower, "Tower");
+    AddModel(tower, "Tower").material.givesWay = true;
     tower.SetActive(false);
     zone.enableWhenBought = {tower};
     zone.isPetStatic = true;

@@ -22,7 +22,8 @@ std::array<Vec4, 4> SidesOf(const View& view) {
 /// What gives way thins out as it comes between the camera and whoever that follows.
 float OpacityBefore(Vec3 subject, Vec3 eye, const Bounds& bounds) {
     constexpr float subjectHeight = 1.5f;
-    constexpr float lowestCover = 2.5f;
+    // Walls and what else stands lower than a soldier's guns leave him in sight.
+    constexpr float lowestCover = 1.8f;
     constexpr float fadeWidth = 2;
     constexpr float thinnest = 0.35f;
     if (bounds.max.y < lowestCover) return 1;

@@ -1,5 +1,6 @@
 #include "game/enemies/RangedEnemy.h"
 
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharAnimator.h"
@@ -56,6 +57,10 @@ void RangedEnemy::Awaked() {
 
 void RangedEnemy::Started() {
     equipment->EquipItem(startingWeapon);
+    // On a tower he stands high over the base, where the player often walks behind him.
+    if (isStaticPet) {
+        for (const Ref<ModelRenderer>& part : node().FindAllInChildren<ModelRenderer>()) part->material.givesWay = true;
+    }
     weapon = dynamic_cast<RangedWeapon*>(equipment->rightHandWeapon.Get());
     weapon->currentTarget = target;
     animator->SetAnimation(AnimationType::Idle);

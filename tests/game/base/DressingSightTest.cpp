@@ -5,20 +5,44 @@
 
 namespace {
 
-/// Chapter 1's hut stands in the lower left of its first zone, at about (-4.2, -2.0); its back lies near z = -0.9.
-constexpr Vec3 behindTheHut{-4.2f, 0, -0.45f};
-/// The middle of the same zone, with nothing between the soldier and the camera.
+/// Where the soldier stands close behind something of the base, with the camera beyond it, before a wave.
+struct Cover {
+    std::string_view what;
+    int chapter;
+    std::vector<int> zonesBought;
+    std::vector<int> soldiersHired;
+    Vec3 behind;
+};
+
+const Cover covers[] = {
+    // Chapter 1's hut stands in the lower left of its first zone, at about (-4.2, -2.0); its back lies near z = -0.9.
+    {"Hut", 1, {101, 102, 103}, {}, {-4.2f, 0, -0.45f}},
+    // Chapter 7's tent, 2.1 high, at about (4.2, -2.0), with its back near z = -0.85: it would cover his legs.
+    {"Tent", 7, {101}, {}, {4.2f, 0, -0.45f}},
+    // The tower that zone 103 holds at about (7.75, -4.5), 1.7 across, and the hired soldier on its deck, who stands
+    // above it to 4.6.
+    {"Tower", 7, {101, 103}, {9}, {7.75f, 0, -3.2f}},
+};
+
+void PrintTo(const Cover& cover, std::ostream* out) {
+    *out << cover.what;
+}
+
+/// The middle of the first zone, with nothing between the soldier and the camera.
 constexpr Vec3 inTheOpen{0, 0, -0.45f};
 /// Longer than the camera takes to catch up with him.
 constexpr double settleSeconds = 1.5;
 /// A change of a pixel's red, green or blue by more than this counts.
 constexpr float seenChange = 0.04f;
 
-/// In chapter 1 with all of its base bought, before a wave.
-class DressingSight : public RunTest {
+class DressingSight : public RunTest, public testing::WithParamInterface<Cover> {
 protected:
     void SetUp() override {
-        PutProgress({.chapter = 1, .level = 3, .expandZones = NewSharedList<int>({101, 102, 103})});
+        const Cover& cover = GetParam();
+        PutProgress({.chapter = cover.chapter,
+                     .level = 3,
+                     .expandZones = NewSharedList<int>(cover.zonesBought),
+                     .hireZones = NewSharedList<int>(cover.soldiersHired)});
         LaunchIntoRun();
     }
 
@@ -60,10 +84,14 @@ protected:
 
 }  // namespace
 
-// The hut's roof would hide most of a soldier who stands close behind it, all but his helmet, gun and hit-point bar.
-// It thins out instead, as scenery does, and he shows through it about as much as in the open.
-TEST_F(DressingSight, TheSoldierBehindTheHutShowsThroughItsRoof) {
+// Close behind them, the hut's roof would hide all of him but his helmet, gun and hit-point bar, the tent his legs, and
+// a tower's soldier nearly all of him. They thin out instead, as scenery does, and he shows through about as much as in
+// the open.
+TEST_P(DressingSight, TheSoldierShowsThroughWhatStandsBeforeHim) {
     const int open = SoldierPixelsSeenAt(inTheOpen);
     ASSERT_GT(open, 1000);
-    EXPECT_GT(SoldierPixelsSeenAt(behindTheHut), open * 9 / 10) << open << " in the open";
+    EXPECT_GT(SoldierPixelsSeenAt(GetParam().behind), open * 9 / 10) << open << " in the open";
 }
+
+INSTANTIATE_TEST_SUITE_P(Base, DressingSight, testing::ValuesIn(covers),
+                         [](const testing::TestParamInfo<Cover>& info) { return std::string(info.param.what); });
