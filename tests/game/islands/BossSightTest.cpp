@@ -8,6 +8,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/island/Island.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "game/menus/bosses/BossPopUp.h"
 #include "game/run/CameraManager.h"
 #include "game/run/Level.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -226,6 +228,8 @@ INSTANTIATE_TEST_SUITE_P(Chapter, BossSight, testing::Range(1, LevelManager::num
 
 namespace {
 
+/// The intro's last moments last half a second.
+constexpr float introSampleSeconds = 0.1f;
 /// What a boss level says as its fight begins.
 constexpr std::string_view openingWords[] = {"Kill the Boss, or die!", "You have 01:00!"};
 
@@ -238,7 +242,43 @@ Enemy* LevelBoss() {
     return nullptr;
 }
 
+Node* Intro() {
+    for (Node* child : Gui().overlayCanvas->node().Children()) {
+        if (child->Find<BossPopUp>()) return child;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+// In the intro's last moments the run's panels are back, with the words that open the fight, while the camera returns
+// to the soldier. Where they meet the boss's name and title, they stand in front.
+TEST_F(BossLevelSight, TheOpeningWordsStandInFrontOfTheIntroAsItEnds) {
+    int meetings = 0;
+    for (const Vec2& screen : screens) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
+            SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
+            Levels().StartBossLevel(level);
+            RunFrames(3);
+            ASSERT_TRUE(game.RunUntil(10, [] { return Intro() && Gui().mainCanvas->IsEnabled(); }));
+            for (Node* intro = Intro(); intro; RunSeconds(introSampleSeconds), intro = Intro()) {
+                const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
+                for (auto word = labels.begin(); word != labels.end(); ++word) {
+                    if (std::ranges::find(openingWords, word->text) == std::end(openingWords)) continue;
+                    for (auto other = labels.begin(); other != labels.end(); ++other) {
+                        if (!other->node->IsWithin(*intro) || !Overlap(word->rect, other->rect)) continue;
+                        ++meetings;
+                        EXPECT_LT(other, word) << word->text << " behind " << other->text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(meetings, 0);
+}
 
 // Once the camera has come back from the boss to the soldier, the words that open the fight cover neither of them.
 TEST_F(BossLevelSight, TheOpeningWordsLeaveTheBossAndTheSoldierInSight) {
