@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "engine/assets/AssetLibrary.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/menus/bosses/BossContainer.h"
 #include "game/menus/bosses/BossPopUp.h"
 #include "game/menus/bosses/BossSelectionController.h"
@@ -98,17 +99,24 @@ void BuildBossSelection(Node& root, const std::vector<BossRow>& bosses) {
     for (const BossRow& boss : bosses) screen.containers.push_back(AddCard(list, boss));
 }
 
+constexpr int introOrder = Canvas::mainOrder - 1;
+
 Image& AddStripe(Node& parent, Color color, float height, float y) {
     return kit::Box(parent, color, {.at = at::MiddleStrip(height, y, -60), .radius = 0, .outline = 4});
 }
 
-/// All of it keeps to the lower part of the screen, which leaves the boss in the clear.
+/// All of it keeps to the lower part of the screen, which leaves the boss in the clear. It lies under the run's panels,
+/// which are away while it plays: when they come back for its last moments, the words that open the fight stand in
+/// front of it as it fades.
 void BuildBossIntro(Node& root) {
     UiRect::Of(root).SetPlace(at::Fill());
+    Canvas::Raise(root, introOrder);
     auto& intro = root.Add<BossPopUp>();
-    intro.bg = AddRect(root, "Shade").node().Add<Image>(Sprite("intro-shade"), palette::ink);
+    Node& parts = AddRect(root, "Parts").node();
+    intro.fade = parts.Add<CanvasGroup>();
+    intro.bg = AddRect(parts, "Shade").node().Add<Image>(Sprite("intro-shade"), palette::ink);
 
-    Node& banner = AddRect(root, "Banner", at::BottomStrip(200, 130).Pivoted()).node();
+    Node& banner = AddRect(parts, "Banner", at::BottomStrip(200, 130).Pivoted()).node();
     banner.SetLocalEuler({0, 0, 5});
     intro.stripe2 = AddStripe(banner, palette::star, 60, -62);
     intro.stripe1 = AddStripe(banner, palette::red, 118, 24);

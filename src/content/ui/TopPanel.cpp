@@ -11,10 +11,11 @@ namespace {
 constexpr float plateTop = 104;
 constexpr Vec2 plateSize{312, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
-/// The skills of a long run stay in one row across the screen, above the popup of a turret that the player stands at:
-/// they close up before they wrap.
-constexpr float gainedSide = 32;
-constexpr float gainedOverlap = 0.5f;
+/// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
+/// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
+/// wrap: a long run's take two or three short rows.
+constexpr Vec2 gainedArea{140, 28};
+constexpr float gainedOverlap = 0.4f;
 
 /// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
 struct BarPlate {
@@ -80,12 +81,14 @@ void BuildTopPanel(Node& root) {
     // Upgrades are announced while the choice still pauses the game.
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
-    panel.gainedCarrier = kit::Grid(root, {.at = at::TopStrip(gainedSide, plateBottom, kit::margin),
+    panel.gainedCarrier = kit::Grid(root, {.at = at::Top(gainedArea, {0, -plateBottom}),
                                            .name = "Gained",
-                                           .cell{gainedSide},
+                                           .cell{gainedArea.y},
                                            .spacing{3},
                                            .evenRows = true,
-                                           .closesUpTo = gainedOverlap})
+                                           .centresRows = true,
+                                           .closesUpTo = gainedOverlap,
+                                           .fits = true})
                               .node();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();
     AddBanner(panel);

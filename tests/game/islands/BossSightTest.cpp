@@ -4,11 +4,15 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/island/Island.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "game/menus/bosses/BossPopUp.h"
 #include "game/run/CameraManager.h"
 #include "game/run/Level.h"
+#include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -21,13 +25,50 @@ constexpr std::string_view banner = "Sheet";
 /// The authored shape, and the widest of phones.
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}};
 
+/// What a long run has gained by its last wave; some are gained more than once.
+constexpr auto longRunUpgrades = [] {
+    using enum UpgradeType;
+    return std::to_array({Dmg,
+                          FireRate,
+                          MaxHp,
+                          Dmg,
+                          FireRate,
+                          CriticalChance,
+                          EnemySlowdown,
+                          Penetration,
+                          FireBullet,
+                          FrostBullet,
+                          ShorterReload,
+                          ExtraBarrel,
+                          Headshot,
+                          Bloodthirst,
+                          Ricochet,
+                          Dmg,
+                          FireRate,
+                          MaxHp,
+                          DiagonalBullets,
+                          HomingArrow,
+                          Knockback,
+                          Income,
+                          ThrowGrenade,
+                          Evasion,
+                          CriticalChance,
+                          Dmg,
+                          MaxHp,
+                          FireRate});
+}();
+constexpr std::string_view gainedIcon = "SkillIcon";
+/// The banner's closing, and a boss that stays at its spot for a while.
+constexpr float bannerSeconds = 1;
+constexpr float holdSeconds = 2;
+
 /// Between the boss and the walls of the whole base, or whatever stands about.
 constexpr float berth = 1;
 constexpr float sampleSeconds = 0.2f;
 /// Longer than any boss's rise.
 constexpr float riseSeconds = 4;
 
-/// Around a body, in pixels from the top left. A boss's wings and arms may reach further.
+/// Around a body's collider, in pixels from the top left.
 Rect OnScreen(const Node& body) {
     const Bounds bounds = body.Get<Collider>().WorldBounds();
     Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
@@ -43,6 +84,29 @@ Rect OnScreen(const Node& body) {
     return seen;
 }
 
+/// Where the corners of what is drawn of a body fall in its pose of the moment, wings and arms spread as they are, in
+/// pixels from the top left.
+std::vector<Vec2> Silhouette(const Node& body) {
+    std::vector<Vec2> points;
+    const float height = Service<Screen>().size.y;
+    for (const Ref<ModelRenderer>& renderer : body.FindAllInChildren<ModelRenderer>()) {
+        Rig& rig = *renderer->GetRig();
+        const std::span<const Mat4> joints = rig.JointMatrices();
+        const Mat4 place = renderer->node().DrawMatrix();
+        for (const MeshVertex& vertex : rig.GetModel()->mesh.vertices) {
+            const Vec3 pixel =
+                Camera::Main()->WorldToScreen(Vec3(place * joints[vertex.joint] * Vec4(vertex.position, 1)));
+            points.emplace_back(pixel.x, height - pixel.y);
+        }
+    }
+    return points;
+}
+
+/// How many of the points lie inside the rectangle.
+int CountWithin(std::span<const Vec2> points, const Rect& rect) {
+    return static_cast<int>(std::ranges::count_if(points, [&](Vec2 point) { return rect.Contains(point); }));
+}
+
 /// The parameter is the chapter.
 class BossSight : public RunTest, public testing::WithParamInterface<int> {
 protected:
@@ -53,8 +117,8 @@ protected:
         return BaseLayout::Parse((*Islands().Source().Find(name))["base"], *Islands().Find(name));
     }
 
-    /// In the break before the last wave, with all the ground bought, at the start point.
-    void LaunchBeforeTheBoss(Vec2 screen) {
+    /// In the break before the last wave, with all the ground bought and those upgrades gained, at the start point.
+    void LaunchBeforeTheBoss(Vec2 screen, std::span<const UpgradeType> upgrades = {}) {
         game.Quit();
         game.settings.screenSize = screen;
         PlayerData player;
@@ -63,6 +127,7 @@ protected:
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
         ChapterProgress progress{.chapter = GetParam(), .level = std::numeric_limits<int>::max()};
         for (const BaseLayout::Zone& zone : Base().zones) progress.expandZones->push_back(zone.id);
+        progress.upgrades->assign(upgrades.begin(), upgrades.end());
         PutProgress(progress);
         Launch();
         ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
@@ -130,11 +195,41 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
     }
 }
 
+// Once the banner has closed, the icons of what the run has gained come back under the wave's plate. With as many as a
+// long run gathers, they cover none of a boss that stands at its spot, as one does while it attacks from there, wings
+// and arms spread as its pose of the moment has them.
+TEST_P(BossSight, TheGainedUpgradesLeaveABossAtItsSpotInSight) {
+    for (const Vec2& screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        LaunchBeforeTheBoss(screen, longRunUpgrades);
+        Waves().StartWave();
+        ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
+        const Ref<Enemy> boss = Boss();
+        const TopPanelController& panel = *Gui().topPanelController;
+        ASSERT_TRUE(game.RunUntil(riseSeconds + panel.topNotificationDuration + bannerSeconds, [&] {
+            return !boss->isInSpawnAnim && panel.gainedCarrier->IsActive() && UiSurvey::LocateAll(banner).empty();
+        }));
+        const Vec3 spot = Gameplay().levelSettings->bossSpot->Position();
+        for (float held = 0; held < holdSeconds; held += sampleSeconds) {
+            ASSERT_TRUE(boss);
+            boss->node().SetPosition(WithY(spot, boss->node().Position().y));
+            RunFrames(1);
+            const std::vector<Vec2> drawn = Silhouette(boss->node());
+            const std::vector<Rect> icons = UiSurvey::LocateAll(gainedIcon);
+            ASSERT_GE(std::ssize(icons), std::ssize(longRunUpgrades) - 2);
+            for (const Rect& icon : icons) EXPECT_EQ(CountWithin(drawn, icon), 0) << "at " << held << " s";
+            RunSeconds(sampleSeconds);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapter, BossSight, testing::Range(1, LevelManager::numChapters + 1),
                          testing::PrintToStringParamName());
 
 namespace {
 
+/// The intro's last moments last half a second.
+constexpr float introSampleSeconds = 0.1f;
 /// What a boss level says as its fight begins.
 constexpr std::string_view openingWords[] = {"Kill the Boss, or die!", "You have 01:00!"};
 
@@ -147,7 +242,43 @@ Enemy* LevelBoss() {
     return nullptr;
 }
 
+Node* Intro() {
+    for (Node* child : Gui().overlayCanvas->node().Children()) {
+        if (child->Find<BossPopUp>()) return child;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+// In the intro's last moments the run's panels are back, with the words that open the fight, while the camera returns
+// to the soldier. Where they meet the boss's name and title, they stand in front.
+TEST_F(BossLevelSight, TheOpeningWordsStandInFrontOfTheIntroAsItEnds) {
+    int meetings = 0;
+    for (const Vec2& screen : screens) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
+            SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
+            Levels().StartBossLevel(level);
+            RunFrames(3);
+            ASSERT_TRUE(game.RunUntil(10, [] { return Intro() && Gui().mainCanvas->IsEnabled(); }));
+            for (Node* intro = Intro(); intro; RunSeconds(introSampleSeconds), intro = Intro()) {
+                const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
+                for (auto word = labels.begin(); word != labels.end(); ++word) {
+                    if (std::ranges::find(openingWords, word->text) == std::end(openingWords)) continue;
+                    for (auto other = labels.begin(); other != labels.end(); ++other) {
+                        if (!other->node->IsWithin(*intro) || !Overlap(word->rect, other->rect)) continue;
+                        ++meetings;
+                        EXPECT_LT(other, word) << word->text << " behind " << other->text;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(meetings, 0);
+}
 
 // Once the camera has come back from the boss to the soldier, the words that open the fight cover neither of them.
 TEST_F(BossLevelSight, TheOpeningWordsLeaveTheBossAndTheSoldierInSight) {

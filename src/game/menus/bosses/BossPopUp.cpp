@@ -59,6 +59,7 @@ Routine BossPopUp::Play() {
 
     Gui().mainCanvas->SetEnabled(true);
     RootManager::cameraManager->SwitchCameraTo(CameraState::Default);
+    tween::Fade(fade, 0, cameraReturnSeconds);
     co_await Seconds(cameraReturnSeconds);
     Destroy(node());
     Gameplay().gameState = GameState::InGame;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 
@@ -10,6 +11,8 @@ class BossPopUp : public Behaviour {
 public:
     Ref<Label> bossName, bossTitle;
     Ref<Image> bg, stripe1, stripe2;
+    /// All of it: it fades as the camera returns to the soldier.
+    Ref<CanvasGroup> fade;
     float baseStepDuration = 0.6f;
     /// Its maker sets these before the first frame.
     std::string bName, bTitle;
