@@ -1,4 +1,9 @@
+#include <array>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/CharActor.h"
+#include "game/combat/HPBarController.h"
 #include "game/combat/Player.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
@@ -15,6 +20,14 @@ constexpr float usualAttackRange = 9;
 constexpr float lineHeight = 1.9f;
 /// Over the player's bar, room for its number and for a text that pops in at twice its size.
 constexpr float overPlayerBar = 0.6f;
+
+/// How far apart two numbers in the world must stay not to be read as one, as shares of a line's height: beside each
+/// other, and one over the other.
+constexpr Vec2 apart{0.45f, 0.12f};
+/// A number that would touch another tries this many lines over its own.
+constexpr int linesUp = 4;
+/// As many texts as are compared with a new one; a crowd hardly shows more at once.
+constexpr std::size_t comparedTexts = 48;
 
 constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
@@ -54,6 +67,66 @@ Vec3 OverPlayer(Vec3 pos) {
     return {pos.x, std::max(pos.y, overBar), pos.z};
 }
 
+/// What a new number at an enemy must keep clear of: the numbers still shown in the world and the soldier's own.
+struct Shown {
+    std::array<Rect, comparedTexts> rects;
+    std::size_t count = 0;
+
+    void Add(const Rect& rect) {
+        if (count < rects.size()) rects[count++] = rect;
+    }
+    int Touching(const Rect& rect) const {
+        return static_cast<int>(std::count_if(rects.begin(), rects.begin() + static_cast<std::ptrdiff_t>(count),
+                                              [&](const Rect& other) { return !other.Intersection(rect).IsEmpty(); }));
+    }
+};
+
+/// Each number as high as it will rise while it is seen, at `perMeter` pixels up the screen to a meter.
+Shown ShownBesides(const FloatingText& text, const View& view, float perMeter) {
+    const GameplayManager& run = Gameplay();
+    Shown shown;
+    for (Node* child : run.world->Children()) {
+        auto* other = child->IsActive() ? child->Find<FloatingText>() : nullptr;
+        if (!other || other == &text || !other->IsShowing()) continue;
+        Rect rect = other->RestingRect(view);
+        rect.max.y += other->RiseLeftWhileShown() * perMeter;
+        shown.Add(rect);
+    }
+    if (run.player && run.player->actor->hpBarController) {
+        WorldText& hp = *run.player->actor->hpBarController->hpText;
+        shown.Add(ScreenMapping(view.viewProjection, hp.ShownPose(view)).ToScreen(hp.Extent()));
+    }
+    return shown;
+}
+
+/// Numbers at the enemies of a crowd come many at a time, and two side by side read as one: "19" beside "9" as "199".
+/// A number that would touch one still shown stands on the first line above its place that is clear, or else on the
+/// one where it touches the fewest. It keeps its place across the screen, and so stays over its enemy.
+void KeepApart(FloatingText& text) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const View view = camera->GetView();
+    const Rect own = text.RestingRect(view);
+    const float line = own.Size().y;
+    const Vec2 margin = apart * line;
+    text.Raise(1);
+    // Pixels up the screen for each meter that the label is raised.
+    const float perMeter = text.RestingRect(view).min.y - own.min.y;
+    text.Raise(0);
+    if (!(perMeter > 0)) return;
+    const Shown shown = ShownBesides(text, view, perMeter);
+    const auto raiseTo = [&](int up) { text.Raise(static_cast<float>(up) * (line + margin.y) / perMeter); };
+
+    int bestLine = 0, fewest = std::numeric_limits<int>::max();
+    for (int up = 0; up <= linesUp && fewest > 0; ++up) {
+        raiseTo(up);
+        const Rect rect = text.RestingRect(view);
+        const int touching = shown.Touching({rect.min - margin, rect.max + margin});
+        if (touching < fewest) std::tie(bestLine, fewest) = std::tuple(up, touching);
+    }
+    raiseTo(bestLine);
+}
+
 Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
     const GameplayManager& run = Gameplay();
     return run.player && parent && parent->IsWithin(run.player->node()) ? OverPlayer(pos) : pos;
@@ -66,7 +139,11 @@ FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyl
     auto& floating = object.Get<FloatingText>();
     floating.Show(text, TextGrowth() * style.fontSize, style.duration);
     if (style.color) floating.TintTo(*style.color, style.duration / 4);
-    if (style.attachToParent) object.SetParent(style.attachToParent);
+    if (style.attachToParent) {
+        object.SetParent(style.attachToParent);
+    } else {
+        KeepApart(floating);
+    }
     CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
               {.tag = PoolController::JunkTag(object)});
     return floating;
