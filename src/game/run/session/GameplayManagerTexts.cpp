@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/HPBarController.h"
@@ -26,8 +27,10 @@ constexpr float overPlayerBar = 0.6f;
 constexpr Vec2 apart{0.45f, 0.12f};
 /// A number that would touch another tries this many lines over its own.
 constexpr int linesUp = 4;
-/// As many texts as are compared with a new one; a crowd hardly shows more at once.
+/// As many texts as are compared with a new one; a crowd hardly shows more at once near one place.
 constexpr std::size_t comparedTexts = 48;
+/// Texts whose places lie farther apart, in meters, cannot touch on any of their lines.
+constexpr float reach = 6;
 
 constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
@@ -75,33 +78,42 @@ struct Shown {
     void Add(const Rect& rect) {
         if (count < rects.size()) rects[count++] = rect;
     }
-    int Touching(const Rect& rect) const {
-        return static_cast<int>(std::count_if(rects.begin(), rects.begin() + static_cast<std::ptrdiff_t>(count),
-                                              [&](const Rect& other) { return !other.Intersection(rect).IsEmpty(); }));
+    /// How much of the others it covers, in square pixels.
+    float Overlap(const Rect& rect) const {
+        float area = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rect both = rects[i].Intersection(rect);
+            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
+        }
+        return area;
     }
 };
 
-/// Each number as high as it will rise while it is seen, at `perMeter` pixels up the screen to a meter.
-Shown ShownBesides(const FloatingText& text, const View& view, float perMeter) {
-    const GameplayManager& run = Gameplay();
+/// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
+/// meter.
+Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
+    GameplayManager& run = Gameplay();
+    std::erase_if(run.textsShown, [](const Ref<FloatingText>& other) { return !other || !other->IsShowing(); });
+    const Vec3 place = text.node().Position();
     Shown shown;
-    for (Node* child : run.world->Children()) {
-        auto* other = child->IsActive() ? child->Find<FloatingText>() : nullptr;
-        if (!other || other == &text || !other->IsShowing()) continue;
+    for (const Ref<FloatingText>& other : run.textsShown) {
+        if (Distance(other->node().Position(), place) > reach) continue;
         Rect rect = other->RestingRect(view);
         rect.max.y += other->RiseLeftWhileShown() * perMeter;
         shown.Add(rect);
     }
+    run.textsShown.emplace_back(text);
     if (run.player && run.player->actor->hpBarController) {
         WorldText& hp = *run.player->actor->hpBarController->hpText;
-        shown.Add(ScreenMapping(view.viewProjection, hp.ShownPose(view)).ToScreen(hp.Extent()));
+        if (Distance(hp.node().Position(), place) <= reach)
+            shown.Add(ScreenMapping(view.viewProjection, hp.ShownPose(view)).ToScreen(hp.Extent()));
     }
     return shown;
 }
 
 /// Numbers at the enemies of a crowd come many at a time, and two side by side read as one: "19" beside "9" as "199".
 /// A number that would touch one still shown stands on the first line above its place that is clear, or else on the
-/// one where it touches the fewest. It keeps its place across the screen, and so stays over its enemy.
+/// one where it covers the least of the others. It keeps its place across the screen, and so stays over its enemy.
 void KeepApart(FloatingText& text) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -109,20 +121,23 @@ void KeepApart(FloatingText& text) {
     const Rect own = text.RestingRect(view);
     const float line = own.Size().y;
     const Vec2 margin = apart * line;
-    text.Raise(1);
     // Pixels up the screen for each meter that the label is raised.
-    const float perMeter = text.RestingRect(view).min.y - own.min.y;
-    text.Raise(0);
+    const Vec3 anchor = text.label->node().Position();
+    const float perMeter = camera->WorldToScreen(anchor + axis::up).y - camera->WorldToScreen(anchor).y;
     if (!(perMeter > 0)) return;
     const Shown shown = ShownBesides(text, view, perMeter);
     const auto raiseTo = [&](int up) { text.Raise(static_cast<float>(up) * (line + margin.y) / perMeter); };
+    const Rect screen{Vec2(0), Service<Screen>().size};
 
-    int bestLine = 0, fewest = std::numeric_limits<int>::max();
-    for (int up = 0; up <= linesUp && fewest > 0; ++up) {
+    int bestLine = 0;
+    float least = std::numeric_limits<float>::max();
+    for (int up = 0; up <= linesUp && least > 0; ++up) {
         raiseTo(up);
         const Rect rect = text.RestingRect(view);
-        const int touching = shown.Touching({rect.min - margin, rect.max + margin});
-        if (touching < fewest) std::tie(bestLine, fewest) = std::tuple(up, touching);
+        // A line beyond the screen's edge is no way out.
+        if (up > 0 && rect.Intersection(screen).Size() != rect.Size()) break;
+        const float overlap = shown.Overlap({rect.min - margin, rect.max + margin});
+        if (overlap < least) std::tie(bestLine, least) = std::tuple(up, overlap);
     }
     raiseTo(bestLine);
 }
