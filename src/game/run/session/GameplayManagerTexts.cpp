@@ -6,6 +6,7 @@
 #include "game/combat/CharActor.h"
 #include "game/combat/HPBarController.h"
 #include "game/combat/Player.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/CameraManager.h"
@@ -103,11 +104,14 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
         shown.Add(rect);
     }
     run.textsShown.emplace_back(text);
-    if (run.player && run.player->actor->hpBarController) {
-        WorldText& hp = *run.player->actor->hpBarController->hpText;
-        if (Distance(hp.node().Position(), place) <= reach)
-            shown.Add(ScreenMapping(view.viewProjection, hp.ShownPose(view)).ToScreen(hp.Extent()));
-    }
+    if (!run.player) return shown;
+    // The soldier's hit points and ammunition.
+    const auto addOwn = [&](const Ref<WorldText>& own) {
+        if (own && own->IsLive() && Distance(own->node().Position(), place) <= reach)
+            shown.Add(ScreenMapping(view.viewProjection, own->ShownPose(view)).ToScreen(own->Extent()));
+    };
+    if (run.player->actor->hpBarController) addOwn(run.player->actor->hpBarController->hpText);
+    if (run.player->ammoDisplay) addOwn(run.player->ammoDisplay->ammo);
     return shown;
 }
 
