@@ -6,12 +6,15 @@
 #include "engine/render/sprites/RingRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
+#include "game/base/SignFader.h"
 
 namespace {
 
 constexpr float half = turretSpotSize / 2;
 constexpr float starSize = 0.8f;
 constexpr Vec3 signPlace{0, 0, -half - 1};
+/// Beyond the square, for a player who stands where he would hide the caption at its own place.
+constexpr Vec3 farSignPlace{0, 0, half + 0.7f};
 
 Node& AddRangeRing(Node& spot) {
     Node& range = spot.AddChild("Range");
@@ -48,6 +51,8 @@ TurretSpawner& AddTurretSpot(Node& parent, Vec3 localPosition, float yaw, int ui
     spot.rangeIndicator = AddRangeRing(root);
     spot.title = AddSign(root.AddChild("Title", signPlace), "");
     spot.upgradeInteract = AddSign(root.AddChild("Upgrade", signPlace), "UPGRADE");
+    for (WorldText* sign : {spot.title.Get(), spot.upgradeInteract.Get()})
+        sign->node().Get<SignFader>().farPlace = farSignPlace;
     spot.upgradeInteract->node().SetActive(false);
     spot.starActive = Sprite("star-full");
     for (int i = 0; i < Turret::MAX_LEVEL; ++i) spot.stars.emplace_back(AddStar(root, i));

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
+#include "engine/ui/canvas/CoversWorldTexts.h"
 #include "game/menus/HeaderController.h"
 
 namespace {
@@ -71,12 +72,16 @@ void AddInGameView(HeaderController& header) {
     header.pauseButton =
         kit::Button(view, "", {.at = corner, .name = "PauseButton", .hue = kit::Hue::Blue, .icon = "pause"}).button;
     header.pauseButton->Bind(header, &HeaderController::PauseButtonOnClick);
+    // Numbers at the world's top edge are pulled onto the screen below what a run shows there.
+    header.pauseButton->node().Add<CoversWorldTexts>();
 
     float x = 120;
     for (const CurrencyType type : {CurrencyType::ChapterResource, CurrencyType::Gold, CurrencyType::Premium}) {
         const Place place = at::TopLeft({138, counterHeight}, {x, -top - 10});
-        header.inGameCurrencies.emplace_back(
-            AddCurrencyCounter(view, type, {.at = place, .name = "Run" + EnumName(type) + "Counter"}));
+        CurrencyContainer& counter =
+            AddCurrencyCounter(view, type, {.at = place, .name = "Run" + EnumName(type) + "Counter"});
+        counter.node().Add<CoversWorldTexts>();
+        header.inGameCurrencies.emplace_back(counter);
         x += 164;
     }
 }

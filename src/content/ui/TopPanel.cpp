@@ -2,6 +2,7 @@
 #include "content/ui/Hud.h"
 #include "content/ui/Widgets.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CoversWorldTexts.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/hud/TopPanelController.h"
 
@@ -27,6 +28,7 @@ struct BarPlate {
 BarPlate AddBarPlate(Node& root, const std::string& name, std::string_view goalIcon, Color color, float barHeight) {
     Image& plate = kit::Icon(root, "panel-navy", {.at = at::Top(plateSize, {0, -plateTop}), .name = name});
     plate.borderScale = 0.8f;
+    plate.node().Add<CoversWorldTexts>();
     auto& slider = plate.node().Add<Slider>();
     slider.catchesTaps = false;
     slider.SetInteractable(false);
@@ -59,6 +61,7 @@ void AddBossBar(TopPanelController& panel) {
 void AddBanner(TopPanelController& panel) {
     UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
     banner.node().Add<ClipRect>();
+    banner.node().Add<CoversWorldTexts>();
     panel.notificationFade = banner.node().Add<CanvasGroup>();
     Image& sheet = kit::Icon(banner, "panel-cream", {.at = at::BottomStrip(200), .name = "Sheet"});
     panel.topNotificationBg = banner;
@@ -72,6 +75,7 @@ void AddTimer(TopPanelController& panel) {
     const auto pill = kit::Pill(panel.node(), "stopwatch", "00:00",
                                 {.at = at::TopRight({114, 40}, {-10, -plateTop - 18}), .name = "Timer"});
     pill.node().SetActive(false);
+    pill.node().Add<CoversWorldTexts>();
     panel.timerContainer = pill.node();
     panel.timerText = pill.amount;
 }

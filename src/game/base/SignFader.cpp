@@ -1,25 +1,63 @@
 #include "game/base/SignFader.h"
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "game/combat/CharActor.h"
+#include "game/combat/HPBarController.h"
 #include "game/combat/Player.h"
+#include "game/combat/widgets/HpGauge.h"
 #include "game/run/GameplayManager.h"
 
 namespace {
 
 constexpr float fadeSeconds = 0.15f;
 constexpr float alphaOverPlayer = 0.15f;
-/// The ground that the player's figure and bar hide from the camera, from his feet.
-constexpr Rect behindPlayer{{-2.2f, -0.6f}, {2.2f, 5}};
+/// On either side of the player's bar, a share of its height kept free, as around his figure.
+constexpr float besidePlayer = 0.5f;
+
+/// The player's figure and bar, in screen pixels: from his feet to the top of his bar, as wide as the bar.
+std::optional<Rect> PlayerOnScreen(const View& view) {
+    const GameplayManager& gameplay = Gameplay();
+    if (!gameplay.player || !gameplay.player->actor->hpBarController) return {};
+    const HpGauge& gauge = *gameplay.player->actor->hpBarController->gauge;
+    const Vec2 half = gauge.size / 2.0f;
+    Rect rect = ScreenMapping(view.viewProjection, gauge.PoseIn(view)).ToScreen({-half, half});
+    const float feet = Camera::Main()->WorldToScreen(gameplay.player->node().Position()).y;
+    const float beside = rect.Size().y * besidePlayer;
+    return Rect{{rect.min.x - beside, std::min(feet, rect.min.y)}, {rect.max.x + beside, rect.max.y + beside}};
+}
 
 }  // namespace
 
 void SignFader::OnFrame() {
-    sign->SetAlpha(MoveTowards(sign->Alpha(), WantedAlpha(), Time::UnscaledDelta() / fadeSeconds));
+    const float step = Time::UnscaledDelta() / fadeSeconds;
+    const bool wantsAway = farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace);
+    if (wantsAway != isAway) {
+        // It fades out where it stands and in at its other place.
+        sign->SetAlpha(MoveTowards(sign->Alpha(), 0, step));
+        if (sign->Alpha() > 0) return;
+        isAway = wantsAway;
+        node().SetLocalPosition(isAway ? *farPlace : homePlace);
+    }
+    sign->SetAlpha(MoveTowards(sign->Alpha(), WantedAlpha(), step));
 }
 
-float SignFader::WantedAlpha() const {
+bool SignFader::MeetsPlayerAt(Vec3 localPlace) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const View view = camera->GetView();
+    const std::optional<Rect> player = PlayerOnScreen(view);
+    if (!player) return false;
+    const Vec3 standing = node().LocalPosition();
+    node().SetLocalPosition(localPlace);
+    const Rect caption = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
+    node().SetLocalPosition(standing);
+    return !caption.Intersection(*player).IsEmpty();
+}
+
+float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
-    return behindPlayer.Contains(ToGround(node().Position() - gameplay.player->node().Position())) ? alphaOverPlayer
-                                                                                                   : 1;
+    return MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1;
 }

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/text/WorldText.h"
 
-/// Keeps the caption of a square of the base, which is drawn over everything, from hiding the player or cluttering the
-/// menu's view of the base. It sits on the caption's node.
+/// Keeps the caption of a square of the base, which is drawn over everything, from hiding the player or being hidden by
+/// his hit points, and from cluttering the menu's view of the base. It sits on the caption's node.
 class SignFader : public Behaviour {
 public:
     Ref<WorldText> sign;
+    /// Where the caption stands, beside its parent, while the player is in the way at its own place: there it is read
+    /// whole. Without one it stays and fades.
+    std::optional<Vec3> farPlace;
 
 private:
+    void OnFirstFrame() override { homePlace = node().LocalPosition(); }
     void OnFrame() override;
-    float WantedAlpha() const;
+    /// Whether the caption, standing there, and the player's figure and bar would overlap on the screen.
+    bool MeetsPlayerAt(Vec3 localPlace);
+    float WantedAlpha();
+
+    Vec3 homePlace;
+    bool isAway = false;
 };

@@ -20,6 +20,8 @@ constexpr float fillSeconds = 0.1f;
 constexpr float trailDelay = 0.25f;
 constexpr float trailSeconds = 0.5f;
 constexpr float healingSeconds = 2;
+/// A number keeps this much of the bar's height clear at either end, a little more than the fills' round caps.
+constexpr float numberEndClearance = 0.7f;
 
 Tween Slide(HpGauge& gauge, HpGauge::Layer& layer, float to, float seconds) {
     return tween::Property(
@@ -40,6 +42,7 @@ HPBarController& HPBarController::SetUpHpBar(CharActor& actor, float hitPoints, 
     gauge->hpBarBehindStroke = Lerp(color, colors::black, strokeDarkness);
     gauge->hpBarBehindShadow = Lerp(color, colors::black, shadowDarkness);
     hpText->SetEnabled(!hideText);
+    numberSize = hpText->FontSize();
     if (hideText) gauge->size *= plainBarShare;
     // A crowd's bars must not hide the one that matters most.
     if (actor.isPlayer()) ++gauge->order;
@@ -123,7 +126,17 @@ void HPBarController::UpdateHPBar() {
 
 void HPBarController::ShowNumbers() {
     hpText->SetText(std::to_string(currentHp > 0 ? ToInt(currentHp + currentArmorHp) : 0));
+    FitNumber();
     if (IsOfBoss()) RootManager::uiManager->topPanelController->SetBossCurrentHp(ToInt(currentHp));
+}
+
+void HPBarController::FitNumber() {
+    if (!hpText->IsEnabled()) return;
+    hpText->SetFontSize(numberSize);
+    // The two share a node, and so a scale.
+    const float room = gauge->size.x - 2 * numberEndClearance * gauge->size.y;
+    const float width = hpText->Extent().Size().x;
+    if (width > room) hpText->SetFontSize(numberSize * room / width);
 }
 
 bool HPBarController::IsOfBoss() const {

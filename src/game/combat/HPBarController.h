@@ -29,6 +29,8 @@ public:
     float currentArmorHp = 0;
     /// Hidden until the first hit.
     bool isInvisibleAtStart = false;
+    /// Of `hpText`, while its number fits the bar.
+    float numberSize = 0;
 
     /// Without an offset the bar stays hidden.
     HPBarController& SetUpHpBar(CharActor& actor, float hitPoints, Color color, std::optional<float> offsetY,
@@ -59,5 +61,7 @@ private:
     float ShareOf(float points) const { return maxHp > 0 ? points / maxHp : 0; }
     bool IsOfBoss() const;
     void ShowNumbers();
+    /// A number too long for the bar is drawn smaller, never wider than the bar.
+    void FitNumber();
     void ShowHealing(float amount) const;
 };

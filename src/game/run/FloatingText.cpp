@@ -1,10 +1,20 @@
 #include "game/run/FloatingText.h"
 
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 
 namespace {
 
 constexpr float popScale = 2;
+/// Shares of a text's duration: it pops in during the first half and rises during the second, while it fades in for
+/// a quarter, holds for a third and fades out for another quarter.
+constexpr float popShare = 0.5f;
+constexpr float fadeShare = 0.25f;
+constexpr float holdShare = 1 / 3.0f;
+constexpr float shownShare = fadeShare + holdShare + fadeShare;
+/// Meters.
+constexpr float rise = 1;
 
 }  // namespace
 
@@ -18,18 +28,43 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     label->SetFontSize(fontSize * unitsPerPoint);
     label->SetColor(colors::white);
     whenFadedOut = std::move(onFadedOut);
+    isShowing = true;
+    shownAt = Time::Now();
+    seconds = duration;
 
-    tween::Scale(node(), 1, duration / 2).From(popScale).Eased(Ease::OutBounce).OnComplete([this, duration] {
-        tween::Move(node(), axis::up, duration / 2).Relative();
+    tween::Scale(node(), 1, duration * popShare).From(popScale).Eased(Ease::OutBounce).OnComplete([this, duration] {
+        tween::Move(node(), axis::up * rise, duration * (1 - popShare)).Relative();
     });
-    tween::Fade(*this, 1, duration / 4).From(0).Unscaled().OnComplete([this, duration] {
-        tween::Fade(*this, 0, duration / 4).Delay(duration / 3).Unscaled().OnComplete(whenFadedOut);
+    tween::Fade(*this, 1, duration * fadeShare).From(0).Unscaled().OnComplete([this, duration] {
+        tween::Fade(*this, 0, duration * fadeShare).Delay(duration * holdShare).Unscaled().OnComplete([this] {
+            isShowing = false;
+            if (whenFadedOut) whenFadedOut();
+        });
     });
 }
 
 void FloatingText::StandOnLine(int newLine, float height) {
     line = newLine;
+    Raise(height);
+}
+
+void FloatingText::Raise(float height) {
     label->node().SetLocalPosition(label->node().LocalPosition() * Vec3(1, 0, 1) + axis::up * (restHeight + height));
+}
+
+float FloatingText::RiseLeftWhileShown() const {
+    const auto risenBy = [this](float since) {
+        return rise * std::clamp((since / seconds - popShare) / (1 - popShare), 0.0f, 1.0f);
+    };
+    return seconds > 0 ? risenBy(seconds * shownShare) - risenBy(Time::Now() - shownAt) : 0;
+}
+
+Rect FloatingText::RestingRect(const View& view) {
+    const Vec3 popped = node().LocalScale();
+    node().SetLocalScale(1);
+    const Rect rect = ScreenMapping(view.viewProjection, label->ShownPose(view)).ToScreen(label->Extent());
+    node().SetLocalScale(popped);
+    return rect;
 }
 
 void FloatingText::SetIcon(Sprite sprite) {

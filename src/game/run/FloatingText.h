@@ -21,6 +21,8 @@ public:
     void Show(std::string_view text, float fontSize, float duration, std::function<void()> onFadedOut = {});
     /// Raises the label by `height` over its rest.
     void StandOnLine(int newLine, float height);
+    /// The same, for a text that holds no line.
+    void Raise(float height);
     /// In front of the text that is shown, for a label with room for one: that of loot texts.
     void SetIcon(Sprite sprite);
     void TintTo(Color color, float seconds);
@@ -28,8 +30,17 @@ public:
 
     float Alpha() const { return label->Alpha(); }
     void SetAlpha(float alpha);
+    /// From `Show` until it has faded out.
+    bool IsShowing() const { return isShowing; }
+    /// Where the label is drawn once it has popped in, in screen pixels.
+    Rect RestingRect(const View& view);
+    /// How much higher it will stand, in meters, before it has faded out.
+    float RiseLeftWhileShown() const;
 
 private:
     /// Kept here rather than in the fade's callback, which then stays small enough to need no memory of its own.
     std::function<void()> whenFadedOut;
+    bool isShowing = false;
+    float shownAt = 0;
+    float seconds = 0;
 };

@@ -19,6 +19,7 @@ struct CurrencyPickup;
 class CharActor;
 class DangerZoneController;
 class ExpandController;
+class FloatingText;
 class InteractZoneController;
 class Level;
 class NavGrid;
@@ -76,6 +77,9 @@ public:
     std::vector<Ref<Bullet>> guidedBullets;
     /// Hidden while a numbered wave runs.
     std::vector<Ref<Node>> disableWhenWaveStarts;
+    /// Texts that stand in the world by themselves, such as the damage numbers, and were still shown when the last
+    /// came.
+    std::vector<Ref<FloatingText>> textsShown;
     /// Shared with the saved chapter progress.
     SharedList<ShopItemPtr> collectedItems = NewSharedList<ShopItemPtr>();
 

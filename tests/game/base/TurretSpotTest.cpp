@@ -1,14 +1,19 @@
 #include <array>
 
 #include "TurretFixture.h"
+#include "content/base/BaseSquares.h"
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/base/SignFader.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
+#include "game/combat/widgets/HpGauge.h"
 #include "game/core/economy/CurrencyManager.h"
 
 namespace {
@@ -17,6 +22,15 @@ class TurretSpots : public TurretFixture {
 protected:
     static int Wood() { return RootManager::currencyManager->GetCurrency(CurrencyType::ChapterResource); }
     static Ref<TurretInteractPopUpController> Popup() { return Hero().interactor->currentTurretInteract; }
+    /// The player's hit-point bar, as the survey gives rectangles.
+    static Rect Bar() {
+        const HpGauge& gauge = *HeroBar().gauge;
+        const View view = Camera::Main()->GetView();
+        const Rect rect =
+            ScreenMapping(view.viewProjection, gauge.PoseIn(view)).ToScreen({-gauge.size / 2.0f, gauge.size / 2.0f});
+        const float height = Service<Screen>().size.y;
+        return {{rect.min.x, height - rect.max.y}, {rect.max.x, height - rect.min.y}};
+    }
 
     TurretSpawner& StepOnNewSpot(int wood) {
         LaunchIntoRun();
@@ -116,14 +130,44 @@ TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {
 
 TEST_F(TurretSpots, ACaptionFadesOnlyWhileItWouldHideThePlayer) {
     LaunchIntoRun();
-    const WorldText& caption = *AddSpot(TurretType::Bullet).title;
+    // A caption of the base that has no other place, as those of the offers.
+    const Template offer("Offer", [](Node& root) { AddSign(root.AddChild("Label", site), "Hire Soldier"); });
+    const WorldText& caption = *Instantiate(offer, {.parent = Gameplay().world.Get()}).FindInChildren<WorldText>();
     const auto alphaWithPlayerAt = [&](Vec3 offset) {
         Hero().node().SetPosition(caption.node().Position() + offset);
         RunSeconds(0.3);
         return caption.Alpha();
     };
     EXPECT_LT(alphaWithPlayerAt({0, 0, -2}), 0.5f);
-    EXPECT_EQ(alphaWithPlayerAt({4, 0, -2}), 1);
+    EXPECT_EQ(alphaWithPlayerAt({5, 0, -2}), 1);
+}
+
+// South of a spot the player's figure and his bar stand in front of its name, which then moves beyond the square, where
+// it is read whole; elsewhere it keeps its place.
+TEST_F(TurretSpots, ASpotsNameIsReadWholeWhereverThePlayerStandsOffTheSpot) {
+    LaunchIntoRun();
+    TurretSpawner& spot = AddSpot(TurretType::Minigun);
+    RunFrames(2);
+    const Vec3 home = spot.title->node().Position();
+    const struct {
+        Vec3 offset;
+        bool moves;
+    } cases[] = {{{0, 0, -2}, true},     {{0, 0, -3.6f}, true}, {{1.5f, 0, -3.6f}, true}, {{0, 0, -5}, true},
+                 {{5, 0, -3.6f}, false}, {{0, 0, -9}, false},   {{0, 0, 6}, false},       {{-4, 0, 0}, false}};
+    for (const auto& [offset, moves] : cases) {
+        SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.z);
+        Hero().node().SetPosition(home + offset);
+        RunSeconds(0.6);
+        const UiSurvey survey = UiSurvey::Take();
+        const auto find = [&](const Node& node) {
+            return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
+        };
+        const auto name = find(spot.title->node());
+        ASSERT_NE(name, survey.labels.end());
+        EXPECT_EQ(spot.title->Alpha(), 1);
+        EXPECT_TRUE(name->rect.Intersection(Bar()).IsEmpty());
+        EXPECT_EQ(Distance(spot.title->node().Position(), home) > 1, moves);
+    }
 }
 
 TEST_F(TurretSpots, InTheInfiniteWaveThePopupHoldsTheGameUntilItIsClosed) {

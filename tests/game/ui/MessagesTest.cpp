@@ -235,6 +235,34 @@ TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
     }
 }
 
+// The top of a run's screen shows the pause button, the balances and the wave's plate; a number pulled in from the top
+// edge is read below them, above its enemy.
+TEST_F(Messages, ANumberPulledInAtTheTopIsReadBelowWhatARunShowsThere) {
+    LaunchIntoRun();
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    const float depth = camera.WorldToScreen(Hero().node().Position()).z;
+    std::vector<Rect> covers;
+    for (const char* name :
+         {"PauseButton", "RunChapterResourceCounter", "RunGoldCounter", "RunPremiumCounter", "WaveBar"})
+        covers.push_back(UiSurvey::Locate(name).value());
+    // Pixels from the left: under the pause button, a balance and the plate, the middle, the last balance.
+    for (const float x : {40.0f, 200.0f, 300.0f, 560.0f}) {
+        Gameplay().FloatText(camera.ScreenToWorld({x, screen.y - 30, depth}), "1978");
+        RunSeconds(0.35);
+        const auto labels = UiSurvey::Take().labels;
+        const auto number = std::ranges::find(labels, "1978", &UiSurvey::SeenLabel::text);
+        ASSERT_NE(number, labels.end()) << x;
+        for (const Rect& cover : covers) {
+            // Pointer pixels count down from the top.
+            if (cover.max.x > number->rect.min.x && cover.min.x < number->rect.max.x)
+                EXPECT_GT(number->rect.min.y, cover.max.y) << x;
+        }
+        EXPECT_NEAR(number->rect.Center().x, x, number->rect.Size().x) << "it stays over its place";
+        RunSeconds(1);
+    }
+}
+
 // The end of a wave announces itself and the level-up at once, both popping in at twice their size, while the soldier
 // may still turn to his last target.
 TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwnFromTheStartHoweverHeTurns) {

@@ -1,6 +1,9 @@
 #include "engine/render/text/WorldText.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/text/TextCovers.h"
+#include "engine/scene/Engine.h"
 
 namespace {
 
@@ -15,6 +18,25 @@ float SlideWithin(float low, float high, float perUnit) {
     if (low < -side) return (-side - low) / perUnit;
     if (high > side) return std::max(side - high, -side - low) / perUnit;
     return 0;
+}
+
+/// How far up the screen a text that spans `text` must move to keep clear of the interface's covers, all as shares of
+/// the screen from -1 to 1: out of each that it meets, toward the middle of the screen.
+float ClearOfCovers(Rect text) {
+    const Vec2 screen = Service<Screen>().size;
+    float moved = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Rect& pixels : Service<TextCovers>().Rects()) {
+            const Rect cover{pixels.min / screen * 2.0f - 1.0f, pixels.max / screen * 2.0f - 1.0f};
+            if (cover.Intersection(text).IsEmpty()) continue;
+            const float by = cover.Center().y > 0 ? cover.min.y - screenMargin - text.max.y
+                                                  : cover.max.y + screenMargin - text.min.y;
+            text.min.y += by;
+            text.max.y += by;
+            moved += by;
+        }
+    }
+    return moved;
 }
 
 }  // namespace
@@ -49,7 +71,10 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
         return {0, 0};
     }
     const Vec2 perUnit = (*high - *low) / (extent.max - extent.min);
-    return {SlideWithin(low->x, high->x, perUnit.x), SlideWithin(low->y, high->y, perUnit.y)};
+    const Vec2 slide{SlideWithin(low->x, high->x, perUnit.x), SlideWithin(low->y, high->y, perUnit.y)};
+    if (!(perUnit.y > 0)) return slide;
+    const float clear = ClearOfCovers({*low + slide * perUnit, *high + slide * perUnit});
+    return {slide.x, slide.y + clear / perUnit.y};
 }
 
 Mat4 WorldText::ShownPose(const View& view) {

@@ -112,6 +112,7 @@ void GameplayManager::EndSession() {
     petControllers.clear();
     guidedBullets.clear();
     disableWhenWaveStarts.clear();
+    textsShown.clear();
     // A new list: the old one may be the saved progress's, which a chapter that is only left must keep.
     collectedItems = NewSharedList<ShopItemPtr>();
     ForgetBase();

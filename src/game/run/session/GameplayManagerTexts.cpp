@@ -1,5 +1,12 @@
+#include <array>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/CharActor.h"
+#include "game/combat/HPBarController.h"
 #include "game/combat/Player.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
 #include "game/run/CameraManager.h"
@@ -15,6 +22,16 @@ constexpr float usualAttackRange = 9;
 constexpr float lineHeight = 1.9f;
 /// Over the player's bar, room for its number and for a text that pops in at twice its size.
 constexpr float overPlayerBar = 0.6f;
+
+/// How far apart two numbers in the world must stay not to be read as one, as shares of a line's height: beside each
+/// other, and one over the other.
+constexpr Vec2 apart{0.45f, 0.12f};
+/// A number that would touch another tries this many lines over its own.
+constexpr int linesUp = 4;
+/// As many texts as are compared with a new one; a crowd hardly shows more at once near one place.
+constexpr std::size_t comparedTexts = 48;
+/// Texts whose places lie farther apart, in meters, cannot touch on any of their lines.
+constexpr float reach = 6;
 
 constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
@@ -54,6 +71,81 @@ Vec3 OverPlayer(Vec3 pos) {
     return {pos.x, std::max(pos.y, overBar), pos.z};
 }
 
+/// What a new number at an enemy must keep clear of: the numbers still shown in the world and the soldier's own.
+struct Shown {
+    std::array<Rect, comparedTexts> rects;
+    std::size_t count = 0;
+
+    void Add(const Rect& rect) {
+        if (count < rects.size()) rects[count++] = rect;
+    }
+    /// How much of the others it covers, in square pixels.
+    float Overlap(const Rect& rect) const {
+        float area = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Rect both = rects[i].Intersection(rect);
+            if (!both.IsEmpty()) area += both.Size().x * both.Size().y;
+        }
+        return area;
+    }
+};
+
+/// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
+/// meter.
+Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
+    GameplayManager& run = Gameplay();
+    std::erase_if(run.textsShown, [](const Ref<FloatingText>& other) { return !other || !other->IsShowing(); });
+    const Vec3 place = text.node().Position();
+    Shown shown;
+    for (const Ref<FloatingText>& other : run.textsShown) {
+        if (Distance(other->node().Position(), place) > reach) continue;
+        Rect rect = other->RestingRect(view);
+        rect.max.y += other->RiseLeftWhileShown() * perMeter;
+        shown.Add(rect);
+    }
+    run.textsShown.emplace_back(text);
+    if (!run.player) return shown;
+    // The soldier's hit points and ammunition.
+    const auto addOwn = [&](const Ref<WorldText>& own) {
+        if (own && own->IsLive() && Distance(own->node().Position(), place) <= reach)
+            shown.Add(ScreenMapping(view.viewProjection, own->ShownPose(view)).ToScreen(own->Extent()));
+    };
+    if (run.player->actor->hpBarController) addOwn(run.player->actor->hpBarController->hpText);
+    if (run.player->ammoDisplay) addOwn(run.player->ammoDisplay->ammo);
+    return shown;
+}
+
+/// Numbers at the enemies of a crowd come many at a time, and two side by side read as one: "19" beside "9" as "199".
+/// A number that would touch one still shown stands on the first line above its place that is clear, or else on the
+/// one where it covers the least of the others. It keeps its place across the screen, and so stays over its enemy.
+void KeepApart(FloatingText& text) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    const View view = camera->GetView();
+    const Rect own = text.RestingRect(view);
+    const float line = own.Size().y;
+    const Vec2 margin = apart * line;
+    // Pixels up the screen for each meter that the label is raised.
+    const Vec3 anchor = text.label->node().Position();
+    const float perMeter = camera->WorldToScreen(anchor + axis::up).y - camera->WorldToScreen(anchor).y;
+    if (!(perMeter > 0)) return;
+    const Shown shown = ShownBesides(text, view, perMeter);
+    const auto raiseTo = [&](int up) { text.Raise(static_cast<float>(up) * (line + margin.y) / perMeter); };
+    const Rect screen{Vec2(0), Service<Screen>().size};
+
+    int bestLine = 0;
+    float least = std::numeric_limits<float>::max();
+    for (int up = 0; up <= linesUp && least > 0; ++up) {
+        raiseTo(up);
+        const Rect rect = text.RestingRect(view);
+        // A line beyond the screen's edge is no way out.
+        if (up > 0 && rect.Intersection(screen).Size() != rect.Size()) break;
+        const float overlap = shown.Overlap({rect.min - margin, rect.max + margin});
+        if (overlap < least) std::tie(bestLine, least) = std::tuple(up, overlap);
+    }
+    raiseTo(bestLine);
+}
+
 Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
     const GameplayManager& run = Gameplay();
     return run.player && parent && parent->IsWithin(run.player->node()) ? OverPlayer(pos) : pos;
@@ -66,7 +158,11 @@ FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyl
     auto& floating = object.Get<FloatingText>();
     floating.Show(text, TextGrowth() * style.fontSize, style.duration);
     if (style.color) floating.TintTo(*style.color, style.duration / 4);
-    if (style.attachToParent) object.SetParent(style.attachToParent);
+    if (style.attachToParent) {
+        object.SetParent(style.attachToParent);
+    } else {
+        KeepApart(floating);
+    }
     CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
               {.tag = PoolController::JunkTag(object)});
     return floating;

@@ -1,6 +1,8 @@
 #include "ActorFixture.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/run/FloatingText.h"
 
 using Damage = ActorFixture;
 using testing::ElementsAre;
@@ -92,4 +94,56 @@ TEST_F(Damage, AnAreaBulletWeakensWithEachEnemyItSplashes) {
     EXPECT_EQ(HpOf(struck), 900);
     const float expected[] = {920, 940, 960, 980, 980, 1000};
     for (std::size_t i = 0; i < around.size(); ++i) EXPECT_NEAR(HpOf(*around[i]), expected[i], 0.01f) << i;
+}
+
+// In a crowd the numbers of neighbouring enemies come at once: none may touch another, which would read as one ("19"
+// beside "9" as "199") or hide it, nor the soldier's own hit points.
+TEST_F(Damage, TheNumbersOfACrowdStandApartFromEachOtherAndFromTheSoldiers) {
+    const Node& hp = HeroBar().hpText->node();
+    const auto isNumber = [&](const UiSurvey::SeenLabel& label) {
+        return label.node->Parent() && label.node->Parent()->Find<FloatingText>();
+    };
+    const auto separate = [](const Rect& one, const Rect& other) {
+        // On one line a gap of a third of a digit's height keeps two apart.
+        const Vec2 gap{one.Size().y / 6, 0};
+        return Rect{one.min - gap, one.max + gap}.Intersection(other).IsEmpty();
+    };
+    const struct {
+        const char* scene;
+        std::vector<Vec3> zombies;
+        std::vector<float> damage;
+        int volleys;
+    } scenes[] = {{"two neighbours", {{0, 0, 6}, {0.9f, 0, 6}}, {19, 9}, 1},
+                  {"three in one spot", {{0, 0, 6}, {0, 0, 6}, {0, 0, 6}}, {19, 19, 9}, 1},
+                  {"a row", {{-2, 0, 7}, {-1, 0, 7}, {0, 0, 7}, {1, 0, 7}, {2, 0, 7}}, {19, 9, 23, 7, 19}, 2},
+                  {"beside the soldier", {{0.6f, 0, 1}, {-0.6f, 0, 1.5f}}, {1978, 53}, 2}};
+    for (const auto& [scene, places, damage, volleys] : scenes) {
+        std::vector<CharActor*> zombies;
+        for (const Vec3& place : places) zombies.push_back(&Dummy(place, 1e6f));
+        int compared = 0;
+        for (int volley = 0; volley < volleys; ++volley) {
+            for (std::size_t i = 0; i < zombies.size(); ++i) zombies[i]->GetHit(damage[i]);
+            // Once they have popped in, while they are still seen.
+            RunSeconds(0.3);
+            for (int step = 0; step < 4; ++step) {
+                RunFrames(3);
+                std::vector<UiSurvey::SeenLabel> numbers;
+                Rect ownHp;
+                for (const auto& label : UiSurvey::Take().labels) {
+                    if (isNumber(label)) numbers.push_back(label);
+                    if (label.node.Get() == &hp) ownHp = label.rect;
+                }
+                for (std::size_t i = 0; i < numbers.size(); ++i) {
+                    EXPECT_TRUE(numbers[i].rect.Intersection(ownHp).IsEmpty()) << scene << ": " << numbers[i].text;
+                    for (std::size_t j = i + 1; j < numbers.size(); ++j, ++compared) {
+                        EXPECT_TRUE(separate(numbers[i].rect, numbers[j].rect))
+                            << scene << ", volley " << volley << ": " << numbers[i].text << " and " << numbers[j].text;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(compared, 0) << scene;
+        RunSeconds(1);
+        for (CharActor* zombie : zombies) Destroy(zombie->node());
+    }
 }

@@ -1,4 +1,8 @@
 #include "ActorFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/widgets/HpGauge.h"
 
 using HpBar = ActorFixture;
@@ -68,4 +72,45 @@ TEST_F(HpBar, AnEnemysAppearsAtItsFirstHitAndTrailsTheLoss) {
     EXPECT_EQ(gauge.hpBarHitEffect.fill, 1);
     RunSeconds(0.6);
     EXPECT_FLOAT_EQ(gauge.hpBarHitEffect.fill, 0.75f);
+}
+
+// A late player's armour gives him numbers of five digits and more; each is read whole within the bar, and one that
+// fits keeps the size of the others.
+TEST_F(HpBar, TheSoldiersNumberStaysWithinHisBarHoweverLong) {
+    HPBarController& bar = HeroBar();
+    const auto seen = [&] {
+        const auto labels = UiSurvey::Take().labels;
+        const auto number =
+            std::ranges::find(labels, &bar.hpText->node(), [](const auto& label) { return label.node.Get(); });
+        return number == labels.end() ? std::optional<UiSurvey::SeenLabel>() : *number;
+    };
+    const View view = Camera::Main()->GetView();
+    const Vec2 half = bar.gauge->size / 2.0f;
+    const Rect gauge = ScreenMapping(view.viewProjection, bar.gauge->PoseIn(view)).ToScreen({-half, half});
+    // Where the fills' round ends begin.
+    const float caps = gauge.Size().y / 2;
+    const float usualHeight = seen().value().rect.Size().y;
+
+    const struct {
+        float armor;
+        const char* text;
+        bool fits;
+    } cases[] = {{1162, "1262", true}, {30000, "30100", false}, {88788, "88888", false}, {999899, "999999", false}};
+    for (const auto& [armor, text, fits] : cases) {
+        bar.currentArmorHp = armor;
+        bar.UpdateHPBar();
+        RunFrames(1);
+        const auto number = seen();
+        ASSERT_TRUE(number) << text;
+        EXPECT_EQ(number->text, text);
+        const Rect& letters = number->rect;
+        EXPECT_GT(letters.min.x, gauge.min.x + caps) << text;
+        EXPECT_LT(letters.max.x, gauge.max.x - caps) << text;
+        if (fits) EXPECT_FLOAT_EQ(letters.Size().y, usualHeight) << text;
+        EXPECT_GT(letters.Size().y, usualHeight * 0.6f) << text << " is still read";
+    }
+    bar.currentArmorHp = 0;
+    bar.UpdateHPBar();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(seen().value().rect.Size().y, usualHeight) << "back to its size";
 }

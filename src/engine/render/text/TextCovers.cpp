@@ -1,0 +1,26 @@
+#include "engine/render/text/TextCovers.h"
+
+#include <algorithm>
+
+#include "engine/scene/Time.h"
+
+void TextCovers::Add(const TextCover& cover) {
+    covers.push_back(&cover);
+    measuredInFrame = -1;
+}
+
+void TextCovers::Remove(const TextCover& cover) {
+    std::erase(covers, &cover);
+    measuredInFrame = -1;
+}
+
+const std::vector<Rect>& TextCovers::Rects() {
+    if (measuredInFrame == Time::FrameCount()) return rects;
+    measuredInFrame = Time::FrameCount();
+    rects.clear();
+    for (const TextCover* cover : covers) {
+        const Rect rect = cover->CoveredPixels();
+        if (!rect.IsEmpty()) rects.push_back(rect);
+    }
+    return rects;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/render/text/TextCovers.h"
+#include "engine/scene/Node.h"
+
+/// Keeps texts in the world that stay on screen clear of its node's rectangle, while it is shown.
+class CoversWorldTexts final : public Behaviour, public TextCover {
+public:
+    CoversWorldTexts() { ForgoFrameHooks(); }
+
+    Rect CoveredPixels() const override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
