@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/BattleTab.h"
@@ -229,6 +230,30 @@ TEST_F(MenuRewards, TheWayBackToThePlayersLevelLeavesEveryTalentsDetailsClear) {
     }
     // Five small rows at least, the lowest of them beside the button, and a special one.
     EXPECT_GE(opened, 6);
+}
+
+TEST_F(MenuRewards, ATalentsDetailsCloseOnceTheTreeHasCarriedTheTalentOutOfSight) {
+    PlayerData record;
+    record.talentLevel = 15;
+    OpenTalentsWith(record);
+    ScrollView& tree = *Gui().node().FindInChildren<TalentsTab>()->scrollRect;
+    TapAndWait("Talent3");
+    const float rowShare = tree.VerticalPosition();
+
+    // A row's worth up the tree the talent is still in sight, and so are its details.
+    tree.SetVerticalPosition(rowShare + 0.02f);
+    RunSeconds(0.5);
+    ASSERT_TRUE(UiSurvey::Locate("Talent3"));
+    EXPECT_TRUE(UiSurvey::Locate("DetailsPanel"));
+
+    tree.SetVerticalPosition(0.5f);
+    RunSeconds(0.5);
+    ASSERT_FALSE(UiSurvey::Locate("Talent3"));
+    EXPECT_FALSE(UiSurvey::Locate("DetailsPanel"));
+    // Back in sight, the talent does not bring them back by itself.
+    tree.SetVerticalPosition(rowShare);
+    RunSeconds(0.5);
+    EXPECT_FALSE(UiSurvey::Locate("DetailsPanel"));
 }
 
 TEST_F(MenuRewards, ATalentWithoutAVisualIsShownBlank) {
