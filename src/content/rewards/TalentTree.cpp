@@ -24,6 +24,9 @@ constexpr float trunkWidth = 120;
 constexpr Vec2 leavesSize{220, 150};
 constexpr Color vine = Color::Hex(0x24803C);
 constexpr Color distantLeaves = Color::Hex(0xB4E6D2);
+/// The round button that scrolls back to the player's level stands this far above the footer.
+constexpr float focusButtonSize = 84;
+constexpr float focusButtonLift = 50;
 
 std::vector<TalentVisual> Visuals() {
     using enum PlayerTalentType;
@@ -176,7 +179,9 @@ TalentDetailsWindow& AddDetailsWindow(Node& tree, UiRect& view) {
     constexpr float gap = 8;
     auto& window = AddRect(tree, "Details", OnTree({})).node().Add<TalentDetailsWindow>();
     window.view = view;
-    window.roomBelow = FooterController::selectedTabHeight - FooterController::height + gap;
+    // Above the raised tab and the round button, which both stand over the tree's lower edge.
+    constexpr float raisedTab = FooterController::selectedTabHeight - FooterController::height;
+    window.roomBelow = std::max(raisedTab, focusButtonLift + focusButtonSize) + gap;
     window.roomAbove = gap;
     window.rect = UiRect::Of(window.node());
     window.normalPlace = at::Left(size, {66, -16});
@@ -247,8 +252,9 @@ void BuildTalentsTab(Node& root) {
     tab.talentDetailsWindow = AddDetailsWindow(tree, scroll.view.rect());
 
     tab.bringToFocus =
-        kit::TapCatcher(area, "FocusButton", at::Bottom({84, 84}, {0, FooterController::height + 50}).Pivoted());
-    kit::Box(*tab.bringToFocus, palette::cream, {.radius = 42, .outline = 3});
+        kit::TapCatcher(area, "FocusButton",
+                        at::Bottom(Vec2(focusButtonSize), {0, FooterController::height + focusButtonLift}).Pivoted());
+    kit::Box(*tab.bringToFocus, palette::cream, {.radius = focusButtonSize / 2, .outline = 3});
     kit::Icon(*tab.bringToFocus, "drop-arrow", {.at = at::Fill(Insets::All(14))});
     tab.bringToFocus->node().SetActive(false);
 }

@@ -2,7 +2,9 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "game/core/progress/QuestManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/rewards/talents/TalentsTab.h"
@@ -31,7 +33,21 @@ protected:
         TapAndWait("TalentsTabButton", 2);
     }
 
+    /// Taps the tree near its left edge, above or below the open details, wherever there is more room.
+    void CloseTalentDetails() {
+        const Rect panel = UiSurvey::Locate("DetailsPanel").value();
+        const Rect ground = UiSurvey::Locate("Ground").value();
+        const bool isRoomAbove = panel.min.y - ground.min.y > ground.max.y - panel.max.y;
+        const float y = isRoomAbove ? (ground.min.y + panel.min.y) / 2 : (panel.max.y + ground.max.y) / 2;
+        fingers.Tap({ground.min.x + ground.Size().x * edgeShare, y});
+        RunSeconds(1);
+        ASSERT_FALSE(UiSurvey::Locate("DetailsPanel"));
+    }
+
     static PlayerPreferences& Save() { return PlayerPreferences::Instance(); }
+
+    /// Beside the column of small talents, where only scenery stands.
+    static constexpr float edgeShare = 0.03f;
 };
 
 TEST_F(MenuRewards, SevenLoginsGiveSevenRewardsOnceEach) {
@@ -182,9 +198,62 @@ TEST_F(MenuRewards, ATalentsDetailsAreSeenWholeBetweenTheTitleAndTheRaisedTab) {
                         Gui().node().FindInChildren<TalentsTab>()->talentDetailsWindow->panel->Height() * pixelsPerUnit,
                         1);
             EXPECT_LT(panel->max.y, raisedTab->min.y);
-            TapAndWait("Ground");
+            CloseTalentDetails();
         }
     }
+}
+
+TEST_F(MenuRewards, TheWayBackToThePlayersLevelLeavesEveryTalentsDetailsClear) {
+    PlayerData record;
+    record.talentLevel = 15;
+    OpenTalentsWith(record);
+    // Halfway up the tree, far from the player's level, the round button that leads back shows.
+    Gui().node().FindInChildren<TalentsTab>()->scrollRect->SetVerticalPosition(0.5f);
+    RunSeconds(1);
+    const std::optional<Rect> wayBack = UiSurvey::Locate("FocusButton");
+    ASSERT_TRUE(wayBack);
+
+    int opened = 0;
+    for (const bool isSpecial : {false, true}) {
+        for (int row = 1; row <= TalentManager::GetTalentCount(isSpecial); ++row) {
+            const std::string talent = fmt::format("{}{}", isSpecial ? "SpecialTalent" : "Talent", row);
+            const std::optional<Rect> seen = UiSurvey::Locate(talent);
+            if (!seen || seen->Size().y < seen->Size().x) continue;
+            SCOPED_TRACE(talent);
+            TapAndWait(talent);
+            const std::optional<Rect> panel = UiSurvey::Locate("DetailsPanel");
+            ASSERT_TRUE(panel);
+            EXPECT_TRUE(panel->Intersection(*wayBack).IsEmpty());
+            CloseTalentDetails();
+            ++opened;
+        }
+    }
+    // Five small rows at least, the lowest of them beside the button, and a special one.
+    EXPECT_GE(opened, 6);
+}
+
+TEST_F(MenuRewards, ATalentsDetailsCloseOnceTheTreeHasCarriedTheTalentOutOfSight) {
+    PlayerData record;
+    record.talentLevel = 15;
+    OpenTalentsWith(record);
+    ScrollView& tree = *Gui().node().FindInChildren<TalentsTab>()->scrollRect;
+    TapAndWait("Talent3");
+    const float rowShare = tree.VerticalPosition();
+
+    // A row's worth up the tree the talent is still in sight, and so are its details.
+    tree.SetVerticalPosition(rowShare + 0.02f);
+    RunSeconds(0.5);
+    ASSERT_TRUE(UiSurvey::Locate("Talent3"));
+    EXPECT_TRUE(UiSurvey::Locate("DetailsPanel"));
+
+    tree.SetVerticalPosition(0.5f);
+    RunSeconds(0.5);
+    ASSERT_FALSE(UiSurvey::Locate("Talent3"));
+    EXPECT_FALSE(UiSurvey::Locate("DetailsPanel"));
+    // Back in sight, the talent does not bring them back by itself.
+    tree.SetVerticalPosition(rowShare);
+    RunSeconds(0.5);
+    EXPECT_FALSE(UiSurvey::Locate("DetailsPanel"));
 }
 
 TEST_F(MenuRewards, ATalentWithoutAVisualIsShownBlank) {

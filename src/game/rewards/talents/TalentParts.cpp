@@ -12,6 +12,14 @@ void TalentDetailsWindow::OnLateFrame() {
     const float scale = view->node().WorldScale().y;
     const float viewBottom = view->node().Position().y + view->LocalRect().min.y * scale;
     const float viewTop = view->node().Position().y + view->LocalRect().max.y * scale;
+    if (talent) {
+        const float talentY = talent->node().Position().y;
+        if (talentY + talent->LocalRect().max.y * scale < viewBottom ||
+            talentY + talent->LocalRect().min.y * scale > viewTop) {
+            node().SetActive(false);
+            return;
+        }
+    }
     const float panelY = rect->node().Position().y + (panel->node().LocalPosition().y - shift) * scale;
     const float bottom = panelY + panel->LocalRect().min.y * scale;
     const float top = panelY + panel->LocalRect().max.y * scale;

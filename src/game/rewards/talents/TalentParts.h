@@ -50,6 +50,8 @@ public:
     /// over them, such as the raised tab of the footer), however the tree scrolls beneath it.
     Ref<UiRect> view;
     float roomBelow = 0, roomAbove = 0;
+    /// The talent it tells of. Once the tree has carried that wholly out of sight, the window closes.
+    Ref<UiRect> talent;
 
     /// At one of its two places, moved up or down as far as it must go to be seen whole.
     void PlacePanel(const Place& place);

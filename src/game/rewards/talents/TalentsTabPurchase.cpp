@@ -21,6 +21,7 @@ void TalentsTab::TalentContainerOnClick(TalentContainer& container) {
     TalentDetailsWindow& window = *talentDetailsWindow;
     PopIn(window.node(), 0.5f, 0.25f);
     window.rect->SetAnchoredPosition(container.rect->AnchoredPosition());
+    window.talent = container.rect;
     window.PlacePanel(container.isSpecial ? window.specialPlace : window.normalPlace);
     window.node().SetAsLastSibling();
 
