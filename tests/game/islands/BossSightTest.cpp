@@ -25,7 +25,8 @@ constexpr std::string_view banner = "Sheet";
 /// The authored shape, and the widest of phones.
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}};
 
-/// What a long run has gained by its last wave; some are gained more than once.
+/// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
+/// once.
 constexpr auto longRunUpgrades = [] {
     using enum UpgradeType;
     return std::to_array({Dmg,
@@ -55,7 +56,21 @@ constexpr auto longRunUpgrades = [] {
                           CriticalChance,
                           Dmg,
                           MaxHp,
-                          FireRate});
+                          FireRate,
+                          Knockback,
+                          Income,
+                          Penetration,
+                          FireBullet,
+                          FrostBullet,
+                          ShorterReload,
+                          ExtraBarrel,
+                          Headshot,
+                          Bloodthirst,
+                          Ricochet,
+                          ThrowGrenade,
+                          Evasion,
+                          Dmg,
+                          Dmg});
 }();
 constexpr std::string_view gainedIcon = "SkillIcon";
 /// The banner's closing, and a boss that stays at its spot for a while.
