@@ -14,9 +14,10 @@ constexpr Vec2 plateSize{312, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
 /// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
-/// wrap: a long run's take two or three short rows.
+/// wrap, and a long run's take two or three short rows; beyond three, they shrink.
 constexpr Vec2 gainedArea{140, 28};
 constexpr float gainedOverlap = 0.4f;
+constexpr int gainedRows = 3;
 
 /// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
 struct BarPlate {
@@ -92,6 +93,7 @@ void BuildTopPanel(Node& root) {
                                            .evenRows = true,
                                            .centresRows = true,
                                            .closesUpTo = gainedOverlap,
+                                           .mostRows = gainedRows,
                                            .fits = true})
                               .node();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();

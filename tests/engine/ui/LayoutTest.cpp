@@ -127,12 +127,25 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
         float closesUpTo = 1;
         float spacing = 0;
         int mostRows = 0;
+        float cell = 10;
     };
     // Nine cells fit across; eighteen when they may cover half of each other; eight with spaces between them, which
-    // only cells that may cover each other give up, and fifteen of the size that keeps thirty in two rows.
-    const std::vector<Case> cases{{4, {4}},          {9, {9}},          {10, {5, 5}},           {11, {6, 5}},
-                                  {19, {7, 6, 6}},   {10, {10}, 0.5f},  {18, {18}, 0.5f},       {19, {10, 9}, 0.5f},
-                                  {9, {5, 4}, 1, 2}, {9, {9}, 0.5f, 2}, {30, {15, 15}, 1, 2, 2}};
+    // only cells that may cover each other give up, and fifteen of the size that keeps thirty in two rows. Cells that
+    // may cover each other close up before they shrink: two rows hold 36 of them, and forty shrink only as far as
+    // twenty to a closed-up row needs.
+    const std::vector<Case> cases{{4, {4}},
+                                  {9, {9}},
+                                  {10, {5, 5}},
+                                  {11, {6, 5}},
+                                  {19, {7, 6, 6}},
+                                  {10, {10}, 0.5f},
+                                  {18, {18}, 0.5f},
+                                  {19, {10, 9}, 0.5f},
+                                  {9, {5, 4}, 1, 2},
+                                  {9, {9}, 0.5f, 2},
+                                  {30, {15, 15}, 1, 2, 2, 95.0f / 178 * 10},
+                                  {28, {14, 14}, 0.5f, 2, 2},
+                                  {40, {20, 20}, 0.5f, 2, 2, 95.0f / 10.5f}};
     for (const Case& c : cases) {
         auto& grid = AddRect(root, "Grid", at::Top({95, 0}))
                          .node()
@@ -156,6 +169,7 @@ TEST_F(UiLayout, AGridWithEvenRowsSharesItsCellsOutOverTheRowsItNeeds) {
         for (const auto& [y, count] : rows) counts.push_back(count);
         EXPECT_EQ(counts, c.rows) << c.cells << " cells";
         const float cell = grid.node().Child(0).Get<UiRect>().Width();
+        EXPECT_NEAR(cell, c.cell, 0.01f) << c.cells << " cells";
         EXPECT_LE(right - left + cell, 95.01f) << c.cells << " cells";
         Destroy(grid.node());
     }

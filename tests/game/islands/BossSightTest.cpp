@@ -1,3 +1,4 @@
+#include <functional>
 #include <limits>
 
 #include "content/base/BaseLayout.h"
@@ -25,7 +26,8 @@ constexpr std::string_view banner = "Sheet";
 /// The authored shape, and the widest of phones.
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}};
 
-/// What a long run has gained by its last wave; some are gained more than once.
+/// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
+/// once.
 constexpr auto longRunUpgrades = [] {
     using enum UpgradeType;
     return std::to_array({Dmg,
@@ -55,7 +57,21 @@ constexpr auto longRunUpgrades = [] {
                           CriticalChance,
                           Dmg,
                           MaxHp,
-                          FireRate});
+                          FireRate,
+                          Knockback,
+                          Income,
+                          Penetration,
+                          FireBullet,
+                          FrostBullet,
+                          ShorterReload,
+                          ExtraBarrel,
+                          Headshot,
+                          Bloodthirst,
+                          Ricochet,
+                          ThrowGrenade,
+                          Evasion,
+                          Dmg,
+                          Dmg});
 }();
 constexpr std::string_view gainedIcon = "SkillIcon";
 /// The banner's closing, and a boss that stays at its spot for a while.
@@ -233,8 +249,6 @@ constexpr float introSampleSeconds = 0.1f;
 /// What a boss level says as its fight begins.
 constexpr std::string_view openingWords[] = {"Kill the Boss, or die!", "You have 01:00!"};
 
-using BossLevelSight = RunTest;
-
 Enemy* LevelBoss() {
     for (const Ref<CharActor>& actor : Gameplay().enemies) {
         if (actor->enemy && actor->enemy->isBoss) return actor->enemy.Get();
@@ -251,63 +265,66 @@ Node* Intro() {
 
 }  // namespace
 
+/// Each boss level in turn, on each shape of phone.
+class BossLevelSight : public RunTest {
+protected:
+    /// Starts the level and hands over a few frames later, as its intro begins.
+    void InEachBossLevel(const std::function<void()>& check) {
+        for (const Vec2& screen : screens) {
+            game.Quit();
+            game.settings.screenSize = screen;
+            LaunchIntoRun();
+            for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
+                SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
+                Levels().StartBossLevel(level);
+                RunFrames(3);
+                check();
+            }
+        }
+    }
+};
+
 // In the intro's last moments the run's panels are back, with the words that open the fight, while the camera returns
 // to the soldier. Where they meet the boss's name and title, they stand in front.
 TEST_F(BossLevelSight, TheOpeningWordsStandInFrontOfTheIntroAsItEnds) {
     int meetings = 0;
-    for (const Vec2& screen : screens) {
-        game.Quit();
-        game.settings.screenSize = screen;
-        LaunchIntoRun();
-        for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
-            SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
-            Levels().StartBossLevel(level);
-            RunFrames(3);
-            ASSERT_TRUE(game.RunUntil(10, [] { return Intro() && Gui().mainCanvas->IsEnabled(); }));
-            for (Node* intro = Intro(); intro; RunSeconds(introSampleSeconds), intro = Intro()) {
-                const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
-                for (auto word = labels.begin(); word != labels.end(); ++word) {
-                    if (std::ranges::find(openingWords, word->text) == std::end(openingWords)) continue;
-                    for (auto other = labels.begin(); other != labels.end(); ++other) {
-                        if (!other->node->IsWithin(*intro) || !Overlap(word->rect, other->rect)) continue;
-                        ++meetings;
-                        EXPECT_LT(other, word) << word->text << " behind " << other->text;
-                    }
+    InEachBossLevel([&] {
+        ASSERT_TRUE(game.RunUntil(10, [] { return Intro() && Gui().mainCanvas->IsEnabled(); }));
+        for (Node* intro = Intro(); intro; RunSeconds(introSampleSeconds), intro = Intro()) {
+            const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
+            for (auto word = labels.begin(); word != labels.end(); ++word) {
+                if (std::ranges::find(openingWords, word->text) == std::end(openingWords)) continue;
+                for (auto other = labels.begin(); other != labels.end(); ++other) {
+                    if (!other->node->IsWithin(*intro) || !Overlap(word->rect, other->rect)) continue;
+                    ++meetings;
+                    EXPECT_LT(other, word) << word->text << " behind " << other->text;
                 }
             }
         }
-    }
+    });
     EXPECT_GT(meetings, 0);
 }
 
 // Once the camera has come back from the boss to the soldier, the words that open the fight cover neither of them.
 TEST_F(BossLevelSight, TheOpeningWordsLeaveTheBossAndTheSoldierInSight) {
-    for (const Vec2& screen : screens) {
-        game.Quit();
-        game.settings.screenSize = screen;
-        LaunchIntoRun();
-        for (int level = 1; level <= std::ssize(Gui().bossLevels); ++level) {
-            SCOPED_TRACE(fmt::format("{}x{}, boss level {}", screen.x, screen.y, level));
-            Levels().StartBossLevel(level);
-            RunFrames(3);
-            ASSERT_TRUE(game.RunUntil(10, [] { return Gameplay().IsInGame(); }));
-            RunSeconds(RootManager::cameraManager->Camera(CameraState::Default).blendSeconds);
-            int samples = 0;
-            for (;; RunSeconds(sampleSeconds)) {
-                const Ref<Enemy> boss = LevelBoss();
-                ASSERT_TRUE(boss);
-                const Rect bossSeen = OnScreen(boss->node()), soldierSeen = OnScreen(Hero().node());
-                bool isSaid = false;
-                for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
-                    if (std::ranges::find(openingWords, label.text) == std::end(openingWords)) continue;
-                    isSaid = true;
-                    EXPECT_FALSE(Overlap(label.rect, bossSeen)) << label.text << ", the boss";
-                    EXPECT_FALSE(Overlap(label.rect, soldierSeen)) << label.text << ", the soldier";
-                }
-                if (!isSaid) break;
-                ++samples;
+    InEachBossLevel([&] {
+        ASSERT_TRUE(game.RunUntil(10, [] { return Gameplay().IsInGame(); }));
+        RunSeconds(RootManager::cameraManager->Camera(CameraState::Default).blendSeconds);
+        int samples = 0;
+        for (;; RunSeconds(sampleSeconds)) {
+            const Ref<Enemy> boss = LevelBoss();
+            ASSERT_TRUE(boss);
+            const Rect bossSeen = OnScreen(boss->node()), soldierSeen = OnScreen(Hero().node());
+            bool isSaid = false;
+            for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+                if (std::ranges::find(openingWords, label.text) == std::end(openingWords)) continue;
+                isSaid = true;
+                EXPECT_FALSE(Overlap(label.rect, bossSeen)) << label.text << ", the boss";
+                EXPECT_FALSE(Overlap(label.rect, soldierSeen)) << label.text << ", the soldier";
             }
-            EXPECT_GT(samples, 0);
+            if (!isSaid) break;
+            ++samples;
         }
-    }
+        EXPECT_GT(samples, 0);
+    });
 }

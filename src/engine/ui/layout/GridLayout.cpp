@@ -19,14 +19,21 @@ Vec2 GridLayout::Measure(std::span<UiRect* const> cells, Vec2 room) {
     if (cells.empty()) return {};
     const int count = static_cast<int>(cells.size());
     const auto across = [&](Vec2 pitch) { return FloorToInt((room.x + spacing.x + slack) / pitch.x); };
+    const bool mayCloseUp = rules.columns <= 0 && rules.closesUpTo > 0 && rules.closesUpTo < 1 && rules.cellSize.x > 0;
     shownCell = rules.cellSize;
     spacing = rules.spacing;
     if (rules.columns <= 0 && rules.mostRows > 0) {
-        const int fit = std::max(across(shownCell + spacing), 1);
+        // Cells that may cover each other fill their rows before they shrink.
+        const int closedUp =
+            mayCloseUp ? 1 + FloorToInt((room.x - shownCell.x + slack) / (shownCell.x * rules.closesUpTo)) : 0;
+        const int fit = std::max({across(shownCell + spacing), closedUp, 1});
         if ((count + fit - 1) / fit > rules.mostRows) {
             const int wanted = (count + rules.mostRows - 1) / rules.mostRows;
-            // So that the row of `wanted` cells and the spaces between them spans the room.
-            const float scale = room.x / (static_cast<float>(wanted) * (shownCell.x + spacing.x) - spacing.x);
+            // So that the row of `wanted` cells spans the room, closed up or with the spaces between them.
+            const float between = static_cast<float>(wanted - 1);
+            const float span = mayCloseUp ? shownCell.x * (1 + between * rules.closesUpTo)
+                                          : static_cast<float>(wanted) * shownCell.x + between * spacing.x;
+            const float scale = room.x / span;
             shownCell *= scale;
             spacing *= scale;
         }

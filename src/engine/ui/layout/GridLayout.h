@@ -18,7 +18,8 @@ public:
         /// Below 1, cells that would wrap onto another row close up instead, overlapping down to this share of their
         /// width between neighbours; only more than that starts a new row.
         float closesUpTo = 1;
-        /// Above 0, cells that would need more rows than this shrink, their spacing with them, until they fit.
+        /// Above 0, cells that would need more rows than this, closed up as far as they may, shrink, their spacing with
+        /// them, until they fit.
         int mostRows = 0;
     };
 
