@@ -59,6 +59,8 @@ void BuildCard(Node& root) {
     card.starContainer = row.node();
 
     Image& video = kit::Plate(root, kit::Hue::Green, {.at = at::Bottom({96, 54}, {0, -38}), .name = "Video"});
+    // It looks like a button and hangs below the card, so a finger that goes for it picks the card too.
+    video.catchesTaps = true;
     kit::Icon(video, "video", {.at = at::Center({40, 40}, {0, 4})});
     card.rewardedIcon = video.node();
     AddLockedCover(card, panel.frame);

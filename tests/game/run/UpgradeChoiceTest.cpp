@@ -3,6 +3,7 @@
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Joystick.h"
@@ -205,7 +206,10 @@ TEST_F(UpgradeChoice, OneBonusPickFollowsALevelUpAndCostsNoEarnedPick) {
     TapFirstCard();
     RunSeconds(1.5);
     ASSERT_TRUE(IsTextVisible("BONUS"));
-    TapFirstCard();
+    // Each card's video badge hangs below it, where a finger goes for it.
+    const std::vector<Rect> badges = UiSurvey::LocateAll("Video");
+    ASSERT_EQ(badges.size(), 3u);
+    Fingers(game).Tap(badges.back().Center());
     RunSeconds(3);
     EXPECT_FALSE(Choice().isActive);
     EXPECT_EQ(SavedProgress().upgrades->size(), 2u);

@@ -290,6 +290,28 @@ TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwnFromTheStartHowe
     }
 }
 
+// A revive heals him in full and says so at once: the healed amount and "Revived!" both float over his bar.
+TEST_F(Messages, TheHealingOfAReviveAndItsNewsStandOnLinesOfTheirOwn) {
+    LaunchIntoRun();
+    Hero().actor->GetHit(1000);
+    RunSeconds(3);
+    Gameplay().Revive();
+    const std::string healed = fmt::format("+ {}", static_cast<int>(HeroBar().maxHp));
+    int seen = 0;
+    for (int step = 0; step < 15; ++step) {
+        RunSeconds(0.05);
+        const UiSurvey survey = UiSurvey::Take();
+        const auto find = [&](std::string_view text) {
+            return std::ranges::find(survey.labels, text, &UiSurvey::SeenLabel::text);
+        };
+        const auto amount = find(healed), news = find("Revived!");
+        if (amount == survey.labels.end() || news == survey.labels.end()) continue;
+        ++seen;
+        EXPECT_TRUE(amount->rect.Intersection(news->rect).IsEmpty()) << "after " << step + 1 << " twentieths";
+    }
+    EXPECT_GE(seen, 5);
+}
+
 TEST_F(Messages, APopupComesAndGoesInAPause) {
     LaunchIntoRun();
     GameplayManager::PauseGame(true);

@@ -146,15 +146,15 @@ void KeepApart(FloatingText& text) {
     raiseTo(bestLine);
 }
 
-Vec3 ClearOfPlayer(Vec3 pos, const Node* parent) {
-    const GameplayManager& run = Gameplay();
-    return run.player && parent && parent->IsWithin(run.player->node()) ? OverPlayer(pos) : pos;
-}
+}  // namespace
 
-FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
-    const GameplayManager& run = Gameplay();
-    pos = ClearOfPlayer(pos, style.attachToParent);
-    Node& object = run.poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
+/// A text that the soldier carries starts over his bar. Unless it is scattered, it takes a line of its own there: news
+/// comes together with what it tells of, such as a revive and its healing. Other texts keep apart from their
+/// neighbours.
+void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
+    const bool isCarried = player && style.attachToParent && style.attachToParent->IsWithin(player->node());
+    if (isCarried) pos = OverPlayer(pos);
+    Node& object = poolController->Get("FloatText", style.isRandomOffset ? pos + Jitter() : pos);
     auto& floating = object.Get<FloatingText>();
     floating.Show(text, TextGrowth() * style.fontSize, style.duration);
     if (style.color) floating.TintTo(*style.color, style.duration / 4);
@@ -163,23 +163,16 @@ FloatingText& ShowFloatText(Vec3 pos, std::string_view text, const FloatTextStyl
     } else {
         KeepApart(floating);
     }
-    CallAfter(object, [&run, &object] { run.poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
+    CallAfter(object, [this, &object] { poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
               {.tag = PoolController::JunkTag(object)});
-    return floating;
-}
-
-}  // namespace
-
-void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
-    ShowFloatText(pos, text, style);
+    // Scattered texts are those of pickups, which come by the dozen and would fill the screen with lines.
+    if (isCarried && !style.isRandomOffset) MoveToFreeLine(floating);
 }
 
 void GameplayManager::FloatTextOnPlayer(std::string_view text, FloatTextStyle style) {
     if (!player) return;
     style.attachToParent = &player->node();
-    FloatingText& floating = ShowFloatText(player->node().Position(), text, style);
-    // Scattered texts are those of pickups, which come by the dozen and would fill the screen with lines.
-    if (!style.isRandomOffset) MoveToFreeLine(floating);
+    FloatText(player->node().Position(), text, style);
 }
 
 void GameplayManager::LootText(std::string_view itemName, Sprite icon, Vec3 pos, bool isRandomOffset,
