@@ -23,6 +23,7 @@ FloatingText& AddText(Node& root, float height) {
     text.label->restsOnNode = true;
     // Damage is often dealt at the screen's edge.
     text.label->staysOnScreen = true;
+    text.label->popsWith = &root;
     return text;
 }
 

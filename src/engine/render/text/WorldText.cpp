@@ -73,8 +73,16 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
     const Vec2 perUnit = (*high - *low) / (extent.max - extent.min);
     const Vec2 slide{SlideWithin(low->x, high->x, perUnit.x), SlideWithin(low->y, high->y, perUnit.y)};
     if (!(perUnit.y > 0)) return slide;
-    const float clear = ClearOfCovers({*low + slide * perUnit, *high + slide * perUnit});
+    const float clear = ClearOfCovers(AtRest({*low + slide * perUnit, *high + slide * perUnit}, view));
     return {slide.x, slide.y + clear / perUnit.y};
+}
+
+Rect WorldText::AtRest(Rect shown, const View& view) const {
+    const float scale = popsWith ? popsWith->LocalScale().y : 1;
+    const Vec4 clip = view.viewProjection * Vec4(popsWith ? popsWith->Position() : Vec3(0), 1);
+    if (scale == 1 || !(scale > 0) || !(clip.w > 0)) return shown;
+    const Vec2 foot = Vec2(clip) / clip.w;
+    return {foot + (shown.min - foot) / scale, foot + (shown.max - foot) / scale};
 }
 
 Mat4 WorldText::ShownPose(const View& view) {

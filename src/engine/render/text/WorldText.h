@@ -15,6 +15,9 @@ public:
     bool staysOnScreen = false;
     /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
     bool restsOnNode = false;
+    /// A node that pops the text in by its scale, as it grows from its foot. The interface's covers are kept clear of
+    /// the text as it will rest, so that it keeps its place while it pops.
+    const Node* popsWith = nullptr;
     /// An icon left of the text, as high as its middle, that is kept on screen with it.
     Sprite lead;
     /// The side of the room kept for `lead`, in meters, also while there is none.
@@ -42,6 +45,9 @@ private:
     /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead;
     /// nothing when no part of it is on the screen.
     Vec2 ShiftOntoScreen(const Mat4& pose, const View& view);
+    /// Where a text drawn over `shown`, as shares of the screen from -1 to 1, will lie once `popsWith` has popped it
+    /// in.
+    Rect AtRest(Rect shown, const View& view) const;
 
     TextLayout layout;
 };
