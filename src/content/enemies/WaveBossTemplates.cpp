@@ -19,8 +19,9 @@
 
 namespace {
 
+/// The models are a little under this high, so that one risen beside the wave's plate stays wholly in sight.
 struct BossShape {
-    float height = 7;
+    float height = 6;
     float centerHeight = 2;
     float radius = Enemy::widestRadius;
     float mass = 20;
@@ -66,7 +67,7 @@ void BuildChimera(Node& root) {
 }
 
 void BuildDemonLord(Node& root) {
-    AddBoss<DemonLordBossController>(root, {.height = 8, .centerHeight = lowCenter});
+    AddBoss<DemonLordBossController>(root, {.centerHeight = lowCenter});
     AddEffect(root, "HellGate", 1);
 }
 

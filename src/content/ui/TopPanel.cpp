@@ -8,9 +8,10 @@
 
 namespace {
 
-/// Below the header's counters.
+/// Below the header's counters, and no wider than its caption and bar need: a boss risen beside it spreads its wings
+/// and arms in the room that it leaves.
 constexpr float plateTop = 104;
-constexpr Vec2 plateSize{312, 82};
+constexpr Vec2 plateSize{276, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
 /// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they

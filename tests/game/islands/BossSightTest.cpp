@@ -18,13 +18,13 @@
 
 namespace {
 
-/// What the top of a run's screen lays over the world as a boss comes: the counters, the wave's plate and the banner
-/// that announces the boss.
-constexpr std::string_view panels[] = {
-    "PauseButton", "RunChapterResourceCounter", "RunGoldCounter", "RunPremiumCounter", "WaveBar", "Sheet"};
+/// What the top of a run's screen lays over the world: the pause button, the counters and the wave's plate, and while a
+/// boss comes, the banner that announces it.
+constexpr std::string_view panels[] = {"PauseButton", "RunChapterResourceCounter", "RunGoldCounter",
+                                       "RunPremiumCounter", "WaveBar"};
 constexpr std::string_view banner = "Sheet";
-/// The authored shape, and the widest of phones.
-constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}};
+/// The authored shape, the widest of phones and a tall one.
+constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}, {390, 844}};
 
 /// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
 /// once.
@@ -200,10 +200,11 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
             const Rect seen = OnScreen(boss->node());
             EXPECT_EQ(whole.Intersection(seen), seen);
             for (const std::string_view panel : panels) {
-                for (const Rect& part : UiSurvey::LocateAll(panel)) {
-                    EXPECT_FALSE(Overlap(seen, part)) << panel;
-                    isBannerSeen |= panel == banner;
-                }
+                for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_FALSE(Overlap(seen, part)) << panel;
+            }
+            for (const Rect& part : UiSurvey::LocateAll(banner)) {
+                EXPECT_FALSE(Overlap(seen, part)) << banner;
+                isBannerSeen = true;
             }
             RunSeconds(sampleSeconds);
         }
@@ -211,10 +212,11 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
     }
 }
 
-// Once the banner has closed, the icons of what the run has gained come back under the wave's plate. With as many as a
-// long run gathers, they cover none of a boss that stands at its spot, as one does while it attacks from there, wings
-// and arms spread as its pose of the moment has them.
-TEST_P(BossSight, TheGainedUpgradesLeaveABossAtItsSpotInSight) {
+// Once the banner has closed, a boss that stands at its spot, as one does while it attacks from there, is wholly on the
+// screen and in sight: neither the panels at the top nor the icons of what the run has gained, which come back under
+// the wave's plate, cover any of it, wings and arms spread as its pose of the moment has them. A long run has many
+// icons.
+TEST_P(BossSight, ABossAtItsSpotIsInFullSightOfThePlayer) {
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         LaunchBeforeTheBoss(screen, longRunUpgrades);
@@ -226,14 +228,20 @@ TEST_P(BossSight, TheGainedUpgradesLeaveABossAtItsSpotInSight) {
             return !boss->isInSpawnAnim && panel.gainedCarrier->IsActive() && UiSurvey::LocateAll(banner).empty();
         }));
         const Vec3 spot = Gameplay().levelSettings->bossSpot->Position();
+        const Rect whole{{0, 0}, screen};
         for (float held = 0; held < holdSeconds; held += sampleSeconds) {
+            SCOPED_TRACE(fmt::format("at {} s", held));
             ASSERT_TRUE(boss);
             boss->node().SetPosition(WithY(spot, boss->node().Position().y));
             RunFrames(1);
             const std::vector<Vec2> drawn = Silhouette(boss->node());
+            EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
+            for (const std::string_view name : panels) {
+                for (const Rect& part : UiSurvey::LocateAll(name)) EXPECT_EQ(CountWithin(drawn, part), 0) << name;
+            }
             const std::vector<Rect> icons = UiSurvey::LocateAll(gainedIcon);
             ASSERT_GE(std::ssize(icons), std::ssize(longRunUpgrades) - 2);
-            for (const Rect& icon : icons) EXPECT_EQ(CountWithin(drawn, icon), 0) << "at " << held << " s";
+            for (const Rect& icon : icons) EXPECT_EQ(CountWithin(drawn, icon), 0) << gainedIcon;
             RunSeconds(sampleSeconds);
         }
     }
