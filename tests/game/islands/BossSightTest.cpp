@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -27,51 +29,23 @@ constexpr std::string_view banner = "Sheet";
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}, {390, 844}};
 
 /// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
-/// once.
+/// once, the bullets' upgrades in both halves of the run.
 constexpr auto longRunUpgrades = [] {
     using enum UpgradeType;
-    return std::to_array({Dmg,
-                          FireRate,
-                          MaxHp,
-                          Dmg,
-                          FireRate,
-                          CriticalChance,
-                          EnemySlowdown,
-                          Penetration,
-                          FireBullet,
-                          FrostBullet,
-                          ShorterReload,
-                          ExtraBarrel,
-                          Headshot,
-                          Bloodthirst,
-                          Ricochet,
-                          Dmg,
-                          FireRate,
-                          MaxHp,
-                          DiagonalBullets,
-                          HomingArrow,
-                          Knockback,
-                          Income,
-                          ThrowGrenade,
-                          Evasion,
-                          CriticalChance,
-                          Dmg,
-                          MaxHp,
-                          FireRate,
-                          Knockback,
-                          Income,
-                          Penetration,
-                          FireBullet,
-                          FrostBullet,
-                          ShorterReload,
-                          ExtraBarrel,
-                          Headshot,
-                          Bloodthirst,
-                          Ricochet,
-                          ThrowGrenade,
-                          Evasion,
-                          Dmg,
-                          Dmg});
+    constexpr std::array opening{Dmg, FireRate, MaxHp, Dmg, FireRate, CriticalChance, EnemySlowdown};
+    constexpr std::array bullets{Penetration, FireBullet, FrostBullet, ShorterReload,
+                                 ExtraBarrel, Headshot,   Bloodthirst, Ricochet};
+    constexpr std::array middle{Dmg,       FireRate, MaxHp,        DiagonalBullets, HomingArrow,
+                                Knockback, Income,   ThrowGrenade, Evasion,         CriticalChance,
+                                Dmg,       MaxHp,    FireRate,     Knockback,       Income};
+    constexpr std::array closing{ThrowGrenade, Evasion, Dmg, Dmg};
+    std::array<UpgradeType, opening.size() + 2 * bullets.size() + middle.size() + closing.size()> all{};
+    auto next = std::ranges::copy(opening, all.begin()).out;
+    next = std::ranges::copy(bullets, next).out;
+    next = std::ranges::copy(middle, next).out;
+    next = std::ranges::copy(bullets, next).out;
+    std::ranges::copy(closing, next);
+    return all;
 }();
 constexpr std::string_view gainedIcon = "SkillIcon";
 /// The banner's closing, and a boss that stays at its spot for a while.
