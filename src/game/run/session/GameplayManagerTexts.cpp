@@ -94,7 +94,10 @@ struct Shown {
 /// meter.
 Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
     GameplayManager& run = Gameplay();
-    std::erase_if(run.textsShown, [](const Ref<FloatingText>& other) { return !other || !other->IsShowing(); });
+    // A pooled text may come back before a newer one has dropped it from the list: it must not meet itself there.
+    std::erase_if(run.textsShown, [&text](const Ref<FloatingText>& other) {
+        return !other || !other->IsShowing() || !other->IsLive() || other.Get() == &text;
+    });
     const Vec3 place = text.node().Position();
     Shown shown;
     for (const Ref<FloatingText>& other : run.textsShown) {

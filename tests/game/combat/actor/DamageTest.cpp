@@ -147,3 +147,22 @@ TEST_F(Damage, TheNumbersOfACrowdStandApartFromEachOtherAndFromTheSoldiers) {
         for (CharActor* zombie : zombies) Destroy(zombie->node());
     }
 }
+
+// The pool hands the same text back for the next hit; with nothing else about, each number stands at its enemy rather
+// than a line over where it stood before.
+TEST_F(Damage, ALoneEnemysNumberStandsAtItsPlaceAtEachHit) {
+    CharActor& zombie = Dummy({0, 0, 7}, 1e6f);
+    std::vector<const FloatingText*> numbers;
+    for (int hit = 0; hit < 3; ++hit) {
+        zombie.GetHit(19);
+        RunSeconds(0.3);
+        for (const auto& label : UiSurvey::Take().labels) {
+            const FloatingText* number = label.node->Parent() ? label.node->Parent()->Find<FloatingText>() : nullptr;
+            if (!number) continue;
+            numbers.push_back(number);
+            EXPECT_FLOAT_EQ(number->label->node().LocalPosition().y, number->restHeight) << "hit " << hit;
+        }
+        RunSeconds(1);
+    }
+    EXPECT_EQ(numbers.size(), 3u);
+}
