@@ -1,5 +1,6 @@
 #include "game/base/BaseRules.h"
 
+#include "game/base/SignFader.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/run/GameplayManager.h"
@@ -12,6 +13,14 @@ int RoundedPrice(float price) {
 
 bool CanPay(int price) {
     return RootManager::currencyManager->CanAfford(CurrencyType::ChapterResource, price);
+}
+
+void ShowSignAffordable(WorldText& sign, bool isAffordable) {
+    if (SignFader* fader = sign.node().Find<SignFader>()) {
+        fader->readAlpha = isAffordable ? 1 : unaffordableAlpha;
+    } else {
+        ShowAffordable(&sign, isAffordable);
+    }
 }
 
 void Pay(int price) {

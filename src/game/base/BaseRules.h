@@ -3,6 +3,8 @@
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 
+class WorldText;
+
 // What all parts of the base have in common.
 
 /// Every price in the base is rounded up to a multiple of 10.
@@ -12,10 +14,14 @@ bool CanPay(int price);
 /// Also refreshes the header.
 void Pay(int price);
 
+constexpr float unaffordableAlpha = 0.3f;
+
 /// Dims a part of a square whose price the player cannot pay, or lights it again.
 void ShowAffordable(const auto& part, bool isAffordable) {
-    tween::Fade(part, isAffordable ? 1 : 0.3f, 0.1f);
+    tween::Fade(part, isAffordable ? 1 : unaffordableAlpha, 0.1f);
 }
+/// The same for a caption, which its fader dims while it keeps it from hiding the player.
+void ShowSignAffordable(WorldText& sign, bool isAffordable);
 
 /// Lights a square while the player stands on it, or puts it back; also while a popup of the square holds the game.
 void ShowPlayerOn(const auto& part, bool playerOnIt) {

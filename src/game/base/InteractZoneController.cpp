@@ -216,5 +216,5 @@ void InteractZoneController::IsPlayerOnIt(bool playerOnIt) const {
 void InteractZoneController::InteractSquareVisuals(bool active) const {
     if (zoneType == BuyLoot || zoneType == BuyPet) return;
     ShowAffordable(bg, active);
-    ShowAffordable(node().FindInChildren<WorldText>(Search::IncludeInactive), active);
+    if (WorldText* sign = node().FindInChildren<WorldText>(Search::IncludeInactive)) ShowSignAffordable(*sign, active);
 }

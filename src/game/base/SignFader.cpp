@@ -59,5 +59,5 @@ bool SignFader::MeetsPlayerAt(Vec3 localPlace) {
 float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
-    return MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1;
+    return readAlpha * (MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1);
 }

@@ -12,6 +12,8 @@ public:
     /// Where the caption stands, beside its parent, while the player is in the way at its own place: there it is read
     /// whole. Without one it stays and fades.
     std::optional<Vec3> farPlace;
+    /// While the player is clear of it; lower for an offer that he cannot pay for.
+    float readAlpha = 1;
 
 private:
     void OnFirstFrame() override { homePlace = node().LocalPosition(); }

@@ -170,6 +170,18 @@ TEST_F(TurretSpots, ASpotsNameIsReadWholeWhereverThePlayerStandsOffTheSpot) {
     }
 }
 
+// In the infinite wave a spot that the player cannot pay for is dimmed, its name with it, until he can pay.
+TEST_F(TurretSpots, AnUnaffordableSpotsNameStaysDimmedWhileNothingHidesIt) {
+    LaunchIntoRun();
+    TurretSpawner& spot = AddSpot(TurretType::Bullet);
+    Hero().node().SetPosition(spot.title->node().Position() + Vec3{0, 0, 6});
+    for (const auto& [affordable, alpha] : {std::pair{false, 0.3f}, {true, 1.0f}, {false, 0.3f}}) {
+        spot.InteractSquareVisuals(affordable);
+        RunSeconds(0.5);
+        EXPECT_NEAR(spot.title->Alpha(), alpha, 0.01f) << (affordable ? "affordable" : "unaffordable");
+    }
+}
+
 TEST_F(TurretSpots, InTheInfiniteWaveThePopupHoldsTheGameUntilItIsClosed) {
     Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
     TurretSpawner& spot = StepOnNewSpot(500);

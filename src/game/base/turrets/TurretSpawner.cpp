@@ -54,7 +54,7 @@ int TurretSpawner::PriceFor(int level) {
 
 void TurretSpawner::InteractSquareVisuals(bool active) {
     ShowAffordable(bg, active || isBought);
-    ShowAffordable(title, active || isBought);
+    ShowSignAffordable(*title, active || isBought);
 }
 
 void TurretSpawner::IsPlayerOnIt(bool playerOnIt) {
