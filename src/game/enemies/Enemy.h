@@ -218,7 +218,7 @@ private:
     void StandAndFight();
     void ChaseTarget();
     void RequestPathToTarget();
-    void JudgePath(const Path& path, Vec2 goal);
+    void JudgePath(const Path& path);
     void WalkTo(Vec3 destination);
     void FollowPlayerIfNecessary();
     void DestroyIfNecessary();
@@ -260,6 +260,10 @@ private:
 
     Ref<TrailRenderer> trail;
     Vec3 targetMovePos;
+    /// Where the path that it waits for leads, and where it stood when it last checked its way to a wall: kept here
+    /// rather than in the callbacks, which then need no memory of their own.
+    Vec2 requestedGoal;
+    Vec3 rePathFrom;
     Vec3 knockBackDir;
     float knockBackForce = 0;
     /// In game time.

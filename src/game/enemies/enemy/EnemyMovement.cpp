@@ -61,15 +61,16 @@ void Enemy::RequestPathToTarget() {
     isPathCalculationInDelay = true;
     NavGrid& grid = *Gameplay().grid;
     const Vec3 goal = grid.NearestNode(target->node().Position());
-    grid.RequestPath(*this, node().Position(), goal, [this, spot = ToGround(goal)](const Path& path) {
-        JudgePath(path, spot);
+    requestedGoal = ToGround(goal);
+    grid.RequestPath(*this, node().Position(), goal, [this](const Path& path) {
+        JudgePath(path);
         HoldFlag(isPathCalculationInDelay, Rng().Range(shortestPathDelay, longestPathDelay));
     });
 }
 
-void Enemy::JudgePath(const Path& path, Vec2 goal) {
+void Enemy::JudgePath(const Path& path) {
     const float length = path.Length();
-    if (length <= 0 || Distance(ToGround(path.points.back()), goal) > arrivalTolerance) {
+    if (length <= 0 || Distance(ToGround(path.points.back()), requestedGoal) > arrivalTolerance) {
         // The wall that it chose earlier is likely not the nearest any more.
         if (canReachPlayerDirectly && !isAttackingToDestructible) ReleaseWall();
         canReachPlayerDirectly = false;

@@ -1,6 +1,7 @@
 #include <ranges>
 
 #include "engine/nav/NavGrid.h"
+#include "engine/scene/Engine.h"
 #include "game/base/ExpandController.h"
 #include "game/base/WallController.h"
 #include "game/combat/CharActor.h"
@@ -23,16 +24,23 @@ constexpr float leastProgress = 0.2f;
 /// Each costs a search for a path.
 constexpr int wallsTried = 8;
 
+/// What the search for a wall works in. Enemies search all the time, so it is kept from one search to the next.
+struct WallSearch {
+    std::vector<WallController*> walls;
+    Path path;
+};
+
 /// False for a wall that stands behind a turret, or behind other walls.
 bool CanGetAt(const WallController& wall, Vec3 position, float reach) {
-    Path path;
+    Path& path = Service<WallSearch>().path;
     Gameplay().grid->FindPath(position, wall.node().Position(), path);
     return !path.points.empty() && Distance(ToGround(path.points.back()), ToGround(wall.node().Position())) < reach;
 }
 
 /// Those that nobody has claimed come first, and the nearest of either kind.
-std::vector<WallController*> StandingWallsFrom(Vec3 position) {
-    std::vector<WallController*> walls;
+const std::vector<WallController*>& StandingWallsFrom(Vec3 position) {
+    std::vector<WallController*>& walls = Service<WallSearch>().walls;
+    walls.clear();
     for (const Ref<ExpandController>& zone : Gameplay().expandZones) {
         if (!zone || !zone->wallsGenerated) continue;
         for (const Ref<WallController>& wall : zone->walls) {
@@ -47,7 +55,7 @@ std::vector<WallController*> StandingWallsFrom(Vec3 position) {
 }
 
 WallController* BestWallFrom(Vec3 position, float reach) {
-    const std::vector<WallController*> walls = StandingWallsFrom(position);
+    const std::vector<WallController*>& walls = StandingWallsFrom(position);
     for (WallController* wall : walls | std::views::take(wallsTried)) {
         if (CanGetAt(*wall, position, reach)) return wall;
     }
@@ -128,9 +136,10 @@ bool Enemy::IsHeadingForWall() const {
 void Enemy::RePathIfNecessary() {
     if (isInRePathDelay || !IsHeadingForWall()) return;
     isInRePathDelay = true;
-    const auto check = [this, before = node().Position()] {
+    rePathFrom = node().Position();
+    const auto check = [this] {
         isInRePathDelay = false;
-        if (IsHeadingForWall() && Distance(node().Position(), before) < leastProgress) ResetDestructibleSelection();
+        if (IsHeadingForWall() && Distance(node().Position(), rePathFrom) < leastProgress) ResetDestructibleSelection();
     };
     CallAfter(*this, check, progressSeconds);
 }
