@@ -60,11 +60,7 @@ float FloatingText::RiseLeftWhileShown() const {
 }
 
 Rect FloatingText::RestingRect(const View& view) {
-    const Vec3 popped = node().LocalScale();
-    node().SetLocalScale(1);
-    const Rect rect = ScreenMapping(view.viewProjection, label->ShownPose(view)).ToScreen(label->Extent());
-    node().SetLocalScale(popped);
-    return rect;
+    return ScreenMapping(view.viewProjection, label->RestingPose(view)).ToScreen(label->Extent());
 }
 
 void FloatingText::SetIcon(Sprite sprite) {

@@ -58,39 +58,48 @@ Rect WorldText::Extent() {
     return {layout.Extent().min / unitsPerMeter, layout.Extent().max / unitsPerMeter};
 }
 
-Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const View& view) {
+Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view) {
     Rect extent = Extent();
     extent.min.x -= leadSize;
-    const auto onScreen = [&](Vec2 point) -> std::optional<Vec2> {
-        const Vec4 clip = view.viewProjection * pose * Vec4(point, 0, 1);
+    const auto onScreen = [&](const Mat4& placed, Vec2 point) -> std::optional<Vec2> {
+        const Vec4 clip = view.viewProjection * placed * Vec4(point, 0, 1);
         if (!(clip.w > 0)) return {};
         return Vec2(clip) / clip.w;
     };
-    const std::optional<Vec2> low = onScreen(extent.min), high = onScreen(extent.max);
+    const std::optional<Vec2> low = onScreen(pose, extent.min), high = onScreen(pose, extent.max);
     if (!low || !high || glm::any(glm::lessThan(*high, Vec2(-1))) || glm::any(glm::greaterThan(*low, Vec2(1)))) {
         return {0, 0};
     }
     const Vec2 perUnit = (*high - *low) / (extent.max - extent.min);
     const Vec2 slide{SlideWithin(low->x, high->x, perUnit.x), SlideWithin(low->y, high->y, perUnit.y)};
     if (!(perUnit.y > 0)) return slide;
-    const float clear = ClearOfCovers(AtRest({*low + slide * perUnit, *high + slide * perUnit}, view));
+    const Mat4 resting = toRest * glm::translate(pose, Vec3(slide, 0));
+    const std::optional<Vec2> restLow = onScreen(resting, extent.min), restHigh = onScreen(resting, extent.max);
+    if (!restLow || !restHigh) return slide;
+    const float clear = ClearOfCovers({*restLow, *restHigh});
     return {slide.x, slide.y + clear / perUnit.y};
 }
 
-Rect WorldText::AtRest(Rect shown, const View& view) const {
+Mat4 WorldText::PopUndone() const {
     const float scale = popsWith ? popsWith->LocalScale().y : 1;
-    const Vec4 clip = view.viewProjection * Vec4(popsWith ? popsWith->Position() : Vec3(0), 1);
-    if (scale == 1 || !(scale > 0) || !(clip.w > 0)) return shown;
-    const Vec2 foot = Vec2(clip) / clip.w;
-    return {foot + (shown.min - foot) / scale, foot + (shown.max - foot) / scale};
+    if (scale == 1 || !(scale > 0)) return Mat4(1);
+    const Vec3 foot = popsWith->DrawPosition();
+    return glm::translate(Mat4(1), foot) * glm::scale(Mat4(1), Vec3(1 / scale)) * glm::translate(Mat4(1), -foot);
 }
 
 Mat4 WorldText::ShownPose(const View& view) {
-    const Mat4 pose = PoseIn(view);
+    return Placed(PoseIn(view), PopUndone(), view);
+}
+
+Mat4 WorldText::RestingPose(const View& view) {
+    return Placed(PopUndone() * PoseIn(view), Mat4(1), view);
+}
+
+Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
     const float up = restsOnNode ? -Extent().min.y : 0;
     const Mat4 risen = up == 0 ? pose : glm::translate(pose, {0, up, 0});
     if (!staysOnScreen) return risen;
-    const Vec2 shift = ShiftOntoScreen(risen, view);
+    const Vec2 shift = ShiftOntoScreen(risen, toRest, view);
     return shift == Vec2(0) ? risen : glm::translate(risen, Vec3(shift, 0));
 }
 

@@ -38,16 +38,20 @@ public:
     /// Where the node's space lies as the text is drawn: `PoseIn`, any slide onto the screen and the rise of a text
     /// that rests on its node.
     Mat4 ShownPose(const View& view);
+    /// `ShownPose` as it will be once `popsWith` has popped the text in.
+    Mat4 RestingPose(const View& view);
 
     void Draw(QuadBatch& batch, const View& view) override;
 
 private:
-    /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead;
-    /// nothing when no part of it is on the screen.
-    Vec2 ShiftOntoScreen(const Mat4& pose, const View& view);
-    /// Where a text drawn over `shown`, as shares of the screen from -1 to 1, will lie once `popsWith` has popped it
-    /// in.
-    Rect AtRest(Rect shown, const View& view) const;
+    /// `ShownPose` for a text whose node's space lies at `pose`, and would lie at `toRest * pose` once popped in.
+    Mat4 Placed(const Mat4& pose, const Mat4& toRest, const View& view);
+    /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead,
+    /// and to keep clear of the interface's covers where it will rest; nothing when no part of it is on the screen.
+    Vec2 ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view);
+    /// What takes a pose as the text is drawn now to where it will lie once `popsWith` has popped it in: the pop's
+    /// scale undone about that node's foot, from which the text grows.
+    Mat4 PopUndone() const;
 
     TextLayout layout;
 };
