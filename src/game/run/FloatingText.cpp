@@ -30,6 +30,7 @@ void FloatingText::Show(std::string_view text, float fontSize, float duration, s
     whenFadedOut = std::move(onFadedOut);
     isShowing = true;
     shownAt = Time::Now();
+    shownAtRealTime = Time::UnscaledNow();
     seconds = duration;
 
     tween::Scale(node(), 1, duration * popShare).From(popScale).Eased(Ease::OutBounce).OnComplete([this, duration] {
@@ -53,10 +54,15 @@ void FloatingText::Raise(float height) {
 }
 
 float FloatingText::RiseLeftWhileShown() const {
-    const auto risenBy = [this](float since) {
-        return rise * std::clamp((since / seconds - popShare) / (1 - popShare), 0.0f, 1.0f);
+    if (!(seconds > 0)) return 0;
+    const auto risenBy = [this](float gameSeconds) {
+        return rise * std::clamp((gameSeconds / seconds - popShare) / (1 - popShare), 0.0f, 1.0f);
     };
-    return seconds > 0 ? risenBy(seconds * shownShare) - risenBy(Time::Now() - shownAt) : 0;
+    // The pop and the rise run on game time, but the fades that end the showing on real time: what is left of those
+    // passes as game time at the present pace, and not at all in a pause.
+    const float risenSince = Time::Now() - shownAt;
+    const float realLeft = std::max(0.0f, seconds * shownShare - (Time::UnscaledNow() - shownAtRealTime));
+    return risenBy(risenSince + realLeft * Time::Scale()) - risenBy(risenSince);
 }
 
 Rect FloatingText::RestingRect(const View& view) {

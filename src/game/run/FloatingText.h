@@ -34,13 +34,15 @@ public:
     bool IsShowing() const { return isShowing; }
     /// Where the label is drawn once it has popped in, in screen pixels.
     Rect RestingRect(const View& view);
-    /// How much higher it will stand, in meters, before it has faded out.
+    /// How much higher it will stand, in meters, before it has faded out, if the game keeps its pace.
     float RiseLeftWhileShown() const;
 
 private:
     /// Kept here rather than in the fade's callback, which then stays small enough to need no memory of its own.
     std::function<void()> whenFadedOut;
     bool isShowing = false;
+    /// In game time and in real time.
     float shownAt = 0;
+    float shownAtRealTime = 0;
     float seconds = 0;
 };

@@ -1,4 +1,6 @@
 #include "ActorFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/core/progress/TalentManager.h"
@@ -165,4 +167,33 @@ TEST_F(Damage, ALoneEnemysNumberStandsAtItsPlaceAtEachHit) {
         RunSeconds(1);
     }
     EXPECT_EQ(numbers.size(), 3u);
+}
+
+// A number rises as the game runs, but fades out as real time passes. In a slowed game it has faded before it rises
+// far, so one shown just over it keeps its own place; at the usual pace its rise would meet that one, which stands a
+// line higher.
+TEST_F(Damage, ANumberMakesRoomForTheRiseOfOneBelowOnlyIfItRisesWhileSeen) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 below = Me().node().Position() + Vec3(0, 2, 7);
+    const auto show = [](Vec3 place, const char* number) -> FloatingText& {
+        Gameplay().FloatText(place, number, {.duration = 0.6f});
+        return *Gameplay().textsShown.back();
+    };
+    const struct {
+        float pace;
+        bool isRaised;
+    } cases[] = {{1, true}, {0.25f, false}, {0, false}};
+    for (const auto& [pace, isRaised] : cases) {
+        Time::SetScale(pace);
+        FloatingText& first = show(below, "19");
+        RunFrames(1);
+        const Vec3 anchor = first.label->node().Position();
+        const float perMeter = camera.WorldToScreen(anchor + axis::up).y - camera.WorldToScreen(anchor).y;
+        const float line = first.RestingRect(camera.GetView()).Size().y / perMeter;
+        // Clear of the first as it stands, with room for the gap kept between numbers, and within the first's rise.
+        const FloatingText& second = show(below + axis::up * (line * 1.2f + 0.3f), "9");
+        EXPECT_EQ(second.label->node().LocalPosition().y > second.restHeight, isRaised) << "at a pace of " << pace;
+        Time::SetScale(1);
+        RunSeconds(1);
+    }
 }
