@@ -47,9 +47,15 @@ std::optional<DateTime> Prefs::GetDate(std::string_view key) {
 
 void Prefs::Set(std::string_view key, PrefValue value) {
     if (const auto pending = deferred.find(key); pending != deferred.end()) deferred.erase(pending);
-    if (const auto old = values.find(key); old != values.end() && old->second == value) return;
-    changed.emplace(key);
-    values.insert_or_assign(std::string(key), std::move(value));
+    const auto old = values.find(key);
+    if (old != values.end() && old->second == value) return;
+    // A key that is already known is not copied again: most writes come back to the same few keys.
+    if (!changed.contains(key)) changed.emplace(key);
+    if (old != values.end()) {
+        old->second = std::move(value);
+    } else {
+        values.emplace(key, std::move(value));
+    }
 }
 
 void Prefs::SetDeferred(std::string_view key, std::function<std::string()> make) {
