@@ -13,6 +13,10 @@ constexpr int aboveBars = 10;
 constexpr float clearOfBar = 0.6f;
 /// The found item's picture, in meters.
 constexpr float iconSize = 1.6f;
+/// A pooled text shows numbers, news and found items in turn, and keeps room for the longest: its markup, such as a
+/// pickup's sprite tag, and the name of a found item.
+constexpr std::size_t roomForText = 64;
+constexpr std::size_t roomForLines = 2;
 
 FloatingText& AddText(Node& root, float height) {
     auto& text = root.Add<FloatingText>();
@@ -24,6 +28,7 @@ FloatingText& AddText(Node& root, float height) {
     // Damage is often dealt at the screen's edge.
     text.label->staysOnScreen = true;
     text.label->popsWith = &root;
+    text.label->Reserve(roomForText, roomForLines);
     return text;
 }
 

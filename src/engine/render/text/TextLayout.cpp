@@ -40,6 +40,13 @@ void TextLayout::SetBox(const Rect& newBox) {
     if (std::exchange(box, newBox) != newBox) isArranged = false;
 }
 
+void TextLayout::Reserve(std::size_t characters, std::size_t lineCount) {
+    text.reserve(characters);
+    parsed.symbols.reserve(characters);
+    pieces.reserve(characters);
+    lines.reserve(lineCount);
+}
+
 Rect TextLayout::Extent() const {
     Arrange();
     return extent;

@@ -59,6 +59,9 @@ public:
     void SetFormat(const TextFormat& newFormat);
     /// Text may overflow it. An empty box is a point to align to, which neither wraps nor shrinks.
     void SetBox(const Rect& newBox);
+    /// Keeps room for a text of so many characters on as many lines, which then allocates nothing: for a label that
+    /// shows one text after another.
+    void Reserve(std::size_t characters, std::size_t lineCount);
 
     /// Around all lines, as placed.
     Rect Extent() const;

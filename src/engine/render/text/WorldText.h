@@ -32,6 +32,8 @@ public:
     void SetFontSize(float size) { format.size = size; }
     /// Breaks lines at spaces to stay within this width, in meters, centered on the node.
     void WrapWithin(float width);
+    /// As in `TextLayout`.
+    void Reserve(std::size_t characters, std::size_t lineCount) { layout.Reserve(characters, lineCount); }
 
     /// Around the text, in the node's space, without the lead.
     Rect Extent();
