@@ -35,8 +35,8 @@ void GridMap::ForEachNodeIn(Rect area, Visit visit) const {
     }
 }
 
-void GridMap::SetObstacles(std::vector<Footprint> footprints) {
-    obstacles = std::move(footprints);
+void GridMap::SetObstacles(const std::vector<Footprint>& footprints) {
+    obstacles = footprints;
     if (NodeCount() == 0) return;
     for (int node = 0; node < NodeCount(); ++node) regions[node] = heights[node] ? unlabelled : blocked;
     for (const Footprint& obstacle : obstacles) {
@@ -51,7 +51,7 @@ void GridMap::SetObstacles(std::vector<Footprint> footprints) {
 
 void GridMap::LabelRegions() {
     int label = unlabelled;
-    std::vector<int> members;
+    std::vector<int>& members = regionMembers;
     const auto claim = [&](int node, bool /*isDiagonal*/ = false) {
         if (regions[node] != unlabelled) return;
         regions[node] = label;

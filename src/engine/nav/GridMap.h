@@ -27,7 +27,7 @@ public:
     void Reset(const GridShape& newLayout);
     void SetGround(int node, std::optional<float> height);
     /// Call it after the ground is set; it decides which nodes can be walked.
-    void SetObstacles(std::vector<Footprint> footprints);
+    void SetObstacles(const std::vector<Footprint>& footprints);
 
     const GridShape& Layout() const { return layout; }
     int NodeCount() const { return static_cast<int>(regions.size()); }
@@ -78,4 +78,6 @@ private:
     std::vector<std::optional<float>> heights;
     std::vector<int> regions;
     std::vector<Footprint> obstacles;
+    /// Where `LabelRegions` gathers a region, kept from one scan to the next.
+    std::vector<int> regionMembers;
 };

@@ -38,7 +38,7 @@ void NavGrid::OnEnable() {
 
 void NavGrid::Scan() {
     finder.Forget();
-    std::vector<WorldShape> shapes;
+    std::vector<WorldShape>& shapes = scannedShapes;
     Physics::CollectSolids(Layer::Ground, shapes);
     if (layout != map.Layout() || !std::ranges::equal(shapes, scannedGround, IsSameShape)) {
         scannedGround = shapes;
@@ -47,13 +47,13 @@ void NavGrid::Scan() {
     if (!HasNodes()) return;
 
     Physics::CollectSolids(Layer::Obstacle, shapes);
-    std::vector<Footprint> footprints;
+    footprints.clear();
     for (const WorldShape& shape : shapes) {
         if (StandsInTheWay(shape, map)) {
             footprints.emplace_back(shape.center, shape.rotation, shape.halfExtents, shape.radius);
         }
     }
-    map.SetObstacles(std::move(footprints));
+    map.SetObstacles(footprints);
 }
 
 void NavGrid::ScanGround() {

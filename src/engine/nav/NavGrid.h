@@ -49,6 +49,9 @@ private:
     GridMap map;
     PathFinder finder;
     std::vector<WorldShape> scannedGround;
+    /// What a scan collects, kept from one to the next.
+    std::vector<WorldShape> scannedShapes;
+    std::vector<Footprint> footprints;
     std::vector<Request> requests;
     Path answer;
 };
