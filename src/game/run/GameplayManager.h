@@ -80,6 +80,8 @@ public:
     /// Texts that stand in the world by themselves, such as the damage numbers, and were still shown when the last
     /// came.
     std::vector<Ref<FloatingText>> textsShown;
+    /// Texts that the soldier carries, each on a line of its own over his bar.
+    std::vector<Ref<FloatingText>> textsOnLines;
     /// Shared with the saved chapter progress.
     SharedList<ShopItemPtr> collectedItems = NewSharedList<ShopItemPtr>();
 

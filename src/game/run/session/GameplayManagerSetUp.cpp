@@ -113,6 +113,7 @@ void GameplayManager::EndSession() {
     guidedBullets.clear();
     disableWhenWaveStarts.clear();
     textsShown.clear();
+    textsOnLines.clear();
     // A new list: the old one may be the saved progress's, which a chapter that is only left must keep.
     collectedItems = NewSharedList<ShopItemPtr>();
     ForgetBase();

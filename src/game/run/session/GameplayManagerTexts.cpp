@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/CanvasWalk.h"
@@ -37,6 +39,7 @@ constexpr float lootTextSeconds = 1.5f;
 constexpr float lootFontSize = 5;
 constexpr Vec3 lootTextOffset{0.5f, 0, 0};
 constexpr float criticalLootGrowth = 1.25f;
+constexpr std::size_t lootTextRoom = 64;
 
 Vec3 Jitter() {
     const float x = CosmeticRng().Range(-0.2f, 0.25f);
@@ -54,13 +57,18 @@ float TextGrowth() {
 /// who carries the news, turns, and the pop, which scales a text from its foot, spreads the lines rather than
 /// crowding them.
 void MoveToFreeLine(FloatingText& text) {
-    const auto shown = Gameplay().world->FindAllInChildren<FloatingText>();
+    std::vector<Ref<FloatingText>>& onLines = Gameplay().textsOnLines;
+    // A text that has gone back to the pool, or come out of it again, holds its line no more.
+    std::erase_if(onLines, [&text](const Ref<FloatingText>& other) {
+        return !other || !other->IsLive() || !other->line || other.Get() == &text;
+    });
     int line = 0;
-    while (std::ranges::any_of(shown, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
+    while (std::ranges::any_of(onLines, [&](const Ref<FloatingText>& other) { return other->line == line; })) ++line;
     const float spacing = lineHeight * TextGrowth();
     // Raised so high, it stands that much higher on the screen.
     const float upOnScreen = RootManager::cameraManager->mainCam->node().Up().y;
     text.StandOnLine(line, spacing * static_cast<float>(line) / upOnScreen);
+    onLines.emplace_back(text);
 }
 
 /// A text about the soldier starts over his bar, as one about an enemy does, so that it never hides him or his gun.
@@ -185,7 +193,10 @@ void GameplayManager::LootText(std::string_view itemName, Sprite icon, Vec3 pos,
     const Vec3 start = OverPlayer(pos + lootTextOffset);
     Node& object = poolController->Get("LootText", start + (isRandomOffset ? Jitter() : Vec3(0)));
     auto& floating = object.Get<FloatingText>();
-    floating.Show(fmt::format("+1   {} {}", EnumName(quality), itemName), lootFontSize, lootTextSeconds,
+    // Written where it needs no memory of its own.
+    fmt::basic_memory_buffer<char, lootTextRoom> line;
+    fmt::format_to(std::back_inserter(line), "+1   {} {}", EnumName(quality), itemName);
+    floating.Show({line.data(), line.size()}, lootFontSize, lootTextSeconds,
                   [this, &object] { poolController->JunkObject("LootText", object); });
     MoveToFreeLine(floating);
     floating.SetIcon(icon);

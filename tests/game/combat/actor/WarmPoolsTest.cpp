@@ -23,8 +23,11 @@ protected:
         for (const float x : {-2.0f, 0.0f, 2.0f}) targets.push_back(&Dummy({x, 0, 6}, dummyHp));
     }
 
-    /// Electric, burning and exploding bullets hit the dummies, who show their damage, and coins fly to the hero.
+    /// Electric, burning and exploding bullets hit the dummies, who show their damage, and coins fly to the hero, who
+    /// hears news and finds an item: texts of all lengths from one pool, some on lines of their own.
     void StartRound() {
+        Gameplay().FloatTextOnPlayer("Zombies Incoming!", {.fontSize = 7});
+        Gameplay().LootText("Shotgun", Sprite("wood"), Me().node().Position(), false, ItemQuality::Rare);
         for (CharActor* target : targets) {
             Bullet& bullet = BulletOf(Me(), 10, target->node().Position() + Vec3(0, 1.8f, -bulletRun));
             bullet.bulletEffects = {BulletEffect::Electric, BulletEffect::Fire, BulletEffect::Explosive};
