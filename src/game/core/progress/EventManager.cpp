@@ -1,5 +1,7 @@
 #include "game/core/progress/EventManager.h"
 
+#include <fmt/format.h>
+
 #include "engine/math/Enum.h"
 #include "engine/math/Format.h"
 #include "engine/prefs/Prefs.h"
@@ -15,15 +17,26 @@ using enum CurrencyType;
 
 namespace {
 
-std::string KeyOf(TolmoEventType eventType) {
-    return "eventManager_" + EnumName(eventType);
+/// A counter's key, written where it needs no memory of its own: pickups count with every coin.
+using CounterKey = fmt::basic_memory_buffer<char, 64>;
+
+CounterKey KeyOf(TolmoEventType eventType) {
+    CounterKey key;
+    fmt::format_to(std::back_inserter(key), "eventManager_{}", EnumName(eventType));
+    return key;
 }
 
-std::string KeyOf(CurrencyType currencyType) {
-    return KeyOf(TolmoEventType::Currency) + "_" + EnumName(currencyType);
+CounterKey KeyOf(CurrencyType currencyType) {
+    CounterKey key = KeyOf(TolmoEventType::Currency);
+    fmt::format_to(std::back_inserter(key), "_{}", EnumName(currencyType));
+    return key;
 }
 
-void Count(const std::string& key, int count) {
+std::string_view Text(const CounterKey& key) {
+    return {key.data(), key.size()};
+}
+
+void Count(std::string_view key, int count) {
     auto& prefs = Service<Prefs>();
     prefs.SetInt(key, AddToAmount(prefs.GetInt(key), count));
 }
@@ -53,19 +66,19 @@ void EventManager::OnCreate() {
 }
 
 void EventManager::EventPerformed(TolmoEventType eventType) {
-    Count(KeyOf(eventType), 1);
+    Count(Text(KeyOf(eventType)), 1);
 }
 
 void EventManager::CurrencyEventPerformed(CurrencyType currencyType, int count) {
-    Count(KeyOf(currencyType), count);
+    Count(Text(KeyOf(currencyType)), count);
 }
 
 int EventManager::GetValueFor(TolmoEventType eventType) const {
-    return Service<Prefs>().GetInt(KeyOf(eventType));
+    return Service<Prefs>().GetInt(Text(KeyOf(eventType)));
 }
 
 int EventManager::GetValueFor(CurrencyType currencyType) const {
-    return Service<Prefs>().GetInt(KeyOf(currencyType));
+    return Service<Prefs>().GetInt(Text(KeyOf(currencyType)));
 }
 
 void EventManager::TrackTransaction(CurrencyType currencyType, int count,
