@@ -15,9 +15,10 @@ constexpr Vec2 plateSize{276, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
 /// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
-/// wrap, and a long run's take two or three short rows; beyond three, they shrink.
+/// wrap, but each keeps three quarters of itself in sight, or a row of them reads as one smudge; a long run's take two
+/// or three short rows, and beyond three they shrink.
 constexpr Vec2 gainedArea{140, 28};
-constexpr float gainedOverlap = 0.4f;
+constexpr float gainedOverlap = 0.75f;
 constexpr int gainedRows = 3;
 
 /// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
