@@ -12,7 +12,21 @@ constexpr double secondsBetweenAttempts = 3600;
 /// The parameter is the seed.
 class FairRoad : public RunTest, public testing::WithParamInterface<int> {};
 
+class BotStart : public RunTest {};
+
 }  // namespace
+
+TEST_F(BotStart, PlaysOnWhenWarnedThatItsWeaponIsWeakForTheChapter) {
+    // The first weapon is far too weak for the last island, so the start asks first.
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    Json statuses = Json::array();
+    for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) statuses.push_back(Json::object());
+    Put(PlayerPreferences::PLAYER_PROGRESS, Json{{"chapterStatuses", statuses}}.dump());
+    PutProgress({.chapter = LevelManager::numChapters});
+    Fingers fingers(game);
+    ASSERT_TRUE(Bot(game, fingers).BeginAttempt());
+    EXPECT_EQ(Levels().currentChapter, LevelManager::numChapters);
+}
 
 TEST_P(FairRoad, TheBotWinsTheFirstChaptersOnWhatItEarns) {
     if (!IsLongRun()) GTEST_SKIP() << "hours of play";

@@ -46,6 +46,15 @@ TEST_F(ChapterMapTest, OpensWithTheNewestChapterWhollyInView) {
     }
 }
 
+TEST_F(ChapterMapTest, OpensWithTheLastChapterInViewOnceEveryChapterIsWon) {
+    LaunchIntoMenu();
+    ReachChapter(LevelManager::numChapters + 1);
+    Press("MapButton");
+    const std::optional<Vec2> playAgain = TapPointOfButton(Card(LevelManager::numChapters).node());
+    ASSERT_TRUE(playAgain) << "the last chapter's card is out of sight";
+    EXPECT_NEAR(playAgain->x, 300, 190);
+}
+
 TEST_F(ChapterMapTest, PlayingAnEarlierChapterAgainReportsItsHardMode) {
     Put(PlayerPreferences::PLAYER_PROGRESS, R"({"chapterStatuses": [{"difficulty": 3, "isCompleted": true}, {}]})");
     Put(PlayerPreferences::CHAPTER_PROGRESS, R"({"chapter": 2, "level": 1})");

@@ -31,6 +31,8 @@ constexpr double patienceSeconds = 15;
 constexpr double lookAroundSeconds = 1.5;
 /// The menu's announcements come one after the other, with less than this between them.
 constexpr double menuQuietSeconds = 4;
+/// The start asks first when the weapon is weak for the chapter; a beginner plays on regardless.
+constexpr std::string_view weakWeaponWarning = "Your weapon is weak";
 constexpr double longestMenuVisit = 180;
 
 /// What a beginner likes, best first; anything else comes after.
@@ -86,6 +88,8 @@ bool Bot::BeginAttempt() {
     double quietSince = game.clock.Seconds();
     const double deadline = quietSince + longestMenuVisit;
     while (!Gameplay().IsInGame() && game.clock.Seconds() < deadline) {
+        // Before the screens are answered, as their answer would close the warning.
+        if (IsTextVisible(weakWeaponWarning)) TryTap("CancelButton");
         if (AnswerScreen() || TryTap("ContinueButton") || !IsInMenu()) quietSince = game.clock.Seconds();
         if (game.clock.Seconds() - quietSince > menuQuietSeconds) {
             Outfitter(game, fingers).MakeRound();

@@ -47,13 +47,12 @@ void LevelCardController::SetUpCard(int i) {
     waves->node().SetActive(isReached && !GameplayManager::isInfiniteWaveActive());
     lockedIcon->SetActive(!isReached);
 
-    if (chapterIndex == newest) ShowAsNewest();
+    if (chapterIndex == newest) startButton->node().SetActive(true);
     if (chapterIndex < newest) ShowAsCleared();
-}
-
-void LevelCardController::ShowAsNewest() {
-    CallAfter(*this, [this] { selectionUi->FocusItem(node()); }, focusDelay);
-    startButton->node().SetActive(true);
+    // Once the last chapter has been won, no card is the newest and the map opens on the last one.
+    if (chapterIndex == std::min(newest, LevelManager::numChapters)) {
+        CallAfter(*this, [this] { selectionUi->FocusItem(node()); }, focusDelay);
+    }
 }
 
 void LevelCardController::ShowAsCleared() const {

@@ -30,6 +30,5 @@ public:
     void PlayAgainButtonOnClick() const;
 
 private:
-    void ShowAsNewest();
     void ShowAsCleared() const;
 };
