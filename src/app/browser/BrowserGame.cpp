@@ -1,5 +1,6 @@
 #include "app/browser/BrowserGame.h"
 
+#include "app/browser/Survey.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Enum.h"
 #include "engine/render/Renderer.h"
@@ -80,4 +81,8 @@ void BrowserGame::SetStopped(bool isStopped) {
 void BrowserGame::RebuildGraphics() {
     Service<Gpu>().ContextLost();
     page::OpenGraphics();
+}
+
+std::string BrowserGame::Survey() const {
+    return SurveyGame(Vec2(picture.x, picture.y));
 }

@@ -26,6 +26,9 @@ public:
     /// The browser has given a lost context back, empty.
     void RebuildGraphics();
 
+    /// What `SurveyGame` tells, with the places in the canvas's pixels.
+    std::string Survey() const;
+
 private:
     BrowserStore store;
     SystemClock clock;

@@ -2,7 +2,6 @@
 #include <emscripten/bind.h>
 
 #include "app/browser/BrowserGame.h"
-#include "app/browser/Survey.h"
 
 EMSCRIPTEN_BINDINGS(islehold) {
     emscripten::class_<BrowserGame>("Game")
@@ -13,6 +12,6 @@ EMSCRIPTEN_BINDINGS(islehold) {
         .function("letGoOfEverything", &BrowserGame::LetGoOfEverything)
         .function("turn", &BrowserGame::Turn)
         .function("setStopped", &BrowserGame::SetStopped)
-        .function("rebuildGraphics", &BrowserGame::RebuildGraphics);
-    emscripten::function("survey", &SurveyGame);
+        .function("rebuildGraphics", &BrowserGame::RebuildGraphics)
+        .function("survey", &BrowserGame::Survey);
 }

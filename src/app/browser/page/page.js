@@ -48,7 +48,7 @@ function play(module, gl) {
     const game = new module.Game();
     // For the console, and for tests.
     window.islehold = {
-        survey: () => ({ ...JSON.parse(module.survey()), heapBytes: module.HEAPU8.length, hasSound: speaker?.isRunning }),
+        survey: () => ({ ...JSON.parse(game.survey()), heapBytes: module.HEAPU8.length, hasSound: speaker?.isRunning }),
     };
     if (signal.aborted) return;
 
