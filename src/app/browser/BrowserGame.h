@@ -9,7 +9,8 @@
 /// are in the canvas's pixels.
 class BrowserGame {
 public:
-    BrowserGame();
+    /// The page's bar has shown the download up to `loadingBarStart`, and the loading scene's goes on from there.
+    explicit BrowserGame(float loadingBarStart);
 
     /// The insets are how far notches and system bars reach into the canvas.
     void Resize(int width, int height, float top, float right, float bottom, float left);

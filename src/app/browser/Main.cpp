@@ -5,7 +5,7 @@
 
 EMSCRIPTEN_BINDINGS(islehold) {
     emscripten::class_<BrowserGame>("Game")
-        .constructor()
+        .constructor<float>()
         .function("resize", &BrowserGame::Resize)
         .function("point", &BrowserGame::Point)
         .function("pressKey", &BrowserGame::PressKey)
