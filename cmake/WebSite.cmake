@@ -11,7 +11,8 @@ target_link_options(islehold PRIVATE
   "SHELL:--embed-file \"${PROJECT_SOURCE_DIR}/assets@/assets\""
   "SHELL:--embed-file \"${PROJECT_SOURCE_DIR}/config@/config\""
   "SHELL:--embed-file \"${baked}@/baked\""
-  "SHELL:--exclude-file *.svg")
+  "SHELL:--exclude-file *.svg"
+  "SHELL:--exclude-file */page-*.png")
 file(GLOB_RECURSE data CONFIGURE_DEPENDS assets/* config/*)
 # The list is an input too, so that a removed file is noticed.
 file(CONFIGURE OUTPUT data.txt CONTENT "${data}")
@@ -20,6 +21,5 @@ set_property(TARGET islehold PROPERTY LINK_DEPENDS ${data} ${PROJECT_BINARY_DIR}
 add_custom_target(site ALL
   COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/web/assemble.mjs
           ${PROJECT_SOURCE_DIR}/src/app/browser/page ${PROJECT_BINARY_DIR} ${sources} ${PROJECT_SOURCE_DIR}/build/web
-          ${PROJECT_SOURCE_DIR}/assets/sprites/title
   DEPENDS islehold
   COMMENT "Assembling build/web")

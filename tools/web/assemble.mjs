@@ -1,9 +1,9 @@
 // Puts the static files of the browser's game into one folder.
-// Usage: node assemble.mjs PAGE_FOLDER BUILD_FOLDER LIBRARY_SOURCES OUTPUT_FOLDER TITLE_SPRITES
+// Usage: node assemble.mjs PAGE_FOLDER BUILD_FOLDER LIBRARY_SOURCES OUTPUT_FOLDER
 import fs from "node:fs";
 import path from "node:path";
 
-const [page, build, sources, output, titleSprites] = process.argv.slice(2);
+const [page, build, sources, output] = process.argv.slice(2);
 
 // Unlike on the desktop, the libraries are shipped inside the game.
 const licenses = {
@@ -24,12 +24,9 @@ function notices() {
 
 fs.rmSync(output, { recursive: true, force: true });
 fs.cpSync(page, output, { recursive: true });
-for (const file of ["islehold.js", "islehold.wasm", "baked/font.ttf"]) {
+const shipped = ["islehold.js", "islehold.wasm", "baked/font.ttf", "baked/page-crest.png", "baked/page-cloud.png"];
+for (const file of shipped) {
     fs.copyFileSync(path.join(build, file), path.join(output, path.basename(file)));
-}
-// The page draws the game's loading picture with them before the game has come.
-for (const sprite of ["crest.svg", "cloud.svg"]) {
-    fs.copyFileSync(path.join(titleSprites, sprite), path.join(output, sprite));
 }
 fs.writeFileSync(`${output}/NOTICES.txt`, notices());
 // A host that compresses tells the page only the compressed length, which is no use to the progress bar.
