@@ -21,6 +21,7 @@ void BuildLoadingScene(Node& root, float barStart) {
     Node& canvas = AddTitleView(root);
     auto& view = canvas.Add<LoadingScreenView>();
     view._controller = controller;
+    // The web page shows the same bar and label at the same places while the game downloads (`page.css`).
     view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}), barStart);
     kit::Label(canvas, "Loading...", TextStyle::Button, {.at = at::Bottom({460, 40}, {0, 120})});
 }
