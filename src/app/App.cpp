@@ -21,7 +21,7 @@ App::App(Clock& clock, Store& store, const Settings& settings) : engine(clock, s
     const std::uint64_t earlierLaunches = Service<Publisher>().LaunchCount() - 1;
     engine.random = Random(settings.seed + (earlierLaunches << 32));
 
-    AddGameScenes();
+    AddGameScenes(settings.loadingBarStart);
     Service<Scenes>().Load(sceneIndex::loading);
 }
 

@@ -19,6 +19,8 @@ public:
         std::uint64_t seed = 1;
         bool isDebuggerEnabled = false;
         Vec2 screenSize{600, 1200};
+        /// The share of the loading bar that is full from the start, as the web page that downloaded the game left it.
+        float loadingBarStart = 0;
         Device device;
         Haptics haptics;
     };

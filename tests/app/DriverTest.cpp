@@ -74,7 +74,9 @@ TEST_F(Driving, TapsGoThroughTheHitTestAtAnyScreenSize) {
     TouchScreen screen;
     EXPECT_EQ(
         Do("screen")["buttons"].back(),
-        Json::parse(R"({"name": "CountButton", "text": "Count up", "rect": [25, 50, 100, 50], "enabled": true})"));
+        Json::parse(
+            R"({"name": "CountButton", "text": "Count up", "rect": [25, 50, 100, 50], "touch": [25, 50, 100, 50],)"
+            R"( "enabled": true})"));
     Do("tap 'Count up'");
     Do("tap @CountButton");
     Do("tap 30 55");

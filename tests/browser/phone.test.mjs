@@ -92,6 +92,12 @@ test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
         await tab.page.setViewportSize({ width: 844, height: 390 });
         await tab.until("an upright picture between bars", ({ size }) => distance(size, [195, 390]) === 0);
         await tab.picture("turned");
+        // The survey gives places on the page, not in the picture.
+        const startButton = await tab.untilButton("StartWaveButton");
+        assert.ok(startButton[0] > (844 - 195) / 2, `START WAVE at ${startButton}`);
+        await tab.touch(finger, startButton);
+        await tab.lift(finger);
+        await tab.until("the wave start", ({ run }) => run.waveActive);
         assert.deepEqual(tab.errors, []);
     }));
 

@@ -1,5 +1,5 @@
 // Turns the sprites, the chosen icons and the font into what the game loads: atlas pages with their index, the font
-// and the licence notices. Usage: node bake.mjs SPRITES_FOLDER WORK_FOLDER OUTPUT_FOLDER
+// and the licence notices, and the web page's own pictures. Usage: node bake.mjs SPRITES_FOLDER WORK_FOLDER OUTPUT_FOLDER
 // The work folder holds the installed packages and the pictures of earlier runs.
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -12,6 +12,21 @@ import { Rasterizer } from "./rasterizer.mjs";
 import { readSources } from "./sources.mjs";
 
 const font = "@expo-google-fonts/lilita-one/400Regular/LilitaOne_400Regular.ttf";
+/** The web page draws the loading scene's picture with these before the game has come, as pictures of their own:
+ * unlike their sources, those are decoded away from the page's thread, so they do not hold the start back. */
+const pageSprites = ["crest", "cloud"];
+
+/** A picture of straight RGBA, as the page's browser reads it. */
+function unpremultiplied({ width, height, pixels }) {
+    const straight = Buffer.from(pixels);
+    for (let index = 0; index < straight.length; index += 4) {
+        const alpha = straight[index + 3];
+        for (let channel = 0; channel < 3 && alpha > 0; ++channel) {
+            straight[index + channel] = Math.min(255, Math.round((straight[index + channel] * 255) / alpha));
+        }
+    }
+    return { width, height, pixels: straight };
+}
 
 function bake(spritesFolder, workFolder, outputFolder) {
     const packages = createRequire(path.resolve(workFolder, "package.json"));
@@ -24,6 +39,9 @@ function bake(spritesFolder, workFolder, outputFolder) {
     fs.mkdirSync(outputFolder, { recursive: true });
     const write = (name, content) => fs.writeFileSync(path.join(outputFolder, name), content);
     pages.forEach((page, index) => write(`atlas-${index}.png`, encodePng(page)));
+    for (const name of pageSprites) {
+        write(`page-${name}.png`, encodePng(unpremultiplied(sprites.find((sprite) => sprite.name === name).picture)));
+    }
     write("font.ttf", fs.readFileSync(packages.resolve(font)));
     write("NOTICES.txt", notices(packages, sprites));
 

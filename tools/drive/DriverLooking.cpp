@@ -43,6 +43,7 @@ void Driver::Screen(Arguments& arguments, Json& answer) {
         answer["buttons"].push_back({{"name", button.node->name},
                                      {"text", button.text},
                                      {"rect", ToAnswer(button.rect)},
+                                     {"touch", ToAnswer(button.touchRect)},
                                      {"enabled", button.isInteractable}});
     }
 }

@@ -24,7 +24,8 @@ function notices() {
 
 fs.rmSync(output, { recursive: true, force: true });
 fs.cpSync(page, output, { recursive: true });
-for (const file of ["islehold.js", "islehold.wasm", "baked/font.ttf"]) {
+const shipped = ["islehold.js", "islehold.wasm", "baked/font.ttf", "baked/page-crest.png", "baked/page-cloud.png"];
+for (const file of shipped) {
     fs.copyFileSync(path.join(build, file), path.join(output, path.basename(file)));
 }
 fs.writeFileSync(`${output}/NOTICES.txt`, notices());

@@ -1,5 +1,6 @@
 #include "app/browser/BrowserGame.h"
 
+#include "app/browser/Survey.h"
 #include "engine/audio/Audio.h"
 #include "engine/math/Enum.h"
 #include "engine/render/Renderer.h"
@@ -19,19 +20,20 @@ const std::filesystem::path dataFolder = "/tmp";
 const std::filesystem::path launchesFile = dataFolder / LocalPublisher::launchesFile;
 constexpr const char* launchesKey = "launches";
 
-App::Settings PrepareLaunch() {
+App::Settings PrepareLaunch(float loadingBarStart) {
     page::OpenGraphics();
     if (const auto launches = page::ReadStorage(launchesKey)) files::Write(launchesFile, *launches);
     return {.dataFolder = dataFolder,
             .config = LoadRemoteConfig(files::ProgramFolder() / "config/standard.json"),
             .seed = static_cast<std::uint64_t>(SystemClock().UtcMicroseconds()),
+            .loadingBarStart = loadingBarStart,
             .device = page::MakeDevice(),
             .haptics = page::MakeHaptics()};
 }
 
 }  // namespace
 
-BrowserGame::BrowserGame() : app(clock, store, PrepareLaunch()) {
+BrowserGame::BrowserGame(float loadingBarStart) : app(clock, store, PrepareLaunch(loadingBarStart)) {
     if (const auto launches = files::Read(launchesFile)) page::WriteStorage(launchesKey, *launches);
     Service<Audio>().UseSpeaker(Speaker::OpenDefault());
 }
@@ -80,4 +82,8 @@ void BrowserGame::SetStopped(bool isStopped) {
 void BrowserGame::RebuildGraphics() {
     Service<Gpu>().ContextLost();
     page::OpenGraphics();
+}
+
+std::string BrowserGame::Survey() const {
+    return SurveyGame(Vec2(picture.x, picture.y));
 }

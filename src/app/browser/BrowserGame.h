@@ -9,7 +9,8 @@
 /// are in the canvas's pixels.
 class BrowserGame {
 public:
-    BrowserGame();
+    /// The page's bar has shown the download up to `loadingBarStart`, and the loading scene's goes on from there.
+    explicit BrowserGame(float loadingBarStart);
 
     /// The insets are how far notches and system bars reach into the canvas.
     void Resize(int width, int height, float top, float right, float bottom, float left);
@@ -25,6 +26,9 @@ public:
     void SetStopped(bool isStopped);
     /// The browser has given a lost context back, empty.
     void RebuildGraphics();
+
+    /// What `SurveyGame` tells, with the places in the canvas's pixels.
+    std::string Survey() const;
 
 private:
     BrowserStore store;

@@ -2,17 +2,16 @@
 #include <emscripten/bind.h>
 
 #include "app/browser/BrowserGame.h"
-#include "app/browser/Survey.h"
 
 EMSCRIPTEN_BINDINGS(islehold) {
     emscripten::class_<BrowserGame>("Game")
-        .constructor()
+        .constructor<float>()
         .function("resize", &BrowserGame::Resize)
         .function("point", &BrowserGame::Point)
         .function("pressKey", &BrowserGame::PressKey)
         .function("letGoOfEverything", &BrowserGame::LetGoOfEverything)
         .function("turn", &BrowserGame::Turn)
         .function("setStopped", &BrowserGame::SetStopped)
-        .function("rebuildGraphics", &BrowserGame::RebuildGraphics);
-    emscripten::function("survey", &SurveyGame);
+        .function("rebuildGraphics", &BrowserGame::RebuildGraphics)
+        .function("survey", &BrowserGame::Survey);
 }

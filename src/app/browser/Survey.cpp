@@ -23,7 +23,7 @@ Json SurveyRun() {
 
 }  // namespace
 
-std::string SurveyGame() {
+std::string SurveyGame(Vec2 pictureCorner) {
     const Screen& screen = Service<Screen>();
     Json survey = {{"seconds", Time::UnscaledNow()},
                    {"size", {screen.size.x, screen.size.y}},
@@ -33,7 +33,7 @@ std::string SurveyGame() {
     const UiSurvey ui = UiSurvey::Take();
     for (const UiSurvey::SeenLabel& label : ui.labels) survey["labels"].push_back(label.text);
     for (const UiSurvey::SeenButton& button : ui.buttons) {
-        const Vec2 center = button.rect.Center();
+        const Vec2 center = pictureCorner + button.rect.Center();
         if (button.isInteractable) survey["buttons"][button.node->name] = {center.x, center.y};
     }
     return survey.dump();

@@ -12,7 +12,7 @@
 
 namespace {
 
-void BuildLoadingScene(Node& root) {
+void BuildLoadingScene(Node& root, float barStart) {
     root.AddChild("RemoteConfigsLoader").Add<RemoteConfigsLoader>();
     root.AddChild("SaveFailureNotice").Add<SaveFailureNotice>().banner = Template("Banner", BuildSaveFailureBanner);
     auto& controller = root.Add<Quarro::LoadingController>();
@@ -21,7 +21,8 @@ void BuildLoadingScene(Node& root) {
     Node& canvas = AddTitleView(root);
     auto& view = canvas.Add<LoadingScreenView>();
     view._controller = controller;
-    view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}));
+    // The web page shows the same bar and label at the same places while the game downloads (`page.css`).
+    view._loadingBar = kit::Track(canvas, palette::yellow, at::Bottom({460, 44}, {0, 70}), barStart);
     kit::Label(canvas, "Loading...", TextStyle::Button, {.at = at::Bottom({460, 40}, {0, 120})});
 }
 
@@ -30,7 +31,7 @@ void BuildMainScene(Node&) {}
 
 }  // namespace
 
-void AddGameScenes() {
-    Service<Scenes>().Add(Template("LoadingScene", BuildLoadingScene));
+void AddGameScenes(float barStart) {
+    Service<Scenes>().Add(Template("LoadingScene", [barStart](Node& root) { BuildLoadingScene(root, barStart); }));
     Service<Scenes>().Add(Template("MainScene", BuildMainScene));
 }

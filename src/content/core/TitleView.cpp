@@ -57,7 +57,8 @@ void AddCloud(Node& canvas, Vec2 anchor, float width, float alpha) {
         .Loops(tween::endless, Loop::Yoyo);
 }
 
-/// The camera shows the same height on every screen, so all of this hangs at shares of the height.
+/// The camera shows the same height on every screen, so all of this hangs at shares of the height. The web page draws
+/// the sky, the clouds and the logo where these do, before the game has come (`page.css`).
 void AddSky(Node& canvas) {
     const Place aboveHorizon{.anchorMin{0, 0.68f}, .anchorMax{1, 1}};
     kit::Box(canvas, skyTop,

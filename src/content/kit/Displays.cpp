@@ -11,7 +11,7 @@ constexpr float fillGloss = 0.26f;
 
 }  // namespace
 
-Image& Track(Parent parent, Color color, const Place& place) {
+Image& Track(Parent parent, Color color, const Place& place, float filledBefore) {
     Image& groove = Box(parent, palette::well, {.at = place, .name = "Track"});
     const float height = groove.rect().Height();
     const float outline = std::min(height / 6, mostTrackOutline);
@@ -19,8 +19,17 @@ Image& Track(Parent parent, Color color, const Place& place) {
     groove.edge.width = outline;
 
     UiRect& inside = AddRect(groove.node(), "Inside", at::Fill(Insets::All(outline)));
-    Image& fill = Box(inside, color, {.name = "Fill", .radius = height / 2 - outline});
-    fill.gloss = fillGloss;
+    const float ends = height - 2 * outline;
+    const auto addFill = [&](const Place& at, std::string name) -> Image& {
+        Image& fill = Box(inside, color, {.at = at, .name = std::move(name), .radius = ends / 2});
+        fill.gloss = fillGloss;
+        return fill;
+    };
+    if (filledBefore <= 0) return addFill(at::Fill(), "Fill");
+    // The fill's left end hides under the full part's right end, in front of it, so the two read as one.
+    const Place rest{.anchorMin{filledBefore, 0}, .anchorMax{1, 1}, .pivot{1, 0.5f}, .sizeDelta{ends, 0}};
+    Image& fill = addFill(rest, "Fill");
+    addFill({.anchorMin{0, 0}, .anchorMax{filledBefore, 1}}, "Filled");
     return fill;
 }
 

@@ -6,8 +6,9 @@
 
 namespace kit {
 
-/// An outlined groove with a glossy fill, which it returns. Shorten that by `SetFillAmount` or through a slider.
-Image& Track(Parent parent, Color color, const Place& place);
+/// An outlined groove with a glossy fill, which it returns. Shorten that by `SetFillAmount` or through a slider. From
+/// 0 to 1, `filledBefore` is the share of the groove that stays full, and the fill takes the rest.
+Image& Track(Parent parent, Color color, const Place& place, float filledBefore = 0);
 
 struct BarOptions {
     Place at = at::Center({240, 28});

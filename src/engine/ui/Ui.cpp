@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/canvas/WorldCanvas.h"
+#include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/Joystick.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/Layout.h"
@@ -18,14 +19,30 @@ constexpr int drawOrder = 100;
 /// Layouts that keep resizing each other are cut off after this many passes in all.
 constexpr std::size_t mostLayoutPasses = 100'000;
 
+/// Whether a finger on the widget is on another control than the one centred there: on its neighbour, not on what it
+/// lies on, such as its card or a popup's backdrop.
+bool IsBeside(const Widget& widget, Vec2 centre) {
+    const Control* control = Control::Holding(&widget.node());
+    if (!control) return false;
+    const std::optional<Vec2> local = ScreenMapping::Of(control->node()).ToLocal(centre);
+    return !local || !control->rect().LocalRect().Contains(*local);
+}
+
+/// The frontmost widget there, but a button's margin beyond its picture yields to a neighbour's picture behind it.
 UiHit HitTestSheet(const Ui::Sheet& sheet, Vec2 pixel) {
     UiHit hit;
+    bool isOnMargin = false;
     WalkCanvas(sheet.root, {.matrix = sheet.pose}, [&](Widget& widget, const UiScope& scope) {
         if (!scope.catchesTaps || !widget.catchesTaps) return;
-        const std::optional<Vec2> local = ScreenMapping(sheet.viewProjection, scope.matrix).ToLocal(pixel);
+        const ScreenMapping mapping(sheet.viewProjection, scope.matrix);
+        const std::optional<Vec2> local = mapping.ToLocal(pixel);
         if (!local || !widget.CatchesTapAt(*local)) return;
         if (scope.clip && !scope.clip->Contains(scope.matrix * Vec4(*local, 0, 1))) return;
+        const Rect& picture = widget.rect().LocalRect();
+        const bool onMargin = !picture.Contains(*local);
+        if (onMargin && hit.widget && !isOnMargin && IsBeside(*hit.widget, mapping.ToScreen(picture).Center())) return;
         hit = {.widget = widget, .isInteractable = scope.isInteractable};
+        isOnMargin = onMargin;
     });
     return hit;
 }

@@ -24,6 +24,8 @@ struct UiSurvey {
         /// Of its visible labels, joined by spaces.
         std::string text;
         Rect rect;
+        /// Where a finger presses it, which may reach beyond its picture.
+        Rect touchRect;
         bool isInteractable = true;
     };
 

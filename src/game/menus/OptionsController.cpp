@@ -82,6 +82,8 @@ void OptionsController::ExitChapterOnClick() {
                              .message = "Are you certain you wish to end the game and return to the main menu?",
                              .confirmText = "Exit",
                              .cancelText = "Cancel",
+                             .confirmLook = ButtonAppearances::Red,
+                             .cancelLook = ButtonAppearances::Gray,
                              .onConfirm = exit});
 }
 

@@ -34,6 +34,24 @@ TEST_F(UiTaps, OnlyALiftOverThePressedButtonClicks) {
     EXPECT_EQ(TakeClicks(), "a") << "two fingers on one button buy once";
 }
 
+TEST_F(UiTaps, ASmallButtonTakesAFingertipBesideItButNotOnANeighbour) {
+    AddButton(root, "backdrop", at::Fill());
+    AddButton(root, "left", at::Center({100, 100}, {-70, 0}));
+    Button& card = AddButton(root, "card", at::Center({200, 100}, {0, 150}));
+    AddButton(root, "x", at::Size(30, 30));
+    AddButton(root, "right", at::Center({100, 100}, {70, 0}));
+    AddButton(card.node(), "corner", at::Size(30, 30));
+    const float reach = Button::fingerSide / 2;
+    const std::vector<std::pair<Vec2, std::string>> taps = {
+        {{0, -reach + 1}, "x"},        {{-reach + 1, 0}, "left"},        {{reach - 1, 0}, "right"},
+        {{0, -reach - 1}, "backdrop"}, {{0, 150 + reach - 1}, "corner"}, {{0, 150 + reach + 1}, "card"},
+    };
+    for (const auto& [point, button] : taps) {
+        Tap(point);
+        EXPECT_EQ(TakeClicks(), button) << point.x << ", " << point.y;
+    }
+}
+
 TEST_F(UiTaps, WhatIsInFrontBlocksUnlessItIsToldNotTo) {
     AddButton(root, "back");
     Node& cover = AddRect(root, "Cover").node();

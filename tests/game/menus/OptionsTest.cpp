@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
+#include "game/ui/popups/ConfirmationPopupController.h"
 
 namespace {
 
@@ -38,6 +39,22 @@ TEST_F(OptionsPopup, WorksInAPauseAndSavesWhenItCloses) {
     EXPECT_TRUE(IsTextVisible("High"));
     TapNode("MusicSwitch");
     EXPECT_FALSE(Gui().IsMusicMuted());
+}
+
+// Other questions keep the kit's green yes and red no.
+TEST_F(OptionsPopup, TheQuestionBeforeLeavingARunShowsLeavingInRedAndStayingInGray) {
+    LaunchIntoRun();
+    Press("PauseButton");
+    Press("ExitButton");
+    const auto lookOf = [](const Ref<Button>& button) { return button->node().Get<Image>().GetSprite(); };
+    const Ref exit = FindInScene<ConfirmationPopupController>();
+    EXPECT_EQ(lookOf(exit->confirmButton), Gui().GetButtonSpriteFor(ButtonAppearances::Red));
+    EXPECT_EQ(lookOf(exit->cancelButton), Gui().GetButtonSpriteFor(ButtonAppearances::Gray));
+    Press("CancelButton");
+
+    const Ref question = Gui().ConfirmationPopUp({})->Get<ConfirmationPopupController>();
+    EXPECT_EQ(lookOf(question->confirmButton), Gui().GetButtonSpriteFor(ButtonAppearances::Green));
+    EXPECT_EQ(lookOf(question->cancelButton), Gui().GetButtonSpriteFor(ButtonAppearances::Red));
 }
 
 TEST_F(OptionsPopup, InTheMenuHasNoExitIgnoresAnEarlyTapAndLeadsToPrivacy) {

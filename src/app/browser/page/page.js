@@ -15,6 +15,9 @@ const messages = {
     crashed: "Islehold has stopped. Reload the page to go on from your save.",
 };
 
+/** How much of the loading bar the download fills. The game's loading scene fills the rest. */
+const downloadShare = 0.5;
+
 const canvas = document.querySelector("canvas");
 const running = new AbortController();
 let speaker = null;
@@ -38,17 +41,17 @@ async function download() {
     for (let chunk; (chunk = (await reader.read()).value); ) {
         chunks.push(chunk);
         bytes += chunk.length;
-        curtain.showProgress(bytes / moduleBytes);
+        curtain.showProgress(Math.min(bytes / moduleBytes, 1) * downloadShare);
     }
     return new Blob(chunks).arrayBuffer();
 }
 
 function play(module, gl) {
     const { signal } = running;
-    const game = new module.Game();
+    const game = new module.Game(downloadShare);
     // For the console, and for tests.
     window.islehold = {
-        survey: () => ({ ...JSON.parse(module.survey()), heapBytes: module.HEAPU8.length, hasSound: speaker?.isRunning }),
+        survey: () => ({ ...JSON.parse(game.survey()), heapBytes: module.HEAPU8.length, hasSound: speaker?.isRunning }),
     };
     if (signal.aborted) return;
 

@@ -19,6 +19,12 @@ void Button::Click() {
     onClick.Raise();
 }
 
+Rect Button::TouchRect() const {
+    const Rect& bounds = rect().LocalRect();
+    const Vec2 growth = glm::max(leastTouchSize - bounds.Size(), 0.0f) / 2.0f;
+    return {bounds.min - growth, bounds.max + growth};
+}
+
 void Button::OnPress(Vec2) {
     *squash = {true, Time::UnscaledNow()};
 }

@@ -12,6 +12,12 @@ public:
     Event<> onClick;
     /// Off for backdrops and other tap catchers.
     bool squashes = true;
+    /// In canvas units: 44 points on a phone 390 points wide, the least that a fingertip hits without aiming.
+    static constexpr float fingerSide = 68;
+
+    /// A fingertip is wider than a small picture, so the button also answers within this size about its centre, in
+    /// its node's units. On another button's picture, that one takes the tap.
+    Vec2 leastTouchSize{fingerSide};
 
     Button() { ForgoFrameHooks(); }
 
@@ -25,6 +31,10 @@ public:
 
     /// As a tap would, from code. Does nothing unless it is live and interactable.
     void Click();
+
+    /// Where a finger presses it: its rectangle, grown to the least touch size.
+    Rect TouchRect() const;
+    bool CatchesTapAt(Vec2 local) const override { return catchesTaps && TouchRect().Contains(local); }
 
 private:
     struct Squash {

@@ -8,6 +8,14 @@ class Control : public Widget {
 public:
     Control() { catchesTaps = true; }
 
+    /// The nearest live control at or above the node, which a press on it goes to.
+    static Control* Holding(const Node* node) {
+        for (; node; node = node->Parent()) {
+            if (Control* control = node->Find<Control>(); control && control->IsLive()) return control;
+        }
+        return nullptr;
+    }
+
     bool IsInteractable() const { return isInteractable; }
     void SetInteractable(bool interactable) { isInteractable = interactable; }
 

@@ -11,19 +11,12 @@ namespace {
 /// In canvas units: a finger that has moved less is still tapping.
 constexpr float dragThreshold = 12;
 
-Control* ControlAtOrAbove(const Node* node) {
-    for (; node; node = node->Parent()) {
-        if (Control* control = node->Find<Control>(); control && control->IsLive()) return control;
-    }
-    return nullptr;
-}
-
 Control* ControlAbove(const Control& control) {
-    return ControlAtOrAbove(control.node().Parent());
+    return Control::Holding(control.node().Parent());
 }
 
 Control* ControlOf(const UiHit& hit) {
-    return hit.widget && hit.isInteractable ? ControlAtOrAbove(&hit.widget->node()) : nullptr;
+    return hit.widget && hit.isInteractable ? Control::Holding(&hit.widget->node()) : nullptr;
 }
 
 Vec2 PointIn(const Control& control, Vec2 pixel) {

@@ -1,8 +1,10 @@
 #include "game/ui/popups/ConfirmationPopupController.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/core/RootManager.h"
 #include "game/core/services/AudioManager.h"
+#include "game/ui/GUIManager.h"
 #include "game/ui/widgets/ClickPitch.h"
 
 namespace {
@@ -23,6 +25,8 @@ void ConfirmationPopupController::SetConfirmationPopUp(Confirmation question) {
     windowMessage->SetText(question.message);
     confirmButtonText->SetText(question.confirmText);
     cancelButtonText->SetText(question.cancelText);
+    confirmButton->node().Get<Image>().SetSprite(Gui().GetButtonSpriteFor(question.confirmLook));
+    cancelButton->node().Get<Image>().SetSprite(Gui().GetButtonSpriteFor(question.cancelLook));
     actionOnConfirmation = std::move(question.onConfirm);
     actionOnCancel = std::move(question.onCancel);
 }

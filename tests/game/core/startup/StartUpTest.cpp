@@ -73,6 +73,25 @@ TEST_F(StartUp, TheLoadingSceneShowsItsProgressAndItsIslandToTheLastFrame) {
     EXPECT_GT(grass.g, std::max(grass.r, grass.b) + 0.1f);
 }
 
+// A web page fills the bar's first part as the game downloads, and the loading scene's progress fills the rest.
+TEST_F(StartUp, ALoadingBarThatAPageHasHalfFilledGoesOnFromThere) {
+    game.settings.loadingBarStart = 0.5f;
+    game.Launch();
+    // Below the gloss, along the bar's inside, which runs from 73 to 527 on a screen of 600 by 1200.
+    const auto isFilledAt = [this](int x) {
+        const Color seen = game.Shot().At(x, 1100);
+        return seen.r > 0.8f && seen.b < 0.4f;
+    };
+    EXPECT_TRUE(isFilledAt(290));
+    EXPECT_FALSE(isFilledAt(310));
+
+    RunSeconds(0.75);
+    EXPECT_NEAR(FindInScene<LoadingScreenView>()->_loadingBar->FillAmount(), 0.35f, 1e-5f);
+    // The fill reaches 0.35 of the way from under the full part's end, at 262, to 527.
+    EXPECT_TRUE(isFilledAt(348));
+    EXPECT_FALSE(isFilledAt(362));
+}
+
 TEST_F(StartUp, EveryManagerIsRegisteredForOneLaunch) {
     const auto registered = [] {
         using R = RootManager;
