@@ -98,6 +98,34 @@ TEST_F(Saves, KeepTheirTypesAcrossLaunches) {
     });
 }
 
+// Most writes come back to a key that the save holds already, in the frame that wrote it or long after, and often
+// name it through a buffer that is then written over.
+TEST_F(Saves, AKeyWrittenAgainReachesTheDiskWithItsLastValue) {
+    Launch([](Prefs& prefs) {
+        prefs.SetInt("held", 1);
+        prefs.SetInt("restored", 1);
+        prefs.Commit();
+        prefs.SetInt("held", 2);
+        prefs.SetInt("restored", 2);
+        prefs.SetInt("restored", 1);
+        std::string name = "first";
+        prefs.SetInt(name, 1);
+        prefs.SetInt(name, 3);
+        name = "other";
+        prefs.SetInt(name, 4);
+        prefs.SetDeferred("made", [] { return std::string("late"); });
+        prefs.SetString("made", "set");
+    });
+    Launch([](Prefs& prefs) {
+        EXPECT_EQ(prefs.GetInt("held"), 2);
+        EXPECT_EQ(prefs.GetInt("restored"), 1);
+        EXPECT_EQ(prefs.GetInt("first"), 3);
+        EXPECT_EQ(prefs.GetInt("other"), 4);
+        EXPECT_EQ(prefs.GetString("made"), "set");
+        EXPECT_EQ(prefs.All().size(), 5u);
+    });
+}
+
 TEST_F(Saves, ADamagedRecordIsSetAsideAndComesBackFromTheBackup) {
     Launch([](Prefs& prefs) {
         SaveRecord("bag", Bag{.weight = 5});

@@ -113,4 +113,30 @@ TEST_F(WallAttackTest, AnOpeningIsTakenOnlyWhenTheDetourIsShort) {
     EXPECT_TRUE(behind.isAttackingToDestructible);
 }
 
+// The crowd may hold an enemy back from the wall that it chose: one that has not come 0.2 m nearer in 2.5 s drops
+// the wall and chooses again, here a nearer one that was raised meanwhile, while one that walks on keeps its wall
+// until it hits it.
+TEST_F(WallAttackTest, AnEnemyHeldBackFromItsWallChoosesAgainAndOneThatWalksOnKeepsIt) {
+    Enemy& held = SpawnEnemy("ZombieEnemy1", {0, 0, 14});
+    Enemy& walking = SpawnEnemy("ZombieEnemy1", {14, 0, 0});
+    SecondsUntil([&] { return held.activeDestructible && walking.activeDestructible; });
+    held.movement->moveSpeed = 0;
+    const Ref<WallController> chosen = walking.activeDestructible;
+    AddWall({0, 0, 9}, 0);
+    Gameplay().grid->Scan();
+    const Ref<WallController> nearer = zone->walls.back();
+
+    bool isWallKept = true;
+    const float seconds = SecondsUntil([&] {
+        isWallKept = isWallKept && (walking.activeDestructible == chosen);
+        return held.activeDestructible == nearer;
+    });
+    EXPECT_NEAR(seconds, 2.5f, 0.1f);
+    SecondsUntil([&] {
+        isWallKept = isWallKept && (walking.activeDestructible == chosen);
+        return walking.isAttackingToDestructible;
+    });
+    EXPECT_TRUE(isWallKept);
+}
+
 }  // namespace
