@@ -191,6 +191,34 @@ TEST_F(BossTest, AnArcSweepsFromTheRightThroughTheFrontInARhythmThatWasNotUsedLa
     EXPECT_FALSE(game.RunUntil(8, [&] { return boss.isSpecialAttackAnimActive; }));
 }
 
+// A boss that stands against a wall calls up its foes on its own side of it, where they can find their way, and no
+// farther off than in the open: none lands in the wall or beyond it, where one could be shut in.
+TEST_F(BossTest, ThoseSummonedAgainstAWallLandOnTheBossesSide) {
+    constexpr float wallFace = 7.75f;
+    AddObstacle({0, 0, wallFace - 0.25f}, {30, 2, 0.5f});
+    for (const auto& [name, attack, count] :
+         {std::tuple{"Behemoth", 1, 6}, {"DemonLord", 1, 6}, {"Plaguebringer", 2, 3}}) {
+        SCOPED_TRACE(name);
+        Boss& boss = SpawnBoss(name, {attack}, {0, 0, 9});
+        std::vector<Ref<CharActor>> summoned;
+        std::vector<Vec2> landings;
+        SecondsUntil([&] {
+            for (const Ref<CharActor>& actor : Gameplay().enemies) {
+                if (actor->enemy.Get() == &boss || std::ranges::count(summoned, actor)) continue;
+                summoned.push_back(actor);
+                landings.push_back(ToGround(actor->node().Position()));
+            }
+            return std::ssize(summoned) == count;
+        });
+        for (const Vec2& landing : landings) {
+            EXPECT_GT(landing.y, wallFace);
+            EXPECT_LE(Distance(landing, ToGround(boss.node().Position())), 4.001f);
+        }
+        KillAllBut(nullptr);
+        RunFrames(2);
+    }
+}
+
 TEST_F(BossTest, AShotStillHurtsWhenItsBossIsGone) {
     const Ref boss = SpawnBoss("Thornvine", {0}, {0, 0, 12});
     SecondsUntil([] { return !Shots().empty(); });

@@ -25,8 +25,18 @@ constexpr float blowSeconds = 1;
 constexpr float blowRadius = 1.5f;
 constexpr float effectSeconds = 2;
 constexpr float summonDistance = 4;
+/// How much nearer a summoned foe comes at a time when something stands in its way.
+constexpr float summonStep = 0.25f;
 constexpr float secondsBetweenSummons = 0.1f;
 constexpr std::array specialAttackAnims{BossAnim::Attack01, BossAnim::Attack02, BossAnim::Attack03};
+
+/// How far out along the direction a foe that the boss calls up lands: the whole way, or short of the first wall,
+/// obstacle or shore, so that it stands on open ground on the boss's own side and can find its way from there.
+float SummonReach(const GridMap& map, Vec2 boss, Vec2 direction) {
+    float reach = summonDistance;
+    while (reach > 0 && !map.IsWayClear(boss, boss + direction * reach)) reach -= summonStep;
+    return std::max(reach, 0.f);
+}
 
 }  // namespace
 
@@ -137,11 +147,12 @@ void Boss::RaiseDust(Vec3 center, float scale) const {
 }
 
 void Boss::MarkSummons(int count, std::string_view effect) {
-    const NavGrid& grid = *Gameplay().grid;
+    const GridMap& map = Gameplay().grid->Map();
+    const Vec3 center = node().Position();
     spawnPositions.resize(count);
     for (Vec3& spot : spawnPositions) {
-        spot = node().Position() + FromGround(Normalized(Rng().InUnitCircle())) * summonDistance;
-        if (!grid.Map().HasGroundAt(ToGround(spot))) spot = grid.NearestNode(spot);
+        const Vec2 direction = Normalized(Rng().InUnitCircle());
+        spot = center + FromGround(direction * SummonReach(map, ToGround(center), direction));
         Gameplay().SpawnVfx(effect, spot, effectSeconds);
     }
     RootManager::audioManager->PlaySfx("BossSummon");
