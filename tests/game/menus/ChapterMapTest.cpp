@@ -70,4 +70,15 @@ TEST_F(ChapterMapTest, PlayingAnEarlierChapterAgainReportsItsHardMode) {
     EXPECT_EQ(report["parameters"], Json::parse(R"({"Difficulty": 3, "chapter": 1})"));
 }
 
+TEST_F(ChapterMapTest, TheQuestionBeforeGivingUpAChaptersProgressShowsGivingUpInRed) {
+    Put(PlayerPreferences::PLAYER_PROGRESS, R"({"chapterStatuses": [{"difficulty": 1, "isCompleted": true}, {}]})");
+    Put(PlayerPreferences::CHAPTER_PROGRESS, R"({"chapter": 2, "level": 3})");
+    LaunchIntoMenu();
+    SeeAnnouncements();
+    Press("MapButton");
+    Press("PlayAgainButton");
+    ASSERT_TRUE(IsTextVisible("Careful!"));
+    EXPECT_TRUE(AnswersLook(ButtonAppearances::Red, ButtonAppearances::Gray));
+}
+
 }  // namespace

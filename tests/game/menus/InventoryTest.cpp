@@ -230,6 +230,14 @@ TEST_F(InventoryTest, ASecondPopupOfASoldPieceNeitherPaysNorWearsIt) {
     EXPECT_FALSE(Save().GetEquippedItemFor(ItemType::Vest));
 }
 
+TEST_F(InventoryTest, TheQuestionBeforeSellingShowsSellingInRed) {
+    Open({vest});
+    Tile(0).button->Click();
+    RunSeconds(0.7);
+    Press("Sell");
+    EXPECT_TRUE(AnswersLook(ButtonAppearances::Red, ButtonAppearances::Gray));
+}
+
 TEST_F(InventoryTest, MergingKeepsTheFirstModelAndWearsTheResultInPlaceOfEitherPiece) {
     Open({vest.At(Epic, 3).Worn(), goldenVest.At(Epic, 3), vest.At(Epic, 3), vest.At(Epic, 1), boots.At(Epic, 3)});
     Press("Craft");

@@ -1,7 +1,6 @@
 #include "MenuTest.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
-#include "game/ui/popups/ConfirmationPopupController.h"
 
 namespace {
 
@@ -46,15 +45,11 @@ TEST_F(OptionsPopup, TheQuestionBeforeLeavingARunShowsLeavingInRedAndStayingInGr
     LaunchIntoRun();
     Press("PauseButton");
     Press("ExitButton");
-    const auto lookOf = [](const Ref<Button>& button) { return button->node().Get<Image>().GetSprite(); };
-    const Ref exit = FindInScene<ConfirmationPopupController>();
-    EXPECT_EQ(lookOf(exit->confirmButton), Gui().GetButtonSpriteFor(ButtonAppearances::Red));
-    EXPECT_EQ(lookOf(exit->cancelButton), Gui().GetButtonSpriteFor(ButtonAppearances::Gray));
+    EXPECT_TRUE(AnswersLook(ButtonAppearances::Red, ButtonAppearances::Gray));
     Press("CancelButton");
 
-    const Ref question = Gui().ConfirmationPopUp({})->Get<ConfirmationPopupController>();
-    EXPECT_EQ(lookOf(question->confirmButton), Gui().GetButtonSpriteFor(ButtonAppearances::Green));
-    EXPECT_EQ(lookOf(question->cancelButton), Gui().GetButtonSpriteFor(ButtonAppearances::Red));
+    Gui().ConfirmationPopUp({});
+    EXPECT_TRUE(AnswersLook(ButtonAppearances::Green, ButtonAppearances::Red));
 }
 
 TEST_F(OptionsPopup, InTheMenuHasNoExitIgnoresAnEarlyTapAndLeadsToPrivacy) {

@@ -2,7 +2,9 @@
 
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/ui/popups/ConfirmationPopupController.h"
 #include "support/RunTest.h"
 
 /// The real game, used through its screen.
@@ -24,6 +26,18 @@ protected:
         CurrencyManager& wallet = *RootManager::currencyManager;
         wallet.ConsumeCurrency(type, Balance(type));
         wallet.AddCurrency(type, balance, AnalyticsHelper::CurrencyTransactionType::Gameplay);
+    }
+
+    /// Whether the open question draws its confirming and its cancelling answer in these looks.
+    static ::testing::AssertionResult AnswersLook(ButtonAppearances confirm, ButtonAppearances cancel) {
+        const auto* question = FindInScene<ConfirmationPopupController>();
+        if (!question) return ::testing::AssertionFailure() << "no question is open";
+        const auto drawnAs = [](const Ref<Button>& answer, ButtonAppearances look) {
+            return answer->node().Get<Image>().GetSprite() == Gui().GetButtonSpriteFor(look);
+        };
+        if (!drawnAs(question->confirmButton, confirm)) return ::testing::AssertionFailure() << "the confirming answer";
+        if (!drawnAs(question->cancelButton, cancel)) return ::testing::AssertionFailure() << "the cancelling answer";
+        return ::testing::AssertionSuccess();
     }
 
     /// Builds something on the overlay, as a template would.

@@ -87,6 +87,8 @@ void ItemSpecsController::SellButtonOnClick() {
                                 itemName->Text(), price),
          .confirmText = "Sell",
          .cancelText = "No",
+         .confirmLook = ButtonAppearances::Red,
+         .cancelLook = ButtonAppearances::Gray,
          .onConfirm = sellIfOpen,
          .onCancel = [] { Log::Info("Cancel on Click"); }});
 }

@@ -83,5 +83,7 @@ void LevelCardController::PlayAgainButtonOnClick() const {
     Gui().ConfirmationPopUp(
         {.title = "Careful!",
          .message = "You will lose your chapter progress if you change before finishing the chapter. Are you sure?",
+         .confirmLook = ButtonAppearances::Red,
+         .cancelLook = ButtonAppearances::Gray,
          .onConfirm = [chosen = chapterIndex] { PlayAgain(chosen); }});
 }
