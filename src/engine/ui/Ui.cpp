@@ -18,6 +18,8 @@ namespace {
 constexpr int drawOrder = 100;
 /// Layouts that keep resizing each other are cut off after this many passes in all.
 constexpr std::size_t mostLayoutPasses = 100'000;
+/// In pixels: a finger on a margin is at least this far from the picture, which tells it from one on a picture.
+constexpr float tinyGap = 1e-3f;
 
 /// Whether a finger on the widget is on another control than the one centred there: on its neighbour, not on what it
 /// lies on, such as its card or a popup's backdrop.
@@ -28,10 +30,17 @@ bool IsBeside(const Widget& widget, Vec2 centre) {
     return !local || !control->rect().LocalRect().Contains(*local);
 }
 
-/// The frontmost widget there, but a button's margin beyond its picture yields to a neighbour's picture behind it.
+/// In pixels, how far the point lies outside the rectangle.
+float Gap(const Rect& rect, Vec2 point) {
+    return Distance(point, glm::clamp(point, rect.min, rect.max));
+}
+
+/// The frontmost widget there, but a button's margin beyond its picture yields to a neighbour's picture behind it,
+/// and to a nearer neighbour's margin. A button that cannot answer has no margin.
 UiHit HitTestSheet(const Ui::Sheet& sheet, Vec2 pixel) {
     UiHit hit;
-    bool isOnMargin = false;
+    // How far the hit's picture is from the finger, 0 when the finger is on it.
+    float hitGap = 0;
     WalkCanvas(sheet.root, {.matrix = sheet.pose}, [&](Widget& widget, const UiScope& scope) {
         if (!scope.catchesTaps || !widget.catchesTaps) return;
         const ScreenMapping mapping(sheet.viewProjection, scope.matrix);
@@ -40,9 +49,14 @@ UiHit HitTestSheet(const Ui::Sheet& sheet, Vec2 pixel) {
         if (scope.clip && !scope.clip->Contains(scope.matrix * Vec4(*local, 0, 1))) return;
         const Rect& picture = widget.rect().LocalRect();
         const bool onMargin = !picture.Contains(*local);
-        if (onMargin && hit.widget && !isOnMargin && IsBeside(*hit.widget, mapping.ToScreen(picture).Center())) return;
+        const Rect onScreen = mapping.ToScreen(picture);
+        const float gap = onMargin ? std::max(Gap(onScreen, pixel), tinyGap) : 0;
+        if (onMargin && !scope.isInteractable) return;
+        if (onMargin && hit.widget) {
+            if (hitGap > 0 ? gap > hitGap : IsBeside(*hit.widget, onScreen.Center())) return;
+        }
         hit = {.widget = widget, .isInteractable = scope.isInteractable};
-        isOnMargin = onMargin;
+        hitGap = gap;
     });
     return hit;
 }

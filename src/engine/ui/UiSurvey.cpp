@@ -49,7 +49,7 @@ void ForEachWidget(const std::function<void(const Sighting&)>& visit) {
 void NoteButton(UiSurvey& survey, const Button& button, const Sighting& seen) {
     if (const std::optional<Rect> rect = seen.VisiblePart(button.rect().LocalRect())) {
         const bool answers = button.IsInteractable() && seen.scope.isInteractable && seen.scope.catchesTaps;
-        const Rect touch = seen.VisiblePart(button.TouchRect()).value_or(*rect);
+        const Rect touch = answers ? seen.VisiblePart(button.TouchRect()).value_or(*rect) : *rect;
         survey.buttons.push_back({.node = button.node(), .rect = *rect, .touchRect = touch, .isInteractable = answers});
     }
 }

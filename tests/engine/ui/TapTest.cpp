@@ -52,6 +52,32 @@ TEST_F(UiTaps, ASmallButtonTakesAFingertipBesideItButNotOnANeighbour) {
     }
 }
 
+TEST_F(UiTaps, BesideTwoSmallButtonsAFingertipGoesToTheNearer) {
+    AddButton(root, "backdrop", at::Fill());
+    AddButton(root, "a", at::Center({30, 30}, {-25, 0}));
+    AddButton(root, "b", at::Center({30, 30}, {25, 0}));
+    // Both margins reach the gap between them, and the one behind is nearer on its side.
+    const std::vector<std::pair<Vec2, std::string>> taps = {{{-6, 0}, "a"}, {{6, 0}, "b"}, {{-25, 30}, "a"}};
+    for (const auto& [point, button] : taps) {
+        Tap(point);
+        EXPECT_EQ(TakeClicks(), button) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(UiTaps, AButtonThatCannotBePressedLeavesItsMarginToWhatIsBehind) {
+    AddButton(root, "back", at::Fill());
+    AddButton(root, "off", at::Size(30, 30)).SetInteractable(false);
+    Node& group = AddRect(root, "Group").node();
+    group.Add<CanvasGroup>().isInteractable = false;
+    AddButton(group, "greyed", at::Center({30, 30}, {0, 100}));
+    for (const float y : {0.f, 100.f}) {
+        Tap({20, y});
+        EXPECT_EQ(TakeClicks(), "back") << y;
+        Tap({0, y});
+        EXPECT_EQ(TakeClicks(), "") << "its picture still blocks, at " << y;
+    }
+}
+
 TEST_F(UiTaps, WhatIsInFrontBlocksUnlessItIsToldNotTo) {
     AddButton(root, "back");
     Node& cover = AddRect(root, "Cover").node();

@@ -21,6 +21,7 @@ void Button::Click() {
 
 Rect Button::TouchRect() const {
     const Rect& bounds = rect().LocalRect();
+    if (!IsInteractable()) return bounds;
     const Vec2 growth = glm::max(leastTouchSize - bounds.Size(), 0.0f) / 2.0f;
     return {bounds.min - growth, bounds.max + growth};
 }

@@ -16,7 +16,8 @@ public:
     static constexpr float fingerSide = 68;
 
     /// A fingertip is wider than a small picture, so the button also answers within this size about its centre, in
-    /// its node's units. On another button's picture, that one takes the tap.
+    /// its node's units, while it can be pressed. On another button's picture, or nearer to another's, that one takes
+    /// the tap.
     Vec2 leastTouchSize{fingerSide};
 
     Button() { ForgoFrameHooks(); }
@@ -32,7 +33,7 @@ public:
     /// As a tap would, from code. Does nothing unless it is live and interactable.
     void Click();
 
-    /// Where a finger presses it: its rectangle, grown to the least touch size.
+    /// Where a finger presses it: its rectangle, grown to the least touch size while it can be pressed.
     Rect TouchRect() const;
     bool CatchesTapAt(Vec2 local) const override { return catchesTaps && TouchRect().Contains(local); }
 
