@@ -9,6 +9,17 @@ protected:
     static LevelCardController& Card(int chapter) {
         return *Battle().worldUi->node().FindAllInChildren<LevelCardController>().at(chapter - 1);
     }
+
+    /// From chapter 2 at this wave, with chapter 1 cleared at this difficulty, asks to play chapter 1 again.
+    void PlayChapterOneAgain(int difficulty, int level) {
+        Put(PlayerPreferences::PLAYER_PROGRESS,
+            fmt::format(R"({{"chapterStatuses": [{{"difficulty": {}, "isCompleted": true}}, {{}}]}})", difficulty));
+        Put(PlayerPreferences::CHAPTER_PROGRESS, fmt::format(R"({{"chapter": 2, "level": {}}})", level));
+        LaunchIntoMenu();
+        SeeAnnouncements();
+        Press("MapButton");
+        Press("PlayAgainButton");
+    }
 };
 
 TEST_F(ChapterMapTest, ProgressCountsTheWavesOfClearedChapters) {
@@ -56,12 +67,7 @@ TEST_F(ChapterMapTest, OpensWithTheLastChapterInViewOnceEveryChapterIsWon) {
 }
 
 TEST_F(ChapterMapTest, PlayingAnEarlierChapterAgainReportsItsHardMode) {
-    Put(PlayerPreferences::PLAYER_PROGRESS, R"({"chapterStatuses": [{"difficulty": 3, "isCompleted": true}, {}]})");
-    Put(PlayerPreferences::CHAPTER_PROGRESS, R"({"chapter": 2, "level": 1})");
-    LaunchIntoMenu();
-    SeeAnnouncements();
-    Press("MapButton");
-    Press("PlayAgainButton");
+    PlayChapterOneAgain(3, 1);
     EXPECT_FALSE(IsTextVisible("Careful!")) << "the first wave has not been cleared";
     EXPECT_EQ(RootManager::levelManager->currentChapter, 1);
 
@@ -71,12 +77,7 @@ TEST_F(ChapterMapTest, PlayingAnEarlierChapterAgainReportsItsHardMode) {
 }
 
 TEST_F(ChapterMapTest, TheQuestionBeforeGivingUpAChaptersProgressShowsGivingUpInRed) {
-    Put(PlayerPreferences::PLAYER_PROGRESS, R"({"chapterStatuses": [{"difficulty": 1, "isCompleted": true}, {}]})");
-    Put(PlayerPreferences::CHAPTER_PROGRESS, R"({"chapter": 2, "level": 3})");
-    LaunchIntoMenu();
-    SeeAnnouncements();
-    Press("MapButton");
-    Press("PlayAgainButton");
+    PlayChapterOneAgain(1, 3);
     ASSERT_TRUE(IsTextVisible("Careful!"));
     EXPECT_TRUE(AnswersLook(ButtonAppearances::Red, ButtonAppearances::Gray));
 }
