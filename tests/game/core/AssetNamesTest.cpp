@@ -119,6 +119,19 @@ TEST_F(AssetNames, EveryWeaponArmourQualityAndPetHasWhatItsRowsAndNameAskFor) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+// The search below finds a name only where it is written at its call; these are kept in tables beside it.
+TEST_F(AssetNames, EveryNameThatTheCombatantsKeepInATableExists) {
+    for (const std::string_view name : {"Blood", "BloodOnHit", "Burning", "Frost", "Poisoned", "FireBulletEnhance",
+                                        "FrostBulletEnhance", "PoisonBulletEnhance", "ElectricBulletEnhance",
+                                        "ExplosiveBulletEnhance", "ZoneInteractPopUp", "TurretInteractPopUp"}) {
+        ExpectTemplate(name);
+    }
+    for (const std::string_view name : {"LightningTrail", "ExplosionBullet", "HM47Explosion", "Impact_Bazooka"})
+        ExpectEffect(name);
+    for (const std::string_view name : {"FireStatus", "FrostStatus", "PoisonStatus"}) ExpectSoundEffect(name);
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_F(AssetNames, EverySoundThatAClipEventCallsForIsInTheTable) {
     for (const std::string& set : ClipSets().Names()) {
         for (const auto& clip : ClipSets().Find(set)->clips) {
