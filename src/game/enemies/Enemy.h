@@ -188,6 +188,8 @@ protected:
     void WarnOf(Vec3 center, float seconds, float radius, Node* parent = nullptr);
     /// Sets the flag now and clears it after that much game time.
     void HoldFlag(bool& flag, float seconds);
+    /// A boss is hit without a break, and a full flash at every hit would keep it white. Call it late in each frame.
+    void KeepHitFlashFaint() const;
 
 private:
     void OnCreate() override;

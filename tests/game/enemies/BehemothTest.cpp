@@ -1,4 +1,5 @@
 #include "BossTest.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace {
 
@@ -15,6 +16,21 @@ TEST_F(BehemothTest, ItsBlowTakesAQuarterOncePerCooldown) {
     boss.canFollowPlayer = true;
     EXPECT_NEAR(NextDamage(), 0.25f * heroHp, 0.01f);
     EXPECT_NEAR(SecondsUntil([] { return HpLost() > 0.3f * heroHp; }), 1.25f, 0.05f);
+}
+
+// A boss under fire is hit in almost every frame: it still flashes, but faintly enough to keep its colours.
+TEST_F(BehemothTest, UnderSteadyFireItsFlashStaysFaint) {
+    Boss& boss = SpawnWith({}, {0, 0, 10});
+    float strongest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        boss.actor->GetHit(1);
+        RunFrames(1);
+        for (const Ref<ModelRenderer>& piece : boss.actor->renderer) {
+            strongest = std::max(strongest, piece->material.flash.a);
+        }
+    }
+    EXPECT_GT(strongest, 0.1f);
+    EXPECT_LE(strongest, 0.2f);
 }
 
 TEST_F(BehemothTest, ASmashLandsAheadWhenItsWarningEnds) {

@@ -95,6 +95,7 @@ protected:
     std::vector<Vec3> spawnPositions;
 
 private:
+    void OnLateFrame() override { KeepHitFlashFaint(); }
     void OnClipEvent(std::string_view name);
     bool IsSuitable(const BossSpecialAttackSettings& attack) const;
     void AttackIfCan();

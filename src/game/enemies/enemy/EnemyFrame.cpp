@@ -1,4 +1,5 @@
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharAnimator.h"
 #include "game/combat/CharMovement.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float floorTolerance = 0.1f;
 constexpr float stuckSeconds = 3;
 constexpr float stuckDistance = 0.4f;
+constexpr float strongestBossHitFlash = 0.2f;
 
 }  // namespace
 
@@ -21,6 +23,13 @@ void Enemy::OnFrame() {
         Act();
     } else {
         Rest();
+    }
+}
+
+void Enemy::KeepHitFlashFaint() const {
+    if (isDead()) return;
+    for (const Ref<ModelRenderer>& piece : actor->renderer) {
+        piece->material.flash.a = std::min(piece->material.flash.a, strongestBossHitFlash);
     }
 }
 

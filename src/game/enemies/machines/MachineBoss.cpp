@@ -14,9 +14,6 @@
 
 namespace {
 
-/// It is hit without a break, and a full flash would keep it white.
-constexpr float strongestHitFlash = 0.2f;
-
 constexpr Color charred{0.15f, 0.15f, 0.15f, 1};
 /// Without it a charred piece would be a black blot.
 constexpr Color ash{0.16f, 0.15f, 0.2f, 1};
@@ -52,10 +49,7 @@ void MachineBoss::Started() {
 }
 
 void MachineBoss::OnLateFrame() {
-    if (isDead()) return;
-    for (const Ref<ModelRenderer>& piece : actor->renderer) {
-        piece->material.flash.a = std::min(piece->material.flash.a, strongestHitFlash);
-    }
+    KeepHitFlashFaint();
 }
 
 Routine MachineBoss::WaitThenFight() {
