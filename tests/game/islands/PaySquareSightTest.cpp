@@ -28,12 +28,7 @@ constexpr float slack = 0.01f;
 class PaySquareSight : public RunTest, public testing::WithParamInterface<int> {
 protected:
     void LaunchOnTheChapter(Vec2 screen) {
-        game.Quit();
-        game.settings.screenSize = screen;
-        PlayerData player;
-        player.chapterStatuses.resize(GetParam());
-        Put(PlayerPreferences::IS_FIRST_GAME, 1);
-        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+        PutPlayerWhoHasReached(GetParam(), screen);
         PutProgress({.chapter = GetParam()});
     }
 
