@@ -31,6 +31,17 @@ protected:
         LaunchIntoRun();
     }
 
+    /// Before the launch, after quitting what runs: a save whose player has reached the chapter and played before, on
+    /// a screen of that size.
+    void PutPlayerWhoHasReached(int chapter, Vec2 screen) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        PlayerData player;
+        player.chapterStatuses.resize(chapter);
+        Put(PlayerPreferences::IS_FIRST_GAME, 1);
+        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+    }
+
     /// Before the launch: `PutProgress({.level = 5})`.
     void PutProgress(const ChapterProgress& progress) { Put(PlayerPreferences::CHAPTER_PROGRESS, ToJson(progress)); }
 

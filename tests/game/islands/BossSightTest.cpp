@@ -109,12 +109,7 @@ protected:
 
     /// In the break before the last wave, with all the ground bought and those upgrades gained, at the start point.
     void LaunchBeforeTheBoss(Vec2 screen, std::span<const UpgradeType> upgrades = {}) {
-        game.Quit();
-        game.settings.screenSize = screen;
-        PlayerData player;
-        player.chapterStatuses.resize(GetParam());
-        Put(PlayerPreferences::IS_FIRST_GAME, 1);
-        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+        PutPlayerWhoHasReached(GetParam(), screen);
         ChapterProgress progress{.chapter = GetParam(), .level = std::numeric_limits<int>::max()};
         for (const BaseLayout::Zone& zone : Base().zones) progress.expandZones->push_back(zone.id);
         progress.upgrades->assign(upgrades.begin(), upgrades.end());

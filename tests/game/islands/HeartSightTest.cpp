@@ -51,13 +51,8 @@ protected:
 
     /// In the menu, on a save that has reached this chapter.
     void LaunchIntoMenu(Vec2 screen) {
-        game.Quit();
-        game.settings.screenSize = screen;
+        PutPlayerWhoHasReached(GetParam(), screen);
         Configure(R"({"UltiConfig": {"enabled": true}})");
-        PlayerData player;
-        player.chapterStatuses.resize(GetParam());
-        Put(PlayerPreferences::IS_FIRST_GAME, 1);
-        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
         PutProgress({.chapter = GetParam()});
         Launch();
         ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
