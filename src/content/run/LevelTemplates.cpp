@@ -25,11 +25,13 @@ void ReadDress(const AssetValue& dress, Level& level) {
 
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly({"weather", "dayTime", "outfit", "boss", "bossSpot", "ground", "props", "base", "dress"});
+    entry.AllowOnly(
+        {"weather", "dayTime", "outfit", "boss", "bossSpot", "bossSize", "ground", "props", "base", "dress"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
     level.playerSkinType = entry.Get<PlayerSkinType>("outfit");
+    level.bossSize = entry.Get("bossSize", level.bossSize);
     if (entry.Has("dress")) ReadDress(entry["dress"], level);
     root.AddChild("PlayerPoint");
     const Vec3 bossSpot = FromGround(entry.Get<Vec2>("bossSpot"));

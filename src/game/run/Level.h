@@ -18,6 +18,9 @@ public:
     PlayerSkinType playerSkinType = PlayerSkinType::Desert;
     /// The model that each zombie or elite named here wears on this island, in place of its own.
     std::map<std::string, std::string, std::less<>> dress;
+    /// How large the last wave's boss is drawn here, against its model: an island whose boss has less room to stand in
+    /// sight draws it smaller.
+    float bossSize = 1;
     /// Both are found at creation.
     Ref<Node> playerSpot;
     Ref<Node> bossSpot;

@@ -48,6 +48,9 @@ constexpr auto longRunUpgrades = [] {
     return all;
 }();
 constexpr std::string_view gainedIcon = "SkillIcon";
+/// A boss's facing and pose at its spot follow the wall that it makes for and the attack that it picks, so it is seen
+/// in as many fights as it takes to meet its widest reach.
+constexpr int fights = 16;
 /// The banner's closing, and a boss that stays at its spot for a while.
 constexpr float bannerSeconds = 1;
 constexpr float holdSeconds = 2;
@@ -108,8 +111,9 @@ protected:
     }
 
     /// In the break before the last wave, with all the ground bought and those upgrades gained, at the start point.
-    void LaunchBeforeTheBoss(Vec2 screen, std::span<const UpgradeType> upgrades = {}) {
+    void LaunchBeforeTheBoss(Vec2 screen, std::span<const UpgradeType> upgrades = {}, std::uint64_t seed = 1) {
         PutPlayerWhoHasReached(GetParam(), screen);
+        game.settings.seed = seed;
         ChapterProgress progress{.chapter = GetParam(), .level = std::numeric_limits<int>::max()};
         for (const BaseLayout::Zone& zone : Base().zones) progress.expandZones->push_back(zone.id);
         progress.upgrades->assign(upgrades.begin(), upgrades.end());
@@ -184,34 +188,36 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
 // Once the banner has closed, a boss that stands at its spot, as one does while it attacks from there, is wholly on the
 // screen and in sight: neither the panels at the top nor the icons of what the run has gained, which come back under
 // the wave's plate, cover any of it, wings and arms spread as its pose of the moment has them. A long run has many
-// icons.
+// icons. It holds in every fight that the chances bring.
 TEST_P(BossSight, ABossAtItsSpotIsInFullSightOfThePlayer) {
     for (const Vec2& screen : screens) {
-        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        LaunchBeforeTheBoss(screen, longRunUpgrades);
-        Waves().StartWave();
-        ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
-        const Ref<Enemy> boss = Boss();
-        const TopPanelController& panel = *Gui().topPanelController;
-        ASSERT_TRUE(game.RunUntil(riseSeconds + panel.topNotificationDuration + bannerSeconds, [&] {
-            return !boss->isInSpawnAnim && panel.gainedCarrier->IsActive() && UiSurvey::LocateAll(banner).empty();
-        }));
-        const Vec3 spot = Gameplay().levelSettings->bossSpot->Position();
-        const Rect whole{{0, 0}, screen};
-        for (float held = 0; held < holdSeconds; held += sampleSeconds) {
-            SCOPED_TRACE(fmt::format("at {} s", held));
-            ASSERT_TRUE(boss);
-            boss->node().SetPosition(WithY(spot, boss->node().Position().y));
-            RunFrames(1);
-            const std::vector<Vec2> drawn = Silhouette(boss->node());
-            EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
-            for (const std::string_view name : panels) {
-                for (const Rect& part : UiSurvey::LocateAll(name)) EXPECT_EQ(CountWithin(drawn, part), 0) << name;
+        for (int seed = 1; seed <= fights; ++seed) {
+            SCOPED_TRACE(fmt::format("{}x{}, fight {}", screen.x, screen.y, seed));
+            LaunchBeforeTheBoss(screen, longRunUpgrades, seed);
+            Waves().StartWave();
+            ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
+            const Ref<Enemy> boss = Boss();
+            const TopPanelController& panel = *Gui().topPanelController;
+            ASSERT_TRUE(game.RunUntil(riseSeconds + panel.topNotificationDuration + bannerSeconds, [&] {
+                return !boss->isInSpawnAnim && panel.gainedCarrier->IsActive() && UiSurvey::LocateAll(banner).empty();
+            }));
+            const Vec3 spot = Gameplay().levelSettings->bossSpot->Position();
+            const Rect whole{{0, 0}, screen};
+            for (float held = 0; held < holdSeconds; held += sampleSeconds) {
+                SCOPED_TRACE(fmt::format("at {} s", held));
+                ASSERT_TRUE(boss);
+                boss->node().SetPosition(WithY(spot, boss->node().Position().y));
+                RunFrames(1);
+                const std::vector<Vec2> drawn = Silhouette(boss->node());
+                EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
+                for (const std::string_view name : panels) {
+                    for (const Rect& part : UiSurvey::LocateAll(name)) EXPECT_EQ(CountWithin(drawn, part), 0) << name;
+                }
+                const std::vector<Rect> icons = UiSurvey::LocateAll(gainedIcon);
+                ASSERT_GE(std::ssize(icons), std::ssize(longRunUpgrades) - 2);
+                for (const Rect& icon : icons) EXPECT_EQ(CountWithin(drawn, icon), 0) << gainedIcon;
+                RunSeconds(sampleSeconds);
             }
-            const std::vector<Rect> icons = UiSurvey::LocateAll(gainedIcon);
-            ASSERT_GE(std::ssize(icons), std::ssize(longRunUpgrades) - 2);
-            for (const Rect& icon : icons) EXPECT_EQ(CountWithin(drawn, icon), 0) << gainedIcon;
-            RunSeconds(sampleSeconds);
         }
     }
 }

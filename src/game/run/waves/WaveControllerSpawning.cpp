@@ -1,4 +1,5 @@
 #include "engine/nav/NavGrid.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/combat/CharActor.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/enemies/RangedEnemy.h"
@@ -115,7 +116,13 @@ void WaveController::SpawnAdditionalEnemy(Vec3 spawnPos) {
 
 void WaveController::SpawnInGameBoss(std::string_view bossPrefabName, std::optional<Vec3> spawnPosition) {
     if (!HasBosses()) return;
-    Gameplay().Spawn(bossPrefabName, spawnPosition ? *spawnPosition : Gameplay().levelSettings->bossSpot->Position());
+    const Level& level = *Gameplay().levelSettings;
+    Node& boss = Gameplay().Spawn(bossPrefabName, spawnPosition ? *spawnPosition : level.bossSpot->Position());
+    if (!spawnPosition) {
+        for (const Ref<ModelRenderer>& model : boss.FindAllInChildren<ModelRenderer>()) {
+            model->node().SetLocalScale(model->node().LocalScale() * level.bossSize);
+        }
+    }
     ExtendWave();
 }
 
