@@ -56,6 +56,11 @@ std::optional<float> Boss::HpBarOffset() const {
     return isInGameBoss && !isMinion && !isBoss ? hpBarOffset : Enemy::HpBarOffset();
 }
 
+void Boss::Resize(float size) {
+    node().SetLocalScale(node().LocalScale() * size);
+    hpBarOffset *= size;
+}
+
 void Boss::Awaked() {
     bossAnimator = node().FindInChildren<Animator>();
     bossAnimator->onEvent.Subscribe(*this, [this](const AnimationEvent& event) { OnClipEvent(event.name); });

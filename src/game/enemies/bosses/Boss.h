@@ -49,6 +49,9 @@ public:
     /// Keeps the basic attack's clip going; call it in every frame at a wall.
     void SwingAtWall();
     std::optional<float> HpBarOffset() const override;
+    /// Draws it at that share of its size, and its hit area, its middle and its bar with it. Call it before its first
+    /// frame.
+    void Resize(float size);
 
     /// Fades to the clip. Nothing interrupts the spawn, and only an attack clip interrupts a special attack.
     void PlayAnim(BossAnim anim);

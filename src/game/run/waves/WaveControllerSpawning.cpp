@@ -1,8 +1,8 @@
 #include "engine/nav/NavGrid.h"
-#include "engine/render/ModelRenderer.h"
 #include "game/combat/CharActor.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "game/enemies/RangedEnemy.h"
+#include "game/enemies/bosses/Boss.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/Level.h"
 #include "game/run/LevelManager.h"
@@ -118,11 +118,7 @@ void WaveController::SpawnInGameBoss(std::string_view bossPrefabName, std::optio
     if (!HasBosses()) return;
     const Level& level = *Gameplay().levelSettings;
     Node& boss = Gameplay().Spawn(bossPrefabName, spawnPosition ? *spawnPosition : level.bossSpot->Position());
-    if (!spawnPosition) {
-        for (const Ref<ModelRenderer>& model : boss.FindAllInChildren<ModelRenderer>()) {
-            model->node().SetLocalScale(model->node().LocalScale() * level.bossSize);
-        }
-    }
+    if (Boss* drawn = boss.Find<Boss>(); drawn && !spawnPosition) drawn->Resize(level.bossSize);
     ExtendWave();
 }
 
