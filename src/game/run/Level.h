@@ -18,8 +18,8 @@ public:
     PlayerSkinType playerSkinType = PlayerSkinType::Desert;
     /// The model that each zombie or elite named here wears on this island, in place of its own.
     std::map<std::string, std::string, std::less<>> dress;
-    /// How large the last wave's boss is drawn here, against its model: an island whose boss has less room to stand in
-    /// sight draws it smaller.
+    /// How large the last wave's boss is here, against its template, drawn and hit alike: an island whose boss has less
+    /// room to stand in sight makes it smaller.
     float bossSize = 1;
     /// Both are found at creation.
     Ref<Node> playerSpot;
