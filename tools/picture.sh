@@ -8,10 +8,13 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
 # Each run starts from a new save of its own, which the driver keeps in a temporary folder. The seed picks a moment
-# that shows the fight well.
+# that shows the fight well. A run that fails shows the driver's answers that say why.
 drive() {
-    "$root/build/islehold-drive" --config "$root/config/standard.json" --seed "$1" --now 2026-12-29T12:00:00Z \
-        --size 600x1200 >/dev/null
+    if ! "$root/build/islehold-drive" --config "$root/config/standard.json" --seed "$1" --now 2026-12-29T12:00:00Z \
+        --size 600x1200 >"$shots/answers.jsonl"; then
+        grep '"error"' "$shots/answers.jsonl" >&2 || tail -n 3 "$shots/answers.jsonl" >&2
+        return 1
+    fi
 }
 
 # Past the news of what the first chapters unlock.
