@@ -102,8 +102,10 @@ void AddTower(InteractZoneController& zone) {
     zone.petSpawnPoint = zone.node().AddChild("Deck", {0, towerDeckHeight, 0});
 }
 
+/// A caption near the screen's side slides in to be read whole, and keeps clear of the buttons over the world.
 void MakeSign(WorldText& text, float size) {
     text.SetFontSize(size);
+    text.staysOnScreen = true;
     text.node().Add<SignFader>().sign = text;
 }
 
