@@ -37,6 +37,9 @@ struct FloatTextStyle {
     bool isRandomOffset = false;
     std::optional<Color> color;
     Node* attachToParent = nullptr;
+    /// Comes by the dozen, as pickups do. Carried by the soldier, such a text takes no line of its own, as other news
+    /// there does: the lines would fill the screen.
+    bool isFrequent = false;
 };
 
 struct VfxOptions {
