@@ -37,8 +37,8 @@ struct FloatTextStyle {
     bool isRandomOffset = false;
     std::optional<Color> color;
     Node* attachToParent = nullptr;
-    /// Comes by the dozen, as pickups do. Carried by the soldier, such a text takes no line of its own, as other news
-    /// there does: the lines would fill the screen.
+    /// Comes by the dozen, as pickups do. Other news that the soldier carries takes a line of its own; such a text does
+    /// not, since its lines would fill the screen.
     bool isFrequent = false;
 };
 
