@@ -98,6 +98,8 @@ void BuildTopPanel(Node& root) {
                                            .mostRows = gainedRows,
                                            .fits = true})
                               .node();
+    // Its rows grow with the run, and a found item's name that has been pulled onto the screen keeps below them.
+    panel.gainedCarrier->Add<CoversWorldTexts>();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();
     AddBanner(panel);
     AddWaveBar(panel);

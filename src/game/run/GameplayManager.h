@@ -37,6 +37,9 @@ struct FloatTextStyle {
     bool isRandomOffset = false;
     std::optional<Color> color;
     Node* attachToParent = nullptr;
+    /// Comes by the dozen, as pickups do. Other news that the soldier carries takes a line of its own; such a text does
+    /// not, since its lines would fill the screen.
+    bool isFrequent = false;
 };
 
 struct VfxOptions {

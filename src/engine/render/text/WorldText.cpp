@@ -21,12 +21,17 @@ float SlideWithin(float low, float high, float perUnit) {
 }
 
 /// How far up the screen a text that spans `text` must move to keep clear of the interface's covers, all as shares of
-/// the screen from -1 to 1: out of each that it meets, toward the middle of the screen.
+/// the screen from -1 to 1: out of each that it meets, toward the middle of the screen. Covers stack, as the top of a
+/// run's screen does from its edge inward, so a move out of one may land the text in another that was passed already:
+/// it moves on until it meets none, as often as there are covers.
 float ClearOfCovers(Rect text) {
     const Vec2 screen = Service<Screen>().size;
+    const std::vector<Rect>& covers = Service<TextCovers>().Rects();
     float moved = 0;
-    for (int pass = 0; pass < 2; ++pass) {
-        for (const Rect& pixels : Service<TextCovers>().Rects()) {
+    bool hasMet = true;
+    for (std::size_t pass = 0; hasMet && pass <= covers.size(); ++pass) {
+        hasMet = false;
+        for (const Rect& pixels : covers) {
             const Rect cover{pixels.min / screen * 2.0f - 1.0f, pixels.max / screen * 2.0f - 1.0f};
             if (cover.Intersection(text).IsEmpty()) continue;
             const float by = cover.Center().y > 0 ? cover.min.y - screenMargin - text.max.y
@@ -34,6 +39,7 @@ float ClearOfCovers(Rect text) {
             text.min.y += by;
             text.max.y += by;
             moved += by;
+            hasMet = true;
         }
     }
     return moved;

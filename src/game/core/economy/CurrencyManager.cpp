@@ -120,7 +120,7 @@ void CurrencyManager::ShowPickupText(CurrencyType type, int count) const {
     fmt::format_to(std::back_inserter(text), Currency::inlineIconMarkup, currency->currencyTag);
     RootManager::gameplayManager->FloatTextOnPlayer(
         {text.data(), text.size()},
-        {.duration = 1, .fontSize = 5, .isRandomOffset = true, .color = currency->currencyColor});
+        {.duration = 1, .fontSize = 5, .isRandomOffset = true, .color = currency->currencyColor, .isFrequent = true});
 }
 
 void CurrencyManager::Announce(CurrencyType type) const {

@@ -159,9 +159,9 @@ void KeepApart(FloatingText& text) {
 
 }  // namespace
 
-/// A text that the soldier carries starts over his bar. Unless it is scattered, it takes a line of its own there: news
-/// comes together with what it tells of, such as a revive and its healing. Other texts keep apart from their
-/// neighbours.
+/// A text that the soldier carries starts over his bar. Unless it is frequent, it takes a line of its own there: news
+/// comes together with what it tells of, such as a revive and its healing, and one hit may bring two warnings. Other
+/// texts keep apart from their neighbours.
 void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatTextStyle& style) {
     const bool isCarried = player && style.attachToParent && style.attachToParent->IsWithin(player->node());
     if (isCarried) pos = OverPlayer(pos);
@@ -176,8 +176,7 @@ void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatText
     }
     CallAfter(object, [this, &object] { poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
               {.tag = PoolController::JunkTag(object)});
-    // Scattered texts are those of pickups, which come by the dozen and would fill the screen with lines.
-    if (isCarried && !style.isRandomOffset) MoveToFreeLine(floating);
+    if (isCarried && !style.isFrequent) MoveToFreeLine(floating);
 }
 
 void GameplayManager::FloatTextOnPlayer(std::string_view text, FloatTextStyle style) {

@@ -38,7 +38,6 @@ void GUIManager::OnFirstFrame() {
 
 /// Takes over from the loading scene, and hides the building of the first world.
 Routine GUIManager::LiftCover() {
-    co_await NextFrame();
     preLoad->node().SetActive(true);
     co_await RealSeconds(coverHoldSeconds);
     tween::Fade(preLoad, 0, coverFadeSeconds).Unscaled().OnComplete([this] { Destroy(preLoad->node()); });

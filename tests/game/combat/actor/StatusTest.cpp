@@ -1,5 +1,6 @@
 #include "ActorFixture.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/ui/UiSurvey.h"
 
 using Statuses = ActorFixture;
 using testing::ElementsAre;
@@ -107,4 +108,30 @@ TEST_F(Statuses, AnExplosionSparesTheStruckAndCannotRepeatAtOnce) {
     EXPECT_EQ(HpOf(neighbor), 880);
     EXPECT_EQ(HpOf(struck), 1000);
     EXPECT_TRUE(struck.HasEffect(BulletEffect::Fire) && neighbor.HasEffect(BulletEffect::Fire));
+}
+
+// One hit can bring frost and poison together, and fire may already burn: each warning is read on a line of its own.
+TEST_F(Statuses, WarningsThatBeginTogetherAreEachRead) {
+    const std::string_view warnings[] = {"Burning!", "Freezing!", "Poisoned!"};
+    Me().AffectedByFire();
+    Me().AffectedByFrost();
+    Me().AffectedByPoison();
+    int seen = 0;
+    for (int step = 0; step < 14; ++step) {
+        RunSeconds(0.05);
+        const UiSurvey survey = UiSurvey::Take();
+        std::vector<Rect> shown;
+        for (const std::string_view warning : warnings) {
+            const auto label = std::ranges::find(survey.labels, warning, &UiSurvey::SeenLabel::text);
+            if (label != survey.labels.end()) shown.push_back(label->rect);
+        }
+        if (shown.size() < std::size(warnings)) continue;
+        ++seen;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j)
+                EXPECT_TRUE(shown[i].Intersection(shown[j]).IsEmpty())
+                    << warnings[i] << " and " << warnings[j] << " after " << step + 1 << " twentieths";
+        }
+    }
+    EXPECT_GE(seen, 10);
 }

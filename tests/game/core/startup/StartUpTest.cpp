@@ -4,6 +4,7 @@
 #include "game/core/startup/LoadingScreenView.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/core/startup/SceneIndex.h"
+#include "game/ui/GUIManager.h"
 #include "support/GameTest.h"
 
 using StartUp = GameTest;
@@ -17,6 +18,14 @@ TEST_F(StartUp, TheLoadingSceneStaysASecondThoughThePublisherIsReady) {
     RunSeconds(0.25);
     EXPECT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
     EXPECT_FALSE(controller);
+}
+
+TEST_F(StartUp, TheCoverHidesTheMainSceneFromItsFirstFrame) {
+    // A frame of the menu over the loading scene's picture would flash between the two.
+    ASSERT_TRUE(game.RunUntil(2, [] { return static_cast<bool>(RootManager::uiManager); }));
+    const Ref cover = RootManager::uiManager->preLoad;
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->node().IsActive());
 }
 
 TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
@@ -67,9 +76,13 @@ TEST_F(StartUp, TheLoadingSceneShowsItsProgressAndItsIslandToTheLastFrame) {
     EXPECT_NEAR(bar.FillAmount(), 0.35f, 1e-5f);
 
     const Ref camera = Camera::Main();
-    ASSERT_TRUE(game.RunUntil(1, [] { return static_cast<bool>(RootManager::cameraManager); }));
+    Color grass;
+    ASSERT_TRUE(game.RunUntil(1, [&] {
+        if (RootManager::cameraManager) return true;
+        grass = game.Shot().At(400, 800);
+        return false;
+    }));
     EXPECT_EQ(Camera::Main(), camera.Get());
-    const Color grass = game.Shot().At(400, 800);
     EXPECT_GT(grass.g, std::max(grass.r, grass.b) + 0.1f);
 }
 
