@@ -7,6 +7,7 @@
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/ui/canvas/SlidesOntoScreen.h"
 #include "engine/ui/canvas/WorldCanvas.h"
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
@@ -25,6 +26,9 @@ constexpr int belowMarkings = -1;
 constexpr int overFeet = 3;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
+constexpr Vec2 priceBox{72, 40};
+/// How far a price may slide toward the middle of the screen, so that it stays on its square.
+constexpr float priceReach = (BaseLayout::paySquareSize - priceBox.x * WorldCanvas::screenLikeScale) / 2;
 constexpr float labelSize = 18;
 /// An item's name is long, and must not run into the sign of the next square: it is smaller, and breaks into lines
 /// as wide as its square.
@@ -98,8 +102,10 @@ void AddTower(InteractZoneController& zone) {
     zone.petSpawnPoint = zone.node().AddChild("Deck", {0, towerDeckHeight, 0});
 }
 
+/// A caption near the screen's side slides in to be read whole, and keeps clear of the buttons over the world.
 void MakeSign(WorldText& text, float size) {
     text.SetFontSize(size);
+    text.staysOnScreen = true;
     text.node().Add<SignFader>().sign = text;
 }
 
@@ -148,7 +154,12 @@ void BuildPaySquare(Node& root, ExpandController& zone, const Rect& area) {
     square.border = kit::Icon(face, "square-pay", {.name = "Border"});
     square.fillImage = kit::Ring(face, {.at = at::Center({112, 112}), .color = palette::chosen, .thickness = 8});
     square.moneyIcon = kit::Icon(face, "wood", {.at = at::Center({44, 44}, {0, 19})});
-    square.text = kit::Label(count, "", TextStyle::Heading, {.at = at::Center({72, 40}, {0, -17}), .size = 34});
+    square.text = kit::Label(count, "", TextStyle::Heading, {.at = at::Center(priceBox, {0, -17}), .size = 34});
+    // Beside the first base a square can stand at the screen's side, and the player reads its price before he walks
+    // up to it.
+    auto& slide = count.Add<SlidesOntoScreen>();
+    slide.label = square.text;
+    slide.reach = priceReach;
 }
 
 void BuildOffer(Node& root, const BaseLayout::Offer& offer) {

@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
+#include "engine/ui/canvas/CoversWorldTexts.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/hud/JoystickFader.h"
 #include "game/ui/widgets/TutorialShowOnceController.h"
@@ -34,6 +35,7 @@ void AddStartWaveButton(GUIManager& ui) {
         kit::Button(area, "START WAVE",
                     {.at = startButtonPlace, .name = "StartWaveButton", .hue = kit::Hue::Yellow, .icon = "swords"});
     start.button.Bind(ui, &GUIManager::StartWaveButtonOnClick);
+    start.node().Add<CoversWorldTexts>();
     auto& entrance = start.node().Add<UIAnimation>();
     entrance.Duration = 0.3f;
     entrance.IgnoreTimeScale = true;

@@ -1,0 +1,36 @@
+#include "engine/ui/canvas/SlidesOntoScreen.h"
+
+#include "engine/render/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/graphics/Label.h"
+
+namespace {
+
+/// A share of the screen's width kept free beside letters that were pulled in.
+constexpr float screenMargin = 0.015f;
+/// How far along the parent's x the node is moved to learn which way, and how fast, the letters then move on the
+/// screen.
+constexpr float probe = 1;
+
+}  // namespace
+
+void SlidesOntoScreen::OnLateFrame() {
+    node().SetLocalPosition(home);
+    if (!label || !label->node().IsActive()) return;
+    const Rect letters = ScreenMapping::Of(label->node()).ToScreen(label->TextExtent());
+    const float width = Service<Screen>().size.x;
+    if (letters.IsEmpty() || letters.max.x <= 0 || letters.min.x >= width) return;
+
+    const float margin = screenMargin * width;
+    float pixels = 0;
+    if (letters.min.x < margin) pixels = margin - letters.min.x;
+    if (letters.max.x > width - margin) pixels = std::max(width - margin - letters.max.x, margin - letters.min.x);
+    if (pixels == 0) return;
+
+    node().SetLocalPosition(home + Vec3(probe, 0, 0));
+    const float perUnit =
+        (ScreenMapping::Of(label->node()).ToScreen(label->TextExtent()).Center().x - letters.Center().x) / probe;
+    const float slide = perUnit == 0 ? 0 : std::clamp(pixels / perUnit, -reach, reach);
+    node().SetLocalPosition(home + Vec3(slide, 0, 0));
+}

@@ -1,0 +1,71 @@
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/CanvasWalk.h"
+#include "game/base/SignFader.h"
+#include "support/RunTest.h"
+
+namespace {
+
+/// The authored shape and a tall phone's.
+constexpr Vec2 screens[] = {{600, 1200}, {390, 844}};
+/// Where the player goes in the first base, from the start point: against each of its sides and its corners.
+constexpr Vec3 walks[] = {{-5, 0, 0}, {5, 0, 0}, {0, 0, 3}, {-5, 0, 3}, {5, 0, -3}, {0, 0, -3}};
+/// Just after he arrives, while the camera is still on its way after him, and once it has caught up.
+constexpr float settleSeconds[] = {0.25f, 2};
+/// The screen may leave a pixel less of a caption than it draws.
+constexpr float pixelSlack = 1;
+
+/// The parameter is the chapter.
+class CaptionSight : public RunTest, public testing::WithParamInterface<int> {
+protected:
+    /// Fails for each caption of the base that is partly off the screen, or partly under the button that starts the
+    /// wave.
+    static void ExpectEveryCaptionWhole() {
+        const UiSurvey survey = UiSurvey::Take();
+        const std::optional<Rect> startWave = UiSurvey::Locate("StartWaveButton");
+        const View view = Camera::Main()->GetView();
+        for (const auto& fader : Gameplay().world->FindAllInChildren<SignFader>()) {
+            WorldText& caption = *fader->sign;
+            const auto seen =
+                std::ranges::find(survey.labels, &caption.node(), [](const auto& label) { return label.node.Get(); });
+            if (seen == survey.labels.end()) continue;
+            const Vec2 drawn =
+                ScreenMapping(view.viewProjection, caption.ShownPose(view)).ToScreen(caption.Extent()).Size();
+            EXPECT_GE(seen->rect.Size().x, drawn.x - pixelSlack) << seen->text << " is cut by the screen's side";
+            EXPECT_GE(seen->rect.Size().y, drawn.y - pixelSlack) << seen->text << " is cut by the screen's top or foot";
+            if (startWave)
+                EXPECT_TRUE(seen->rect.Intersection(*startWave).IsEmpty()) << seen->text << " is under START WAVE";
+        }
+    }
+};
+
+// Wherever the player goes in his first base, he reads the names of its squares whole, also while the camera is still
+// catching up with him.
+TEST_P(CaptionSight, TheNamesOfTheSquaresReadWholeWhereverThePlayerStandsInTheFirstBase) {
+    for (const Vec2& screen : screens) {
+        PutPlayerWhoHasReached(GetParam(), screen);
+        PutProgress({.chapter = GetParam()});
+        LaunchIntoRun();
+        RunSeconds(2);
+        const Vec3 start = Hero().node().Position();
+        for (const Vec3& walk : walks) {
+            for (const float seconds : settleSeconds) {
+                SCOPED_TRACE(
+                    fmt::format("{}x{}, the player at [{}, {}] for {} s", screen.x, screen.y, walk.x, walk.z, seconds));
+                Hero().node().SetPosition(start);
+                RunSeconds(2);
+                Hero().node().SetPosition(start + walk);
+                RunSeconds(seconds);
+                ExpectEveryCaptionWhole();
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter, CaptionSight, testing::Range(2, LevelManager::numChapters + 1),
+                         testing::PrintToStringParamName());
+
+}  // namespace
