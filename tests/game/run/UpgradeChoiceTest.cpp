@@ -108,6 +108,28 @@ TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {
     EXPECT_LE(rows.size(), 2u);
 }
 
+// Under the wave's plate each skill's icons stand together, in the order the skills were first taken, whether they
+// were picked one by one or come back with a restored run.
+TEST_F(UpgradeChoice, TheRunsRowKeepsEachSkillsIconsTogether) {
+    LaunchIntoRun();
+    for (const UpgradeType type : {FireRate, CriticalChance, FireRate, Dmg, CriticalChance, FireRate})
+        Choice().UpgradeLevelUp(type);
+    const auto shown = [] {
+        std::vector<std::string> icons;
+        for (const Node* icon : Gui().topPanelController->gainedCarrier->Children())
+            icons.emplace_back(icon->Child(0).Get<Image>().GetSprite().Name());
+        return icons;
+    };
+    const auto iconOf = [](UpgradeType type) { return std::string(Choice().SettingOf(type).skillIcon.Name()); };
+    const std::vector expected{iconOf(FireRate),       iconOf(FireRate),       iconOf(FireRate),
+                               iconOf(CriticalChance), iconOf(CriticalChance), iconOf(Dmg)};
+    EXPECT_EQ(shown(), expected);
+
+    Levels().UpdateCurrentProgress();
+    RestartIntoRun();
+    EXPECT_EQ(shown(), expected);
+}
+
 TEST_F(UpgradeChoice, EachPoolOffersItsOwn) {
     LaunchIntoRun();
     EXPECT_EQ(Draw(), (Types{Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, ThrowMolotov, Dmg}));

@@ -126,7 +126,7 @@ private:
     void BuildCard(const SkillSetting& skill, bool isRv) const;
     void AddStars(const SkillUpgradeItem& card, const SkillSetting& skill) const;
     /// With the level that it stands for, when that is above 0.
-    void AddSkillsIcon(const SkillSetting& skill, Node& row, int level = 0) const;
+    Node& AddSkillsIcon(const SkillSetting& skill, Node& row, int level = 0) const;
     void ShowDrawnCards(bool isRv);
     void ActivateButton(const SkillSetting& skill, float delay, bool isRv);
     void CardClicked(const SkillSetting& skill, Node& card);

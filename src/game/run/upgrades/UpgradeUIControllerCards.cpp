@@ -88,14 +88,15 @@ void UpgradeUIController::AddStars(const SkillUpgradeItem& card, const SkillSett
     }
 }
 
-void UpgradeUIController::AddSkillsIcon(const SkillSetting& skill, Node& row, int level) const {
+Node& UpgradeUIController::AddSkillsIcon(const SkillSetting& skill, Node& row, int level) const {
     auto& tile = Instantiate<Image>(skillIconPrefab, {.parent = &row});
     tile.SetSprite(skill.tile);
     tile.node().Child(0).Get<Image>().SetSprite(skill.skillIcon);
-    if (level <= 0) return;
+    if (level <= 0) return tile.node();
     Node& count = *tile.node().FindChild("Count");
     count.Get<Label>().SetText(std::to_string(level));
     count.SetActive(true);
+    return tile.node();
 }
 
 void UpgradeUIController::ShowDrawnCards(bool isRv) {

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Image.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharAttacker.h"
 #include "game/combat/HPBarController.h"
@@ -7,6 +8,21 @@
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/hud/TopPanelController.h"
+
+namespace {
+
+/// Sets a new icon of the run's row beside the others of its skill. A long run takes three dozen levels of a dozen
+/// skills, whose icons shrink to fit the row: in the order they were taken they read as a mix of colours, kept
+/// together as a few short runs of one skill each, in the order the skills were first taken.
+void KeepWithItsKind(Node& icon) {
+    const auto skillOf = [](const Node& tile) { return tile.Child(0).Get<Image>().GetSprite().Name(); };
+    const std::vector<Node*>& row = icon.Parent()->Children();
+    const auto same = std::find_if(std::next(row.rbegin()), row.rend(),
+                                   [&](const Node* other) { return skillOf(*other) == skillOf(icon); });
+    if (same != row.rend()) icon.SetSiblingIndex(static_cast<int>(std::distance(same, row.rend())));
+}
+
+}  // namespace
 
 void UpgradeUIController::ResetUpgradeLevels() {
     upgradeLevels = {};
@@ -30,7 +46,9 @@ void UpgradeUIController::UpgradeLevelUp(UpgradeType type) {
     ++upgradeLevels[type];
     if (!skill.IsConsumable()) collectedUpgrades.push_back(type);
     ApplyEffect(type);
-    if (const auto& topPanel = Gui().topPanelController) AddSkillsIcon(skill, *topPanel->gainedCarrier);
+    if (const auto& topPanel = Gui().topPanelController) {
+        KeepWithItsKind(AddSkillsIcon(skill, *topPanel->gainedCarrier));
+    }
 }
 
 void UpgradeUIController::ApplyEffect(UpgradeType type) const {
