@@ -13,6 +13,10 @@ namespace {
 constexpr float plateTop = 104;
 constexpr Vec2 plateSize{276, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
+/// The banner hangs under the plate, narrower than it: a boss rises beside the plate and throws its arms about, and on
+/// the widest phones, which see least far ahead, it rises higher up the screen. Three lines of an upgrade's description
+/// still fit.
+constexpr float bannerWidth = 216;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
 /// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
 /// wrap, but each keeps three quarters of itself in sight, or a row of them reads as one smudge; a long run's take two
@@ -62,7 +66,7 @@ void AddBossBar(TopPanelController& panel) {
 
 /// A sheet that slides out from behind the plate, its texts hanging on its lower edge.
 void AddBanner(TopPanelController& panel) {
-    UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
+    UiRect& banner = AddRect(panel.node(), "Banner", at::Top({bannerWidth, 0}, {0, -plateTop - 6}));
     banner.node().Add<ClipRect>();
     banner.node().Add<CoversWorldTexts>();
     panel.notificationFade = banner.node().Add<CanvasGroup>();
