@@ -159,8 +159,8 @@ TEST_P(BossSight, TheBossRisesOnOpenGroundBeyondTheWholeBase) {
 }
 
 // The player who waits at the start point for the boss sees all of it as it rises: every part of it, as the rise
-// throws it about, stays on the screen and clear of the panels that stay at the top, and its body is clear of the
-// banner that announces it.
+// throws it about, stays on the screen, and nothing at the top stands in front of it, neither the panels that stay nor
+// the banner that announces it.
 TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -178,9 +178,8 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
             for (const std::string_view panel : panels) {
                 for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_EQ(CountWithin(drawn, part), 0) << panel;
             }
-            const Rect seen = OnScreen(boss->node());
             for (const Rect& part : UiSurvey::LocateAll(banner)) {
-                EXPECT_FALSE(Overlap(seen, part)) << banner;
+                EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
                 isBannerSeen = true;
             }
             RunSeconds(riseSampleSeconds);
