@@ -1,6 +1,8 @@
 #include "engine/ui/layout/AspectScale.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
