@@ -3,6 +3,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CoversWorldTexts.h"
+#include "engine/ui/layout/AspectScale.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/hud/TopPanelController.h"
 
@@ -13,6 +14,12 @@ namespace {
 constexpr float plateTop = 104;
 constexpr Vec2 plateSize{276, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
+/// The banner hangs under the plate, narrower than it, for a boss rises beside the plate and throws its arms about.
+/// Three lines of an upgrade's description still fit.
+constexpr float bannerWidth = 216;
+/// A wider phone sees less far ahead, so there a boss rises higher up the screen, level with the banner, which is drawn
+/// smaller to leave it in sight. On the tallest phones it keeps its size.
+constexpr AspectScale::Step bannerScales[] = {{0.4615f, 1}, {0.5f, 0.86f}, {0.5625f, 0.76f}};
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
 /// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
 /// wrap, but each keeps three quarters of itself in sight, or a row of them reads as one smudge; a long run's take two
@@ -60,9 +67,13 @@ void AddBossBar(TopPanelController& panel) {
     plate.slider.node().SetActive(false);
 }
 
-/// A sheet that slides out from behind the plate, its texts hanging on its lower edge.
+/// A sheet that slides out from behind the plate, its texts hanging on its lower edge. It is drawn smaller about the
+/// plate's lower edge, so that what shows below the plate keeps the texts.
 void AddBanner(TopPanelController& panel) {
-    UiRect& banner = AddRect(panel.node(), "Banner", at::Top({plateSize.x - 12, 0}, {0, -plateTop - 6}));
+    constexpr float behindPlate = plateSize.y - 6;
+    UiRect& holder = AddRect(panel.node(), "BannerHolder", at::Top({bannerWidth, 0}, {0, -plateBottom}));
+    holder.node().Add<AspectScale>(std::vector<AspectScale::Step>(std::begin(bannerScales), std::end(bannerScales)));
+    UiRect& banner = AddRect(holder.node(), "Banner", at::Top({bannerWidth, 0}, {0, behindPlate}));
     banner.node().Add<ClipRect>();
     banner.node().Add<CoversWorldTexts>();
     panel.notificationFade = banner.node().Add<CanvasGroup>();

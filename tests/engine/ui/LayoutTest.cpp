@@ -2,6 +2,7 @@
 
 #include "engine/ui/UiTest.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/layout/AspectScale.h"
 #include "engine/ui/layout/GridLayout.h"
 #include "engine/ui/layout/SafeArea.h"
 #include "engine/ui/layout/StackLayout.h"
@@ -40,6 +41,20 @@ TEST_F(UiLayout, HiddenChildrenFollowTheScreenAndItsSafeArea) {
     RunFrames(1);
     EXPECT_THAT(strip.Size(), IsNear(Vec2(550, 50)));
     EXPECT_THAT(PointOf(end.node()), IsNear(Vec2(300 - 10 - 20, 500 - 40 - 10 - 25)));
+}
+
+TEST_F(UiLayout, AScaleByAspectFollowsTheScreensShapeAndStaysAtItsEnds) {
+    Node& sign = AddRect(root, "Sign", at::Top({100, 100})).node();
+    sign.Add<AspectScale>(std::vector<AspectScale::Step>{{0.5f, 1}, {0.6f, 0.5f}});
+    const struct {
+        Vec2 screen;
+        float scale;
+    } cases[] = {{{400, 1000}, 1}, {{600, 1200}, 1}, {{660, 1200}, 0.75f}, {{720, 1200}, 0.5f}, {{1200, 1200}, 0.5f}};
+    for (const auto& [screen, scale] : cases) {
+        Service<Screen>().size = screen;
+        RunFrames(1);
+        EXPECT_THAT(sign.LocalScale(), IsNear(Vec3(scale))) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(UiLayout, AllScreenCanvasesShareOneSpace) {

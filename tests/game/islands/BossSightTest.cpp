@@ -58,8 +58,9 @@ constexpr float holdSeconds = 2;
 /// Between the boss and the walls of the whole base, or whatever stands about.
 constexpr float berth = 1;
 constexpr float sampleSeconds = 0.2f;
-/// Longer than any boss's rise.
+/// Longer than any boss's rise. A rise throws the boss about quickly: a leap in lasts half a second.
 constexpr float riseSeconds = 4;
+constexpr float riseSampleSeconds = 0.05f;
 
 /// Around a body's collider, in pixels from the top left.
 Rect OnScreen(const Node& body) {
@@ -157,8 +158,9 @@ TEST_P(BossSight, TheBossRisesOnOpenGroundBeyondTheWholeBase) {
     for (const Vec2& crate : crates) EXPECT_GT(Distance(spot, crate), 2 * Enemy::widestRadius + berth);
 }
 
-// The player who waits at the start point for the boss sees all of it as it rises: nothing at the top of the screen
-// stands in front of it, neither the panels that stay nor the banner that announces it.
+// The player who waits at the start point for the boss sees all of it as it rises: every part of it, as the rise
+// throws it about, stays on the screen, and nothing at the top stands in front of it, neither the panels that stay nor
+// the banner that announces it.
 TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -169,17 +171,18 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
         const Rect whole{{0, 0}, screen};
         bool isBannerSeen = false;
         for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
-            ASSERT_LT(sample * sampleSeconds, riseSeconds);
-            const Rect seen = OnScreen(boss->node());
-            EXPECT_EQ(whole.Intersection(seen), seen);
+            SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
+            ASSERT_LT(sample * riseSampleSeconds, riseSeconds);
+            const std::vector<Vec2> drawn = Silhouette(boss->node());
+            EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
             for (const std::string_view panel : panels) {
-                for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_FALSE(Overlap(seen, part)) << panel;
+                for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_EQ(CountWithin(drawn, part), 0) << panel;
             }
             for (const Rect& part : UiSurvey::LocateAll(banner)) {
-                EXPECT_FALSE(Overlap(seen, part)) << banner;
+                EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
                 isBannerSeen = true;
             }
-            RunSeconds(sampleSeconds);
+            RunSeconds(riseSampleSeconds);
         }
         EXPECT_TRUE(isBannerSeen);
     }
