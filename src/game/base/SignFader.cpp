@@ -32,7 +32,8 @@ std::optional<Rect> PlayerOnScreen(const View& view) {
 
 void SignFader::OnFrame() {
     const float step = Time::UnscaledDelta() / fadeSeconds;
-    const bool wantsAway = farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace);
+    const bool wantsAway =
+        farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace) && !MeetsOtherCaptionAt(*farPlace);
     if (wantsAway != isAway) {
         // It fades out where it stands and in at its other place.
         sign->SetAlpha(MoveTowards(sign->Alpha(), 0, step));
@@ -49,11 +50,35 @@ bool SignFader::MeetsPlayerAt(Vec3 localPlace) {
     const View view = camera->GetView();
     const std::optional<Rect> player = PlayerOnScreen(view);
     if (!player) return false;
+    return !SeenAt(localPlace, view).Intersection(*player).IsEmpty();
+}
+
+/// Beyond its square a caption may come to another square's: there, it would read as one with that one's.
+bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const View view = camera->GetView();
+    const Rect caption = SeenAt(localPlace, view);
+    if (others.empty()) {
+        // Those of squares that are not on sale yet too, which may be by the time the caption moves.
+        others = Gameplay().world->FindAllInChildren<SignFader>(Search::IncludeInactive);
+    }
+    for (const Ref<SignFader>& other : others) {
+        // The captions of one square stand at one place, and never show together.
+        if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
+        if (!other->sign || other->sign->Alpha() <= 0) continue;
+        const Rect seen = other->SeenAt(other->node().LocalPosition(), view);
+        if (!seen.Intersection(caption).IsEmpty()) return true;
+    }
+    return false;
+}
+
+Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
     const Vec3 standing = node().LocalPosition();
     node().SetLocalPosition(localPlace);
-    const Rect caption = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
+    const Rect seen = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
     node().SetLocalPosition(standing);
-    return !caption.Intersection(*player).IsEmpty();
+    return seen;
 }
 
 float SignFader::WantedAlpha() {

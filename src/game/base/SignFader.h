@@ -20,8 +20,14 @@ private:
     void OnFrame() override;
     /// Whether the caption, standing there, and the player's figure and bar would overlap on the screen.
     bool MeetsPlayerAt(Vec3 localPlace);
+    /// Whether the caption, standing there, would lie over another caption of the base that is shown.
+    bool MeetsOtherCaptionAt(Vec3 localPlace);
+    /// Where the caption would be seen, standing there.
+    Rect SeenAt(Vec3 localPlace, const View& view);
     float WantedAlpha();
 
     Vec3 homePlace;
     bool isAway = false;
+    /// The other captions of the base, found when first needed.
+    std::vector<Ref<SignFader>> others;
 };
