@@ -15,6 +15,8 @@ constexpr float fadeSeconds = 0.15f;
 constexpr float alphaOverPlayer = 0.15f;
 /// On either side of the player's bar, a share of its height kept free, as around his figure.
 constexpr float besidePlayer = 0.5f;
+/// A caption moved less than this, in pixels, stands at its place.
+constexpr float pulledSlack = 1;
 
 /// The player's figure and bar, in screen pixels: from his feet to the top of his bar, as wide as the bar.
 std::optional<Rect> PlayerOnScreen(const View& view) {
@@ -59,11 +61,7 @@ bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
     if (!camera) return false;
     const View view = camera->GetView();
     const Rect caption = SeenAt(localPlace, view);
-    if (others.empty()) {
-        // Those of squares that are not on sale yet too, which may be by the time the caption moves.
-        others = Gameplay().world->FindAllInChildren<SignFader>(Search::IncludeInactive);
-    }
-    for (const Ref<SignFader>& other : others) {
+    for (const Ref<SignFader>& other : Others()) {
         // The captions of one square stand at one place, and never show together.
         if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
         if (!other->sign || other->sign->Alpha() <= 0) continue;
@@ -71,6 +69,39 @@ bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
         if (!seen.Intersection(caption).IsEmpty()) return true;
     }
     return false;
+}
+
+float SignFader::PulledBy(const View& view) {
+    const Rect shown = SeenAt(node().LocalPosition(), view);
+    const Rect placed = ScreenMapping(view.viewProjection, sign->PoseIn(view)).ToScreen(sign->Extent());
+    return glm::distance(shown.Center(), placed.Center());
+}
+
+/// Captions pulled in at a side of the screen, or above a button, come to the same line and would run into one
+/// another there. Of two that meet, the one pulled further from its square gives way: it is the one that reads least as
+/// its square's.
+bool SignFader::YieldsToAnother() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const View view = camera->GetView();
+    const float pulled = PulledBy(view);
+    if (pulled < pulledSlack) return false;
+    const Rect caption = SeenAt(node().LocalPosition(), view);
+    for (const Ref<SignFader>& other : Others()) {
+        if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
+        if (!other->sign || other->sign->Text().empty()) continue;
+        const float otherPulled = other->PulledBy(view);
+        // Of two that were pulled alike, the same one gives way in every frame.
+        if (otherPulled > pulled || (otherPulled == pulled && other.Get() > this)) continue;
+        if (!other->SeenAt(other->node().LocalPosition(), view).Intersection(caption).IsEmpty()) return true;
+    }
+    return false;
+}
+
+const std::vector<Ref<SignFader>>& SignFader::Others() {
+    // Those of squares that are not on sale yet too, which may be by the time they are needed.
+    if (others.empty()) others = Gameplay().world->FindAllInChildren<SignFader>(Search::IncludeInactive);
+    return others;
 }
 
 Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
@@ -84,5 +115,6 @@ Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
 float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
+    if (YieldsToAnother()) return 0;
     return readAlpha * (MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1);
 }

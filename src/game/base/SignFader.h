@@ -24,6 +24,11 @@ private:
     bool MeetsOtherCaptionAt(Vec3 localPlace);
     /// Where the caption would be seen, standing there.
     Rect SeenAt(Vec3 localPlace, const View& view);
+    /// How far, in pixels, the caption was slid from its place to be read whole or clear of the interface.
+    float PulledBy(const View& view);
+    /// Whether the caption was pulled onto another that was pulled less, or is at its place.
+    bool YieldsToAnother();
+    const std::vector<Ref<SignFader>>& Others();
     float WantedAlpha();
 
     Vec3 homePlace;
