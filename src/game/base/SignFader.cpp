@@ -17,6 +17,14 @@ constexpr float alphaOverPlayer = 0.15f;
 constexpr float besidePlayer = 0.5f;
 /// A caption moved less than this, in pixels, stands at its place.
 constexpr float pulledSlack = 1;
+/// Of a caption's height, the space kept beside it on a line, without which two read as one.
+constexpr float spaceBeside = 0.5f;
+
+/// What a caption seen there keeps free on its line.
+Rect Spaced(const Rect& seen) {
+    const Vec2 space{seen.Size().y * spaceBeside, 0};
+    return {seen.min - space, seen.max + space};
+}
 
 /// The player's figure and bar, in screen pixels: from his feet to the top of his bar, as wide as the bar.
 std::optional<Rect> PlayerOnScreen(const View& view) {
@@ -60,7 +68,7 @@ bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const View view = camera->GetView();
-    const Rect caption = SeenAt(localPlace, view);
+    const Rect caption = Spaced(SeenAt(localPlace, view));
     for (const Ref<SignFader>& other : Others()) {
         // The captions of one square stand at one place, and never show together.
         if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
@@ -78,15 +86,15 @@ float SignFader::PulledBy(const View& view) {
 }
 
 /// Captions pulled in at a side of the screen, or above a button, come to the same line and would run into one
-/// another there. Of two that meet, the one pulled further from its square gives way: it is the one that reads least as
-/// its square's.
+/// another there, or stand so close that they read as one. Of two that meet, the one pulled further from its square
+/// gives way: it is the one that reads least as its square's.
 bool SignFader::YieldsToAnother() {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const View view = camera->GetView();
     const float pulled = PulledBy(view);
     if (pulled < pulledSlack) return false;
-    const Rect caption = SeenAt(node().LocalPosition(), view);
+    const Rect caption = Spaced(SeenAt(node().LocalPosition(), view));
     for (const Ref<SignFader>& other : Others()) {
         if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
         if (!other->sign || other->sign->Text().empty()) continue;

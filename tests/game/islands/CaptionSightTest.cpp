@@ -68,12 +68,14 @@ TEST_P(CaptionSight, TheNamesOfTheSquaresReadWholeWhereverThePlayerStandsInTheFi
 }
 
 // With the whole base bought and some of its turrets built, captions pulled in at a side of the screen or above START
-// WAVE come to the same lines. Wherever the player stands, no two that are read lie over each other.
+// WAVE come to the same lines. Wherever the player stands, no two that are read lie over each other or run into one.
 TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreReadOverEachOther) {
     constexpr Vec2 screen = screens[0];
     constexpr float read = 0.9f;
     constexpr float gridMeters = 2;
     constexpr Rect walked{{-16, -9}, {16, 14}};
+    // Pixels between two captions on a line, without which they read as one.
+    constexpr float space = 4;
     PutPlayerWhoHasReached(GetParam(), screen);
     PutProgress({.chapter = GetParam()});
     LaunchIntoRun();
@@ -98,8 +100,9 @@ TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreReadOverEachOther) {
                 if (label != survey.labels.end() && fader->sign->Alpha() >= read) seen.push_back(*label);
             }
             for (auto one = seen.begin(); one != seen.end(); ++one) {
+                const Rect spaced{one->rect.min - Vec2(space, 0), one->rect.max + Vec2(space, 0)};
                 for (auto other = std::next(one); other != seen.end(); ++other)
-                    EXPECT_TRUE(one->rect.Intersection(other->rect).IsEmpty())
+                    EXPECT_TRUE(spaced.Intersection(other->rect).IsEmpty())
                         << one->text << " over " << other->text << " with the player at [" << x << ", " << z << "]";
             }
         }
