@@ -114,9 +114,10 @@ const std::vector<Ref<SignFader>>& SignFader::Others() {
 
 Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
     const Vec3 standing = node().LocalPosition();
-    node().SetLocalPosition(localPlace);
+    const bool isElsewhere = localPlace != standing;
+    if (isElsewhere) node().SetLocalPosition(localPlace);
     const Rect seen = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
-    node().SetLocalPosition(standing);
+    if (isElsewhere) node().SetLocalPosition(standing);
     return seen;
 }
 
