@@ -15,6 +15,16 @@ constexpr float fadeSeconds = 0.15f;
 constexpr float alphaOverPlayer = 0.15f;
 /// On either side of the player's bar, a share of its height kept free, as around his figure.
 constexpr float besidePlayer = 0.5f;
+/// A caption moved less than this, in pixels, stands at its place.
+constexpr float pulledSlack = 1;
+/// Of a caption's height, the space kept beside it on a line, without which two read as one.
+constexpr float spaceBeside = 0.5f;
+
+/// What a caption seen there keeps free on its line.
+Rect Spaced(const Rect& seen) {
+    const Vec2 space{seen.Size().y * spaceBeside, 0};
+    return {seen.min - space, seen.max + space};
+}
 
 /// The player's figure and bar, in screen pixels: from his feet to the top of his bar, as wide as the bar.
 std::optional<Rect> PlayerOnScreen(const View& view) {
@@ -32,7 +42,8 @@ std::optional<Rect> PlayerOnScreen(const View& view) {
 
 void SignFader::OnFrame() {
     const float step = Time::UnscaledDelta() / fadeSeconds;
-    const bool wantsAway = farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace);
+    const bool wantsAway =
+        farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace) && !MeetsOtherCaptionAt(*farPlace);
     if (wantsAway != isAway) {
         // It fades out where it stands and in at its other place.
         sign->SetAlpha(MoveTowards(sign->Alpha(), 0, step));
@@ -49,15 +60,70 @@ bool SignFader::MeetsPlayerAt(Vec3 localPlace) {
     const View view = camera->GetView();
     const std::optional<Rect> player = PlayerOnScreen(view);
     if (!player) return false;
+    return !SeenAt(localPlace, view).Intersection(*player).IsEmpty();
+}
+
+/// Beyond its square a caption may come to another square's: there, it would read as one with that one's.
+bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const View view = camera->GetView();
+    const Rect caption = Spaced(SeenAt(localPlace, view));
+    for (const Ref<SignFader>& other : Others()) {
+        // The captions of one square stand at one place, and never show together.
+        if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
+        if (!other->sign || other->sign->Alpha() <= 0) continue;
+        const Rect seen = other->SeenAt(other->node().LocalPosition(), view);
+        if (!seen.Intersection(caption).IsEmpty()) return true;
+    }
+    return false;
+}
+
+float SignFader::PulledBy(const View& view) {
+    const Rect shown = SeenAt(node().LocalPosition(), view);
+    const Rect placed = ScreenMapping(view.viewProjection, sign->PoseIn(view)).ToScreen(sign->Extent());
+    return glm::distance(shown.Center(), placed.Center());
+}
+
+/// Captions pulled in at a side of the screen, or above a button, come to the same line and would run into one
+/// another there, or stand so close that they read as one. Of two that meet, the one pulled further from its square
+/// gives way: it is the one that reads least as its square's.
+bool SignFader::YieldsToAnother() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const View view = camera->GetView();
+    const float pulled = PulledBy(view);
+    if (pulled < pulledSlack) return false;
+    const Rect caption = Spaced(SeenAt(node().LocalPosition(), view));
+    for (const Ref<SignFader>& other : Others()) {
+        if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
+        if (!other->sign || other->sign->Text().empty()) continue;
+        const float otherPulled = other->PulledBy(view);
+        // Of two that were pulled alike, the same one gives way in every frame.
+        if (otherPulled > pulled || (otherPulled == pulled && other.Get() > this)) continue;
+        if (!other->SeenAt(other->node().LocalPosition(), view).Intersection(caption).IsEmpty()) return true;
+    }
+    return false;
+}
+
+const std::vector<Ref<SignFader>>& SignFader::Others() {
+    // Those of squares that are not on sale yet too, which may be by the time they are needed.
+    if (others.empty()) others = Gameplay().world->FindAllInChildren<SignFader>(Search::IncludeInactive);
+    return others;
+}
+
+Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
     const Vec3 standing = node().LocalPosition();
-    node().SetLocalPosition(localPlace);
-    const Rect caption = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
-    node().SetLocalPosition(standing);
-    return !caption.Intersection(*player).IsEmpty();
+    const bool isElsewhere = localPlace != standing;
+    if (isElsewhere) node().SetLocalPosition(localPlace);
+    const Rect seen = ScreenMapping(view.viewProjection, sign->ShownPose(view)).ToScreen(sign->Extent());
+    if (isElsewhere) node().SetLocalPosition(standing);
+    return seen;
 }
 
 float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
+    if (YieldsToAnother()) return 0;
     return readAlpha * (MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1);
 }

@@ -20,8 +20,19 @@ private:
     void OnFrame() override;
     /// Whether the caption, standing there, and the player's figure and bar would overlap on the screen.
     bool MeetsPlayerAt(Vec3 localPlace);
+    /// Whether the caption, standing there, would lie over another caption of the base that is shown.
+    bool MeetsOtherCaptionAt(Vec3 localPlace);
+    /// Where the caption would be seen, standing there.
+    Rect SeenAt(Vec3 localPlace, const View& view);
+    /// How far, in pixels, the caption was slid from its place to be read whole or clear of the interface.
+    float PulledBy(const View& view);
+    /// Whether the caption was pulled onto another that was pulled less, or is at its place.
+    bool YieldsToAnother();
+    const std::vector<Ref<SignFader>>& Others();
     float WantedAlpha();
 
     Vec3 homePlace;
     bool isAway = false;
+    /// The other captions of the base, found when first needed.
+    std::vector<Ref<SignFader>> others;
 };

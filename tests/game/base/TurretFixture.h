@@ -12,8 +12,8 @@ protected:
     static constexpr Vec3 site{0, 0, 24};
     static constexpr float dummyHp = 10000;
 
-    TurretSpawner& AddSpot(TurretType type, float yaw = 0) {
-        const Template spot("Site", [=](Node& root) { AddTurretSpot(root, site, yaw, 900, type); });
+    TurretSpawner& AddSpot(TurretType type, float yaw = 0, Vec3 at = site, int uid = 900) {
+        const Template spot("Site", [=](Node& root) { AddTurretSpot(root, at, yaw, uid, type); });
         placed.emplace_back(Instantiate(spot, {.parent = Gameplay().world.Get()}));
         return *placed.back()->FindInChildren<TurretSpawner>();
     }

@@ -170,6 +170,31 @@ TEST_F(TurretSpots, ASpotsNameIsReadWholeWhereverThePlayerStandsOffTheSpot) {
     }
 }
 
+// Beyond a spot may lie the caption of another square, as an offer's in the zone behind it. The spot's name does not
+// move over that one, where the two would read as one.
+TEST_F(TurretSpots, ASpotsNameKeepsOffTheCaptionOfTheSquareBeyond) {
+    LaunchIntoRun();
+    TurretSpawner& spot = AddSpot(TurretType::Minigun);
+    // Its name stands where this spot's would move to.
+    constexpr Vec3 beyond{0, 0, turretSpotSize + 1.7f};
+    const Ref<WorldText> nextName = AddSpot(TurretType::Rocket, 0, site + beyond, 901).title;
+    RunFrames(2);
+    const Vec3 home = spot.title->node().Position();
+    for (const Vec3& offset : {Vec3{0, 0, -2}, Vec3{0, 0, -3.6f}}) {
+        SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.z);
+        Hero().node().SetPosition(home + offset);
+        RunSeconds(0.6);
+        const UiSurvey survey = UiSurvey::Take();
+        const auto find = [&](const Node& node) {
+            return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
+        };
+        const auto name = find(spot.title->node()), other = find(nextName->node());
+        ASSERT_NE(name, survey.labels.end());
+        ASSERT_NE(other, survey.labels.end());
+        EXPECT_TRUE(name->rect.Intersection(other->rect).IsEmpty()) << name->text << " over " << other->text;
+    }
+}
+
 // In the infinite wave a spot that the player cannot pay for is dimmed, its name with it, until he can pay.
 TEST_F(TurretSpots, AnUnaffordableSpotsNameStaysDimmedWhileNothingHidesIt) {
     LaunchIntoRun();

@@ -4,7 +4,9 @@
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "game/base/ExpandController.h"
 #include "game/base/SignFader.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -60,6 +62,48 @@ TEST_P(CaptionSight, TheNamesOfTheSquaresReadWholeWhereverThePlayerStandsInTheFi
                 Hero().node().SetPosition(start + walk);
                 RunSeconds(seconds);
                 ExpectEveryCaptionWhole();
+            }
+        }
+    }
+}
+
+// With the whole base bought and some of its turrets built, captions pulled in at a side of the screen or above START
+// WAVE come to the same lines. Wherever the player stands, no two that are read lie over each other or run into one.
+TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreReadOverEachOther) {
+    constexpr Vec2 screen = screens[0];
+    constexpr float read = 0.9f;
+    constexpr float gridMeters = 2;
+    constexpr Rect walked{{-16, -9}, {16, 14}};
+    // Pixels between two captions on a line, without which they read as one.
+    constexpr float space = 4;
+    PutPlayerWhoHasReached(GetParam(), screen);
+    PutProgress({.chapter = GetParam()});
+    LaunchIntoRun();
+    ChapterProgress progress{.chapter = GetParam()};
+    for (const auto& zone : Gameplay().expandZones) progress.expandZones->push_back(zone->uid);
+    // Built spots show UPGRADE, the others their names.
+    for (const auto& spot : Gameplay().turretSpawners) {
+        if (spot->uid % 2 == 0) progress.turretZones->push_back({spot->uid, 1});
+    }
+    PutPlayerWhoHasReached(GetParam(), screen);
+    PutProgress(progress);
+    LaunchIntoRun();
+    for (float x = walked.min.x; x <= walked.max.x; x += gridMeters) {
+        for (float z = walked.min.y; z <= walked.max.y; z += gridMeters) {
+            Hero().node().SetPosition({x, 0, z});
+            RunSeconds(0.6);
+            const UiSurvey survey = UiSurvey::Take();
+            std::vector<UiSurvey::SeenLabel> seen;
+            for (const auto& fader : Gameplay().world->FindAllInChildren<SignFader>()) {
+                const auto label = std::ranges::find(survey.labels, &fader->sign->node(),
+                                                     [](const auto& label) { return label.node.Get(); });
+                if (label != survey.labels.end() && fader->sign->Alpha() >= read) seen.push_back(*label);
+            }
+            for (auto one = seen.begin(); one != seen.end(); ++one) {
+                const Rect spaced{one->rect.min - Vec2(space, 0), one->rect.max + Vec2(space, 0)};
+                for (auto other = std::next(one); other != seen.end(); ++other)
+                    EXPECT_TRUE(spaced.Intersection(other->rect).IsEmpty())
+                        << one->text << " over " << other->text << " with the player at [" << x << ", " << z << "]";
             }
         }
     }

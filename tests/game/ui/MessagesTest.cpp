@@ -267,6 +267,34 @@ TEST_F(Messages, ANumberPulledInAtTheTopIsReadBelowWhatARunShowsThere) {
     }
 }
 
+// A caption on the ground that the camera carries down toward START WAVE stops at a margin above the button and stays
+// there; a leap over that margin would read as a jolt.
+TEST_F(Messages, ATextCarriedTowardAButtonStopsAboveItWithoutALeap) {
+    LaunchIntoRun();
+    const Rect button = UiSurvey::Locate("StartWaveButton").value();
+    auto& text = Gameplay().world->AddChild("Caption").Add<WorldText>();
+    text.SetText("Base Upgrade");
+    text.staysOnScreen = true;
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    // The camera counts pixels from the foot of the screen, the survey from its top.
+    const Vec3 start = camera.ScreenToWorld(
+        {button.Center().x, screen.y - button.min.y + 100, camera.WorldToScreen(Hero().node().Position()).z});
+    constexpr float stepMeters = 0.05f;
+    constexpr float mostPixelsAStep = 4;
+    std::optional<Rect> last;
+    for (int step = 0; step < 80; ++step) {
+        text.node().SetPosition(start - axis::forward * (static_cast<float>(step) * stepMeters));
+        const auto labels = UiSurvey::Take().labels;
+        const auto seen = std::ranges::find(labels, "Base Upgrade", &UiSurvey::SeenLabel::text);
+        ASSERT_NE(seen, labels.end()) << step;
+        EXPECT_LE(seen->rect.max.y, button.min.y) << "under the button after " << step << " steps";
+        if (last) EXPECT_LE(std::abs(seen->rect.min.y - last->min.y), mostPixelsAStep) << "a leap at step " << step;
+        last = seen->rect;
+    }
+    EXPECT_GT(last->max.y, button.min.y - 0.05f * screen.y) << "it never came near the button";
+}
+
 // The end of a wave announces itself and the level-up at once, both popping in at twice their size, while the soldier
 // may still turn to his last target.
 TEST_F(Messages, TwoHeadlinesOverThePlayerStandOnLinesOfTheirOwnFromTheStartHoweverHeTurns) {

@@ -23,19 +23,20 @@ float SlideWithin(float low, float high, float perUnit) {
 /// How far up the screen a text that spans `text` must move to keep clear of the interface's covers, all as shares of
 /// the screen from -1 to 1: out of each that it meets, toward the middle of the screen. Covers stack, as the top of a
 /// run's screen does from its edge inward, so a move out of one may land the text in another that was passed already:
-/// it moves on until it meets none, as often as there are covers.
+/// it moves on until it meets none, as often as there are covers. A text that comes within the margin of a cover is
+/// held there, so that one which the camera carries toward a cover stops at its margin rather than leaping over it.
 float ClearOfCovers(Rect text) {
     const Vec2 screen = Service<Screen>().size;
     const std::vector<Rect>& covers = Service<TextCovers>().Rects();
+    const Vec2 margin{0, screenMargin};
     float moved = 0;
     bool hasMet = true;
     for (std::size_t pass = 0; hasMet && pass <= covers.size(); ++pass) {
         hasMet = false;
         for (const Rect& pixels : covers) {
-            const Rect cover{pixels.min / screen * 2.0f - 1.0f, pixels.max / screen * 2.0f - 1.0f};
+            const Rect cover{pixels.min / screen * 2.0f - 1.0f - margin, pixels.max / screen * 2.0f - 1.0f + margin};
             if (cover.Intersection(text).IsEmpty()) continue;
-            const float by = cover.Center().y > 0 ? cover.min.y - screenMargin - text.max.y
-                                                  : cover.max.y + screenMargin - text.min.y;
+            const float by = cover.Center().y > 0 ? cover.min.y - text.max.y : cover.max.y - text.min.y;
             text.min.y += by;
             text.max.y += by;
             moved += by;
