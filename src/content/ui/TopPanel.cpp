@@ -17,6 +17,9 @@ constexpr float plateBottom = plateTop + plateSize.y;
 /// The banner hangs under the plate, narrower than it, for a boss rises beside the plate and throws its arms about.
 /// Three lines of an upgrade's description still fit.
 constexpr float bannerWidth = 216;
+/// The description is drawn larger than body text, for the banner is drawn smaller on wider phones and a wave's news
+/// keeps the least size that reads there.
+constexpr float descriptionSize = 24;
 /// A wider phone sees less far ahead, so there a boss rises higher up the screen, level with the banner, which is drawn
 /// smaller to leave it in sight. On the tallest phones it keeps its size.
 constexpr AspectScale::Step bannerScales[] = {{0.4615f, 1}, {0.5f, 0.86f}, {0.5625f, 0.76f}};
@@ -81,8 +84,8 @@ void AddBanner(TopPanelController& panel) {
     panel.topNotificationBg = banner;
     panel.notificationTitle = kit::Label(sheet, "", TextStyle::Heading,
                                          {.at = at::BottomStrip(46, 74, 22).Pivoted(), .color = palette::star});
-    panel.notificationDescription =
-        kit::Label(sheet, "", TextStyle::Body, {.at = at::BottomStrip(56, 19, 14), .size = 22, .wraps = true});
+    panel.notificationDescription = kit::Label(
+        sheet, "", TextStyle::Body, {.at = at::BottomStrip(60, 14, 8), .size = descriptionSize, .wraps = true});
 }
 
 void AddTimer(TopPanelController& panel) {

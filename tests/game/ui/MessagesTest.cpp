@@ -169,6 +169,33 @@ TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
 }
 
+// The banner is drawn smaller on wider phones, but the news of a wave stays no smaller than the least size that reads.
+TEST_F(Messages, TheWavesNewsInTheBannerStaysLegibleOnEveryPhone) {
+    constexpr float leastLegible = 18;
+    /// Until the banner has closed, and the next opens afresh.
+    constexpr double bannerSeconds = 4;
+    const struct {
+        std::string_view title, description;
+    } news[] = {{"Danger!", "Boss Incoming!"}, {"Danger!", "Bandits Incoming!"}, {"Good Job!", "Chapter Survived."}};
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        TopPanelController& panel = *Gui().topPanelController;
+        const float unit = panel.node().WorldScale().y;
+        for (const auto& [title, description] : news) {
+            panel.TopNotification(std::string(title), std::string(description));
+            RunSeconds(1);
+            for (const Label* label : {panel.notificationTitle.Get(), panel.notificationDescription.Get()}) {
+                SCOPED_TRACE(fmt::format("{}x{}: {}", screen.x, screen.y, label->Text()));
+                EXPECT_GE(label->ShownSize() * label->node().WorldScale().y / unit, leastLegible);
+                EXPECT_TRUE(IsTextVisible(label->Text()));
+            }
+            RunSeconds(bannerSeconds);
+        }
+    }
+}
+
 TEST_F(Messages, NewsOverThePlayerNeverCoversHisHitPointsWhateverItsSize) {
     LaunchIntoRun();
     const Node& hpText = HeroBar().hpText->node();

@@ -45,6 +45,11 @@ std::optional<Vec2> Label::FirstGlyphEdge() const {
     return Vec2(pieces.front().cell.min.x, pieces.front().cell.Center().y);
 }
 
+float Label::ShownSize() const {
+    const auto pieces = Placed().Pieces();
+    return pieces.empty() ? 0 : pieces.front().size;
+}
+
 void Label::Draw(QuadBatch& batch, const UiScope& scope) {
     TextPaint shown = paint;
     shown.color.a *= scope.alpha;

@@ -35,6 +35,8 @@ public:
     Rect TextExtent() const { return Placed().Extent(); }
     /// The middle of the first glyph's left edge; empty when there is no glyph.
     std::optional<Vec2> FirstGlyphEdge() const;
+    /// The size that the first glyph is drawn at once the text has shrunk to fit; 0 when there is no glyph.
+    float ShownSize() const;
     /// The link's id; empty when there is none.
     std::string_view LinkAt(Vec2 point) const { return Placed().LinkAt(point); }
 
