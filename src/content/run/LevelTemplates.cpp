@@ -64,6 +64,7 @@ void RequireRoomForEnemies(int maxEnemyCountAtOnce) {
             if (entry.Has("props")) breakables = CountBreakables(entry["props"]);
         } catch (const AssetError&) {
             // A faulty entry is reported when its level is built; it does not stop a launch.
+            continue;
         }
         if (breakables <= most) continue;
         most = breakables;

@@ -121,10 +121,10 @@ const AssetLibrary<Sound>& Sounds() {
     return library;
 }
 
-const Sound& Repitched(const Sound& sound, float pitch) {
-    if (pitch == 1) return sound;
+const Sound& Repitched(const Sound* sound, float pitch) {
+    if (pitch == 1) return *sound;
     static std::map<std::pair<const Sound*, float>, Sound> copies;
-    const auto [copy, isNew] = copies.try_emplace({&sound, pitch}, sound);
+    const auto [copy, isNew] = copies.try_emplace({sound, pitch}, *sound);
     if (isNew) copy->second.pitch *= pitch;
     return copy->second;
 }

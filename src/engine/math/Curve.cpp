@@ -23,7 +23,7 @@ int SegmentCount(std::span<const Vec2> points, CurveEnds ends) {
 bool CrossesItself(const Curve& loop) {
     for (std::size_t i = 0; i < loop.size(); ++i) {
         for (std::size_t j = i + 2; j < loop.size(); ++j) {
-            const Vec2 a = loop[i], b = loop[i + 1], c = loop[j], d = loop[(j + 1) % loop.size()];
+            const Vec2 &a = loop[i], &b = loop[i + 1], &c = loop[j], &d = loop[(j + 1) % loop.size()];
             const bool areNear = Distance(a, c) <= Distance(a, b) + Distance(c, d);
             if (areNear && Turn(a, b, c) * Turn(a, b, d) < 0 && Turn(c, d, a) * Turn(c, d, b) < 0) return true;
         }
@@ -82,7 +82,7 @@ std::vector<std::uint32_t> Triangulate(const Curve& loop) {
 
     const auto isEar = [&](Vec2 a, Vec2 b, Vec2 c) {
         return Turn(a, b, c) >= 0 && std::ranges::none_of(left, [&](std::uint32_t other) {
-                   const Vec2 p = loop[other];
+                   const Vec2& p = loop[other];
                    return p != a && p != b && p != c && Turn(a, b, p) > 0 && Turn(b, c, p) > 0 && Turn(c, a, p) >= 0;
                });
     };

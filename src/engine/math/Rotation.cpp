@@ -16,7 +16,7 @@ Vec3 EulerOf(Quat rotation) {
     // Doubles, because near the poles the angles come from differences of almost equal numbers.
     constexpr double poleCosine = 0.0001;
     const glm::dmat3 basis = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
-    const glm::dvec3 right = basis[0], up = basis[1], forward = basis[2];
+    const glm::dvec3 &right = basis[0], &up = basis[1], &forward = basis[2];
     const double pitchCosine = std::hypot(forward.x, forward.z);
 
     glm::dvec3 radians(std::atan2(-forward.y, pitchCosine), std::atan2(-right.z, right.x), 0);

@@ -22,16 +22,16 @@ Vec3 Direction(Vec3 v) {
 }
 
 Vec3 FaceNormal(const std::vector<int>& face, const std::vector<Vec3>& points) {
-    const Vec3 first = points[face[0]];
+    const Vec3& first = points[face[0]];
     Vec3 area(0);
     for (std::size_t i = 2; i < face.size(); ++i) area += Cross(points[face[i - 1]] - first, points[face[i]] - first);
     return Direction(area);
 }
 
 float CornerAngle(const std::vector<int>& face, std::size_t corner, const std::vector<Vec3>& points) {
-    const Vec3 here = points[face[corner]];
-    const Vec3 next = points[face[(corner + 1) % face.size()]];
-    const Vec3 previous = points[face[(corner + face.size() - 1) % face.size()]];
+    const Vec3& here = points[face[corner]];
+    const Vec3& next = points[face[(corner + 1) % face.size()]];
+    const Vec3& previous = points[face[(corner + face.size() - 1) % face.size()]];
     return Angle(next - here, previous - here);
 }
 
@@ -51,7 +51,8 @@ Vec3 MeanNormal(const std::vector<Corner>& corners, Vec3 own, float degrees) {
 
 void MeshBuilder::Add(const Shape& shape, const Surface& surface, const Mat4& placement) {
     std::vector<Vec3> points;
-    for (Vec3 point : shape.points) points.emplace_back(placement * Vec4(point, 1));
+    points.reserve(shape.points.size());
+    for (const Vec3& point : shape.points) points.emplace_back(placement * Vec4(point, 1));
     const bool isMirrored = Mirrors(placement);
 
     std::vector<Vec3> normals;

@@ -165,7 +165,7 @@ Shape shapes::Torus(float radius, float thickness, int sides) {
 Shape shapes::Lathe(std::span<const Vec2> profile, int sides) {
     Shape shape;
     std::vector<Ring> rings;
-    for (Vec2 point : profile) rings.push_back(AddRing(shape, {0, point.y, 0}, point.x, sides));
+    for (const Vec2& point : profile) rings.push_back(AddRing(shape, {0, point.y, 0}, point.x, sides));
     JoinAndClose(shape, rings);
     return shape;
 }
@@ -177,7 +177,7 @@ Shape shapes::Prism(std::span<const Vec2> outline, float width, float bevel) {
     std::vector<Ring> rings;
     const auto addRing = [&](const std::vector<Vec2>& points, float x) {
         Ring& ring = rings.emplace_back();
-        for (Vec2 point : points) ring.push_back(AddPoint(prism, {x, point.y, point.x}));
+        for (const Vec2& point : points) ring.push_back(AddPoint(prism, {x, point.y, point.x}));
     };
     addRing(inner, width / 2);
     if (bevel > 0) {
@@ -229,7 +229,7 @@ Shape shapes::Rock(float radius, std::uint64_t seed) {
 Shape shapes::Patch(std::span<const Vec2> outline) {
     const std::vector<Vec2> points = CounterClockwise(outline);
     Shape patch;
-    for (Vec2 point : points) patch.points.push_back(FromGround(point));
+    for (const Vec2& point : points) patch.points.push_back(FromGround(point));
     for (const glm::ivec3& t : TrianglesOf(points)) AddFace(patch, {t.z, t.y, t.x});
     return patch;
 }

@@ -81,7 +81,9 @@ private:
     }
 
     static void Reserve(const Object& original, std::size_t size) {
-        const auto* start = static_cast<const char*>(dynamic_cast<const void*>(&original));
+        // A cast to void finds the start of the whole object, whatever class it is of.
+        const auto* start =
+            static_cast<const char*>(dynamic_cast<const void*>(&original));  // NOLINT(bugprone-casting-through-void)
         counterparts[original.Id()] = {Object::Reserve(), start, static_cast<char*>(::operator new(size))};
     }
 

@@ -6,6 +6,11 @@
 
 namespace {
 
+/// GL takes an offset into the bound buffer where its calls name a pointer.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the offset is no address
+}
+
 void CreateBuffer(GlName& buffer, GLenum kind) {
     GLuint made = 0;
     glGenBuffers(1, &made);
@@ -24,7 +29,7 @@ void Describe(const VertexLayout& layout, GLuint location, GLuint divisor) {
         const GLenum type = attribute.type == AttributeType::Float ? GL_FLOAT : GL_UNSIGNED_BYTE;
         glEnableVertexAttribArray(location);
         glVertexAttribPointer(location, attribute.count, type, attribute.type == AttributeType::UnitByte,
-                              static_cast<GLsizei>(layout.stride), reinterpret_cast<const void*>(attribute.offset));
+                              static_cast<GLsizei>(layout.stride), BufferOffset(attribute.offset));
         glVertexAttribDivisor(location++, divisor);
     }
 }
@@ -63,8 +68,8 @@ void GpuMesh::UploadInstances(std::span<const std::byte> instances) {
 void GpuMesh::Draw(int firstIndex, int count, int instances) const {
     if (count <= 0 || instances <= 0) return;
     glBindVertexArray(*vertexArray);
-    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)), instances);
+    glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)),
+                            instances);
     DrawStats& stats = Service<Gpu>().stats;
     ++stats.drawCalls;
     stats.triangles += count / 3 * instances;

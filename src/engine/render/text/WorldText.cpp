@@ -104,7 +104,7 @@ Mat4 WorldText::RestingPose(const View& view) {
 
 Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
     const float up = restsOnNode ? -Extent().min.y : 0;
-    const Mat4 risen = up == 0 ? pose : glm::translate(pose, {0, up, 0});
+    Mat4 risen = up == 0 ? pose : glm::translate(pose, {0, up, 0});
     if (!staysOnScreen) return risen;
     const Vec2 shift = ShiftOntoScreen(risen, toRest, view);
     return shift == Vec2(0) ? risen : glm::translate(risen, Vec3(shift, 0));

@@ -27,7 +27,7 @@ void AudioManager::OnCreate() {
 void AudioManager::PlaySfx(std::string_view clipName, float pitch) {
     SfxClipsClass* sfx = FindEntry(tables.sfxClips, "sound effect", clipName);
     if (!sfx || RootManager::uiManager->IsSoundMuted() || !PassThrottle(*sfx)) return;
-    Service<Audio>().PlayOnce(Repitched(*sfx->audioClip, pitch), sfx->clipVolume * sfx->boostSoundVolume);
+    Service<Audio>().PlayOnce(Repitched(sfx->audioClip, pitch), sfx->clipVolume * sfx->boostSoundVolume);
 }
 
 void AudioManager::PlayGunShotSound(std::string_view clipName, float volumeScale) {
