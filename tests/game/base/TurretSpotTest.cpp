@@ -46,6 +46,17 @@ protected:
         Fingers(game).Tap(TapPointOfText(text));
         RunSeconds(0.5);
     }
+
+    /// What the screen shows once the player has stood at `offset` from `place` for a moment.
+    UiSurvey SurveyWithThePlayerAt(const Vec3& place, const Vec3& offset) {
+        Hero().node().SetPosition(place + offset);
+        RunSeconds(0.6);
+        return UiSurvey::Take();
+    }
+
+    static auto Seen(const UiSurvey& survey, const Node& node) {
+        return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
+    }
 };
 
 TEST_F(TurretSpots, ThePopupSellsThreeLevelsAndShowsWhatEachAdds) {
@@ -156,13 +167,8 @@ TEST_F(TurretSpots, ASpotsNameIsReadWholeWhereverThePlayerStandsOffTheSpot) {
                  {{5, 0, -3.6f}, false}, {{0, 0, -9}, false},   {{0, 0, 6}, false},       {{-4, 0, 0}, false}};
     for (const auto& [offset, moves] : cases) {
         SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.z);
-        Hero().node().SetPosition(home + offset);
-        RunSeconds(0.6);
-        const UiSurvey survey = UiSurvey::Take();
-        const auto find = [&](const Node& node) {
-            return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
-        };
-        const auto name = find(spot.title->node());
+        const UiSurvey survey = SurveyWithThePlayerAt(home, offset);
+        const auto name = Seen(survey, spot.title->node());
         ASSERT_NE(name, survey.labels.end());
         EXPECT_EQ(spot.title->Alpha(), 1);
         EXPECT_TRUE(name->rect.Intersection(Bar()).IsEmpty());
@@ -182,13 +188,8 @@ TEST_F(TurretSpots, ASpotsNameKeepsOffTheCaptionOfTheSquareBeyond) {
     const Vec3 home = spot.title->node().Position();
     for (const Vec3& offset : {Vec3{0, 0, -2}, Vec3{0, 0, -3.6f}}) {
         SCOPED_TRACE(testing::Message() << "the player at " << offset.x << ", " << offset.z);
-        Hero().node().SetPosition(home + offset);
-        RunSeconds(0.6);
-        const UiSurvey survey = UiSurvey::Take();
-        const auto find = [&](const Node& node) {
-            return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
-        };
-        const auto name = find(spot.title->node()), other = find(nextName->node());
+        const UiSurvey survey = SurveyWithThePlayerAt(home, offset);
+        const auto name = Seen(survey, spot.title->node()), other = Seen(survey, nextName->node());
         ASSERT_NE(name, survey.labels.end());
         ASSERT_NE(other, survey.labels.end());
         EXPECT_TRUE(name->rect.Intersection(other->rect).IsEmpty()) << name->text << " over " << other->text;
