@@ -15,10 +15,11 @@ constexpr float titleHeight = 76;
 constexpr Color seaTop = Color::Hex(0x35B4EE);
 constexpr Color seaBottom = Color::Hex(0x1F74D4);
 
-// With these three, the position to which the list scrolls for a card brings that near the middle of the screen.
+// The chart is a pitch a card wider than the screen, so that it scrolls by a pitch a card: then the position to which
+// `WorldSelectionController::FocusItem` scrolls for a card brings that near the middle of the screen.
 constexpr float firstCardX = 166;
 constexpr float cardPitch = 215;
-constexpr float chartWidth = 3825;
+constexpr float chartWidth = cardPitch * LevelManager::numChapters + canvasSpace::width;
 
 /// Cards lie low and high by turns, this share of the chart's height from its middle.
 constexpr float stagger = 0.19f;

@@ -30,7 +30,8 @@ int WorldSelectionController::GetProgress() {
 }
 
 void WorldSelectionController::FocusItem(const Node& itemToFocus) const {
-    constexpr float lead = 0.075f;
+    // The chart scrolls by one card a chapter; this many cards short of one, it stands near the middle of the screen.
+    constexpr float lead = 1.125f;
     const float middle = static_cast<float>(itemToFocus.SiblingIndex()) + 0.5f;
-    scrollView->SetHorizontalPosition(middle / LevelManager::numChapters - lead);
+    scrollView->SetHorizontalPosition((middle - lead) / LevelManager::numChapters);
 }
