@@ -62,7 +62,11 @@ private:
     /// Removes the segments that stand in a gate, or on an edge shared with another zone.
     void FixWalls();
     void InstantAppear();
-    void AnimateAppear();
+    /// Returns how long until the last of it has grown to full size.
+    float AnimateAppear();
+    /// Moves the player onto the middle of the pay square, which the layout keeps clear, if the walls or what the
+    /// zone holds rose where he stood at its edge.
+    static void FreePlayerCaughtInSolids(Vec3 squareMiddle);
     /// Shows one post at each corner of the bought ground, and none in its midst.
     static void ShowPostsAtCorners();
     std::vector<Ref<WallController>> WallsFromPlayerOutward() const;

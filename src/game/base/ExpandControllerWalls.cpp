@@ -1,8 +1,10 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/base/BaseRules.h"
 #include "game/base/ExpandController.h"
+#include "game/base/ExpandZoneInteractController.h"
 #include "game/base/GateController.h"
 #include "game/base/WallController.h"
 #include "game/combat/PlayerParts.h"
@@ -30,6 +32,10 @@ constexpr float dropDelay = 0.125f;
 constexpr float dropSeconds = 0.15f;
 constexpr float seedScale = 0.01f;
 constexpr float growSeconds = 0.175f;
+/// After the last solid has grown, before a player caught in one is set free.
+constexpr float settleSeconds = 0.1f;
+/// Of a body that only touches a solid, as one that stands against a wall.
+constexpr float touchDepth = 0.1f;
 
 int SegmentsAlong(float side) {
     // A whole number of segments must not become one more by rounding.
@@ -88,7 +94,11 @@ void ExpandController::GenerateWalls(bool skipAnim, bool shouldSetLevel, int set
         InstantAppear();
     } else {
         RootManager::levelManager->UpdateCurrentProgress();
-        AnimateAppear();
+        const float grownSeconds = AnimateAppear();
+        if (interactController) {
+            const Vec3 squareMiddle = interactController->node().Position();
+            CallAfter(*this, [squareMiddle] { FreePlayerCaughtInSolids(squareMiddle); }, grownSeconds + settleSeconds);
+        }
     }
     if (shouldSetLevel) SetWallLevel(setToLevel, false);
     if (!skipAnim && GameplayManager::isInfiniteWaveActive()) {
@@ -148,7 +158,7 @@ void ExpandController::InstantAppear() {
     RequestGridScan();
 }
 
-void ExpandController::AnimateAppear() {
+float ExpandController::AnimateAppear() {
     const std::vector<Ref<WallController>> ordered = WallsFromPlayerOutward();
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         ordered[i]->renderer->SetEnabled(true);
@@ -161,6 +171,19 @@ void ExpandController::AnimateAppear() {
     ShowPostsAtCorners();
     CallAfter(*this, RequestGridScan, rescanDelay, inRealTime);
     if (GameplayManager::isInfiniteWaveActive()) CallAfter(*this, MakeEnemiesReplan, replanDelay, inRealTime);
+    const auto lastTurn = static_cast<float>(std::max(ordered.size(), zoneObjects.size()));
+    return dropDelay + stagger * lastTurn + std::max(dropSeconds, growSeconds);
+}
+
+void ExpandController::FreePlayerCaughtInSolids(Vec3 squareMiddle) {
+    const Ref<Player>& player = Gameplay().player;
+    if (!player) return;
+    const Vec3 feet = player->node().Position();
+    const float radius = player->node().Get<Collider>().InWorld().radius;
+    const float probe = radius - touchDepth;
+    const auto overlaps = Physics::OverlapSphere(feet + axis::up * radius, probe, Layer::Obstacle);
+    const bool isCaught = std::ranges::any_of(overlaps, [](const Collider* other) { return !other->IsTrigger(); });
+    if (isCaught) player->node().SetPosition(WithY(squareMiddle, feet.y));
 }
 
 void ExpandController::ShowPostsAtCorners() {

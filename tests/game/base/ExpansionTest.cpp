@@ -133,6 +133,26 @@ TEST_F(Expansion, AllOfTheDrawnSquarePaysAndNothingBesideIt) {
     }
 }
 
+TEST_F(Expansion, APlayerWhoPaysFromTheSquaresEdgeIsNotCaughtInWhatRisesThere) {
+    // The first zone's supplies rise just below its square's right end, by the wall.
+    const Vec3 edges[] = {{5.3f, 0, -1.9f}, {5.5f, 0, -1.9f}};
+    for (const Vec3& edge : edges) {
+        LaunchWith({});
+        Hero().node().SetPosition(WithY(edge, Hero().node().Position().y));
+        RunSeconds(2.5);
+        ASSERT_TRUE(Ground(101).wallsGenerated);
+        for (const Vec2& push : {Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, -1)}) {
+            const Vec3 before = Hero().node().Position();
+            game.Send(StickEvent{push.x, push.y});
+            RunSeconds(0.3);
+            EXPECT_GT(Distance(Hero().node().Position(), before), 1)
+                << edge.x << ", " << edge.z << " pushed " << push.x << ", " << push.y;
+        }
+        game.Send(StickEvent{0, 0});
+        game.Quit();
+    }
+}
+
 TEST_F(Expansion, ASquareThatComesBackUnderThePlayerAfterAWaveTakesPayment) {
     LaunchWith({101}, 0);
     StepOn(PaySquareOf(103));
