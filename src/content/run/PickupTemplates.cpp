@@ -101,6 +101,7 @@ LootController& AddLootDisplay(Node& root) {
     loot.lootText->SetFontSize(22);
     loot.lootText->outline = 0.85f;
     loot.lootText->staysOnScreen = true;
+    loot.lootText->keepsApart = true;
     return loot;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/kit/Kit.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Widgets.h"
@@ -15,10 +17,9 @@ constexpr float plateTop = 104;
 constexpr Vec2 plateSize{276, 82};
 constexpr float plateBottom = plateTop + plateSize.y;
 /// The banner hangs under the plate, narrower than it, for a boss rises beside the plate and throws its arms about.
-/// Three lines of an upgrade's description still fit.
 constexpr float bannerWidth = 216;
-/// The description is drawn larger than body text, for the banner is drawn smaller on wider phones and a wave's news
-/// keeps the least size that reads there.
+/// The description is drawn larger than body text, for the banner is drawn smaller on wider phones and its news keeps
+/// the least size that reads there.
 constexpr float descriptionSize = 24;
 /// A wider phone sees less far ahead, so there a boss rises higher up the screen, level with the banner, which is drawn
 /// smaller to leave it in sight. On the tallest phones it keeps its size.
@@ -70,6 +71,41 @@ void AddBossBar(TopPanelController& panel) {
     plate.slider.node().SetActive(false);
 }
 
+/// The banner's news keeps the description's size rather than shrinking it past what reads. A description longer than
+/// its box, as some upgrades' are, takes the lines it needs: the box grows upward, the title rises with it, and the
+/// sheet hangs that much further out from behind the plate. Short news, the boss's announcement among it, leaves the
+/// banner as it is, narrow and high, clear of a boss rising beside the plate.
+class BannerRoom : public Behaviour {
+public:
+    Ref<UiRect> banner;
+    Ref<Label> title, description;
+
+private:
+    void OnFirstFrame() override {
+        bannerY = banner->AnchoredPosition().y;
+        titleY = title->rect().AnchoredPosition().y;
+        boxHeight = description->rect().Height();
+    }
+
+    void OnLateFrame() override {
+        if (description->Text() == fitted) return;
+        fitted = description->Text();
+        TextFormat whole = description->Format();
+        whole.leastSize = 0;
+        measure.SetFormat(whole);
+        measure.SetText(fitted);
+        // The sheet's top stays behind the plate.
+        const float grown = std::clamp(measure.PreferredSize(description->rect().Width()).y - boxHeight, 0.0f, bannerY);
+        description->rect().SetHeight(boxHeight + grown);
+        title->rect().SetAnchoredPosition({0, titleY + grown});
+        banner->SetAnchoredPosition({0, bannerY - grown});
+    }
+
+    float bannerY = 0, titleY = 0, boxHeight = 0;
+    std::string fitted;
+    TextLayout measure;
+};
+
 /// A sheet that slides out from behind the plate, its texts hanging on its lower edge. It is drawn smaller about the
 /// plate's lower edge, so that what shows below the plate keeps the texts.
 void AddBanner(TopPanelController& panel) {
@@ -86,6 +122,10 @@ void AddBanner(TopPanelController& panel) {
                                          {.at = at::BottomStrip(46, 74, 22).Pivoted(), .color = palette::star});
     panel.notificationDescription = kit::Label(
         sheet, "", TextStyle::Body, {.at = at::BottomStrip(60, 14, 8), .size = descriptionSize, .wraps = true});
+    auto& room = banner.node().Add<BannerRoom>();
+    room.banner = banner;
+    room.title = panel.notificationTitle;
+    room.description = panel.notificationDescription;
 }
 
 void AddTimer(TopPanelController& panel) {

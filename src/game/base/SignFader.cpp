@@ -1,6 +1,7 @@
 #include "game/base/SignFader.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/CharActor.h"
@@ -38,10 +39,38 @@ std::optional<Rect> PlayerOnScreen(const View& view) {
     return Rect{{rect.min.x - beside, std::min(feet, rect.min.y)}, {rect.max.x + beside, rect.max.y + beside}};
 }
 
+/// Updates the captions of the base once a frame, after the cameras.
+class SignFaders {
+public:
+    SignFaders() {
+        Engine::Current().On(Phase::Effects, [this] {
+            for (std::size_t i = 0; i < faders.size(); ++i) {
+                if (SignFader* fader = faders[i].Get()) fader->Update();
+            }
+        });
+    }
+
+    std::vector<Ref<SignFader>> faders;
+};
+
 }  // namespace
 
-void SignFader::OnFrame() {
+void SignFader::OnEnable() {
+    Service<SignFaders>().faders.emplace_back(this);
+}
+
+void SignFader::OnDisable() {
+    std::erase(Service<SignFaders>().faders, Ref(this));
+}
+
+void SignFader::Update() {
+    if (!HasHadFirstFrame()) return;
     const float step = Time::UnscaledDelta() / fadeSeconds;
+    // One that gives way to another goes at once: while it faded it would still lie over that one.
+    if (YieldsToAnother()) {
+        sign->SetAlpha(0);
+        return;
+    }
     const bool wantsAway =
         farPlace && MeetsPlayerAt(homePlace) && !MeetsPlayerAt(*farPlace) && !MeetsOtherCaptionAt(*farPlace);
     if (wantsAway != isAway) {
@@ -124,6 +153,5 @@ Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
 float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
-    if (YieldsToAnother()) return 0;
     return readAlpha * (MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1);
 }

@@ -15,9 +15,14 @@ public:
     /// While the player is clear of it; lower for an offer that he cannot pay for.
     float readAlpha = 1;
 
+    /// Once a frame, after the cameras have moved: where the caption stands and how clearly it is drawn follow from
+    /// what the picture will show, so that no caption lies over another, even for a frame.
+    void Update();
+
 private:
     void OnFirstFrame() override { homePlace = node().LocalPosition(); }
-    void OnFrame() override;
+    void OnEnable() override;
+    void OnDisable() override;
     /// Whether the caption, standing there, and the player's figure and bar would overlap on the screen.
     bool MeetsPlayerAt(Vec3 localPlace);
     /// Whether the caption, standing there, would lie over another caption of the base that is shown.

@@ -68,12 +68,13 @@ TEST_P(CaptionSight, TheNamesOfTheSquaresReadWholeWhereverThePlayerStandsInTheFi
 }
 
 // With the whole base bought and some of its turrets built, captions pulled in at a side of the screen or above START
-// WAVE come to the same lines. Wherever the player stands, no two that are read lie over each other or run into one.
-TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreReadOverEachOther) {
+// WAVE come to the same lines. Wherever the player stands, and in every frame while the camera glides after him
+// there, no two that are drawn lie over each other or run into one, not even while one of them gives way to the other.
+TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreDrawnOverEachOther) {
     constexpr Vec2 screen = screens[0];
-    constexpr float read = 0.9f;
     constexpr float gridMeters = 2;
     constexpr Rect walked{{-16, -9}, {16, 14}};
+    constexpr int glideFrames = 36;
     // Pixels between two captions on a line, without which they read as one.
     constexpr float space = 4;
     PutPlayerWhoHasReached(GetParam(), screen);
@@ -88,22 +89,27 @@ TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreReadOverEachOther) {
     PutPlayerWhoHasReached(GetParam(), screen);
     PutProgress(progress);
     LaunchIntoRun();
+    const std::vector<Ref<SignFader>> faders = Gameplay().world->FindAllInChildren<SignFader>();
     for (float x = walked.min.x; x <= walked.max.x; x += gridMeters) {
         for (float z = walked.min.y; z <= walked.max.y; z += gridMeters) {
             Hero().node().SetPosition({x, 0, z});
-            RunSeconds(0.6);
-            const UiSurvey survey = UiSurvey::Take();
-            std::vector<UiSurvey::SeenLabel> seen;
-            for (const auto& fader : Gameplay().world->FindAllInChildren<SignFader>()) {
-                const auto label = std::ranges::find(survey.labels, &fader->sign->node(),
-                                                     [](const auto& label) { return label.node.Get(); });
-                if (label != survey.labels.end() && fader->sign->Alpha() >= read) seen.push_back(*label);
-            }
-            for (auto one = seen.begin(); one != seen.end(); ++one) {
-                const Rect spaced{one->rect.min - Vec2(space, 0), one->rect.max + Vec2(space, 0)};
-                for (auto other = std::next(one); other != seen.end(); ++other)
-                    EXPECT_TRUE(spaced.Intersection(other->rect).IsEmpty())
-                        << one->text << " over " << other->text << " with the player at [" << x << ", " << z << "]";
+            for (int glided = 1; glided <= glideFrames; ++glided) {
+                RunFrames(1);
+                const UiSurvey survey = UiSurvey::Take();
+                std::vector<UiSurvey::SeenLabel> seen;
+                for (const auto& fader : faders) {
+                    if (!fader || !fader->node().IsActive()) continue;
+                    const auto label = std::ranges::find(survey.labels, &fader->sign->node(),
+                                                         [](const auto& label) { return label.node.Get(); });
+                    if (label != survey.labels.end() && fader->sign->Alpha() > 0) seen.push_back(*label);
+                }
+                for (auto one = seen.begin(); one != seen.end(); ++one) {
+                    const Rect spaced{one->rect.min - Vec2(space, 0), one->rect.max + Vec2(space, 0)};
+                    for (auto other = std::next(one); other != seen.end(); ++other)
+                        EXPECT_TRUE(spaced.Intersection(other->rect).IsEmpty())
+                            << one->text << " over " << other->text << " with the player at [" << x << ", " << z
+                            << "] in frame " << glided;
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/core/economy/CurrencyManager.h"
@@ -130,6 +132,42 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
     EXPECT_EQ(first.size(), 4);
     RunSeconds(2);
     EXPECT_NEAR(*announce(1).begin(), *first.begin(), 0.1f) << "the lowest line is free again";
+}
+
+// An item that falls up-field lies beyond the screen's top edge, and its name is pulled down onto the screen, below
+// the run's panels. Two found there side by side are both read: one stands below the other.
+TEST_F(PickupTest, TheNamesOfTwoItemsBeyondTheTopEdgeAreBothRead) {
+    const std::vector<const ItemPresentable*> rows = LootController::RowsOf(ItemType::Vest);
+    ASSERT_GE(rows.size(), 2);
+    for (int i = 0; i < 2; ++i) Gameplay().SpawnLoot(rows[i]->uid, ItemType::Vest, i == 0 ? Common : Epic, away, true);
+    RunSeconds(1.5);
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    // Where the line through that pixel meets the height.
+    const auto atHeight = [&](Vec2 pixel, float height) {
+        const Vec3 near = camera.ScreenToWorld({pixel, 10}), far = camera.ScreenToWorld({pixel, 60});
+        return near + (far - near) * ((height - near.y) / (far.y - near.y));
+    };
+    const std::vector<Ref<LootController>> found = Gameplay().world->FindAllInChildren<LootController>();
+    ASSERT_EQ(found.size(), 2);
+    // Their names' middles on the top edge, a little apart across it.
+    const float across[] = {0.4f * screen.x, 0.55f * screen.x};
+    for (int i = 0; i < 2; ++i) {
+        Node& loot = found[i]->node();
+        const Vec3 name = found[i]->lootText->node().Position();
+        loot.SetPosition(atHeight({across[i], screen.y}, name.y) - (name - loot.Position()));
+    }
+    RunFrames(2);
+    const auto labels = UiSurvey::Take().labels;
+    std::vector<Rect> read;
+    for (const Ref<LootController>& loot : found) {
+        const auto name = std::ranges::find(labels, loot->lootText->Text(), &UiSurvey::SeenLabel::text);
+        ASSERT_NE(name, labels.end()) << loot->lootText->Text();
+        EXPECT_TRUE(name->rect.Intersection({{0, 0}, screen}).Size() == name->rect.Size()) << name->text;
+        EXPECT_GT(name->rect.min.y, UiSurvey::Locate("WaveBar").value().max.y) << name->text;
+        read.push_back(name->rect);
+    }
+    EXPECT_TRUE(read[0].Intersection(read[1]).IsEmpty()) << "one over the other";
 }
 
 /// Around the pixels that differ between the two pictures, from the top left; empty when none do.

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
+#include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "game/ui/popups/PopUpAnimator.h"
 #include "game/ui/popups/PopUpController.h"
@@ -169,27 +170,39 @@ TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
 }
 
-// The banner is drawn smaller on wider phones, but the news of a wave stays no smaller than the least size that reads.
-TEST_F(Messages, TheWavesNewsInTheBannerStaysLegibleOnEveryPhone) {
+// The banner is drawn smaller on wider phones, but its news stays no smaller than the least size that reads: a wave's
+// and every upgrade's, whose descriptions run to several lines. Each is read whole, below the wave's plate.
+TEST_F(Messages, TheBannersNewsStaysLegibleAndWholeOnEveryPhone) {
     constexpr float leastLegible = 18;
     /// Until the banner has closed, and the next opens afresh.
     constexpr double bannerSeconds = 4;
-    const struct {
-        std::string_view title, description;
-    } news[] = {{"Danger!", "Boss Incoming!"}, {"Danger!", "Bandits Incoming!"}, {"Good Job!", "Chapter Survived."}};
+    /// The screen may leave a pixel less of a text than it draws.
+    constexpr float pixelSlack = 1;
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
         game.Quit();
         game.settings.screenSize = screen;
         LaunchIntoRun();
+        std::vector<std::pair<std::string, std::string>> news{
+            {"Danger!", "Boss Incoming!"}, {"Danger!", "Bandits Incoming!"}, {"Good Job!", "Chapter Survived."}};
+        const UpgradeUIController& upgrades = *Gameplay().upgradeUi;
+        for (const SkillSetting& skill : upgrades.skillSettings)
+            news.emplace_back(skill.skillName, upgrades.DescriptionFromType(skill.skillType));
         TopPanelController& panel = *Gui().topPanelController;
         const float unit = panel.node().WorldScale().y;
         for (const auto& [title, description] : news) {
-            panel.TopNotification(std::string(title), std::string(description));
+            panel.TopNotification(title, description);
             RunSeconds(1);
+            const float plateBottom = UiSurvey::Locate("WaveBar").value().max.y;
+            const auto labels = UiSurvey::Take().labels;
             for (const Label* label : {panel.notificationTitle.Get(), panel.notificationDescription.Get()}) {
                 SCOPED_TRACE(fmt::format("{}x{}: {}", screen.x, screen.y, label->Text()));
-                EXPECT_GE(label->ShownSize() * label->node().WorldScale().y / unit, leastLegible);
-                EXPECT_TRUE(IsTextVisible(label->Text()));
+                const float scale = label->node().WorldScale().y;
+                EXPECT_GE(label->ShownSize() * scale / unit, leastLegible);
+                const auto seen =
+                    std::ranges::find(labels, &label->node(), [](const auto& seen) { return seen.node.Get(); });
+                ASSERT_NE(seen, labels.end());
+                EXPECT_GE(seen->rect.Size().y, label->TextExtent().Size().y * scale - pixelSlack) << "cut";
+                EXPECT_GE(seen->rect.min.y, plateBottom) << "behind the plate";
             }
             RunSeconds(bannerSeconds);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/text/WorldText.h"
 #include "engine/scene/Time.h"
 
 void TextCovers::Add(const TextCover& cover) {
@@ -23,4 +24,13 @@ const std::vector<Rect>& TextCovers::Rects() {
         if (!rect.IsEmpty()) rects.push_back(rect);
     }
     return rects;
+}
+
+void TextCovers::Join(WorldText& text) {
+    apart.emplace_back(text);
+}
+
+std::span<const Ref<WorldText>> TextCovers::Apart() {
+    std::erase_if(apart, [](const Ref<WorldText>& text) { return !text; });
+    return apart;
 }

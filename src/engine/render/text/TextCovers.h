@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vector.h"
+#include "engine/scene/Ref.h"
+
+class WorldText;
 
 /// A part of the interface, in front of the world, that holds what must be read: texts in the world that stay on screen
 /// keep clear of it.
@@ -16,7 +20,7 @@ protected:
     ~TextCover() = default;
 };
 
-/// The service that knows the live covers.
+/// The service that knows the live covers, and the world texts that keep apart once pulled in among them.
 class TextCovers {
 public:
     void Add(const TextCover& cover);
@@ -24,8 +28,14 @@ public:
     /// Where they lie in this frame; an interface that moves does so before it.
     const std::vector<Rect>& Rects();
 
+    /// Once, as the text is first placed: those that joined before it give it way.
+    void Join(WorldText& text);
+    /// Those that joined and are still shown, in the order they joined.
+    std::span<const Ref<WorldText>> Apart();
+
 private:
     std::vector<const TextCover*> covers;
+    std::vector<Ref<WorldText>> apart;
     std::vector<Rect> rects;
     std::int64_t measuredInFrame = -1;
 };

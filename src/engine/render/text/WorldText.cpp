@@ -1,9 +1,13 @@
 #include "engine/render/text/WorldText.h"
 
+#include <limits>
+#include <span>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/text/TextCovers.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -25,9 +29,8 @@ float SlideWithin(float low, float high, float perUnit) {
 /// run's screen does from its edge inward, so a move out of one may land the text in another that was passed already:
 /// it moves on until it meets none, as often as there are covers. A text that comes within the margin of a cover is
 /// held there, so that one which the camera carries toward a cover stops at its margin rather than leaping over it.
-float ClearOfCovers(Rect text) {
+float ClearOfCovers(Rect text, std::span<const Rect> covers) {
     const Vec2 screen = Service<Screen>().size;
-    const std::vector<Rect>& covers = Service<TextCovers>().Rects();
     const Vec2 margin{0, screenMargin};
     float moved = 0;
     bool hasMet = true;
@@ -65,7 +68,7 @@ Rect WorldText::Extent() {
     return {layout.Extent().min / unitsPerMeter, layout.Extent().max / unitsPerMeter};
 }
 
-Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view) {
+Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view, bool amongOthers) {
     Rect extent = Extent();
     extent.min.x -= leadSize;
     const auto onScreen = [&](const Mat4& placed, Vec2 point) -> std::optional<Vec2> {
@@ -83,8 +86,54 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View
     const Mat4 resting = toRest * glm::translate(pose, Vec3(slide, 0));
     const std::optional<Vec2> restLow = onScreen(resting, extent.min), restHigh = onScreen(resting, extent.max);
     if (!restLow || !restHigh) return slide;
-    const float clear = ClearOfCovers({*restLow, *restHigh});
+    const Rect rest{*restLow, *restHigh};
+    const std::vector<Rect>& covers = Service<TextCovers>().Rects();
+    float clear = ClearOfCovers(rest, covers);
+    if (amongOthers && keepsApart && (slide != Vec2(0) || clear != 0)) {
+        std::vector<Rect> inTheWay = OthersInTheWay(view);
+        if (!inTheWay.empty()) {
+            inTheWay.insert(inTheWay.end(), covers.begin(), covers.end());
+            clear = ClearOfCovers(rest, inTheWay);
+        }
+    }
     return {slide.x, slide.y + clear / perUnit.y};
+}
+
+std::vector<Rect> WorldText::OthersInTheWay(const View& view) {
+    std::vector<Rect> seen;
+    bool isBefore = true;
+    for (const Ref<WorldText>& other : Service<TextCovers>().Apart()) {
+        if (other.Get() == this) {
+            isBefore = false;
+            continue;
+        }
+        if (!other->IsLive() || other->color.a <= 0) continue;
+        if (isBefore) {
+            seen.push_back(other->SeenWith(other->ShownPose(view), view));
+            continue;
+        }
+        // One placed after this text is in its way only where it stands at its own place.
+        const Mat4 own = other->Risen(other->PoseIn(view));
+        if (other->ShiftOntoScreen(own, other->PopUndone(), view, false) == Vec2(0))
+            seen.push_back(other->SeenWith(own, view));
+    }
+    return seen;
+}
+
+Rect WorldText::SeenWith(const Mat4& pose, const View& view) {
+    Rect extent = Extent();
+    extent.min.x -= leadSize;
+    const Vec2 screen = Service<Screen>().size;
+    Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (const Vec2& corner :
+         {extent.min, extent.max, Vec2(extent.min.x, extent.max.y), Vec2(extent.max.x, extent.min.y)}) {
+        const Vec4 clip = view.viewProjection * pose * Vec4(corner, 0, 1);
+        if (!(clip.w > 0)) return {};
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) / 2.0f * screen;
+        seen.min = glm::min(seen.min, pixel);
+        seen.max = glm::max(seen.max, pixel);
+    }
+    return seen;
 }
 
 Mat4 WorldText::PopUndone() const {
@@ -95,18 +144,31 @@ Mat4 WorldText::PopUndone() const {
 }
 
 Mat4 WorldText::ShownPose(const View& view) {
-    return Placed(PoseIn(view), PopUndone(), view);
+    const Mat4 pose = PoseIn(view);
+    if (!keepsApart) return Placed(pose, PopUndone(), view);
+    const std::int64_t frame = Time::FrameCount();
+    if (lastShown.frame != frame || lastShown.viewProjection != view.viewProjection || lastShown.pose != pose)
+        lastShown = {.frame = frame,
+                     .viewProjection = view.viewProjection,
+                     .pose = pose,
+                     .shown = Placed(pose, PopUndone(), view)};
+    return lastShown.shown;
 }
 
 Mat4 WorldText::RestingPose(const View& view) {
     return Placed(PopUndone() * PoseIn(view), Mat4(1), view);
 }
 
-Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
+Mat4 WorldText::Risen(const Mat4& pose) {
     const float up = restsOnNode ? -Extent().min.y : 0;
-    Mat4 risen = up == 0 ? pose : glm::translate(pose, {0, up, 0});
+    return up == 0 ? pose : glm::translate(pose, {0, up, 0});
+}
+
+Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
+    Mat4 risen = Risen(pose);
     if (!staysOnScreen) return risen;
-    const Vec2 shift = ShiftOntoScreen(risen, toRest, view);
+    if (keepsApart && !std::exchange(hasJoined, true)) Service<TextCovers>().Join(*this);
+    const Vec2 shift = ShiftOntoScreen(risen, toRest, view, true);
     return shift == Vec2(0) ? risen : glm::translate(risen, Vec3(shift, 0));
 }
 

@@ -13,6 +13,10 @@ public:
     /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge. One that lies
     /// wholly beyond the edge stays there unseen.
     bool staysOnScreen = false;
+    /// Pulled onto the screen, it also keeps clear of the others that keep apart, where they are read: of those that
+    /// were first placed before it, and of those at their own places. Several that lie beyond one edge would otherwise
+    /// come to one line there.
+    bool keepsApart = false;
     /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
     bool restsOnNode = false;
     /// A node that pops the text in by its scale, as it grows from its foot. The interface's covers are kept clear of
@@ -48,12 +52,25 @@ public:
 private:
     /// `ShownPose` for a text whose node's space lies at `pose`, and would lie at `toRest * pose` once popped in.
     Mat4 Placed(const Mat4& pose, const Mat4& toRest, const View& view);
+    /// `pose` with the rise of a text that rests on its node.
+    Mat4 Risen(const Mat4& pose);
     /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead,
-    /// and to keep clear of the interface's covers where it will rest; nothing when no part of it is on the screen.
-    Vec2 ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view);
+    /// and to keep clear of the interface's covers where it will rest, and, `amongOthers`, of the texts it keeps apart
+    /// from; nothing when no part of it is on the screen.
+    Vec2 ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view, bool amongOthers);
+    /// Where the texts that this one keeps apart from are seen, in screen pixels.
+    std::vector<Rect> OthersInTheWay(const View& view);
+    /// Around the text with its lead, in screen pixels, drawn with `pose`.
+    Rect SeenWith(const Mat4& pose, const View& view);
     /// What takes a pose as the text is drawn now to where it will lie once `popsWith` has popped it in: the pop's
     /// scale undone about that node's foot, from which the text grows.
     Mat4 PopUndone() const;
 
     TextLayout layout;
+    bool hasJoined = false;
+    /// The last `ShownPose` of a text that keeps apart, with what it was worked out from: the others measure it too.
+    struct Shown {
+        std::int64_t frame = -1;
+        Mat4 viewProjection{0}, pose{0}, shown{0};
+    } lastShown;
 };
