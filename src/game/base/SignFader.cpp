@@ -79,6 +79,8 @@ void SignFader::Update() {
         if (sign->Alpha() > 0) return;
         isAway = wantsAway;
         node().SetLocalPosition(isAway ? *farPlace : homePlace);
+        // The others chose this frame with it at its old place, so it begins to show at the new one only in the next.
+        return;
     }
     sign->SetAlpha(MoveTowards(sign->Alpha(), WantedAlpha(), step));
 }
@@ -116,8 +118,13 @@ float SignFader::PulledBy(const View& view) {
 
 /// Captions pulled in at a side of the screen, or above a button, come to the same line and would run into one
 /// another there, or stand so close that they read as one. Of two that meet, the one pulled further from its square
-/// gives way: it is the one that reads least as its square's.
+/// gives way: it is the one that reads least as its square's. One that gives way itself leaves its place free, so that
+/// a third beside it, which would meet only that one, is still read.
 bool SignFader::YieldsToAnother() {
+    const std::int64_t frame = Time::FrameCount();
+    if (yieldsInFrame == frame) return yields;
+    yieldsInFrame = frame;
+    yields = false;
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const View view = camera->GetView();
@@ -128,11 +135,16 @@ bool SignFader::YieldsToAnother() {
         if (!other || other->node().Parent() == node().Parent() || !other->node().IsActive()) continue;
         if (!other->sign || other->sign->Text().empty()) continue;
         const float otherPulled = other->PulledBy(view);
-        // Of two that were pulled alike, the same one gives way in every frame.
+        // Of two that were pulled alike, the same one gives way in every frame. The order also ends the asking of
+        // others in turn.
         if (otherPulled > pulled || (otherPulled == pulled && other.Get() > this)) continue;
-        if (!other->SeenAt(other->node().LocalPosition(), view).Intersection(caption).IsEmpty()) return true;
+        if (other->SeenAt(other->node().LocalPosition(), view).Intersection(caption).IsEmpty()) continue;
+        if (!other->YieldsToAnother()) {
+            yields = true;
+            break;
+        }
     }
-    return false;
+    return yields;
 }
 
 const std::vector<Ref<SignFader>>& SignFader::Others() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/render/text/WorldText.h"
@@ -31,13 +32,16 @@ private:
     Rect SeenAt(Vec3 localPlace, const View& view);
     /// How far, in pixels, the caption was slid from its place to be read whole or clear of the interface.
     float PulledBy(const View& view);
-    /// Whether the caption was pulled onto another that was pulled less, or is at its place.
+    /// Whether the caption was pulled onto another that is read and was pulled less, or is at its place. Worked out
+    /// once a frame.
     bool YieldsToAnother();
     const std::vector<Ref<SignFader>>& Others();
     float WantedAlpha();
 
     Vec3 homePlace;
     bool isAway = false;
+    std::int64_t yieldsInFrame = -1;
+    bool yields = false;
     /// The other captions of the base, found when first needed.
     std::vector<Ref<SignFader>> others;
 };

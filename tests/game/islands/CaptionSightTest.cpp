@@ -69,12 +69,16 @@ TEST_P(CaptionSight, TheNamesOfTheSquaresReadWholeWhereverThePlayerStandsInTheFi
 
 // With the whole base bought and some of its turrets built, captions pulled in at a side of the screen or above START
 // WAVE come to the same lines. Wherever the player stands, and in every frame while the camera glides after him
-// there, no two that are drawn lie over each other or run into one, not even while one of them gives way to the other.
+// there, no two that are drawn lie over each other or run into one, not even while one of them gives way to the other;
+// and once the camera is there, none is hidden unless it would run into one that is shown.
 TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreDrawnOverEachOther) {
     constexpr Vec2 screen = screens[0];
-    constexpr float gridMeters = 2;
+    constexpr float hidden = 0.05f;
+    constexpr float gridMeters = 1;
     constexpr Rect walked{{-16, -9}, {16, 14}};
     constexpr int glideFrames = 36;
+    // Of a caption's height, how near beside another it reads as one with it.
+    constexpr float besideAsOne = 0.5f;
     // Pixels between two captions on a line, without which they read as one.
     constexpr float space = 4;
     PutPlayerWhoHasReached(GetParam(), screen);
@@ -110,6 +114,27 @@ TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreDrawnOverEachOther) {
                             << one->text << " over " << other->text << " with the player at [" << x << ", " << z
                             << "] in frame " << glided;
                 }
+            }
+            const View view = Camera::Main()->GetView();
+            std::vector<std::pair<const WorldText*, Rect>> drawn;
+            for (const auto& fader : Gameplay().world->FindAllInChildren<SignFader>()) {
+                WorldText& caption = *fader->sign;
+                if (!caption.Text().empty())
+                    drawn.emplace_back(
+                        &caption,
+                        ScreenMapping(view.viewProjection, caption.ShownPose(view)).ToScreen(caption.Extent()));
+            }
+            const Rect wholeScreen{Vec2(0), screen};
+            for (const auto& [caption, rect] : drawn) {
+                if (caption->Alpha() > hidden || rect.Intersection(wholeScreen).Size() != rect.Size()) continue;
+                const Vec2 beside{rect.Size().y * besideAsOne, 0};
+                const Rect near{rect.min - beside, rect.max + beside};
+                EXPECT_TRUE(std::ranges::any_of(drawn,
+                                                [&](const auto& other) {
+                                                    return other.first != caption && other.first->Alpha() > hidden &&
+                                                           !near.Intersection(other.second).IsEmpty();
+                                                }))
+                    << caption->Text() << " is hidden in the open with the player at [" << x << ", " << z << "]";
             }
         }
     }
