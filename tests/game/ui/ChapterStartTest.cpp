@@ -1,4 +1,6 @@
 #include "InterfaceTest.h"
+#include "engine/ui/controls/Joystick.h"
+#include "game/ui/hud/JoystickFader.h"
 #include "game/ui/hud/TopPanelController.h"
 
 namespace {
@@ -91,6 +93,38 @@ TEST_F(ChapterStart, TheEndsOfARunTakeAwayWhatTheyShould) {
 
     Gui().SetUIState(UIState::MainMenu);
     EXPECT_FALSE(Gui().joyStickUi->IsActive());
+}
+
+// Between waves the footer covers the joystick's corner: the keys walk without bringing its ring up behind the footer,
+// and a finger on the ground still shows it where it presses.
+TEST_F(ChapterStart, BehindTheFooterTheJoystickShowsOnlyUnderAFinger) {
+    LaunchIntoRun();
+    const CanvasGroup& picture = *Gui().joyStickUi->Get<JoystickFader>().picture;
+    Waves().StartWave();
+    RunSeconds(1);
+    EXPECT_EQ(picture.Alpha(), 1);
+    Waves().ForceEndWave();
+    ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+    RunSeconds(1);
+    Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+    ASSERT_TRUE(game.RunUntil(5, [] { return Gui().IsFooterShown(); }));
+    // The camera shows the next zone first.
+    RunSeconds(6);
+    EXPECT_EQ(picture.Alpha(), 0);
+
+    game.Send(StickEvent{0, 1});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Gui().joystick->IsHeld());
+    EXPECT_EQ(picture.Alpha(), 0);
+    game.Send(StickEvent{0, 0});
+    RunFrames(1);
+
+    const Vec2 ground{450, 450};
+    game.Send(PointerEvent{PointerEvent::Kind::Down, 1, ground.x, ground.y});
+    game.Send(PointerEvent{PointerEvent::Kind::Move, 1, ground.x, ground.y - 40});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Gui().joystick->IsHeldByFinger());
+    EXPECT_EQ(picture.Alpha(), 1);
 }
 
 }  // namespace

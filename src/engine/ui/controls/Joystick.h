@@ -24,6 +24,8 @@ public:
     float Vertical() const { return Axes().y; }
     /// By a finger or by the keys.
     bool IsHeld() const { return hold->hasFinger || hold->axes != Vec2(0); }
+    /// A finger brings the base along; the keys leave it where it rests.
+    bool IsHeldByFinger() const { return hold->hasFinger; }
 
     /// Lets go as if the finger were lifted; that finger does nothing more. Keys that stay down count again once the
     /// joystick is enabled anew.

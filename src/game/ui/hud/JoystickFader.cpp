@@ -5,6 +5,6 @@
 
 void JoystickFader::OnFrame() {
     constexpr float fadeSeconds = 0.15f;
-    const float wanted = joystick->IsHeld() || !Gui().IsFooterShown() ? 1 : 0;
+    const float wanted = joystick->IsHeldByFinger() || !Gui().IsFooterShown() ? 1 : 0;
     picture->SetAlpha(MoveTowards(picture->Alpha(), wanted, Time::UnscaledDelta() / fadeSeconds));
 }
