@@ -3,6 +3,7 @@
 #include "content/kit/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/EasedTurn.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/particles/ParticleEffect.h"
@@ -48,6 +49,7 @@ void BuildBanditSkin(Node& root) {
     auto& skin = root.Add<EnemySkinController>();
     skin.renderer = {AddModel(root, root.name)};
     root.Add<Animator>();
+    root.Add<EasedTurn>();
     auto& rig = root.Get<Rig>();
     skin.centerPosition = root.AddChild("Center", {0, CombatantShape().centerHeight, 0});
     skin.weaponParent = rig.Follow("gripR").AddChild("WeaponHolder");
@@ -118,6 +120,7 @@ void BuildPoisonField(Node& root) {
 CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass) {
     root.SetTag("Enemy");
     CharActor& actor = AddWalker(root, shape);
+    if (!actor.renderer.empty()) actor.renderer.front()->node().Add<EasedTurn>();
     auto& body = root.Get<RigidBody>();
     body.SetConstraints(Freeze::Rotation);
     body.mass = mass;
