@@ -49,7 +49,6 @@ void BuildBanditSkin(Node& root) {
     auto& skin = root.Add<EnemySkinController>();
     skin.renderer = {AddModel(root, root.name)};
     root.Add<Animator>();
-    root.Add<EasedTurn>();
     auto& rig = root.Get<Rig>();
     skin.centerPosition = root.AddChild("Center", {0, CombatantShape().centerHeight, 0});
     skin.weaponParent = rig.Follow("gripR").AddChild("WeaponHolder");
