@@ -3,6 +3,7 @@
 #include "content/kit/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/EasedTurn.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/particles/ParticleEffect.h"
@@ -118,6 +119,7 @@ void BuildPoisonField(Node& root) {
 CharActor& AddChaser(Node& root, const CombatantShape& shape, float mass) {
     root.SetTag("Enemy");
     CharActor& actor = AddWalker(root, shape);
+    if (!actor.renderer.empty()) actor.renderer.front()->node().Add<EasedTurn>();
     auto& body = root.Get<RigidBody>();
     body.SetConstraints(Freeze::Rotation);
     body.mass = mass;

@@ -6,6 +6,7 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/sprites/FallShadow.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/combat/ActorDetector.h"
 #include "game/combat/CharActor.h"
@@ -61,9 +62,27 @@ void BuildBehemoth(Node& root) {
     AddBoss<BehemothBossController>(root, {}).spawnEffect = spawnEffect;
 }
 
+/// Under a boss that drops in from that high, on the ground where it will land.
+void AddDropShadow(Node& root, float highest) {
+    constexpr float size = 5.5f;
+    constexpr float opacity = 0.85f;
+    Node& shadow = root.AddChild("DropShadow");
+    shadow.SetLocalEuler({90, 0, 0});
+    auto& sprite = shadow.Add<SpriteRenderer>();
+    sprite.sprite = Sprite("fx-glow");
+    sprite.size = {size, size};
+    sprite.color = palette::ink.WithAlpha(opacity);
+    sprite.depth = WorldDepth::Ground;
+    auto& fall = shadow.Add<FallShadow>();
+    fall.part = SocketOf(root, "footing");
+    fall.highest = highest;
+}
+
 void BuildChimera(Node& root) {
+    constexpr float dropHeight = 4;
     auto& boss = AddBoss<ChimeraController>(root, {.centerHeight = lowCenter});
     boss.goatHead = SocketOf(root, "goatMouth");
+    AddDropShadow(root, dropHeight);
 }
 
 void BuildDemonLord(Node& root) {

@@ -1,4 +1,5 @@
 #include "BossTest.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "game/enemies/bosses/PlaguebringerBossController.h"
 #include "game/enemies/bosses/ShootingBoss.h"
 
@@ -158,6 +159,40 @@ TEST_F(BossTest, LeftToItselfEachUsesAllItsAttacksOnAPlayerWhoKeepsHisDistance) 
         SecondsUntil(hasUsedAll, 90);
         KillAllBut(nullptr);
     }
+}
+
+// The Chimera drops in from above. From its first frame a shadow lies where it is to land and spreads and darkens as it
+// comes down; as it lands, dust rises where it stands and the shadow is gone.
+TEST_F(BossTest, TheChimeraDropsOntoItsShadowAndLandsInDust) {
+    constexpr Vec3 spot{0, 0, 10};
+    constexpr int longestFall = 60;
+    const auto dust = [] { return std::ranges::count(Gameplay().world->Children(), "GroundHitVfx", &Node::name); };
+    const Boss& boss = SpawnBoss("Chimera", {}, spot);
+    RunFrames(1);
+    const Node* found = boss.node().FindChild("DropShadow");
+    ASSERT_TRUE(found);
+    const Node& shadow = *found;
+    const auto& sprite = shadow.Get<SpriteRenderer>();
+    const float firstSize = shadow.WorldScale().x, firstOpacity = sprite.color.a;
+    float size = firstSize, opacity = firstOpacity;
+    int frames = 0;
+    for (; sprite.IsEnabled() && frames < longestFall; ++frames) {
+        EXPECT_LT(Distance(Flat(shadow.Position()), Flat(spot)), 0.5f);
+        EXPECT_GE(shadow.WorldScale().x, size);
+        EXPECT_GE(sprite.color.a, opacity);
+        EXPECT_EQ(dust(), 0);
+        size = shadow.WorldScale().x;
+        opacity = sprite.color.a;
+        RunFrames(1);
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_LT(frames, longestFall);
+    EXPECT_GT(size, 1.5f * firstSize);
+    EXPECT_GT(opacity, 1.5f * firstOpacity);
+    SecondsUntil([&] { return dust() > 0; }, 0.1);
+    EXPECT_TRUE(boss.isInSpawnAnim);
+    SecondsUntil([&] { return !boss.isInSpawnAnim; });
+    EXPECT_FALSE(sprite.IsEnabled());
 }
 
 TEST_F(BossTest, ALeapOntoThePlayerOnlyShovesHimAside) {

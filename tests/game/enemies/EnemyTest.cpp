@@ -1,8 +1,10 @@
 #include "ArenaTest.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/RangedEnemy.h"
+#include "game/enemies/bosses/Boss.h"
 
 namespace {
 
@@ -139,6 +141,50 @@ TEST_F(EnemyTest, PetsFollowInALineAndDrawTheEnemyThatTheyShoot) {
     EXPECT_EQ(zombie->target, second.actor);
     SecondsUntil([&] { return zombie->isDead(); });
     EXPECT_EQ(HpLost(), 0);
+}
+
+// The rules turn a foe that stands to its target at once. What is drawn of it swings round after them in a short turn
+// and is soon in line again; a new foe is drawn facing the way that the rules face it from its first frame.
+TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
+    constexpr Vec3 spot{0, 0, 8};
+    constexpr float facingHero = 180, facingAside = 90;
+    /// In one frame the rules turn it almost the whole way, and a drawn turn covers a fraction of it.
+    constexpr float ruledStep = 80, drawnStep = 20;
+    constexpr int framesToCatchUp = 24;
+    const auto heading = [](const Node& node) { return HeadingOf(node.Forward()); };
+    for (const char* name : {"ZombieEnemy1", "MeleeEnemy", "Behemoth"}) {
+        SCOPED_TRACE(name);
+        MoveHero({});
+        Enemy& enemy = SpawnEnemy(name, spot);
+        enemy.canFollowPlayer = false;
+        if (Boss* boss = enemy.AsInGameBoss()) boss->specialAttackSettings.clear();
+        RunFrames(1);
+        const Ref<Node> drawn = enemy.actor->renderer.front()->node();
+        EXPECT_NEAR(DeltaAngle(facingHero, heading(enemy.node())), 0, 0.5f);
+        EXPECT_NEAR(DeltaAngle(facingHero, heading(*drawn)), 0, 0.5f);
+        SecondsUntil([&] { return !enemy.isInSpawnAnim; });
+        RunSeconds(0.5);
+
+        MoveHero(spot + Vec3(8, 0, 0));
+        std::vector<float> ruled{heading(enemy.node())}, seen{heading(*drawn)};
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            ruled.push_back(heading(enemy.node()));
+            seen.push_back(heading(*drawn));
+        }
+        std::size_t turn = 1;
+        for (std::size_t frame = 1; frame < ruled.size(); ++frame) {
+            const float step = std::abs(DeltaAngle(ruled[frame - 1], ruled[frame]));
+            EXPECT_LT(std::abs(DeltaAngle(seen[frame - 1], seen[frame])), drawnStep) << "frame " << frame;
+            if (step > std::abs(DeltaAngle(ruled[turn - 1], ruled[turn]))) turn = frame;
+        }
+        EXPECT_GT(std::abs(DeltaAngle(ruled[turn - 1], ruled[turn])), ruledStep);
+        EXPECT_NEAR(DeltaAngle(facingAside, ruled[turn]), 0, 0.5f);
+        ASSERT_LT(turn + framesToCatchUp, seen.size());
+        EXPECT_NEAR(DeltaAngle(facingAside, seen[turn + framesToCatchUp]), 0, 1);
+        enemy.actor->HandleDeath({.isFromDeletion = true});
+        RunSeconds(0.1);
+    }
 }
 
 TEST_F(EnemyTest, KnockBackShovesZombiesOnlyAndWaitsOutAPause) {

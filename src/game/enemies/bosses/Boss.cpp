@@ -25,6 +25,7 @@ constexpr float blowSeconds = 1;
 constexpr float blowRadius = 1.5f;
 constexpr float effectSeconds = 2;
 constexpr float summonDistance = 4;
+constexpr float landingDustScale = 2;
 /// How much nearer a summoned foe comes at a time when something stands in its way.
 constexpr float summonStep = 0.25f;
 constexpr float secondsBetweenSummons = 0.1f;
@@ -104,6 +105,7 @@ void Boss::OnClipEvent(std::string_view name) {
     if (name.starts_with(soundEventPrefix)) {
         return RootManager::audioManager->PlaySfx(name.substr(soundEventPrefix.size()));
     }
+    if (name == dustEvent) return RaiseDust(node().Position(), landingDustScale);
 
     struct Handler {
         BossAnim clip;

@@ -22,11 +22,13 @@ struct BossSpecialAttackSettings {
 };
 
 /// An animated boss. It has a basic blow and up to three special attacks, each a clip whose start, execute and end
-/// events call the subclass. An event named "Sfx:NAME" plays that sound.
+/// events call the subclass. An event named "Sfx:NAME" plays that sound, and one named "Dust" raises dust at its feet.
 class Boss : public Enemy {
 public:
     /// A clip event named this and a sound effect's name plays that sound.
     static constexpr std::string_view soundEventPrefix = "Sfx:";
+    /// A clip event that raises dust and a thud where the boss stands, as it lands.
+    static constexpr std::string_view dustEvent = "Dust";
 
     /// The height of its bar, unless it is a minion.
     float hpBarOffset = 0;

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/EasedTurn.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
@@ -54,6 +55,9 @@ void Enemy::SetSkinAndRelatedTransforms() {
     Node& model = Instantiate(Gameplay().prefabs[name], {.parent = &node()});
     skinController = model.Get<EnemySkinController>();
     if (isPet) model.SetLocalScale(petScale);
+    // A gun fires from its muzzle, so one that the skin holds turns with the body that aims it; a blow is struck ahead
+    // of the body whatever the skin shows.
+    if (!CanAttackFromFarAway()) model.Add<EasedTurn>();
 
     actor->centerPosition = skinController->centerPosition;
     actor->renderer = skinController->renderer;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// Draws its node turning after its parent about the vertical axis. Where the parent is turned at once, the node is
+/// seen to swing round to it in a short eased turn; a parent that turns steadily is followed closely. Only the node's
+/// own turn changes, so whatever reads the parent (its facing, its aim, what is in front of it) is left as it is. It
+/// starts in line with the parent.
+class EasedTurn : public Behaviour {
+public:
+    /// About how long a sudden turn takes to be seen through.
+    float seconds = 0.08f;
+
+private:
+    void OnEnable() override { isInLine = false; }
+    void OnLateFrame() override;
+
+    bool isInLine = false;
+    Quat rest;
+    float heading = 0;
+    float speed = 0;
+};
