@@ -12,7 +12,8 @@ target_link_options(islehold PRIVATE
   "SHELL:--embed-file \"${PROJECT_SOURCE_DIR}/config@/config\""
   "SHELL:--embed-file \"${baked}@/baked\""
   "SHELL:--exclude-file *.svg"
-  "SHELL:--exclude-file */page-*.png")
+  "SHELL:--exclude-file */page-*.png"
+  "SHELL:--exclude-file */NOTICES.txt")
 file(GLOB_RECURSE data CONFIGURE_DEPENDS assets/* config/*)
 # The list is an input too, so that a removed file is noticed.
 file(CONFIGURE OUTPUT data.txt CONTENT "${data}")

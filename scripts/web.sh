@@ -103,5 +103,8 @@ build_web() {
 test_web() {
     [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null || install_packages chromium
     npm ci --prefix "$root/tests/browser" --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null
-    node --test-reporter=spec "$root/tests/browser/phone.test.mjs"
+    local tests
+    for tests in notices phone; do
+        node --test-reporter=spec "$root/tests/browser/$tests.test.mjs"
+    done
 }

@@ -154,3 +154,33 @@ test("a browser without WebGL 2 is told so", () =>
         await tab.open();
         await tab.untilMessage("needs WebGL 2");
     }));
+
+test("the licences open from the curtain, read on the phone without zooming, and lead back to the game", () =>
+    withPhone(async (tab) => {
+        // Without WebGL 2 the curtain, and its link, stay.
+        await tab.page.addInitScript(() => (HTMLCanvasElement.prototype.getContext = () => null));
+        await tab.open();
+        await tab.untilMessage("needs WebGL 2");
+        await tab.page.getByRole("link", { name: "Licenses" }).tap();
+        await tab.page.getByRole("heading", { name: "Licenses" }).waitFor();
+        await tab.picture("licences");
+
+        const works = ["The font Lilita One", "Bullet", "Box2D", "FreeType", "Emscripten", "fmt", "GLM", "JSON"];
+        const page = await tab.look(`({
+            width: innerWidth,
+            scrollWidth: document.documentElement.scrollWidth,
+            textPixels: Math.min(...[...document.querySelectorAll("p")].map(
+                (paragraph) => parseFloat(getComputedStyle(paragraph).fontSize),
+            )),
+            headings: [...document.querySelectorAll("h2")].map((heading) => heading.textContent),
+        })`);
+        assert.equal(page.width, 390, "the page is laid out at the phone's own width");
+        assert.ok(page.scrollWidth <= page.width, `${page.scrollWidth} px wide`);
+        assert.ok(page.textPixels >= 14, `${page.textPixels} px text`);
+        for (const work of works) assert.ok(page.headings.some((heading) => heading.startsWith(work)), work);
+
+        await tab.page.getByRole("link", { name: "Back to the game" }).tap();
+        await tab.untilMessage("needs WebGL 2");
+        assert.equal(tab.page.url(), tab.address);
+        assert.deepEqual(tab.errors, []);
+    }));

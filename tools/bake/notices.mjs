@@ -3,6 +3,9 @@ import fs from "node:fs";
 
 import { iconSets } from "./sources.mjs";
 
+/** The line between two works' notices, which the browser's build also reads to split them again. */
+export const noticeRule = "=".repeat(80);
+
 // The icon packages name their licence but do not carry its text.
 const terms = {
     emoji: `Copyright (c) Microsoft Corporation.
@@ -40,5 +43,5 @@ export function notices(packages, sprites) {
         `The font Lilita One\n\n${fontLicence.trim()}`,
         ...Object.keys(iconSets).map((set) => iconNotice(packages, set, sprites)),
     ];
-    return sections.join(`\n\n${"=".repeat(80)}\n\n`) + "\n";
+    return sections.join(`\n\n${noticeRule}\n\n`) + "\n";
 }

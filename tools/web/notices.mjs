@@ -1,0 +1,100 @@
+// The licence notices of what the browser's build ships, and the page that shows them on a phone.
+import fs from "node:fs";
+
+import { noticeRule } from "../bake/notices.mjs";
+
+/** Unlike on the desktop, the libraries are shipped inside the game. */
+function libraryLicences(sources) {
+    return {
+        "Bullet": `${sources}/bullet/LICENSE.txt`,
+        "Box2D": `${sources}/box2d/LICENSE`,
+        "FreeType. Portions of this software are copyright The FreeType Project (www.freetype.org)": `${sources}/freetype/docs/FTL.TXT`,
+        "Emscripten, with its C and C++ libraries": `${sources}/../emscripten/usr/share/doc/emscripten/copyright`,
+        "fmt": "/usr/share/doc/libfmt-dev/copyright",
+        "GLM": "/usr/share/doc/libglm-dev/copyright",
+        "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
+    };
+}
+
+/** The baked notices of the font and the icons, and those of the libraries. */
+export function noticesText(build, sources) {
+    const textOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file, "utf8").trim() : "");
+    const libraries = Object.entries(libraryLicences(sources)).map(([name, file]) => `${name}\n\n${textOf(file)}`);
+    return [textOf(`${build}/baked/NOTICES.txt`), ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
+}
+
+// The notices are hard-wrapped for a wide terminal, which on a phone would break each line in two. A paragraph's lines
+// flow together again, except where a line was broken on purpose: after a short line, before an item of a list or a
+// "Field: value" line, where the indentation changes, in a table's columns, and around a rule.
+const ruleLine = /^\s*([-=_*])\1{2,}\s*$/;
+const listItem = /^(\s*)(?:[-*•o]|\d+[.)]|\([a-z0-9]{1,4}\)|[a-z][.)])\s+/i;
+const fieldLine = /^[A-Z][\w-]*:(\s|$)/;
+const columnGap = /\S {4,}\S/;
+/** A line at least this share of its paragraph's widest was wrapped only where the width ran out. */
+const wrappedShare = 0.7;
+/** Shorter lines were broken on purpose, however narrow their paragraph. */
+const shortestWrapped = 40;
+/** In the system's copyright files a lone full stop stands for a blank line. */
+const blankMark = /^[ \t]+\.[ \t]*$/gm;
+
+const escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+const indentOf = (line) => line.length - line.trimStart().length;
+/** Where the text of a line starts, after its item's mark if it is one. */
+const textColumn = (line) => listItem.exec(line)?.[0].length ?? indentOf(line);
+
+function flowed(lines) {
+    const widest = Math.max(...lines.map((line) => line.length));
+    const wrapped = Math.max(shortestWrapped, wrappedShare * widest);
+    const continues = (previous, line) =>
+        previous.length >= wrapped &&
+        [indentOf(previous), textColumn(previous)].includes(indentOf(line)) &&
+        !listItem.test(line) &&
+        !fieldLine.test(line) &&
+        !columnGap.test(previous) &&
+        !columnGap.test(line);
+    const runs = [];
+    lines.forEach((line, index) => {
+        if (index > 0 && continues(lines[index - 1], line)) runs.at(-1).push(line);
+        else runs.push([line]);
+    });
+    // Flowing text drops the spaces that justified it.
+    const flow = (run) =>
+        run.length === 1
+            ? run[0]
+            : " ".repeat(indentOf(run[0])) + run.map((line) => line.trim().replace(/ {2,}/g, " ")).join(" ");
+    return runs.map(flow).join("\n");
+}
+
+function paragraphHtml(paragraph) {
+    const pieces = [];
+    let lines = [];
+    const flush = () => lines.length && pieces.push(`<p>${escaped(flowed(lines))}</p>`);
+    for (const line of paragraph.split("\n").map((line) => line.trimEnd())) {
+        if (!ruleLine.test(line)) {
+            lines.push(line);
+            continue;
+        }
+        flush();
+        lines = [];
+        pieces.push("<hr>");
+    }
+    flush();
+    return pieces.join("\n");
+}
+
+/** A work's notice under a heading of its first line. A notice of one line is a paragraph of its own. */
+function sectionHtml(section) {
+    const [title, ...rest] = section.replace(blankMark, "").trim().split("\n");
+    if (rest.length === 0) return `<p>${escaped(title)}</p>`;
+    const paragraphs = rest
+        .join("\n")
+        .replace(/^\s*\n/, "")
+        .split(/\n\s*\n/);
+    return [`<section>`, `<h2>${escaped(title)}</h2>`, ...paragraphs.map(paragraphHtml), `</section>`].join("\n");
+}
+
+/** The page template with its placeholder replaced by the notices. */
+export function noticesPage(template, text) {
+    const sections = text.split(`\n${noticeRule}\n`).map(sectionHtml);
+    return template.replace("<!-- notices -->", () => sections.join("\n"));
+}
