@@ -11,6 +11,10 @@ public:
     /// About how long a sudden turn takes to be seen through.
     float seconds = 0.08f;
 
+    /// Where a point of the drawn figure, such as a socket that a shot starts from, would be with the figure in line
+    /// with its parent: where the rules, which turn at once, have it. Any other point is where it is.
+    static Vec3 InLine(const Node& part);
+
 private:
     void OnEnable() override { isInLine = false; }
     void OnLateFrame() override;
@@ -19,4 +23,6 @@ private:
     Quat rest;
     float heading = 0;
     float speed = 0;
+    /// How far, in degrees, the node is drawn turned from its parent's heading.
+    float lag = 0;
 };
