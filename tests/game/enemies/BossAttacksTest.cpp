@@ -217,6 +217,7 @@ TEST_F(BossTest, AnAimedShotStartsFromTheMouthWhereTheRulesFaceIt) {
         }
         ASSERT_EQ(Shots().size(), 1);
         starts.push_back(Shots().front()->node().Position());
+        boss.shouldDestroyInstantly = true;
         KillAllBut(nullptr);
         for (const Ref<EnemyProjectile>& shot : Shots()) DestroyNow(shot->node());
         RunFrames(2);
