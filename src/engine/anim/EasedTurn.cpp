@@ -17,6 +17,12 @@ void EasedTurn::OnLateFrame() {
     node().SetLocalRotation(AngleAxis(lag, axis::up) * rest);
 }
 
+void EasedTurn::OnDisable() {
+    if (!isInLine) return;
+    node().SetLocalRotation(rest);
+    lag = 0;
+}
+
 Vec3 EasedTurn::InLine(const Node& part) {
     const EasedTurn* turn = part.FindInParents<EasedTurn>();
     if (!turn || turn->lag == 0) return part.Position();

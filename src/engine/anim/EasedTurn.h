@@ -17,6 +17,8 @@ public:
 
 private:
     void OnEnable() override { isInLine = false; }
+    /// Leaves the node in line, so that it is not taken to rest at the turn it was in.
+    void OnDisable() override;
     void OnLateFrame() override;
 
     bool isInLine = false;
