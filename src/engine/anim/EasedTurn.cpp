@@ -12,7 +12,22 @@ void EasedTurn::OnLateFrame() {
         heading = goal;
         speed = 0;
     }
-    const float lag = SmoothDamp(DeltaAngle(goal, heading), 0, speed, seconds, Time::Delta());
+    lag = SmoothDamp(DeltaAngle(goal, heading), 0, speed, seconds, Time::Delta());
     heading = goal + lag;
     node().SetLocalRotation(AngleAxis(lag, axis::up) * rest);
+}
+
+void EasedTurn::OnDisable() {
+    if (!isInLine) return;
+    node().SetLocalRotation(rest);
+    lag = 0;
+}
+
+Vec3 EasedTurn::InLine(const Node& part) {
+    const EasedTurn* turn = part.FindInParents<EasedTurn>();
+    if (!turn || turn->lag == 0) return part.Position();
+    const Node& drawn = turn->node();
+    const Vec3 pivot = drawn.Position();
+    const Vec3 up = drawn.Parent()->Rotation() * axis::up;
+    return pivot + AngleAxis(-turn->lag, up) * (part.Position() - pivot);
 }

@@ -11,12 +11,20 @@ public:
     /// About how long a sudden turn takes to be seen through.
     float seconds = 0.08f;
 
+    /// Where a point of the drawn figure, such as a socket that a shot starts from, would be with the figure in line
+    /// with its parent: where the rules, which turn at once, have it. Any other point is where it is.
+    static Vec3 InLine(const Node& part);
+
 private:
     void OnEnable() override { isInLine = false; }
+    /// Leaves the node in line, so that it is not taken to rest at the turn it was in.
+    void OnDisable() override;
     void OnLateFrame() override;
 
     bool isInLine = false;
     Quat rest;
     float heading = 0;
     float speed = 0;
+    /// How far, in degrees, the node is drawn turned from its parent's heading.
+    float lag = 0;
 };

@@ -1,4 +1,6 @@
 #include "BossTest.h"
+#include "engine/anim/EasedTurn.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "game/enemies/bosses/PlaguebringerBossController.h"
 #include "game/enemies/bosses/ShootingBoss.h"
@@ -193,6 +195,34 @@ TEST_F(BossTest, TheChimeraDropsOntoItsShadowAndLandsInDust) {
     EXPECT_TRUE(boss.isInSpawnAnim);
     SecondsUntil([&] { return !boss.isInSpawnAnim; });
     EXPECT_FALSE(sprite.IsEnabled());
+}
+
+// The Thornvine keeps facing a player who circles it while it aims, and what is drawn of it swings round a little
+// behind. Its aimed shot starts where the rules have its mouth all the same: as it would were it drawn turning at once.
+TEST_F(BossTest, AnAimedShotStartsFromTheMouthWhereTheRulesFaceIt) {
+    constexpr Vec3 spot{0, 0, 8};
+    constexpr float circle = 6, degreesPerFrame = 2;
+    std::vector<Vec3> starts;
+    for (const bool isDrawnAtOnce : {true, false}) {
+        MoveHero(spot + axis::back * circle);
+        Boss& boss = SpawnBoss("Thornvine", {0}, spot);
+        RunFrames(1);
+        if (isDrawnAtOnce) boss.actor->renderer.front()->node().Get<EasedTurn>().seconds = 0;
+        AwaitStart(boss);
+        float degrees = 0;
+        for (int frame = 0; Shots().empty() && frame < 120; ++frame) {
+            degrees += degreesPerFrame;
+            MoveHero(spot + AngleAxis(degrees, axis::up) * axis::back * circle);
+            RunFrames(1);
+        }
+        ASSERT_EQ(Shots().size(), 1);
+        starts.push_back(Shots().front()->node().Position());
+        boss.shouldDestroyInstantly = true;
+        KillAllBut(nullptr);
+        for (const Ref<EnemyProjectile>& shot : Shots()) DestroyNow(shot->node());
+        RunFrames(2);
+    }
+    EXPECT_THAT(starts[1], IsNear(starts[0], 0.005f));
 }
 
 TEST_F(BossTest, ALeapOntoThePlayerOnlyShovesHimAside) {

@@ -1,5 +1,6 @@
 #include "game/enemies/bosses/ThornvineBossController.h"
 
+#include "engine/anim/EasedTurn.h"
 #include "game/combat/Player.h"
 #include "game/core/services/AudioManager.h"
 #include "game/run/GameplayManager.h"
@@ -34,7 +35,8 @@ void ThornvineBossController::Attack01_OnStart() {
 }
 
 void ThornvineBossController::Attack01_OnExecute() {
-    Shoot(thorn, bulletSpawnPoint->Position(), Gameplay().player->node().Position(), attackDuration / 2);
+    // It aims with the body, which faces the player at once, whatever turn its figure is still drawn in.
+    Shoot(thorn, EasedTurn::InLine(*bulletSpawnPoint), Gameplay().player->node().Position(), attackDuration / 2);
 }
 
 void ThornvineBossController::Attack01_OnEnd() {
