@@ -118,8 +118,8 @@ void AddFence(Node& parent, const IslandDefinition& island) {
     }
     const std::size_t count = posts.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 before = posts[(i + count - 1) % count], from = posts[i];
-        const Vec2 to = posts[(i + 1) % count], after = posts[(i + 2) % count];
+        const Vec2 &before = posts[(i + count - 1) % count], &from = posts[i];
+        const Vec2 &to = posts[(i + 1) % count], &after = posts[(i + 2) % count];
         if (!playField.Contains(from) && !playField.Contains(to)) continue;
         const Vec2 reach(ReachBeyondPost(before, from, to), ReachBeyondPost(from, to, after));
         AddFencePiece(parent, from, to, ShoreFenceThickness(island, from, to), reach);
