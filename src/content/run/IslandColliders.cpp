@@ -11,9 +11,16 @@ constexpr float shoreMargin = 0.5f;
 constexpr float stripDepth = 1;
 constexpr float groundThickness = 2;
 
-constexpr float shoreFenceThickness = 2;
-/// Whoever a leap or a shove carries into a fence comes out on its nearer side, which must never be the outer one.
+/// Whoever a leap, a rush or a shove carries into a fence comes out on its nearer side, which must never be the outer
+/// one. A rush ends as far beyond the land's edge as the path grid's last squares reach, and a leap lands on whoever
+/// was shoved there, so either can put a broad body's middle well into the shore's fence.
 constexpr float fieldFenceThickness = 20;
+constexpr float shoreFenceThickness = 6;
+/// Where the sea is narrower, the fence stops short of the land across it, but is never thinner than this.
+constexpr float thinnestShoreFence = 2;
+constexpr float seaProbeStep = 0.5f;
+/// Beyond a post where the shore bends away from the land. Deeper than anyone is carried past the fence's inner side.
+constexpr float bendReach = 2;
 constexpr float fenceHeight = 8;
 constexpr float fencePieceLength = 2.5f;
 
@@ -61,28 +68,61 @@ void AddGround(Node& parent, const IslandDefinition& island) {
     }
 }
 
-/// The fence stands to the right of the way from one point to the other.
-void AddFencePiece(Node& parent, Vec2 from, Vec2 to, float thickness, float extraLength) {
-    const Vec3 size(thickness, fenceHeight, Distance(from, to) + extraLength);
+/// The fence stands to the right of the way from one point to the other, and reaches on beyond each by so much.
+void AddFencePiece(Node& parent, Vec2 from, Vec2 to, float thickness, Vec2 extraLength) {
+    const Vec2 along = Normalized(to - from);
+    const Vec2 start = from - along * extraLength[0], end = to + along * extraLength[1];
+    const Vec3 size(thickness, fenceHeight, Distance(start, end));
     const auto shape = ColliderShape::Box(size, {thickness / 2, fenceHeight / 2, 0});
-    AddSolid(parent, "Fence", Layer::Default, FromGround((from + to) / 2.0f), shape).LookAt(FromGround(to));
+    AddSolid(parent, "Fence", Layer::Default, FromGround((start + end) / 2.0f), shape).LookAt(FromGround(end));
+}
+
+/// As thick as the sea to the right of the way from one post to the next allows: out there the land may come no
+/// nearer than half the way back to the fence's own shore.
+float ShoreFenceThickness(const IslandDefinition& island, Vec2 from, Vec2 to) {
+    const Vec2 along = Normalized(to - from);
+    const Vec2 seaward(along.y, -along.x);
+    const int steps = CeilToInt(Distance(from, to) / seaProbeStep);
+    for (int i = 0; i <= steps; ++i) {
+        const Vec2 post = LerpUnclamped(from, to, static_cast<float>(i) / steps);
+        const float postInland = island.Inland(post);
+        for (float depth = seaProbeStep; depth <= shoreFenceThickness; depth += seaProbeStep) {
+            if (island.Inland(post + seaward * depth) > postInland - depth / 2) {
+                return std::max(thinnestShoreFence, depth - seaProbeStep);
+            }
+        }
+    }
+    return shoreFenceThickness;
+}
+
+/// How far a piece of the shore's fence reaches on beyond its post: where the shore bends away from the land, far
+/// enough that whoever is carried into the bend finds the land's side of the fence nearer than its end.
+float ReachBeyondPost(Vec2 before, Vec2 post, Vec2 after) {
+    const Vec2 in = post - before, out = after - post;
+    // The shore runs counterclockwise, so it bends away from the land where it turns left.
+    const bool bendsAway = in.x * out.y - in.y * out.x > 0;
+    return bendsAway ? bendReach : shoreMargin / 2;
 }
 
 void AddFence(Node& parent, const IslandDefinition& island) {
     const Vec2 low = playField.min, high = playField.max;
     const Vec2 corners[] = {{high.x, low.y}, high, {low.x, high.y}, low};
     for (std::size_t i = 1; i < std::size(corners); ++i)
-        AddFencePiece(parent, corners[i - 1], corners[i], fieldFenceThickness, 2 * fieldFenceThickness);
+        AddFencePiece(parent, corners[i - 1], corners[i], fieldFenceThickness, Vec2(fieldFenceThickness));
 
     const Curve& shore = island.outline;
     const auto post = [&](std::size_t i) { return shore[i] - CurveNormal(shore, CurveEnds::Closed, i) * shoreMargin; };
-    Vec2 last = post(0);
-    for (std::size_t i = 1; i <= shore.size(); ++i) {
-        const Vec2 next = post(i % shore.size());
-        if (Distance(last, next) < fencePieceLength && i < shore.size()) continue;
-        if (playField.Contains(last) || playField.Contains(next))
-            AddFencePiece(parent, last, next, shoreFenceThickness, shoreMargin);
-        last = next;
+    std::vector<Vec2> posts{post(0)};
+    for (std::size_t i = 1; i < shore.size(); ++i) {
+        if (Distance(posts.back(), post(i)) >= fencePieceLength) posts.push_back(post(i));
+    }
+    const std::size_t count = posts.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vec2 &before = posts[(i + count - 1) % count], &from = posts[i];
+        const Vec2 &to = posts[(i + 1) % count], &after = posts[(i + 2) % count];
+        if (!playField.Contains(from) && !playField.Contains(to)) continue;
+        const Vec2 reach(ReachBeyondPost(before, from, to), ReachBeyondPost(from, to, after));
+        AddFencePiece(parent, from, to, ShoreFenceThickness(island, from, to), reach);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ActorFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/island/Island.h"
 #include "game/core/progress/TalentManager.h"
 
 class Movement : public ActorFixture {
@@ -54,6 +55,35 @@ TEST_F(Movement, WhoeverFallsOffTheIslandDies) {
     Me().node().SetPosition({0, -6, 0});
     RunFrames(2);
     EXPECT_TRUE(Me().isDead());
+}
+
+// A rush ends beyond the edge of the land where the path grid's last squares reach, and a leap lands on whoever was
+// shoved into the fence: the fence puts either back on the land, never out at sea. The places are on two near shores
+// where it once did.
+TEST_F(Movement, WhoeverIsCarriedIntoTheShoresFenceComesBackAshore) {
+    constexpr float carrySeconds = 0.4f;
+    struct Carry {
+        int chapter;
+        Vec2 from;
+        Vec2 to;
+    };
+    for (const auto& [chapter, from, to] :
+         {Carry{9, {-5.4f, -14.8f}, {-6.24f, -16.67f}}, Carry{15, {-5.9f, -16.2f}, {-7.82f, -18.97f}}}) {
+        PutPlayerWhoHasReached(chapter, game.settings.screenSize);
+        PutProgress({.chapter = chapter});
+        LaunchIntoRun();
+        const IslandDefinition& island = *Islands().Find(fmt::format("Chapter{}", chapter));
+        Enemy& zombie = SpawnEnemy("ZombieEnemy5", FromGround(from));
+        RunFrames(3);
+        // As a tween carries it, a step each frame.
+        for (double t = 0; t <= carrySeconds; t += Time::Delta()) {
+            zombie.node().SetPosition(FromGround(Lerp(from, to, static_cast<float>(t / carrySeconds))));
+            RunFrames(1);
+        }
+        RunSeconds(1);
+        const Vec2 place = ToGround(zombie.node().Position());
+        EXPECT_GT(island.Inland(place), 0) << "chapter " << chapter << ", at " << place.x << ", " << place.y;
+    }
 }
 
 TEST_F(Movement, ADeathClearsTheHoldAndAReviveBringsItBack) {
