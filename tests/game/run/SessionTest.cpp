@@ -1,6 +1,7 @@
 #include "game/combat/ImmunityShieldController.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/run/CameraManager.h"
 #include "support/RunTest.h"
 
@@ -103,6 +104,39 @@ TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
     Gameplay().Revive();
     RunSeconds(4);
     EXPECT_FALSE(Hero().actor->shield->isManualHandled);
+}
+
+TEST_F(Session, TheSkillAtTheStartComesOnlyToANewRun) {
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    Launch();
+    for (bool isSpecial : {false, true}) {
+        for (int i = 0; i < TalentManager::GetTalentCount(isSpecial); ++i) {
+            if (TalentManager::GetTalent(i, isSpecial).talentType == PlayerTalentType::SkillAtStart) {
+                RootManager::talentManager->UnlockTalent(i, isSpecial);
+            }
+        }
+    }
+    PlayerPreferences::Instance().SavePlayerData();
+    const auto isChoiceOffered = [this] {
+        RunSeconds(1);
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        const bool isOffered = game.RunUntil(3, GameplayManager::isGamePaused);
+        RunSeconds(0.6);
+        return isOffered;
+    };
+    ASSERT_TRUE(isChoiceOffered());
+    UpgradeUIController& choice = *Gameplay().upgradeUi;
+    choice.UpgradeClicked(choice.SettingOf(UpgradeType::Armor));
+    RunSeconds(1);
+
+    // Armor is kept as armor hit points rather than among the saved upgrades, and so is healing by the hit points.
+    Restart();
+    EXPECT_FALSE(isChoiceOffered());
+    EXPECT_EQ(SavedProgress().armor, 50);
+    game.Quit();
+    PutProgress({.level = 3, .playerLevel = 3, .hp = 40});
+    Launch();
+    EXPECT_FALSE(isChoiceOffered()) << "a run whose levels all went to healing";
 }
 
 TEST_F(Session, WinsRaiseTheDifficultyAndUnlockTheNextChapter) {
