@@ -87,6 +87,43 @@ TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit)
     EXPECT_FALSE(IsTextVisible("+100"));
 }
 
+TEST_F(Offers, InTheInfiniteWaveTheWallsOfAnUpgradeStandWhileItsPopupHoldsTheGame) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    PlayerPreferences::Instance().chapterProgress.resource = plenty;
+    Ground(101).ZoneBought();
+    RunSeconds(1);
+    Ground(103).ZoneBought();
+    RunSeconds(2);
+    struct Rest {
+        Ref<WallController> wall;
+        Vec3 place;
+        float scale = 0;
+    };
+    std::vector<Rest> rest;
+    for (const Ref<WallController>& wall : Walls())
+        rest.push_back({wall, wall->node().Position(), wall->node().LocalScale().x});
+    ASSERT_FALSE(rest.empty());
+    // The purchase repairs the walls as well.
+    WallController& fallen = *rest.front().wall;
+    fallen.GetHit(fallen.hp);
+    RunSeconds(1);
+
+    StepOn(Offer(upgrade).node().Position());
+    RunSeconds(1);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    Tap("BuyButton");
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_EQ(Gameplay().wallLevel, 2);
+    for (const auto& [wall, place, scale] : rest) {
+        EXPECT_EQ(wall->level, 2);
+        EXPECT_NEAR(wall->node().LocalScale().x, scale, 1e-4f);
+        EXPECT_LT(Distance(wall->node().Position(), place), 1e-3f);
+        EXPECT_LT(Angle(wall->animTransform->LocalRotation(), {}), 0.1f);
+    }
+}
+
 TEST_F(Offers, NothingIsSoldToAPlayerWhoCannotPayWhenHeTaps) {
     LaunchWith({101, 103});
     StepOn(Offer(drone).node().Position());
