@@ -1,5 +1,7 @@
 #include "BaseFixture.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/BaseRules.h"
 #include "game/base/InteractPopUpController.h"
 #include "game/base/PetController.h"
 #include "game/base/turrets/TurretSpawner.h"
@@ -87,7 +89,7 @@ TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit)
     EXPECT_FALSE(IsTextVisible("+100"));
 }
 
-TEST_F(Offers, InTheInfiniteWaveTheWallsOfAnUpgradeStandWhileItsPopupHoldsTheGame) {
+TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) {
     Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
     LaunchIntoRun();
     PlayerPreferences::Instance().chapterProgress.resource = plenty;
@@ -109,13 +111,20 @@ TEST_F(Offers, InTheInfiniteWaveTheWallsOfAnUpgradeStandWhileItsPopupHoldsTheGam
     fallen.GetHit(fallen.hp);
     RunSeconds(1);
 
+    // Enough for the upgrade and for a turret, but not for both.
+    const TurretSpawner& spot = WithUid(Gameplay().turretSpawners, 1);
+    PlayerPreferences::Instance().chapterProgress.resource = Offer(upgrade).Price() + spot.Price() - 10;
+    Gameplay().UpdateZonesAffordableStatus();
+
     StepOn(Offer(upgrade).node().Position());
     RunSeconds(1);
     ASSERT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_FLOAT_EQ(spot.bg->color.a, 1);
     Tap("BuyButton");
     RunSeconds(1);
     EXPECT_TRUE(GameplayManager::isGamePaused());
     EXPECT_EQ(Gameplay().wallLevel, 2);
+    EXPECT_FLOAT_EQ(spot.bg->color.a, unaffordableAlpha);
     for (const auto& [wall, place, scale] : rest) {
         EXPECT_EQ(wall->level, 2);
         EXPECT_NEAR(wall->node().LocalScale().x, scale, 1e-4f);
