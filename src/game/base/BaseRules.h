@@ -16,9 +16,10 @@ void Pay(int price);
 
 constexpr float unaffordableAlpha = 0.3f;
 
-/// Dims a part of a square whose price the player cannot pay, or lights it again.
+/// Dims a part of a square whose price the player cannot pay, or lights it again; also while a popup of the base holds
+/// the game.
 void ShowAffordable(const auto& part, bool isAffordable) {
-    tween::Fade(part, isAffordable ? 1 : unaffordableAlpha, 0.1f);
+    tween::Fade(part, isAffordable ? 1 : unaffordableAlpha, 0.1f).Unscaled();
 }
 /// The same for a caption, which its fader dims while it keeps it from hiding the player.
 void ShowSignAffordable(WorldText& sign, bool isAffordable);

@@ -43,20 +43,23 @@ int SegmentsAlong(float side) {
     return CeilToInt(side / WallController::length - tolerance);
 }
 
-/// Lets it fall into place and grow, each after so many turns of waiting. Returns the growth.
+/// Lets it fall into place and grow, each after so many turns of waiting. Returns the growth. In real time, as the
+/// infinite wave is paused while the player buys, and the walls of a base upgrade rise under its open popup.
 Tween DropIn(Node& object, std::size_t dropTurn, std::size_t growTurn) {
     tween::Complete(object);
     const Vec3 place = object.Position();
     tween::Move(object, place, dropSeconds)
         .From(place + axis::up * dropHeight)
         .Delay(dropDelay + stagger * static_cast<float>(dropTurn))
+        .Unscaled()
         .OnComplete([place] {
             Gameplay().SpawnVfx("Poof", place, 1, {.usePooling = true});
             RootManager::audioManager->PlayGunShotSound("BulletWallHit");
         });
     return tween::Scale(object, object.LocalScale().x, growSeconds)
         .From(seedScale)
-        .Delay(stagger * static_cast<float>(growTurn));
+        .Delay(stagger * static_cast<float>(growTurn))
+        .Unscaled();
 }
 
 /// Its colliders grow with it, so a scan that came meanwhile has missed them.

@@ -74,11 +74,12 @@ void WallController::SetBroken(bool isBroken) {
     rb->SetDetectCollisions(!broken);
 }
 
+/// In real time, so that a wall repaired while a purchase holds the infinite wave stands up under its popup.
 void WallController::TiltTo(Vec3 degrees) {
     shaking.Complete();
     tilting.Kill();
     tilting = tween::Value(*this, tilt, degrees, tiltSeconds, [this](Vec3 angles) {
-        tilt = angles;
-        animTransform->SetLocalEuler(angles);
-    });
+                  tilt = angles;
+                  animTransform->SetLocalEuler(angles);
+              }).Unscaled();
 }

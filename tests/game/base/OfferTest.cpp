@@ -1,5 +1,7 @@
 #include "BaseFixture.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/controls/Button.h"
+#include "game/base/BaseRules.h"
 #include "game/base/InteractPopUpController.h"
 #include "game/base/PetController.h"
 #include "game/base/turrets/TurretSpawner.h"
@@ -85,6 +87,50 @@ TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit)
     RunFrames(2);
     for (const char* text : {"Lv. 3", "340", "MAX"}) EXPECT_TRUE(IsTextVisible(text)) << text;
     EXPECT_FALSE(IsTextVisible("+100"));
+}
+
+TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    PlayerPreferences::Instance().chapterProgress.resource = plenty;
+    Ground(101).ZoneBought();
+    RunSeconds(1);
+    Ground(103).ZoneBought();
+    RunSeconds(2);
+    struct Rest {
+        Ref<WallController> wall;
+        Vec3 place;
+        float scale = 0;
+    };
+    std::vector<Rest> rest;
+    for (const Ref<WallController>& wall : Walls())
+        rest.push_back({wall, wall->node().Position(), wall->node().LocalScale().x});
+    ASSERT_FALSE(rest.empty());
+    // The purchase repairs the walls as well.
+    WallController& fallen = *rest.front().wall;
+    fallen.GetHit(fallen.hp);
+    RunSeconds(1);
+
+    // Enough for the upgrade and for a turret, but not for both.
+    const TurretSpawner& spot = WithUid(Gameplay().turretSpawners, 1);
+    PlayerPreferences::Instance().chapterProgress.resource = Offer(upgrade).Price() + spot.Price() - 10;
+    Gameplay().UpdateZonesAffordableStatus();
+
+    StepOn(Offer(upgrade).node().Position());
+    RunSeconds(1);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_FLOAT_EQ(spot.bg->color.a, 1);
+    Tap("BuyButton");
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_EQ(Gameplay().wallLevel, 2);
+    EXPECT_FLOAT_EQ(spot.bg->color.a, unaffordableAlpha);
+    for (const auto& [wall, place, scale] : rest) {
+        EXPECT_EQ(wall->level, 2);
+        EXPECT_NEAR(wall->node().LocalScale().x, scale, 1e-4f);
+        EXPECT_LT(Distance(wall->node().Position(), place), 1e-3f);
+        EXPECT_LT(Angle(wall->animTransform->LocalRotation(), {}), 0.1f);
+    }
 }
 
 TEST_F(Offers, NothingIsSoldToAPlayerWhoCannotPayWhenHeTaps) {
