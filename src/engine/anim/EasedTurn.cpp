@@ -23,11 +23,19 @@ void EasedTurn::OnDisable() {
     lag = 0;
 }
 
+Quat EasedTurn::BackInLine() const {
+    return AngleAxis(-lag, node().Parent()->Rotation() * axis::up);
+}
+
 Vec3 EasedTurn::InLine(const Node& part) {
     const EasedTurn* turn = part.FindInParents<EasedTurn>();
     if (!turn || turn->lag == 0) return part.Position();
-    const Node& drawn = turn->node();
-    const Vec3 pivot = drawn.Position();
-    const Vec3 up = drawn.Parent()->Rotation() * axis::up;
-    return pivot + AngleAxis(-turn->lag, up) * (part.Position() - pivot);
+    const Vec3 pivot = turn->node().Position();
+    return pivot + turn->BackInLine() * (part.Position() - pivot);
+}
+
+Quat EasedTurn::InLineRotation(const Node& part) {
+    const EasedTurn* turn = part.FindInParents<EasedTurn>();
+    if (!turn || turn->lag == 0) return part.Rotation();
+    return turn->BackInLine() * part.Rotation();
 }

@@ -14,12 +14,17 @@ public:
     /// Where a point of the drawn figure, such as a socket that a shot starts from, would be with the figure in line
     /// with its parent: where the rules, which turn at once, have it. Any other point is where it is.
     static Vec3 InLine(const Node& part);
+    /// How a part of the drawn figure would be turned with the figure in line with its parent; any other node's own
+    /// turn.
+    static Quat InLineRotation(const Node& part);
 
 private:
     void OnEnable() override { isInLine = false; }
     /// Leaves the node in line, so that it is not taken to rest at the turn it was in.
     void OnDisable() override;
     void OnLateFrame() override;
+    /// What brings the drawn figure back in line with its parent, as a turn in the world.
+    Quat BackInLine() const;
 
     bool isInLine = false;
     Quat rest;

@@ -1,6 +1,8 @@
 #include "ArenaTest.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
+#include "game/combat/projectiles/Bullet.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/RangedEnemy.h"
@@ -152,7 +154,7 @@ TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
     constexpr float ruledStep = 80, drawnStep = 20;
     constexpr int framesToCatchUp = 24;
     const auto heading = [](const Node& node) { return HeadingOf(node.Forward()); };
-    for (const char* name : {"ZombieEnemy1", "MeleeEnemy", "Behemoth"}) {
+    for (const char* name : {"ZombieEnemy1", "MeleeEnemy", "RangedEnemy", "Behemoth"}) {
         SCOPED_TRACE(name);
         MoveHero({});
         Enemy& enemy = SpawnEnemy(name, spot);
@@ -164,6 +166,8 @@ TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
         EXPECT_NEAR(DeltaAngle(facingHero, heading(*drawn)), 0, 0.5f);
         SecondsUntil([&] { return !enemy.isInSpawnAnim; });
         RunSeconds(0.5);
+        // A gunman turns to his target between bursts, not while he holds his aim to fire.
+        if (enemy.CanAttackFromFarAway()) SecondsUntil([&] { return enemy.state == EnemyState::Idle; });
 
         MoveHero(spot + Vec3(8, 0, 0));
         std::vector<float> ruled{heading(enemy.node())}, seen{heading(*drawn)};
@@ -183,6 +187,57 @@ TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
         ASSERT_LT(turn + framesToCatchUp, seen.size());
         EXPECT_NEAR(DeltaAngle(facingAside, seen[turn + framesToCatchUp]), 0, 1);
         enemy.actor->HandleDeath({.isFromDeletion = true});
+        RunSeconds(0.1);
+    }
+}
+
+// The rules turn a gunman at once and his figure is drawn swinging round after them. What he fires leaves from where
+// the rules hold his gun all the same: bullets from the muzzle of the figure turned to his facing, the barrels side by
+// side across that facing, and a bottle from his hand.
+TEST_F(EnemyTest, AGunmanDrawnMidTurnShootsFromWhereTheRulesHoldHisGun) {
+    constexpr Vec3 spot{0, 0, 8};
+    constexpr float facingAside = 90;
+    for (const WeaponType weaponType : {WeaponType::AK, WeaponType::Molotov}) {
+        SCOPED_TRACE(EnumName(weaponType));
+        MoveHero({});
+        auto& gunman = SpawnEnemy("RangedEnemy", spot).node().Get<RangedEnemy>();
+        gunman.startingWeapon = weaponType;
+        gunman.canFollowPlayer = false;
+        RunFrames(1);
+        RangedWeapon& weapon = *gunman.weapon;
+        SecondsUntil([&] { return gunman.state == EnemyState::Idle; });
+        for (const Ref<Bullet>& bullet : Gameplay().world->FindAllInChildren<Bullet>()) bullet->DestroyBullet();
+
+        MoveHero(spot + Vec3(8, 0, 0));
+        const Node& body = gunman.node();
+        SecondsUntil([&] { return std::abs(DeltaAngle(facingAside, HeadingOf(body.Forward()))) < 0.5f; });
+        const Node& figure = gunman.skinController->node();
+        const auto ruled = [&](const Node& part) {
+            const Vec3 pivot = figure.Position();
+            return pivot + body.Rotation() * Inverse(figure.Rotation()) * (part.Position() - pivot);
+        };
+        const Node& start = weapon.muzzleVfx ? weapon.muzzleVfx->node() : weapon.node();
+        ASSERT_GT(Distance(start.Position(), ruled(start)), 0.2f) << "drawn well behind";
+
+        if (weapon.weaponFamilyType() == WeaponFamilyType::Throwable) {
+            const auto inWorld = [] { return Gameplay().world->FindAllInChildren<RangedWeapon>(); };
+            const std::vector<Ref<RangedWeapon>> before = inWorld();
+            weapon.ThrowTo(*Hero().actor);
+            std::vector<Ref<RangedWeapon>> thrown = inWorld();
+            std::erase_if(thrown,
+                          [&](const Ref<RangedWeapon>& it) { return std::ranges::find(before, it) != before.end(); });
+            ASSERT_EQ(thrown.size(), 1);
+            EXPECT_THAT(thrown[0]->node().Position(), IsNear(ruled(start), 0.005f));
+        } else {
+            gunman.actor->stats.frontBarrelCount = 2;
+            weapon.FireTo(*Hero().actor, false);
+            const std::vector<Ref<Bullet>> bullets = Gameplay().world->FindAllInChildren<Bullet>();
+            ASSERT_EQ(bullets.size(), 2);
+            const Vec3 first = bullets[0]->node().Position(), second = bullets[1]->node().Position();
+            EXPECT_THAT((first + second) / 2.0f, IsNear(ruled(start), 0.005f));
+            EXPECT_NEAR(std::abs(Dot(Normalized(second - first), body.Right())), 1, 0.001f);
+        }
+        gunman.actor->HandleDeath({.isFromDeletion = true});
         RunSeconds(0.1);
     }
 }

@@ -1,5 +1,6 @@
 #include "ArenaTest.h"
 #include "engine/audio/Audio.h"
+#include "engine/render/ModelRenderer.h"
 
 namespace {
 
@@ -30,6 +31,31 @@ TEST_F(SpecialAttackTest, TheStripShowsTheReachWhateverTheRushersSize) {
         EXPECT_NEAR(2 * Distance(strip.Position(), strip.Child(0).Position()), 6 + 2, 0.1f);
         rusher.Die(false);
     }
+}
+
+// The rules turn a rusher to its mark at once and its figure is drawn swinging round after them. Its strip is drawn
+// with the figure, so the two are seen to point the same way, while the rush goes where the rules aimed it.
+TEST_F(SpecialAttackTest, TheRushersStripSwingsRoundWithItsBody) {
+    constexpr float startsWithin = 6, aside = 5, beyondMark = 2;
+    const auto heading = [](const Node& node) { return HeadingOf(node.Forward()); };
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    SecondsUntil([&] { return DistanceToHero(rusher) < startsWithin + 1; });
+    const Vec3 mark = rusher.node().Position() + rusher.node().Right() * aside;
+    MoveHero(mark);
+    RunFrames(1);
+    ASSERT_TRUE(rusher.isCustomAttackInProgress);
+    const Vec3 facing = rusher.node().Forward();
+    const Node& strip = *rusher.dangerIndicator;
+    const Node& figure = rusher.actor->renderer.front()->node();
+    ASSERT_GT(std::abs(DeltaAngle(heading(rusher.node()), heading(figure))), 30) << "drawn well behind";
+    MoveHero(mark - facing * (2 * aside));
+
+    float widest = 0;
+    for (; strip.IsActive(); RunFrames(1))
+        widest = std::max(widest, std::abs(DeltaAngle(heading(figure), heading(strip))));
+    EXPECT_LT(widest, 0.5f);
+    SecondsUntil([&] { return !rusher.isCustomAttackInProgress; });
+    EXPECT_THAT(Flat(rusher.node().Position()), IsNear(Flat(mark + facing * beyondMark), 0.1f));
 }
 
 TEST_F(SpecialAttackTest, ARushHurtsWhoeverStaysInItsPath) {

@@ -100,7 +100,8 @@ private:
     void Crossfire();
     void PlayShotSounds(float othersVolume);
 
-    RangedWeapon& TakeProjectile();
+    /// Leaves the thrower's hand at `hand`.
+    RangedWeapon& TakeProjectile(Vec3 hand);
     void Lob(RangedWeapon& projectile, Vec3 landing) const;
     void Hurl(RangedWeapon& projectile) const;
     void EndFlight();

@@ -1,3 +1,4 @@
+#include "engine/anim/EasedTurn.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/sprites/TrailRenderer.h"
@@ -30,9 +31,11 @@ constexpr float hurlDamageSeconds = 2;
 }  // namespace
 
 void RangedWeapon::ThrowTo(CharActor& target) {
+    // It leaves the hand where the rules hold it, whatever turn the thrower is still drawn in.
+    const Vec3 hand = EasedTurn::InLine(node());
     Vec3 landing = AimPointAt(target);
-    RangedWeapon& projectile = TakeProjectile();
-    projectile.node().SetRotation(LookRotation(Normalized(landing - node().Position())));
+    RangedWeapon& projectile = TakeProjectile(hand);
+    projectile.node().SetRotation(LookRotation(Normalized(landing - hand)));
     if (isThrowableParabolic()) {
         landing.y = landingHeight;
         Lob(projectile, landing);
@@ -46,11 +49,11 @@ void RangedWeapon::ThrowTo(CharActor& target) {
     owner->ProjectilesThrowed();
 }
 
-RangedWeapon& RangedWeapon::TakeProjectile() {
-    RangedWeapon& projectile = upgradeSpawnedWeaponLevel > 0
-                                   ? *this
-                                   : Gameplay().Spawn(EnumName(weaponType()), node().Position()).Get<RangedWeapon>();
+RangedWeapon& RangedWeapon::TakeProjectile(Vec3 hand) {
+    RangedWeapon& projectile =
+        upgradeSpawnedWeaponLevel > 0 ? *this : Gameplay().Spawn(EnumName(weaponType()), hand).Get<RangedWeapon>();
     projectile.node().SetParent(Gameplay().world.Get());
+    projectile.node().SetPosition(hand);
     projectile.owner = owner;
     projectile.payload = {.damage = projectile.GetAdjustedDamage(), .isOnPlayerSide = owner->IsBelongToPlayer()};
     // In flight it neither reloads nor attacks.

@@ -1,3 +1,4 @@
+#include "engine/anim/EasedTurn.h"
 #include "engine/particles/ParticleEffect.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/projectiles/Bullet.h"
@@ -42,9 +43,12 @@ bool Contains(const std::vector<Effect>& effects, Effect effect) {
 
 }  // namespace
 
+/// Where its bullets start and the way that its barrels lie side by side, as the rules hold the gun: a figure still
+/// drawn swinging round to its body's facing does not move them.
 struct RangedWeapon::Volley {
     VolleyPattern pattern;
     Vec3 muzzle;
+    Vec3 right;
     Vec3 aim;
     bool isCrossfire = false;
     /// For the first bullet.
@@ -65,7 +69,10 @@ Vec3 RangedWeapon::AimPointAt(const CharActor& target) const {
 
 RangedWeapon::Volley RangedWeapon::PlanVolley(CharActor& target, bool isCrossfire) {
     const ActorStats& stats = owner->stats;
-    Volley volley{.muzzle = muzzleVfx->node().Position(), .aim = AimPointAt(target), .isCrossfire = isCrossfire};
+    Volley volley{.muzzle = EasedTurn::InLine(muzzleVfx->node()),
+                  .right = EasedTurn::InLineRotation(node()) * axis::right,
+                  .aim = AimPointAt(target),
+                  .isCrossfire = isCrossfire};
     volley.pattern.front = GetProjectileCount() + stats.frontBarrelCount - 1;
     volley.pattern.side = isCrossfire ? crossfireSideBullets
                                       : 2 * (stats.diagonalBarrelCount + Can(WeaponAbilityType::StandingBulletBonus));
@@ -87,7 +94,7 @@ void RangedWeapon::FireBullet(const Volley& volley, int index) {
     const float turn =
         isPellet && index > 0 ? Rng().Range(-pelletSpreadDegrees, pelletSpreadDegrees) : volley.pattern.TurnOf(index);
 
-    Bullet& bullet = Bullet::FromPool(Kind().bulletPrefabName, volley.muzzle + node().Right() * shift);
+    Bullet& bullet = Bullet::FromPool(Kind().bulletPrefabName, volley.muzzle + volley.right * shift);
     bullet.node().SetRotation(LookRotation(Normalized(volley.aim - volley.muzzle)) * Euler(0, turn, 0));
     Arm(bullet);
     SetDamageOf(bullet, volley, index);
@@ -116,7 +123,7 @@ void RangedWeapon::SetDamageOf(Bullet& bullet, const Volley& volley, int index) 
         bullet.damage = GetAdjustedDamage() / static_cast<float>(index + 1);
         return;
     }
-    const float distance = Distance(node().Position(), volley.aim);
+    const float distance = Distance(EasedTurn::InLine(node()), volley.aim);
     const float power = std::clamp(shotgunPlainDistance / distance, shotgunLeastPower, shotgunMostPower);
     bullet.knockbackMultiplier = std::min(shotgunMostKnockback, power / shotgunPowerPerKnockback);
     bullet.damage = GetAdjustedDamage() * power * (index == 0 ? 1 : strayPelletShare);

@@ -1,6 +1,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/TrailRenderer.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/CharAnimator.h"
@@ -95,7 +96,8 @@ void Enemy::DoCustomAttackAdjustments() {
     const TemplateDictionary& prefabs = Gameplay().prefabs;
     trail = Instantiate<TrailRenderer>(prefabs["ZombieTrail"], {&node(), actor->centerPosition->Position()});
     if (attackType != ZombieAttackType::Rush) return;
-    dangerIndicator = Instantiate(prefabs["DangerIndicatorRect"], {.parent = &node()});
+    // Laid on the figure, the strip swings round with the body that the player sees turn to its mark.
+    dangerIndicator = Instantiate(prefabs["DangerIndicatorRect"], {.parent = &actor->renderer.front()->node()});
     dangerIndicator->SetActive(false);
 }
 

@@ -55,9 +55,8 @@ void Enemy::SetSkinAndRelatedTransforms() {
     Node& model = Instantiate(Gameplay().prefabs[name], {.parent = &node()});
     skinController = model.Get<EnemySkinController>();
     if (isPet) model.SetLocalScale(petScale);
-    // A gun fires from its muzzle, so one that the skin holds turns with the body that aims it; a blow is struck ahead
-    // of the body whatever the skin shows.
-    if (!CanAttackFromFarAway()) model.Add<EasedTurn>();
+    // A blow is struck ahead of the body and a gun fires from where the body holds it, whatever the skin shows.
+    model.Add<EasedTurn>();
 
     actor->centerPosition = skinController->centerPosition;
     actor->renderer = skinController->renderer;
