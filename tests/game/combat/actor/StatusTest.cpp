@@ -79,6 +79,22 @@ TEST_F(Statuses, AZapHopsOnlyAsFarAsTenFromTheLastLink) {
     EXPECT_EQ(HpOf(west), 1000);
 }
 
+TEST_F(Statuses, AZappedPlayerTakesItsShareOnceAndPassesItToNobody) {
+    CharActor& shooter = Dummy({0, 0, 3});
+    Bullet& shot = BulletOf(shooter, 0);
+    const float before = HpOf(Me());
+    const float share = 0.05f * HeroBar().maxHp;
+    Me().HitByBulletEffect(shot, BulletEffect::Electric);
+    Me().HitByBulletEffect(shot, BulletEffect::Electric);
+    RunSeconds(0.3);
+    EXPECT_FLOAT_EQ(HpOf(Me()), before - share);
+    EXPECT_EQ(HpOf(shooter), 1000);
+
+    RunSeconds(0.3);
+    Me().HitByBulletEffect(shot, BulletEffect::Electric);
+    EXPECT_FLOAT_EQ(HpOf(Me()), before - 2 * share);
+}
+
 TEST_F(Statuses, AZapChainSkipsALinkThatIsGoneButKeepsItsPause) {
     CharActor& first = Dummy({0, 0, 6});
     CharActor& vanishing = Dummy({2, 0, 6});

@@ -1,3 +1,4 @@
+#include "engine/anim/AimConstraint.h"
 #include "game/combat/weapons/RangeTest.h"
 
 namespace {
@@ -117,6 +118,36 @@ TEST_F(Aiming, TwoGunsTakeAnEnemyEachWithoutCrossing) {
     EXPECT_EQ(Hero().aimController->GetTargetFor(Hand::Right).Get(), &right);
     EXPECT_GT(Loss(left), 0);
     EXPECT_GT(Loss(right), 0);
+}
+
+TEST_F(Aiming, AHandFiresOnlyOnceItsArmIsUpAndTheShoulderRisesLeast) {
+    Hold(DualSmg);
+    HoldFire();
+    CharActor& dummy = Dummy({0, 0, 6});
+    const AimController& aim = *Hero().aimController;
+    const auto canShoot = [&] { return aim.CanShoot(Hand::Right) || aim.CanShoot(Hand::Left); };
+
+    // Both hands take the one enemy. Each arm closes in on its weight at 10 a second, so 0.3 s is not enough.
+    RunSeconds(0.3);
+    EXPECT_FALSE(canShoot());
+    RunSeconds(0.3);
+    EXPECT_TRUE(aim.CanShoot(Hand::Right) && aim.CanShoot(Hand::Left));
+    // The waist follows at 4 a second, to a fifth of the two arms' weights.
+    RunSeconds(1.5);
+    for (const auto* chain : {&aim.rightHandIKs, &aim.leftHandIKs}) {
+        EXPECT_NEAR(chain->at(0)->weight, 0.35f, 0.001f);
+        EXPECT_GT(chain->at(1)->weight, 0.99f);
+    }
+    EXPECT_NEAR(aim.waistIK->weight, 0.4f, 0.01f);
+
+    dummy.HandleDeath({.isFromDeletion = true});
+    RunFrames(2);
+    EXPECT_FALSE(canShoot());
+    EXPECT_LT(aim.rightHandIKs[0]->weight, 0.35f);
+
+    Hold(Scorpion);
+    EXPECT_EQ(aim.rightHandIKs[1]->weight, 0);
+    EXPECT_EQ(aim.waistIK->weight, 0);
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST_F(Attacker, StepsToTheNearestCornerThatIsFree) {
     EXPECT_THAT(Hero().node().Position(), IsNear(Vec3(1.5f, 0, 3.5f)));
 }
 
+TEST_F(Attacker, PushesAllButBossesOutToEightFromItself) {
+    HoldFire();
+    const Vec3 me = Flat(Hero().node().Position());
+    const CharActor& ahead = Dummy(me + Vec3(0, 0, 3));
+    const CharActor& aside = Dummy(me + Vec3(-5, 0, 0));
+    // Its body reaches into the push, its feet lie beyond it: it hops where it stands.
+    const CharActor& beyond = Dummy(me + Vec3(8.3f, 0, 0));
+    CharActor& boss = Dummy(me + Vec3(0, 0, -4));
+    boss.enemy->isBoss = true;
+
+    Hero().attacker->PushAllEnemies();
+    RunSeconds(1);
+    EXPECT_THAT(Flat(ahead.node().Position()), IsNear(me + Vec3(0, 0, 8), 0.01f));
+    EXPECT_THAT(Flat(aside.node().Position()), IsNear(me + Vec3(-8, 0, 0), 0.01f));
+    EXPECT_THAT(Flat(beyond.node().Position()), IsNear(me + Vec3(8.3f, 0, 0), 0.01f));
+    EXPECT_THAT(Flat(boss.node().Position()), IsNear(me + Vec3(0, 0, -4), 0.01f));
+}
+
 using Hazards = RangeTest;
 
 TEST_F(Hazards, AnAutomaticShieldIsOnForItsDurationAndOffForTenSeconds) {
