@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Hud.h"
+#include "content/ui/SkillDecks.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
@@ -30,10 +31,11 @@ constexpr AspectScale::Step bannerScales[] = {{0.4615f, 1}, {0.5f, 0.86f}, {0.56
 /// In real time: a long banner fades as quickly as a rising boss comes up out of the ground.
 constexpr float yieldSeconds = 0.15f;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
-/// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
-/// wrap, but each keeps three quarters of itself in sight, or a row of them reads as one smudge; a long run's take two
-/// or three short rows, and beyond three they shrink.
+/// last one of an island does when it has risen, stays in sight with its arms and wings. Each skill's levels lie in a
+/// deck. The decks close up before they wrap, but each keeps three quarters of its front icon in sight, or a row of
+/// them reads as one smudge; a long run's take two or three short rows, and beyond three they shrink.
 constexpr Vec2 gainedArea{140, 28};
+constexpr float gainedSpacing = 3;
 constexpr float gainedOverlap = 0.75f;
 constexpr int gainedRows = 3;
 
@@ -163,16 +165,11 @@ void BuildTopPanel(Node& root) {
     // Upgrades are announced while the choice still pauses the game.
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
-    panel.gainedCarrier = kit::Grid(root, {.at = at::Top(gainedArea, {0, -plateBottom}),
-                                           .name = "Gained",
-                                           .cell{gainedArea.y},
-                                           .spacing{3},
-                                           .evenRows = true,
-                                           .centresRows = true,
-                                           .closesUpTo = gainedOverlap,
-                                           .mostRows = gainedRows,
-                                           .fits = true})
-                              .node();
+    panel.gainedCarrier = AddRect(root, "Gained", at::Top(gainedArea, {0, -plateBottom})).node();
+    panel.gainedCarrier->Add<SkillDecks>(
+        SkillDecks::Rules{
+            .cellSize{gainedArea.y}, .spacing = gainedSpacing, .closesUpTo = gainedOverlap, .mostRows = gainedRows},
+        LayoutFrame{.fitsHeight = true});
     // Its rows grow with the run, and a found item's name that has been pulled onto the screen keeps below them.
     panel.gainedCarrier->Add<CoversWorldTexts>();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();
