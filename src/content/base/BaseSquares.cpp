@@ -27,8 +27,6 @@ constexpr int overFeet = 3;
 constexpr float halfSquare = BaseLayout::squareSize / 2;
 constexpr Vec3 labelPlace{0, 0, 0.1f - halfSquare};
 constexpr Vec2 priceBox{72, 40};
-/// How far a price may slide toward the middle of the screen, so that it stays on its square.
-constexpr float priceReach = (BaseLayout::paySquareSize - priceBox.x * WorldCanvas::screenLikeScale) / 2;
 constexpr float labelSize = 18;
 /// An item's name is long, and must not run into the sign of the next square: it is smaller, and breaks into lines
 /// as wide as its square.
@@ -156,10 +154,8 @@ void BuildPaySquare(Node& root, ExpandController& zone, const Rect& area) {
     square.moneyIcon = kit::Icon(face, "wood", {.at = at::Center({44, 44}, {0, 19})});
     square.text = kit::Label(count, "", TextStyle::Heading, {.at = at::Center(priceBox, {0, -17}), .size = 34});
     // Beside the first base a square can stand at the screen's side, and the player reads its price before he walks
-    // up to it.
-    auto& slide = count.Add<SlidesOntoScreen>();
-    slide.label = square.text;
-    slide.reach = priceReach;
+    // up to it; one who walks away from it reads it whole until it leaves the screen.
+    count.Add<SlidesOntoScreen>().label = square.text;
 }
 
 void BuildOffer(Node& root, const BaseLayout::Offer& offer) {

@@ -2,10 +2,14 @@
 
 #include "content/kit/Kit.h"
 #include "content/ui/Hud.h"
+#include "content/ui/SkillDecks.h"
 #include "content/ui/Widgets.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/canvas/CoversWorldTexts.h"
 #include "engine/ui/layout/AspectScale.h"
+#include "game/combat/CharActor.h"
+#include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/hud/TopPanelController.h"
 
@@ -24,11 +28,14 @@ constexpr float descriptionSize = 24;
 /// A wider phone sees less far ahead, so there a boss rises higher up the screen, level with the banner, which is drawn
 /// smaller to leave it in sight. On the tallest phones it keeps its size.
 constexpr AspectScale::Step bannerScales[] = {{0.4615f, 1}, {0.5f, 0.86f}, {0.5625f, 0.76f}};
+/// In real time: a long banner fades as quickly as a rising boss comes up out of the ground.
+constexpr float yieldSeconds = 0.15f;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
-/// last one of an island does when it has risen, stays in sight with its arms and wings. They close up before they
-/// wrap, but each keeps three quarters of itself in sight, or a row of them reads as one smudge; a long run's take two
-/// or three short rows, and beyond three they shrink.
+/// last one of an island does when it has risen, stays in sight with its arms and wings. Each skill's levels lie in a
+/// deck. The decks close up before they wrap, but each keeps three quarters of its front icon in sight, or a row of
+/// them reads as one smudge; a long run's take two or three short rows, and beyond three they shrink.
 constexpr Vec2 gainedArea{140, 28};
+constexpr float gainedSpacing = 3;
 constexpr float gainedOverlap = 0.75f;
 constexpr int gainedRows = 3;
 
@@ -71,14 +78,24 @@ void AddBossBar(TopPanelController& panel) {
     plate.slider.node().SetActive(false);
 }
 
+bool IsBossRising() {
+    if (!RootManager::gameplayManager) return false;
+    return std::ranges::any_of(Gameplay().enemies, [](const Ref<CharActor>& actor) {
+        return actor && actor->enemy && actor->enemy->isInGameBoss && actor->enemy->isInSpawnAnim;
+    });
+}
+
 /// The banner's news keeps the description's size rather than shrinking it past what reads. A description longer than
 /// its box, as some upgrades' are, takes the lines it needs: the box grows upward, the title rises with it, and the
 /// sheet hangs that much further out from behind the plate. Short news, the boss's announcement among it, leaves the
-/// banner as it is, narrow and high, clear of a boss rising beside the plate.
+/// banner as it is, narrow and high, clear of a boss rising beside the plate. A long banner hangs where a boss that
+/// rises in the midst of the fight, as in the infinite wave, throws its arms about: it fades while one rises, and comes
+/// back once the boss stands, unless its time has run out meanwhile.
 class BannerRoom : public Behaviour {
 public:
     Ref<UiRect> banner;
     Ref<Label> title, description;
+    Ref<CanvasGroup> yielding;
 
 private:
     void OnFirstFrame() override {
@@ -88,6 +105,9 @@ private:
     }
 
     void OnLateFrame() override {
+        const float step = Time::UnscaledDelta() / yieldSeconds;
+        const float alpha = yielding->Alpha();
+        yielding->SetAlpha(grown > 0 && IsBossRising() ? std::max(0.0f, alpha - step) : std::min(1.0f, alpha + step));
         if (description->Text() == fitted) return;
         fitted = description->Text();
         TextFormat whole = description->Format();
@@ -95,13 +115,15 @@ private:
         measure.SetFormat(whole);
         measure.SetText(fitted);
         // The sheet's top stays behind the plate.
-        const float grown = std::clamp(measure.PreferredSize(description->rect().Width()).y - boxHeight, 0.0f, bannerY);
+        grown = std::clamp(measure.PreferredSize(description->rect().Width()).y - boxHeight, 0.0f, bannerY);
         description->rect().SetHeight(boxHeight + grown);
         title->rect().SetAnchoredPosition({0, titleY + grown});
         banner->SetAnchoredPosition({0, bannerY - grown});
     }
 
     float bannerY = 0, titleY = 0, boxHeight = 0;
+    /// How much higher than its box the description is.
+    float grown = 0;
     std::string fitted;
     TextLayout measure;
 };
@@ -126,6 +148,7 @@ void AddBanner(TopPanelController& panel) {
     room.banner = banner;
     room.title = panel.notificationTitle;
     room.description = panel.notificationDescription;
+    room.yielding = holder.node().Add<CanvasGroup>();
 }
 
 void AddTimer(TopPanelController& panel) {
@@ -142,16 +165,11 @@ void BuildTopPanel(Node& root) {
     // Upgrades are announced while the choice still pauses the game.
     root.Add<UnscaledTweens>();
     auto& panel = root.Add<TopPanelController>();
-    panel.gainedCarrier = kit::Grid(root, {.at = at::Top(gainedArea, {0, -plateBottom}),
-                                           .name = "Gained",
-                                           .cell{gainedArea.y},
-                                           .spacing{3},
-                                           .evenRows = true,
-                                           .centresRows = true,
-                                           .closesUpTo = gainedOverlap,
-                                           .mostRows = gainedRows,
-                                           .fits = true})
-                              .node();
+    panel.gainedCarrier = AddRect(root, "Gained", at::Top(gainedArea, {0, -plateBottom})).node();
+    panel.gainedCarrier->Add<SkillDecks>(
+        SkillDecks::Rules{
+            .cellSize{gainedArea.y}, .spacing = gainedSpacing, .closesUpTo = gainedOverlap, .mostRows = gainedRows},
+        LayoutFrame{.fitsHeight = true});
     // Its rows grow with the run, and a found item's name that has been pulled onto the screen keeps below them.
     panel.gainedCarrier->Add<CoversWorldTexts>();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();

@@ -3,6 +3,7 @@
 #include "content/core/Table.h"
 #include "content/kit/Kit.h"
 #include "content/ui/RewardLight.h"
+#include "content/ui/SkillDecks.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -121,20 +122,17 @@ void AddButtons(UpgradeUIController& screen) {
     screen.resumeButton->Bind(screen, &UpgradeUIController::ResumeButtonOnClick);
 }
 
-/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead.
+/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead. Each skill's
+/// levels lie in a deck, its highest in front.
 void AddSkillsTaken(UpgradeUIController& screen) {
     screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
-    auto& grid = kit::Grid(*screen.gainedFrame, {.at = at::TopStrip(0),
-                                                 .cell = Vec2(60),
-                                                 .spacing = Vec2(6),
-                                                 .evenRows = true,
-                                                 .mostRows = 2,
-                                                 .padding = {14, 22, 14, 10},
-                                                 .fits = true});
-    Image& frame = grid.node().Add<Image>(Sprite(), palette::navy);
+    Node& row = AddRect(screen.gainedFrame->node(), "Taken", at::TopStrip(0)).node();
+    row.Add<SkillDecks>(SkillDecks::Rules{.cellSize{60}, .spacing = 6, .mostRows = 2},
+                        LayoutFrame{.padding = {14, 22, 14, 10}, .fitsHeight = true});
+    Image& frame = row.Add<Image>(Sprite(), palette::navy);
     frame.shape = {.radius = 20};
     frame.edge = {3, palette::ink};
-    screen.gainedCarrier = grid.node();
+    screen.gainedCarrier = row;
     screen.yourSkillsText =
         kit::Label(*screen.gainedFrame, "Your skills", TextStyle::Button, {.at = at::Center({300, 40}, {0, 2})});
 }

@@ -15,6 +15,7 @@
 #include "game/menus/bosses/BossPopUp.h"
 #include "game/run/CameraManager.h"
 #include "game/run/Level.h"
+#include "game/run/waves/WaveRules.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
 
@@ -128,9 +129,10 @@ protected:
         ASSERT_EQ(Levels().currentLevel, Levels().currentMaxWaveCount());
     }
 
+    /// In the infinite wave the fight goes on, and some of those listed are already gone.
     static Enemy* Boss() {
         for (const Ref<CharActor>& actor : Gameplay().enemies) {
-            if (actor->enemy && actor->enemy->isInGameBoss) return actor->enemy.Get();
+            if (actor && actor->enemy && actor->enemy->isInGameBoss) return actor->enemy.Get();
         }
         return nullptr;
     }
@@ -185,6 +187,56 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
             RunSeconds(riseSampleSeconds);
         }
         EXPECT_TRUE(isBannerSeen);
+    }
+}
+
+// In the infinite wave a boss rises at its spot in the midst of the fight, perhaps just after an upgrade was picked,
+// whose news the banner shows on as many lines as it needs. Even the tallest of those banners covers no part of a boss
+// of the chapter's schedule as it rises before the player at the start point, and the news is back once it has risen.
+TEST_P(BossSight, ALongBannerLeavesABossOfTheInfiniteWaveInSightAsItRises) {
+    for (const Vec2& screen : screens) {
+        PutPlayerWhoHasReached(GetParam(), screen);
+        Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+        PutProgress({.chapter = GetParam()});
+        LaunchIntoRun();
+        Gui().ClosePopups();
+        Hero().attacker->SetEnabled(false);
+        HeroBar().SetMaxHp(1e9f);
+        TopPanelController& panel = *Gui().topPanelController;
+        const UpgradeUIController& upgrades = *Gameplay().upgradeUi;
+        // The longest news, whose banner hangs lowest.
+        std::pair<std::string, std::string> longest;
+        for (const SkillSetting& skill : upgrades.skillSettings) {
+            std::string description = upgrades.DescriptionFromType(skill.skillType);
+            if (description.size() > longest.second.size()) longest = {skill.skillName, std::move(description)};
+        }
+        std::vector<std::string> bosses;
+        const WavePlace place{Levels().currentChapter, Levels().currentLevel, Waves().maxWave};
+        for (const InfiniteWaveEvent& event : Waves().infiniteWaveSettings.events) {
+            if (event.eventType == InfiniteWaveEventType::MiniBoss)
+                bosses.emplace_back(place.BossName(event.eventDuration));
+        }
+        ASSERT_FALSE(bosses.empty());
+        panel.topNotificationDuration = riseSeconds + bannerSeconds;
+        for (const std::string& name : bosses) {
+            SCOPED_TRACE(fmt::format("{}x{}, {} beside \"{}\"", screen.x, screen.y, name, longest.second));
+            panel.TopNotification(longest.first, longest.second);
+            RunSeconds(bannerSeconds);
+            Waves().SpawnInGameBoss(name);
+            ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
+            const Ref<Enemy> boss = Boss();
+            for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
+                SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
+                ASSERT_LT(sample * riseSampleSeconds, riseSeconds);
+                const std::vector<Vec2> drawn = Silhouette(boss->node());
+                for (const Rect& part : UiSurvey::LocateAll(banner)) EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
+                RunSeconds(riseSampleSeconds);
+            }
+            RunSeconds(bannerSeconds);
+            EXPECT_FALSE(UiSurvey::LocateAll(banner).empty()) << "the news is back once the boss has risen";
+            if (boss) Destroy(boss->node());
+            RunSeconds(panel.topNotificationDuration + bannerSeconds);
+        }
     }
 }
 

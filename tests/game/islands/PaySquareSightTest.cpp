@@ -65,6 +65,42 @@ TEST_P(PaySquareSight, ThePricesBesideTheFirstBaseAreWholeInTheMenu) {
     }
 }
 
+using FirstZoneSight = RunTest;
+
+// In the infinite wave the first island's first zone is on sale from the start. A player who walks away to its right
+// still reads its price whole at the screen's side, as long as any of it is in sight, also when little of its square
+// is left there.
+TEST_F(FirstZoneSight, ItsPriceReadsWholeAtTheScreensSideWhileThePlayerWalksAwayToItsRight) {
+    constexpr float stepMeters = 0.5f;
+    constexpr float farthest = 16;
+    for (const Vec2& screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+        LaunchIntoRun();
+        const auto squares = Gameplay().world->FindAllInChildren<ExpandZoneInteractController>();
+        const auto onSale = std::ranges::find_if(squares, [](const auto& square) { return square->node().IsActive(); });
+        ASSERT_NE(onSale, squares.end());
+        const Label& price = *(*onSale)->text;
+        const float square = (*onSale)->node().Position().x;
+        int pulledIn = 0;
+        for (float away = 3; away <= farthest; away += stepMeters) {
+            SCOPED_TRACE(fmt::format("the player {} m to its right", away));
+            Hero().node().SetPosition({square + away, 0, 0});
+            RunSeconds(1.5);
+            const UiSurvey survey = UiSurvey::Take();
+            const auto seen =
+                std::ranges::find(survey.labels, &price.node(), [](const auto& label) { return label.node.Get(); });
+            if (seen == survey.labels.end()) continue;
+            const Rect letters = ScreenMapping::Of(price.node()).ToScreen(price.TextExtent());
+            EXPECT_GE(seen->rect.Size().x, letters.Size().x - pixelSlack) << seen->text;
+            pulledIn += seen->rect.min.x < letters.Size().x;
+        }
+        EXPECT_GT(pulledIn, 0) << "it came to the screen's side";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapter, PaySquareSight, testing::Range(2, LevelManager::numChapters + 1),
                          testing::PrintToStringParamName());
 

@@ -35,6 +35,42 @@ protected:
     }
 
     static constexpr Vec3 away{0, 0, 20};
+
+    /// Vests of different kinds, one on each place, landed there with their names shown.
+    template <class... Places>
+    std::vector<Ref<LootController>> DropItems(Places... places) {
+        const std::vector<const ItemPresentable*> rows = LootController::RowsOf(ItemType::Vest);
+        const Vec3 at[] = {places...};
+        EXPECT_GE(rows.size(), std::size(at));
+        for (std::size_t i = 0; i < std::size(at); ++i)
+            Gameplay().SpawnLoot(rows[i]->uid, ItemType::Vest, i == 0 ? Common : Epic, at[i], true);
+        RunSeconds(1.5);
+        std::vector<Ref<LootController>> found = Gameplay().world->FindAllInChildren<LootController>();
+        std::erase_if(found, [](const Ref<LootController>& loot) { return loot->isGroundLoot; });
+        return found;
+    }
+
+    /// Moves the item so that the middle of its name, at the height where it stands, is seen at that pixel, counted
+    /// from the screen's lower left.
+    static void PutName(LootController& loot, Vec2 pixel) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 name = loot.lootText->node().Position();
+        const Vec3 near = camera.ScreenToWorld({pixel, 10}), far = camera.ScreenToWorld({pixel, 60});
+        const Vec3 there = near + (far - near) * ((name.y - near.y) / (far.y - near.y));
+        loot.node().SetPosition(there - (name - loot.node().Position()));
+    }
+
+    /// Where the names of the items are read on the screen, in their order, from its top left.
+    static std::vector<Rect> NamesRead(const std::vector<Ref<LootController>>& found) {
+        const auto labels = UiSurvey::Take().labels;
+        std::vector<Rect> read;
+        for (const Ref<LootController>& loot : found) {
+            const auto name =
+                std::ranges::find(labels, &loot->lootText->node(), [](const auto& seen) { return seen.node.Get(); });
+            if (name != labels.end()) read.push_back(name->rect);
+        }
+        return read;
+    }
 };
 
 }  // namespace
@@ -137,37 +173,88 @@ TEST_F(PickupTest, ItemsThatArriveTogetherAreAnnouncedOnLinesOfTheirOwn) {
 // An item that falls up-field lies beyond the screen's top edge, and its name is pulled down onto the screen, below
 // the run's panels. Two found there side by side are both read: one stands below the other.
 TEST_F(PickupTest, TheNamesOfTwoItemsBeyondTheTopEdgeAreBothRead) {
-    const std::vector<const ItemPresentable*> rows = LootController::RowsOf(ItemType::Vest);
-    ASSERT_GE(rows.size(), 2);
-    for (int i = 0; i < 2; ++i) Gameplay().SpawnLoot(rows[i]->uid, ItemType::Vest, i == 0 ? Common : Epic, away, true);
-    RunSeconds(1.5);
-    const Camera& camera = *Camera::Main();
+    const std::vector<Ref<LootController>> found = DropItems(away, away);
     const Vec2 screen = Service<Screen>().size;
-    // Where the line through that pixel meets the height.
-    const auto atHeight = [&](Vec2 pixel, float height) {
-        const Vec3 near = camera.ScreenToWorld({pixel, 10}), far = camera.ScreenToWorld({pixel, 60});
-        return near + (far - near) * ((height - near.y) / (far.y - near.y));
-    };
-    const std::vector<Ref<LootController>> found = Gameplay().world->FindAllInChildren<LootController>();
-    ASSERT_EQ(found.size(), 2);
     // Their names' middles on the top edge, a little apart across it.
-    const float across[] = {0.4f * screen.x, 0.55f * screen.x};
-    for (int i = 0; i < 2; ++i) {
-        Node& loot = found[i]->node();
-        const Vec3 name = found[i]->lootText->node().Position();
-        loot.SetPosition(atHeight({across[i], screen.y}, name.y) - (name - loot.Position()));
-    }
+    PutName(*found[0], {0.4f * screen.x, screen.y});
+    PutName(*found[1], {0.55f * screen.x, screen.y});
     RunFrames(2);
-    const auto labels = UiSurvey::Take().labels;
-    std::vector<Rect> read;
-    for (const Ref<LootController>& loot : found) {
-        const auto name = std::ranges::find(labels, loot->lootText->Text(), &UiSurvey::SeenLabel::text);
-        ASSERT_NE(name, labels.end()) << loot->lootText->Text();
-        EXPECT_TRUE(name->rect.Intersection({{0, 0}, screen}).Size() == name->rect.Size()) << name->text;
-        EXPECT_GT(name->rect.min.y, UiSurvey::Locate("WaveBar").value().max.y) << name->text;
-        read.push_back(name->rect);
+    const std::vector<Rect> read = NamesRead(found);
+    ASSERT_EQ(read.size(), 2);
+    for (const Rect& name : read) {
+        EXPECT_TRUE(name.Intersection({{0, 0}, screen}).Size() == name.Size());
+        EXPECT_GT(name.min.y, UiSurvey::Locate("WaveBar").value().max.y);
     }
     EXPECT_TRUE(read[0].Intersection(read[1]).IsEmpty()) << "one over the other";
+}
+
+// Two items that fall close together, one beside the other, are named where they lie: both names are read whole and
+// apart, neither printed across the other nor run into it as one line.
+TEST_F(PickupTest, TheNamesOfTwoItemsSideBySideInTheOpenAreBothRead) {
+    // Meters between the two across the screen, and up it.
+    constexpr Vec2 spacings[] = {{0.3f, 0}, {1.2f, 0}, {2, 0.6f}, {3, 0}};
+    // Pixels between two names on a line, without which they read as one.
+    constexpr float space = 4;
+    const Vec2 screen = Service<Screen>().size;
+    for (const Vec2& spacing : spacings) {
+        SCOPED_TRACE(fmt::format("{} m across and {} m up", spacing.x, spacing.y));
+        const Vec3 middle{0, 0, 6};
+        const Vec3 half{spacing.x / 2, 0, spacing.y / 2};
+        const std::vector<Ref<LootController>> found = DropItems(middle - half, middle + half);
+        const std::vector<Rect> read = NamesRead(found);
+        ASSERT_EQ(read.size(), 2);
+        for (const Rect& name : read) EXPECT_TRUE(name.Intersection({{0, 0}, screen}).Size() == name.Size());
+        const Rect spaced{read[0].min - Vec2(space, 0), read[0].max + Vec2(space, 0)};
+        EXPECT_TRUE(spaced.Intersection(read[1]).IsEmpty()) << "the names run into each other";
+        for (const Ref<LootController>& loot : found) Destroy(loot->node());
+        RunFrames(2);
+    }
+}
+
+// Names stacked one over the other close up when one of them is taken, both below the top edge and in the open: the
+// others glide into the room that it leaves, a little in each frame, and none ever lies on another.
+TEST_F(PickupTest, StackedNamesGlideIntoTheRoomThatATakenItemLeaves) {
+    /// At most this share of a line in a frame, and there within a second.
+    constexpr float mostOfALineAFrame = 0.35f;
+    constexpr int glideFrames = 60;
+    const Vec2 screen = Service<Screen>().size;
+    for (const bool isBeyondTheTop : {true, false}) {
+        SCOPED_TRACE(isBeyondTheTop ? "below the top edge" : "in the open");
+        const Vec3 where = isBeyondTheTop ? away : Vec3(0, 0, 6);
+        const std::vector<Ref<LootController>> found = DropItems(where, where, where);
+        if (isBeyondTheTop) {
+            for (int i = 0; i < 3; ++i)
+                PutName(*found[i], {(0.4f + 0.1f * static_cast<float>(i)) * screen.x, screen.y});
+        }
+        RunFrames(2);
+        std::vector<Rect> read = NamesRead(found);
+        ASSERT_EQ(read.size(), 3);
+        // The one nearest the place where they all belong gives way to none: the others close up after it.
+        const bool isDownward = isBeyondTheTop;
+        const auto nearest =
+            std::ranges::min_element(read, {}, [&](const Rect& name) { return isDownward ? name.min.y : -name.max.y; });
+        const std::size_t taken = static_cast<std::size_t>(std::distance(read.begin(), nearest));
+        const Rect room = read[taken];
+        const float line = room.Size().y;
+        std::vector<Ref<LootController>> left = found;
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(taken));
+        read.erase(read.begin() + static_cast<std::ptrdiff_t>(taken));
+        found[taken]->DisableLoot();
+        for (int frame = 1; frame <= glideFrames; ++frame) {
+            RunFrames(1);
+            const std::vector<Rect> now = NamesRead(left);
+            ASSERT_EQ(now.size(), 2);
+            for (std::size_t i = 0; i < 2; ++i)
+                EXPECT_LE(std::abs(now[i].min.y - read[i].min.y), mostOfALineAFrame * line) << "frame " << frame;
+            EXPECT_TRUE(now[0].Intersection(now[1]).IsEmpty()) << "frame " << frame;
+            read = now;
+        }
+        const auto closest =
+            std::ranges::min(read, {}, [&](const Rect& name) { return Distance(name.Center(), room.Center()); });
+        EXPECT_NEAR(closest.Center().y, room.Center().y, 2) << "one has taken the room that was left";
+        for (const Ref<LootController>& loot : found) Destroy(loot->node());
+        RunFrames(2);
+    }
 }
 
 /// Around the pixels that differ between the two pictures, from the top left; empty when none do.

@@ -130,6 +130,102 @@ TEST_F(UpgradeChoice, TheRunsRowKeepsEachSkillsIconsTogether) {
     EXPECT_EQ(shown(), expected);
 }
 
+/// Fails for each skill in the row whose front icon is smaller than the least size that reads, or shows less than three
+/// quarters of itself, and when the row runs out of its room or takes more than `mostRows` lines.
+void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
+    // The canvas has this width on every screen, and text reads from this size up.
+    constexpr float canvasWidth = 600;
+    constexpr float leastLegible = 18;
+    constexpr float shownShare = 0.75f;
+    constexpr float pixelSlack = 0.5f;
+    const float perUnit = Service<Screen>().size.x / canvasWidth;
+    const Rect room = ScreenMapping::Of(row).ToScreen(row.Get<UiRect>().LocalRect());
+    std::vector<std::pair<std::string, Rect>> icons;
+    for (const Node* icon : row.Children()) {
+        icons.emplace_back(icon->Child(0).Get<Image>().GetSprite().Name(),
+                           ScreenMapping::Of(*icon).ToScreen(icon->Get<UiRect>().LocalRect()));
+    }
+    std::set<float> lines;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        const auto& [skill, rect] = icons[i];
+        lines.insert(std::round(rect.min.y));
+        EXPECT_TRUE(rect.min.x >= room.min.x - pixelSlack && rect.max.x <= room.max.x + pixelSlack) << skill;
+        // The last of a skill's icons stands in front of the others.
+        if (i + 1 < icons.size() && icons[i + 1].first == skill) continue;
+        EXPECT_GE(rect.Size().x / perUnit, leastLegible) << skill;
+        float shown = rect.Size().x;
+        for (std::size_t later = i + 1; later < icons.size(); ++later) {
+            const Rect& over = icons[later].second;
+            if (over.Intersection(rect).IsEmpty()) continue;
+            shown = std::min(shown, over.min.x - rect.min.x);
+        }
+        EXPECT_GE(shown, shownShare * rect.Size().x - pixelSlack) << skill;
+    }
+    EXPECT_LE(lines.size(), mostRows);
+}
+
+// By the thirtieth wave a run has taken some forty levels of a score of skills. Each skill reads in the run's row
+// under the wave's plate, and in the row of the choice, on a small phone, the authored shape and a wide one alike.
+TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
+    const UpgradeType longRun[] = {Dmg,
+                                   FireRate,
+                                   MaxHp,
+                                   Dmg,
+                                   FireRate,
+                                   CriticalChance,
+                                   EnemySlowdown,
+                                   Penetration,
+                                   FireBullet,
+                                   FrostBullet,
+                                   ShorterReload,
+                                   ExtraBarrel,
+                                   Headshot,
+                                   Bloodthirst,
+                                   Ricochet,
+                                   Dmg,
+                                   FireRate,
+                                   MaxHp,
+                                   DiagonalBullets,
+                                   HomingArrow,
+                                   Knockback,
+                                   Income,
+                                   ThrowGrenade,
+                                   Evasion,
+                                   CriticalChance,
+                                   Dmg,
+                                   MaxHp,
+                                   FireRate,
+                                   Knockback,
+                                   Income,
+                                   Penetration,
+                                   FireBullet,
+                                   FrostBullet,
+                                   ShorterReload,
+                                   ExtraBarrel,
+                                   Headshot,
+                                   Bloodthirst,
+                                   Ricochet,
+                                   ThrowGrenade,
+                                   Evasion,
+                                   Dmg,
+                                   Dmg};
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (const UpgradeType type : longRun) Choice().UpgradeLevelUp(type);
+        RunFrames(2);
+        {
+            SCOPED_TRACE("under the plate");
+            ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 3);
+        }
+        EarnAPick();
+        SCOPED_TRACE("in the choice");
+        ExpectEverySkillLegible(*Choice().gainedCarrier, 2);
+    }
+}
+
 TEST_F(UpgradeChoice, EachPoolOffersItsOwn) {
     LaunchIntoRun();
     EXPECT_EQ(Draw(), (Types{Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, ThrowMolotov, Dmg}));

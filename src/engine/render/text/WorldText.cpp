@@ -1,6 +1,8 @@
 #include "engine/render/text/WorldText.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "engine/render/Camera.h"
@@ -13,6 +15,14 @@ namespace {
 
 /// A share of the screen's half width or height, kept free beside a text that was pulled in.
 constexpr float screenMargin = 0.03f;
+/// Kept free beside a text in the open that keeps apart from another, as shares of its own line: across, a space wider
+/// than a word's, so that two beside each other do not read as one line; up, a gap between two lines.
+constexpr Vec2 apartInLines{0.5f, 0.15f};
+/// A text that keeps apart eases into room that another leaves: in each span of these seconds it covers about two
+/// thirds of the way left, so that it glides rather than steps, and is there in about a third of a second.
+constexpr float glideSeconds = 0.1f;
+/// Nearer than this share of a line it is there.
+constexpr float glideEnd = 0.01f;
 
 /// How far a text that spans from `low` to `high` along one of the screen's axes, and moves `perUnit` there for each
 /// unit of its own, must move to lie within the screen. One longer than the screen keeps its start in sight.
@@ -47,6 +57,48 @@ float ClearOfCovers(Rect text, std::span<const Rect> covers) {
         }
     }
     return moved;
+}
+
+Rect AsShares(const Rect& pixels) {
+    const Vec2 screen = Service<Screen>().size;
+    return {pixels.min / screen * 2.0f - 1.0f, pixels.max / screen * 2.0f - 1.0f};
+}
+
+Rect Raised(Rect text, float by) {
+    text.min.y += by;
+    text.max.y += by;
+    return text;
+}
+
+/// The first of `others`, in screen pixels, that `text` comes within `margin` of, as shares of the screen.
+std::optional<Rect> FirstMet(const Rect& text, std::span<const Rect> others, Vec2 margin) {
+    const Rect wider{text.min - margin, text.max + margin};
+    for (const Rect& pixels : others) {
+        const Rect other = AsShares(pixels);
+        if (!wider.Intersection(other).IsEmpty()) return other;
+    }
+    return std::nullopt;
+}
+
+/// How far up the screen a text in the open that spans `text` must move to keep clear of `others`, in screen pixels,
+/// as shares of the screen: up past them, away from the ground that holds what it names, as often as a move lands it on
+/// another. Where that would take it off the screen or under the interface's covers, it moves down past them instead.
+float ClearOfOthers(const Rect& text, std::span<const Rect> others, std::span<const Rect> covers) {
+    const Vec2 margin = apartInLines * text.Size().y;
+    const auto past = [&](bool isUp) {
+        float moved = 0;
+        for (std::size_t pass = 0; pass <= others.size(); ++pass) {
+            const Rect at = Raised(text, moved);
+            const std::optional<Rect> met = FirstMet(at, others, margin);
+            if (!met) break;
+            moved += isUp ? met->max.y + margin.y - at.min.y : met->min.y - margin.y - at.max.y;
+        }
+        return moved;
+    };
+    const float up = past(true);
+    const Rect raised = Raised(text, up);
+    if (raised.max.y <= 1 - screenMargin && ClearOfCovers(raised, covers) == 0) return up;
+    return past(false);
 }
 
 }  // namespace
@@ -88,19 +140,45 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View
     if (!restLow || !restHigh) return slide;
     const Rect rest{*restLow, *restHigh};
     const std::vector<Rect>& covers = Service<TextCovers>().Rects();
-    float clear = ClearOfCovers(rest, covers);
-    if (amongOthers && keepsApart && (slide != Vec2(0) || clear != 0)) {
-        std::vector<Rect> inTheWay = OthersInTheWay(view);
-        if (!inTheWay.empty()) {
-            inTheWay.insert(inTheWay.end(), covers.begin(), covers.end());
-            clear = ClearOfCovers(rest, inTheWay);
-        }
-    }
-    return {slide.x, slide.y + clear / perUnit.y};
+    const float clear = ClearOfCovers(rest, covers);
+    float apart = 0;
+    if (amongOthers && keepsApart) apart = KeptApart(rest, clear, slide != Vec2(0) || clear != 0, view) / perUnit.y;
+    return {slide.x, slide.y + clear / perUnit.y + apart};
 }
 
-std::vector<Rect> WorldText::OthersInTheWay(const View& view) {
-    std::vector<Rect> seen;
+float WorldText::KeptApart(const Rect& rest, float clear, bool isPulledIn, const View& view) {
+    const std::vector<Rect>& covers = Service<TextCovers>().Rects();
+    FindOthersInTheWay(view, isPulledIn);
+    const std::size_t otherCount = inTheWay.size();
+    const Rect placed = Raised(rest, clear);
+    // Pulled in, it stands among the covers and moves as they push it; in the open, it keeps off the others' lines.
+    float wanted = 0;
+    if (otherCount > 0 && isPulledIn) {
+        inTheWay.insert(inTheWay.end(), covers.begin(), covers.end());
+        wanted = ClearOfCovers(rest, inTheWay) - clear;
+    } else if (otherCount > 0) {
+        wanted = ClearOfOthers(placed, inTheWay, covers);
+    }
+    // Into room that another has left it glides, as long as its way there is clear; where it would meet one, it goes at
+    // once to where it is clear. It keeps apart only from those placed before it, so none ever lies on another.
+    const float now = Time::UnscaledNow();
+    const float line = rest.Size().y;
+    if (glide.at >= 0 && wanted != glide.apart) {
+        const float left = wanted - glide.apart;
+        const float step =
+            std::abs(left) <= glideEnd * line ? left : left * (1 - std::exp((glide.at - now) / glideSeconds));
+        const std::span<const Rect> others(inTheWay.data(), otherCount);
+        const bool isClear = !FirstMet(Raised(placed, glide.apart + step), others, apartInLines * line / 2.0f);
+        glide.apart = isClear ? glide.apart + step : wanted;
+    } else {
+        glide.apart = wanted;
+    }
+    glide.at = now;
+    return glide.apart;
+}
+
+void WorldText::FindOthersInTheWay(const View& view, bool isPulledIn) {
+    inTheWay.clear();
     bool isBefore = true;
     for (const Ref<WorldText>& other : Service<TextCovers>().Apart()) {
         if (other.Get() == this) {
@@ -109,15 +187,15 @@ std::vector<Rect> WorldText::OthersInTheWay(const View& view) {
         }
         if (!other->IsLive() || other->color.a <= 0) continue;
         if (isBefore) {
-            seen.push_back(other->SeenWith(other->ShownPose(view), view));
+            inTheWay.push_back(other->SeenWith(other->ShownPose(view), view));
             continue;
         }
-        // One placed after this text is in its way only where it stands at its own place.
+        // A text pulled in also keeps clear of one placed after it that stands at its own place.
+        if (!isPulledIn) break;
         const Mat4 own = other->Risen(other->PoseIn(view));
         if (other->ShiftOntoScreen(own, other->PopUndone(), view, false) == Vec2(0))
-            seen.push_back(other->SeenWith(own, view));
+            inTheWay.push_back(other->SeenWith(own, view));
     }
-    return seen;
 }
 
 Rect WorldText::SeenWith(const Mat4& pose, const View& view) {

@@ -13,9 +13,9 @@ public:
     /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge. One that lies
     /// wholly beyond the edge stays there unseen.
     bool staysOnScreen = false;
-    /// Pulled onto the screen, it also keeps clear of the others that keep apart, where they are read: of those that
-    /// were first placed before it, and of those at their own places. Several that lie beyond one edge would otherwise
-    /// come to one line there.
+    /// It keeps clear of the others that keep apart, where they are read: of those that were first placed before it,
+    /// and, pulled onto the screen, also of those at their own places. Several that lie beside each other, or beyond
+    /// one edge, would otherwise come to one line. Into room that one leaves, the others glide.
     bool keepsApart = false;
     /// Its lower edge lies on the node, in place of its middle, so that a larger text grows only upward.
     bool restsOnNode = false;
@@ -58,8 +58,11 @@ private:
     /// and to keep clear of the interface's covers where it will rest, and, `amongOthers`, of the texts it keeps apart
     /// from; nothing when no part of it is on the screen.
     Vec2 ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View& view, bool amongOthers);
-    /// Where the texts that this one keeps apart from are seen, in screen pixels.
-    std::vector<Rect> OthersInTheWay(const View& view);
+    /// How far up the screen, along the text's y, it moves beyond `clear` to keep apart from the others, for a text
+    /// that would rest at `rest` as shares of the screen; `isPulledIn` when the screen's edges or the covers move it.
+    float KeptApart(const Rect& rest, float clear, bool isPulledIn, const View& view);
+    /// Where the texts that this one keeps apart from are seen, in screen pixels, into `inTheWay`.
+    void FindOthersInTheWay(const View& view, bool isPulledIn);
     /// Around the text with its lead, in screen pixels, drawn with `pose`.
     Rect SeenWith(const Mat4& pose, const View& view);
     /// What takes a pose as the text is drawn now to where it will lie once `popsWith` has popped it in: the pop's
@@ -68,6 +71,13 @@ private:
 
     TextLayout layout;
     bool hasJoined = false;
+    std::vector<Rect> inTheWay;
+    /// How far it stands from where it would alone, in screen shares up, as of the real time `at`; -1 before it was
+    /// first placed.
+    struct Glide {
+        float apart = 0;
+        float at = -1;
+    } glide;
     /// The last `ShownPose` of a text that keeps apart, with what it was worked out from: the others measure it too.
     struct Shown {
         std::int64_t frame = -1;

@@ -31,6 +31,6 @@ void SlidesOntoScreen::OnLateFrame() {
     node().SetLocalPosition(home + Vec3(probe, 0, 0));
     const float perUnit =
         (ScreenMapping::Of(label->node()).ToScreen(label->TextExtent()).Center().x - letters.Center().x) / probe;
-    const float slide = perUnit == 0 ? 0 : std::clamp(pixels / perUnit, -reach, reach);
+    const float slide = perUnit == 0 ? 0 : pixels / perUnit;
     node().SetLocalPosition(home + Vec3(slide, 0, 0));
 }
