@@ -27,7 +27,8 @@ public:
 
 class FightMix : public GameTest {
 protected:
-    void SetUp() override {
+    /// Puts the save in place first, when there is one.
+    void Listen() {
         Launch();
         recorder = CreateNode("Microphone").Add<Recorder>();
         auto opened = Speaker::OpenLoopback();
@@ -41,28 +42,44 @@ protected:
         });
     }
 
+    void ExpectNeitherClippingNorASoundMuchLouderThanTheRest() {
+        ASSERT_GT(recorder->heard.size(), static_cast<std::size_t>(60 * sampleRate));
+        const auto [lowest, highest] = std::ranges::minmax(recorder->heard);
+        EXPECT_LT(std::max(-lowest, highest), 1);
+
+        std::vector<float> sorted;
+        sorted.reserve(levels.size());
+        for (const auto& [name, level] : levels) sorted.push_back(level);
+        ASSERT_GE(sorted.size(), 10u);
+        std::ranges::sort(sorted);
+        const float median = sorted[sorted.size() / 2];
+        for (const auto& [name, level] : levels) {
+            EXPECT_LT(level, median + muchLouder) << name;
+        }
+    }
+
     Ref<Recorder> recorder;
     /// The loudest that each sound was asked for, in dB below full scale.
     std::map<std::string, float> levels;
 };
 
 TEST_F(FightMix, AFullFightNeitherClipsNorHasASoundMuchLouderThanTheRest) {
+    Listen();
     Fingers fingers(game);
     for (int wave = 0; wave < 3; ++wave) Bot(game, fingers).Play(120, Bot::Goal::Wave);
-    ASSERT_GT(recorder->heard.size(), static_cast<std::size_t>(60 * sampleRate));
+    ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
+}
 
-    const auto [lowest, highest] = std::ranges::minmax(recorder->heard);
-    EXPECT_LT(std::max(-lowest, highest), 1);
-
-    std::vector<float> sorted;
-    sorted.reserve(levels.size());
-    for (const auto& [name, level] : levels) sorted.push_back(level);
-    ASSERT_GE(sorted.size(), 10u);
-    std::ranges::sort(sorted);
-    const float median = sorted[sorted.size() / 2];
-    for (const auto& [name, level] : levels) {
-        EXPECT_LT(level, median + muchLouder) << name;
-    }
+// The first island's last wave brings its boss, whose roars, swings and slams the early waves never play.
+TEST_F(FightMix, TheFirstBossWaveNeitherClipsNorHasASoundMuchLouderThanTheRest) {
+    Put("player_progress", R"({"items": [{"uuid": "gun", "uid": 150, "level": 26}],
+                              "equippedItems": [{"uuid": "gun", "uid": 150, "level": 26}]})");
+    Put("chapter_progress", R"({"chapter": 1, "level": 10, "hp": 300, "resource": 460})");
+    Listen();
+    Fingers fingers(game);
+    Bot(game, fingers).Play(150, Bot::Goal::Wave);
+    for (const char* sound : {"BossRoar", "BossSlam", "BossSwing"}) EXPECT_TRUE(levels.contains(sound)) << sound;
+    ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
 }
 
 }  // namespace
