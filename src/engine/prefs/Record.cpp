@@ -1,5 +1,7 @@
 #include "engine/prefs/Record.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
