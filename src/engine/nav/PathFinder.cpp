@@ -7,6 +7,9 @@ namespace {
 /// When the goal is a wall, nearness to the walker counts this much beside nearness to the goal: enough to choose the
 /// walker's side of it, too little to stop short.
 constexpr float ownSideWeight = 0.5f;
+/// Room that a path first takes, for its start, its goal and a few corners, so that a walker's first paths do not
+/// allocate at each point.
+constexpr std::size_t firstRoom = 8;
 
 int NearestJoined(const GridMap& map, int start, Vec2 goal, float startWeight) {
     const Vec2 from = map.PointOf(start);
@@ -34,6 +37,7 @@ float Path::Length() const {
 
 void PathFinder::Find(const GridMap& map, Vec3 from, Vec3 to, Path& path) {
     path.points.clear();
+    path.points.reserve(firstRoom);
     path.reachesGoal = false;
     const int start = map.NearestWalkable(ToGround(from));
     if (start == GridMap::noNode) return;

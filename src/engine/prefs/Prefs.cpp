@@ -1,5 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 
 Prefs::Prefs(Store& store) : store(store), values(store.Load()) {
@@ -7,18 +9,24 @@ Prefs::Prefs(Store& store) : store(store), values(store.Load()) {
 }
 
 const PrefValue* Prefs::Find(std::string_view key) {
-    if (const auto pending = deferred.find(key); pending != deferred.end()) {
-        const auto entry = deferred.extract(pending);
-        Set(entry.key(), entry.mapped()());
-        key = values.find(entry.key())->first;
-    }
+    if (const auto pending = deferred.find(key); pending != deferred.end()) Encode(pending->first, pending->second);
     const auto found = values.find(key);
     return found == values.end() ? nullptr : &found->second;
 }
 
 const PrefValues& Prefs::All() {
-    while (!deferred.empty()) Find(deferred.begin()->first);
+    for (auto& [key, pending] : deferred) Encode(key, pending);
     return values;
+}
+
+void Prefs::Encode(std::string_view key, Deferred& pending) {
+    if (!pending.record) return;
+    auto* text = std::get_if<std::string>(&spare);
+    if (!text) text = &spare.emplace<std::string>();
+    text->clear();
+    const std::shared_ptr<const void> record = std::move(pending.record);
+    pending.encode(record.get(), *text);
+    Exchange(key, spare);
 }
 
 template <class T>
@@ -46,20 +54,26 @@ std::optional<DateTime> Prefs::GetDate(std::string_view key) {
 }
 
 void Prefs::Set(std::string_view key, PrefValue value) {
-    if (const auto pending = deferred.find(key); pending != deferred.end()) deferred.erase(pending);
-    const auto old = values.find(key);
-    if (old != values.end() && old->second == value) return;
-    // A key that is already known is not copied again: most writes come back to the same few keys.
-    if (!changed.contains(key)) changed.emplace(key);
-    if (old != values.end()) {
-        old->second = std::move(value);
-    } else {
-        values.emplace(key, std::move(value));
-    }
+    if (const auto pending = deferred.find(key); pending != deferred.end()) pending->second.record.reset();
+    Exchange(key, value);
 }
 
-void Prefs::SetDeferred(std::string_view key, std::function<std::string()> make) {
-    deferred.insert_or_assign(std::string(key), std::move(make));
+void Prefs::Exchange(std::string_view key, PrefValue& value) {
+    auto held = values.find(key);
+    if (held != values.end() && held->second == value) return;
+    if (held != values.end()) {
+        held->second.swap(value);
+    } else {
+        held = values.emplace(key, std::move(value)).first;
+    }
+    // Most writes come back to the same few keys, so the list stays short.
+    if (std::ranges::find(changed, held->first) == changed.end()) changed.emplace_back(held->first);
+}
+
+void Prefs::SetDeferred(std::string_view key, std::shared_ptr<const void> record, Encoder encode) {
+    auto pending = deferred.find(key);
+    if (pending == deferred.end()) pending = deferred.emplace(key, Deferred()).first;
+    pending->second = {.record = std::move(record), .encode = encode};
 }
 
 bool Prefs::Decode(std::string_view key, const std::function<bool(const std::string&)>& decode) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +34,11 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void SetDate(std::string_view key, DateTime value) { Set(key, value.ToStoredText()); }
-    /// Sets a text that is costly to make: `make` runs once, when the key is next read or committed.
-    void SetDeferred(std::string_view key, std::function<std::string()> make);
+    /// Appends the text of `record` to `text`.
+    using Encoder = void (*)(const void* record, std::string& text);
+    /// Sets a text that is costly to make: `encode` writes it once, when the key is next read or committed, and until
+    /// then the key keeps `record` alive.
+    void SetDeferred(std::string_view key, std::shared_ptr<const void> record, Encoder encode);
 
     /// Hands the key's text to `decode`, and tells whether one was accepted. A value that it refuses is kept under
     /// the key plus "_damaged" and replaced by the backup's if that is accepted, else by an empty text.
@@ -46,13 +50,25 @@ public:
     void KeepBackup();
 
 private:
+    /// A key's record that is still to be encoded; the entry stays once it is, so that the next costs no memory.
+    struct Deferred {
+        std::shared_ptr<const void> record;
+        Encoder encode = nullptr;
+    };
+
     template <class T>
     const T* FindAs(std::string_view key);
+    void Encode(std::string_view key, Deferred& pending);
+    /// Leaves in `value` what the key held, so that its memory serves again.
+    void Exchange(std::string_view key, PrefValue& value);
     void SetAside(std::string_view key, const PrefValue& damaged);
 
     Store& store;
     PrefValues values;
+    /// Views of keys in `values`, which never lets one go.
     PrefKeys changed;
-    std::map<std::string, std::function<std::string()>, std::less<>> deferred;
+    std::map<std::string, Deferred, std::less<>> deferred;
+    /// Where records are encoded.
+    PrefValue spare = std::string();
     bool isFailing = false;
 };

@@ -29,7 +29,7 @@ int Bind(sqlite3_stmt* statement, int index, float value) {
     return sqlite3_bind_double(statement, index, value);
 }
 
-int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+int Bind(sqlite3_stmt* statement, int index, std::string_view value) {
     return sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
@@ -69,9 +69,9 @@ void PrefsDatabase::Write(const PrefValues& values, const PrefKeys& keys) {
         // Updating a row in place leaves the index alone: it logs less than half the pages of replacing it.
         const Statement insert =
             Prepare("INSERT INTO prefs VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
-        for (const std::string& key : keys) {
+        for (const std::string_view key : keys) {
             Check(Bind(insert.get(), 1, key));
-            std::visit([&](const auto& value) { Check(Bind(insert.get(), 2, value)); }, values.at(key));
+            std::visit([&](const auto& value) { Check(Bind(insert.get(), 2, value)); }, values.find(key)->second);
             Step(insert);
             sqlite3_reset(insert.get());
         }

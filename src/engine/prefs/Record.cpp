@@ -1,5 +1,7 @@
 #include "engine/prefs/Record.h"
 
+#include <iterator>
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -16,9 +18,9 @@ void RecordWriter::Write(int value) {
 
 void RecordWriter::Write(float value) {
     // JSON has no infinity, and a save that cannot be read back would be the greater harm.
-    const std::string digits = fmt::format("{}", std::isfinite(value) ? value : 0.0f);
-    text += digits;
-    if (digits.find_first_of(".e") == std::string::npos) text += ".0";
+    const std::size_t start = text.size();
+    fmt::format_to(std::back_inserter(text), "{}", std::isfinite(value) ? value : 0.0f);
+    if (text.find_first_of(".e", start) == std::string::npos) text += ".0";
 }
 
 void RecordWriter::Write(const std::string& value) {

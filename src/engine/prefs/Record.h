@@ -31,7 +31,7 @@ concept RecordType = requires(T& record) { T::Fields(record, [](std::string_view
 
 /// Appends compact JSON straight to a text: the player's record is written on every pickup.
 struct RecordWriter {
-    std::string text;
+    std::string& text;
 
     void Write(bool value);
     void Write(int value);
@@ -114,9 +114,9 @@ bool ReadJson(std::string_view text, const std::function<void(const AssetValue&)
 
 template <class T>
 std::string ToJson(const T& record) {
-    detail::RecordWriter writer;
-    writer.Write(record);
-    return std::move(writer.text);
+    std::string text;
+    detail::RecordWriter{text}.Write(record);
+    return text;
 }
 
 /// Reads over a copy of `defaults`; nothing when the text is damaged.
@@ -142,8 +142,11 @@ void SaveRecord(std::string_view key, const T& record) {
     Service<Prefs>().SetString(key, ToJson(record));
 }
 
-/// For a record that is saved many times a frame: it is encoded once, as it is when the frame ends.
+/// For a record that is saved many times a frame: it is encoded once, as it is when the frame ends, into the memory
+/// of its last text.
 template <class T>
 void SaveRecord(std::string_view key, std::shared_ptr<T> record) {
-    Service<Prefs>().SetDeferred(key, [record = std::move(record)] { return ToJson(*record); });
+    Service<Prefs>().SetDeferred(key, std::move(record), [](const void* saved, std::string& text) {
+        detail::RecordWriter{text}.Write(*static_cast<const T*>(saved));
+    });
 }

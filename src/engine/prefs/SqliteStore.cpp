@@ -22,7 +22,7 @@ void RemoveCompanions(const fs::path& file) {
 /// Builds the file under another name first, so that it appears whole or not at all.
 void WriteDatabase(const fs::path& file, const PrefValues& values) {
     PrefKeys keys;
-    for (const auto& entry : values) keys.insert(entry.first);
+    for (const auto& entry : values) keys.emplace_back(entry.first);
     try {
         const fs::path draft = WithSuffix(file, ".new");
         fs::remove(draft);

@@ -2,14 +2,16 @@
 
 #include <cstdint>
 #include <map>
-#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 using PrefValue = std::variant<std::int32_t, float, std::string>;
 using PrefValues = std::map<std::string, PrefValue, std::less<>>;
-using PrefKeys = std::set<std::string, std::less<>>;
+/// Keys of the `PrefValues` that they go with, each once.
+using PrefKeys = std::vector<std::string_view>;
 
 /// A write did not reach the disk, and left it as it was.
 class StoreError : public std::runtime_error {

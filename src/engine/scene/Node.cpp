@@ -4,6 +4,20 @@
 
 #include "engine/scene/Engine.h"
 
+namespace {
+
+/// Most nodes hold a few children and behaviours, so the first takes room for this many at once, where growing one
+/// by one would allocate again at the second and the third.
+constexpr std::size_t firstRoom = 4;
+
+template <class T>
+void Append(std::vector<T*>& list, T* item) {
+    if (list.capacity() == 0) list.reserve(firstRoom);
+    list.push_back(item);
+}
+
+}  // namespace
+
 Node::Node(const Node& original)
     : Object(original),
       name(original.name),
@@ -112,13 +126,13 @@ void Node::Attach(Behaviour& behaviour) {
     behaviour.owner = this;
     behaviour.isFinished = isFinished;
     hasWatchers |= behaviour.watchesNode;
-    behaviours.push_back(&behaviour);
+    Append(behaviours, &behaviour);
     behaviour.Refresh();
 }
 
 void Node::Adopt(Node& child) {
     child.parent = this;
-    children.push_back(&child);
+    Append(children, &child);
 }
 
 void Node::Detach() {

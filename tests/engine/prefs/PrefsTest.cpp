@@ -113,7 +113,7 @@ TEST_F(Saves, AKeyWrittenAgainReachesTheDiskWithItsLastValue) {
         prefs.SetInt(name, 3);
         name = "other";
         prefs.SetInt(name, 4);
-        prefs.SetDeferred("made", [] { return std::string("late"); });
+        SaveRecord("made", std::make_shared<Bag>());
         prefs.SetString("made", "set");
     });
     Launch([](Prefs& prefs) {

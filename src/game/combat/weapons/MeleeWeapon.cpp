@@ -88,7 +88,7 @@ void MeleeWeapon::ShowTrail(float impactDelay) {
 
 void MeleeWeapon::Strike(Ref<CharActor> target) {
     if (owner->isDead() || !target) return;
-    std::vector<Ref<CharActor>> victims = GotHitActors();
+    FindVictims();
     if (const auto found = std::ranges::find(victims, target); found != victims.end()) {
         std::rotate(victims.begin(), found, found + 1);
     }
@@ -99,11 +99,10 @@ void MeleeWeapon::Strike(Ref<CharActor> target) {
     owner->HitEnded();
 }
 
-std::vector<Ref<CharActor>> MeleeWeapon::GotHitActors() const {
-    std::vector<Ref<CharActor>> actors;
+void MeleeWeapon::FindVictims() {
+    victims.clear();
     for (const Collider* collider : CharactersAround(AheadOfOwner(HIT_DMG_DISTANCE_FROM_CHAR), range())) {
         auto* actor = collider->node().Find<CharActor>();
-        if (actor && actor->IsBelongToPlayer() != owner->IsBelongToPlayer()) actors.emplace_back(actor);
+        if (actor && actor->IsBelongToPlayer() != owner->IsBelongToPlayer()) victims.emplace_back(actor);
     }
-    return actors;
 }

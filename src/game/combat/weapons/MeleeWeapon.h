@@ -39,8 +39,11 @@ private:
     Routine HitTo(Ref<CharActor> target);
     void ShowTrail(float impactDelay);
     void Strike(Ref<CharActor> target);
-    std::vector<Ref<CharActor>> GotHitActors() const;
+    /// Fills `victims` with the actors of the other side in front of the owner.
+    void FindVictims();
     Vec3 AheadOfOwner(float distance) const;
 
     bool isInHitDelay = false;
+    /// Kept, so that a blow allocates nothing.
+    std::vector<Ref<CharActor>> victims;
 };

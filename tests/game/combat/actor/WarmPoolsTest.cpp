@@ -52,27 +52,14 @@ TEST_F(WarmPools, BulletsTextsAndPickupsAllocateNothing) {
 
     const int goldBefore = Gold();
     const float hpBefore = HpOf(*targets[0]);
-    const std::int64_t beforeRound = AllocationsSoFar();
-    // Thrown coins join the physics world again with what they had.
+    const std::int64_t before = AllocationsSoFar();
+    // Thrown coins join the physics world again with what they had, and crediting them writes the save.
     StartRound();
-    std::int64_t allocations = AllocationsSoFar() - beforeRound;
-    int creditingFrames = 0;
-    for (int frame = 0; frame < roundFrames; ++frame) {
-        const int gold = Gold();
-        const std::int64_t before = AllocationsSoFar();
-        RunFrames(1);
-        // Crediting a coin also writes the save, which allocates.
-        if (Gold() != gold) {
-            ++creditingFrames;
-        } else {
-            allocations += AllocationsSoFar() - before;
-        }
-    }
+    RunFrames(roundFrames);
 
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationsSoFar() - before, 0);
     EXPECT_LT(HpOf(*targets[0]), hpBefore);
     EXPECT_GT(Gold(), goldBefore);
-    EXPECT_LT(creditingFrames, roundFrames / 10);
 }
 
 }  // namespace
