@@ -2,6 +2,13 @@
 
 #include "engine/scene/Time.h"
 
+namespace {
+
+/// Of the parent's up with the world's; an upright walker's is exactly 1.
+constexpr float leastUpright = 0.999f;
+
+}  // namespace
+
 void EasedTurn::OnLateFrame() {
     const Node* parent = node().Parent();
     if (!parent) return;
@@ -11,6 +18,14 @@ void EasedTurn::OnLateFrame() {
         rest = node().LocalRotation();
         heading = goal;
         speed = 0;
+    }
+    // A parent that tumbles has no heading to trail (one whose forward points nearly up flips it about), so the node
+    // keeps to it, and takes up the heading afresh once it stands again.
+    if (Dot(parent->Rotation() * axis::up, axis::up) < leastUpright) {
+        lag = 0;
+        isInLine = false;
+        node().SetLocalRotation(rest);
+        return;
     }
     lag = SmoothDamp(DeltaAngle(goal, heading), 0, speed, seconds, Time::Delta());
     heading = goal + lag;

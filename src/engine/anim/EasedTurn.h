@@ -5,7 +5,7 @@
 /// Draws its node turning after its parent about the vertical axis. Where the parent is turned at once, the node is
 /// seen to swing round to it in a short eased turn; a parent that turns steadily is followed closely. Only the node's
 /// own turn changes, so whatever reads the parent (its facing, its aim, what is in front of it) is left as it is. It
-/// starts in line with the parent.
+/// starts in line with the parent, and keeps to a parent that is tipped out of the upright.
 class EasedTurn : public Behaviour {
 public:
     /// About how long a sudden turn takes to be seen through.

@@ -126,15 +126,24 @@ void NavAgent::RefreshPath(NavGrid& grid, Vec3 position) {
 }
 
 Vec2 NavAgent::WantedVelocity(const GridMap& map, Vec2 position) {
+    const Vec2 goal = ToGround(*destination);
+    const auto brakeAt = [&](Vec2 end, float restingDistance) {
+        const Vec2 remaining = end - position;
+        const float braking = restingDistance + brakingDistance - arrivalDistance;
+        return Normalized(remaining) * maxSpeed * InverseLerp(restingDistance, braking, Length(remaining));
+    };
+    if (stoppingDistance > arrivalDistance && Distance(position, goal) < stoppingDistance + brakingDistance &&
+        map.IsWayClear(position, goal))
+        return brakeAt(goal, stoppingDistance);
+
     const std::size_t count = path.points.size();
     if (count < 2) return {};
     const auto distanceTo = [&](std::size_t corner) { return Distance(position, ToGround(path.points[corner])); };
     while (nextCorner < count && distanceTo(nextCorner) < cornerReach) ++nextCorner;
     if (nextCorner < count - 1) return Normalized(ToGround(path.points[nextCorner]) - position) * maxSpeed;
 
-    const Vec2 goal = ToGround(*destination), pathEnd = ToGround(path.points.back());
+    const Vec2 pathEnd = ToGround(path.points.back());
     const bool isPastTheEnd = nextCorner == count || Distance(position, goal) < Distance(pathEnd, goal);
     const bool pressesOn = isPastTheEnd && Distance(position, goal) < pressDistance && map.HasGroundAt(goal);
-    const Vec2 remaining = (path.reachesGoal || pressesOn ? goal : pathEnd) - position;
-    return Normalized(remaining) * maxSpeed * InverseLerp(arrivalDistance, brakingDistance, Length(remaining));
+    return brakeAt(path.reachesGoal || pressesOn ? goal : pathEnd, arrivalDistance);
 }

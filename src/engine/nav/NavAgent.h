@@ -19,6 +19,9 @@ public:
     /// Where it cannot get, it goes as near as it can.
     std::optional<Vec3> destination;
     float maxSpeed = 3.5f;
+    /// It comes to rest this far short of the destination once it has a straight way there, and stays while it is no
+    /// further.
+    float stoppingDistance = 0;
     float maxAcceleration = 35;
     /// Degrees a second.
     float turnSpeed = 540;

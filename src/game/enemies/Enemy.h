@@ -125,6 +125,8 @@ public:
     virtual std::optional<float> HpBarOffset() const;
     virtual ::Weapon* Weapon() const { return nullptr; }
     virtual float Damage() const;
+    /// How far short of whom it chases it stops walking.
+    virtual float StandOff() const { return 0; }
 
     virtual void ShootEnded() {}
     virtual void HitEnded() {}
@@ -221,7 +223,7 @@ private:
     void ChaseTarget();
     void RequestPathToTarget();
     void JudgePath(const Path& path);
-    void WalkTo(Vec3 destination);
+    void WalkTo(Vec3 destination, float standOff = 0);
     void FollowPlayerIfNecessary();
     void DestroyIfNecessary();
 

@@ -48,4 +48,17 @@ TEST_F(EasedTurnTest, AFigureHiddenMidTurnComesBackInLine) {
     EXPECT_THAT(EasedTurn::InLine(*mouth), IsNear(mouth->Position()));
 }
 
+// A body that is tumbled through the air, as one carried off is, has no heading to trail: the figure keeps to it
+// exactly, rather than swinging about whenever its forward points nearly up or down.
+TEST_F(EasedTurnTest, AFigureKeepsToATumblingBody) {
+    const Quat tumbled = Euler(170, 250, 60);
+    float worst = 0;
+    for (int frame = 1; frame <= 30; ++frame) {
+        body.SetRotation(Slerp(Euler(0, 0, 0), tumbled, static_cast<float>(frame) / 30));
+        RunFrames(1);
+        worst = std::max(worst, Distance(mouth->Position(), body.Position() + body.Rotation() * mouthAt));
+    }
+    EXPECT_LT(worst, 0.01f);
+}
+
 }  // namespace

@@ -146,6 +146,33 @@ TEST_F(BossTest, EachWalksUpAndLandsItsBlow) {
     }
 }
 
+// A boss walks up until its blow can reach the player and no nearer, so that it meets him rather than stands over him,
+// and it goes on striking from there. The reach is 3.5 m, the Chimera's and the Demon Lord's 3, a minion's 2.
+TEST_F(BossTest, EachStopsWithinTheReachOfItsBlowAndStrikesFromThere) {
+    constexpr float watchedSeconds = 6;
+    for (const auto& [name, reach] : {std::pair{"Behemoth", 3.5f},
+                                      {"Chimera", 3.0f},
+                                      {"DemonLord", 3.0f},
+                                      {"Plaguebringer", 3.5f},
+                                      {"PlaguebringerMinion", 2.0f},
+                                      {"Thornvine", 3.5f}}) {
+        SCOPED_TRACE(name);
+        Boss& boss = SpawnBoss(name, {}, {0, 0, 9});
+        boss.canFollowPlayer = true;
+        float nearest = infinity;
+        const float start = Time::Now();
+        SecondsUntil([&] {
+            HeroBar().SetMaxHp(heroHp);
+            nearest = std::min(nearest, DistanceToHero(boss));
+            return Time::Now() - start >= watchedSeconds;
+        });
+        EXPECT_LT(DistanceToHero(boss), reach);
+        EXPECT_GT(nearest, reach - 0.5f);
+        EXPECT_GT(NextDamage(2), 0);
+        boss.actor->HandleDeath({.isFromDeletion = true});
+    }
+}
+
 TEST_F(BossTest, LeftToItselfEachUsesAllItsAttacksOnAPlayerWhoKeepsHisDistance) {
     for (const char* name : {"Behemoth", "Chimera", "DemonLord", "Plaguebringer", "Thornvine"}) {
         SCOPED_TRACE(name);

@@ -19,6 +19,8 @@ constexpr float shortestSpecialCd = 5;
 constexpr float longestSpecialCd = 7;
 constexpr float reach = 3.5f;
 constexpr float minionReach = 2;
+/// How far inside its reach a boss comes to rest, so that it strikes from where it stands.
+constexpr float standingInReach = 0.15f;
 constexpr float crossFadeShare = 0.1f;
 constexpr float blowDelay = 0.5f;
 constexpr float blowSeconds = 1;
@@ -51,6 +53,10 @@ float Boss::SpecialAttackCd() const {
 
 float Boss::AttackRange() const {
     return isMinion ? minionReach : reach;
+}
+
+float Boss::StandOff() const {
+    return AttackRange() - standingInReach;
 }
 
 std::optional<float> Boss::HpBarOffset() const {

@@ -47,6 +47,8 @@ public:
     virtual float BossSpeed() const;
     virtual float SpecialAttackCd() const;
     virtual float AttackRange() const;
+    /// Just within the reach of its blow, so that it meets the player rather than stands over him.
+    float StandOff() const override;
     virtual void PlayBasicAttack() { PlayAnim(BossAnim::Attack01); }
     /// Keeps the basic attack's clip going; call it in every frame at a wall.
     void SwingAtWall();

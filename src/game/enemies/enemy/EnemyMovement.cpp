@@ -51,8 +51,9 @@ void Enemy::ChaseTarget() {
         if (IsWallInReach()) return AttackDestructible();
         FindNearestDestructibleIfNecessary();
     }
-    const Vec3 destination = canReachPlayerDirectly || !activeDestructible ? target->node().Position() : targetMovePos;
-    WalkTo(destination);
+    const bool isForTarget = canReachPlayerDirectly || !activeDestructible;
+    const Vec3 destination = isForTarget ? target->node().Position() : targetMovePos;
+    WalkTo(destination, isForTarget ? StandOff() : 0);
     movement->MoveTowards(true, HeadingOf(destination - node().Position()), true);
 }
 
@@ -80,7 +81,7 @@ void Enemy::JudgePath(const Path& path) {
     }
 }
 
-void Enemy::WalkTo(Vec3 destination) {
+void Enemy::WalkTo(Vec3 destination, float standOff) {
     const float pace = SpeedMultiplier();
     if (animator && animator->animator) animator->animator->speed = std::max(slowestAnimation, pace);
     if (meshAnimator) meshAnimator->speed = std::max(slowestAnimation, pace);
@@ -88,6 +89,7 @@ void Enemy::WalkTo(Vec3 destination) {
     pathfinder->maxSpeed = movement->moveSpeed * pace;
     pathfinder->maxAcceleration = pathfinder->maxSpeed * accelerationPerSpeed;
     pathfinder->destination = destination;
+    pathfinder->stoppingDistance = standOff;
     ResumeBot();
 }
 
