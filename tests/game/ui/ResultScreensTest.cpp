@@ -2,6 +2,7 @@
 #include "drive/Fingers.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/ui/results/LevelCompleteController.h"
 #include "game/ui/results/ReviveController.h"
@@ -144,6 +145,26 @@ TEST_F(ResultScreens, AWinOffersCoinsAndLeadsToTheNextChapterOnce) {
     EXPECT_FALSE(Open<LevelCompleteController>());
     EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
     EXPECT_EQ(SavedProgress().chapter, 2);
+}
+
+TEST_F(ResultScreens, AWinsTalentExperienceIsCountedInTheMenuButALossesIsNot) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false, "isReviveActive": false}})");
+    LaunchIntoRun();
+    const auto talentXp = [] { return PlayerPreferences::Instance().playerData.talentXp; };
+    const auto endWith = [this](const std::function<void()>& end) {
+        RootManager::talentManager->collectedXp += 600;
+        end();
+        AwaitResult().ContinueButtonOnClick();
+        RunSeconds(1);
+    };
+    endWith(Die);
+    EXPECT_EQ(talentXp(), 0);
+
+    RootManager::uiManager->OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    endWith([] { Gameplay().Win(); });
+    // Only the second run's, doubled without bonuses: short of the 2000 that the second level takes.
+    EXPECT_EQ(talentXp(), 1200);
 }
 
 TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {

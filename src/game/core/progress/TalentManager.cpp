@@ -76,6 +76,9 @@ void TalentManager::OnCreate() {
 void TalentManager::OnFirstFrame() {
     GameplayManager& run = *RootManager::gameplayManager;
     run.OnWaveStartEvent.Subscribe(*this, [this] { collectedXp = 0; });
+    // A boss level starts no wave, and a won one counts what its kills earned: nothing that a lost run left behind
+    // may be counted with it.
+    run.OnChapterStartEvent.Subscribe(*this, [this] { collectedXp = 0; });
     run.OnWaveEndEvent.Subscribe(*this, [this] {
         if (!GameplayManager::isInfiniteWaveActive()) AddCollectedXp();
     });

@@ -4,6 +4,7 @@
 #include "game/combat/CharActor.h"
 #include "game/combat/HPBarController.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/core/publishing/BestAdManager.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/core/services/AudioManager.h"
@@ -88,6 +89,9 @@ void LevelCompleteController::ContinueButtonOnClick() {
 
     RootManager::levelManager->OnChapterEnd(false);
     Gui().SetUIState(UIState::MainMenu);
+    // A chapter's last wave and a boss level end in a win rather than between waves, so what their kills earned is
+    // counted here, in the menu where its level-up is shown. The infinite wave's is counted on entering the menu.
+    if (IsWin() && !GameplayManager::isInfiniteWaveActive()) RootManager::talentManager->AddCollectedXp();
     if (chestReward) Gui().OpenChest(*chestReward, false);
     if (GameplayManager::isInfiniteWaveActive()) RootManager::adManager->IncrementWaveCompletionFsStatus(!IsWin());
     if (PlayerPreferences::Instance().playerData.chapterStatuses.size() == 1) Service<Publisher>().ShowRatingPrompt();
