@@ -9,6 +9,7 @@
 #include "game/menus/battle/SubScreen.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/run/loot/CoinMagnetController.h"
+#include "game/ui/widgets/BubbleNotification.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -106,7 +107,7 @@ TEST_F(Battling, TheWordsOfItsButtonsStandOnPlatesInTheMenuAndInTheRun) {
     EXPECT_THAT(inRun, testing::Each(testing::Pair(testing::_, true)));
 }
 
-TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheStart) {
+TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheButtons) {
     LaunchIntoMenu();
     SetBalance(CurrencyType::Energy, 4);
     EXPECT_EQ(Battle().energyCost->GetColor(), Color(1, 0, 0));
@@ -114,8 +115,10 @@ TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheStart) {
     EXPECT_EQ(Battle().energyCost->GetColor(), colors::white);
 
     TapNode("MapButton");
+    TapNode("BossButton");
     Press("BattleButton");
     EXPECT_FALSE(Gameplay().IsInGame());
+    EXPECT_FALSE(Gui().node().FindInChildren<BubbleNotification>()) << "the boss button's lock spoke meanwhile";
     EXPECT_FALSE(TapPointOfButton("BattleButton"));
     Battle().worldUi->closeButton->Click();
     RunSeconds(0.3);

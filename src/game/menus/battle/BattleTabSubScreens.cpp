@@ -14,6 +14,7 @@ void BattleTab::MapButtonOnClick() {
 }
 
 void BattleTab::BossButtonOnClick() {
+    if (inTransition) return;
     if (IsBossUnlocked()) return Open(bossUi, Gui().bossSelectionUiPrefab);
     Gui().BubbleNotification(fmt::format("<size=21>Unlock At</size>\nChapter {}", bossButtonUnlockChapter),
                              bossButton->node());
