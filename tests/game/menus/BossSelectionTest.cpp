@@ -5,6 +5,8 @@
 #include "game/menus/bosses/BossSelectionController.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/run/CameraManager.h"
+#include "game/shop/chest/ChestPanelController.h"
+#include "game/ui/results/LevelCompleteController.h"
 
 namespace {
 
@@ -23,6 +25,35 @@ protected:
     }
 
     static CameraState Camera() { return RootManager::cameraManager->currentCameraState; }
+
+    /// Enters the boss of that card, lets its fight end in a win or, with the boss at `bossShare` of its hit points,
+    /// in a loss, and returns the result once it has shown everything.
+    LevelCompleteController& FightBoss(std::string_view card, bool wins, float bossShare = 1) {
+        TapNode(card);
+        RunSeconds(4);
+        CharActor& boss = *Gameplay().enemies.at(0);
+        if (wins) {
+            boss.HandleDeath();
+        } else {
+            HPBarController& bar = *boss.hpBarController;
+            bar.currentHp = bar.maxHp * bossShare;
+            Hero().actor->GetHit(1e6f);
+        }
+        const auto result = [] { return Gui().node().FindInChildren<LevelCompleteController>(); };
+        if (!game.RunUntil(10, result)) throw std::runtime_error("The result did not open");
+        RunSeconds(7);
+        return *result();
+    }
+
+    /// Back to the list of bosses, past the chest.
+    void LeaveResult(LevelCompleteController& result) {
+        result.ContinueButtonOnClick();
+        RunSeconds(1);
+        if (auto* chest = Gui().node().FindInChildren<ChestPanelController>()) Destroy(chest->node());
+        RunSeconds(0.5);
+        SeeAnnouncements();
+        Press("BossButton");
+    }
 };
 
 TEST_F(BossSelectionTest, ALockedOrRestingBossCannotBeStarted) {
@@ -84,6 +115,30 @@ TEST_F(BossSelectionTest, WhatABossDropsGoesToThePlayerAndNotIntoTheChapterInPla
     EXPECT_GE(SavedPlayer().items.size(), itemsBefore + 2);
     PlayerPreferences::Instance().SaveChapterProgress();
     EXPECT_EQ(game.Get(PlayerPreferences::CHAPTER_PROGRESS), chapterBefore);
+}
+
+TEST_F(BossSelectionTest, TheResultOfABossLevelKeepsWhatIsLeftOfTheBossAndGivesTheChestOfItsOutcome) {
+    Configure(R"({"GameplayConfig": {"isReviveActive": false, "isPlinkoActive": false}})");
+    OpenList();
+
+    LevelCompleteController* result = &FightBoss("EnterDefenseSystem", false, 0.25f);
+    EXPECT_EQ(result->chestReward, ChestRewardQuality::Rare);
+    EXPECT_FLOAT_EQ(BossLevelRecord::GetBossHpPercentage(2), 0.25f);
+    EXPECT_TRUE(IsTextVisible("Game Over"));
+    EXPECT_FALSE(result->stageNumberText->node().IsActive()) << "a boss level shows no stage";
+    EXPECT_FLOAT_EQ(result->centerContainer->SizeDelta().y, 155);
+    LeaveResult(*result);
+
+    result = &FightBoss("EnterTank", true);
+    EXPECT_EQ(result->chestReward, ChestRewardQuality::Epic);
+    EXPECT_TRUE(IsTextVisible("Boss Defeated!"));
+    EXPECT_FLOAT_EQ(BossLevelRecord::GetBossHpPercentage(1), 1);
+    LeaveResult(*result);
+
+    game.clock.ShiftUtc(24 * 3600);
+    RunSeconds(1.1);
+    result = &FightBoss("EnterDefenseSystem", true);
+    EXPECT_EQ(result->chestReward, ChestRewardQuality::Legendary);
 }
 
 TEST_F(BossSelectionTest, WithoutABossTheIntroductionLeavesTheCameraAlone) {
