@@ -53,7 +53,7 @@ Tween DropIn(Node& object, std::size_t dropTurn, std::size_t growTurn) {
         .Delay(dropDelay + stagger * static_cast<float>(dropTurn))
         .Unscaled()
         .OnComplete([place] {
-            Gameplay().SpawnVfx("Poof", place, 1, {.usePooling = true});
+            Gameplay().SpawnVfx("Poof", place, 1, {.usePooling = true, .isUnscaled = true});
             RootManager::audioManager->PlayGunShotSound("BulletWallHit");
         });
     return tween::Scale(object, object.LocalScale().x, growSeconds)

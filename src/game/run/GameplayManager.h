@@ -46,6 +46,8 @@ struct VfxOptions {
     Node* parent = nullptr;
     float scale = 1;
     bool usePooling = false;
+    /// Its particles go on while the game is held, as for what lands of a base that rises in real time.
+    bool isUnscaled = false;
 };
 
 /// Runs a chapter, from building its world to the win or loss, and puts into that world whatever is made by name. One

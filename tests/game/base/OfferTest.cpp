@@ -1,4 +1,5 @@
 #include "BaseFixture.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/BaseRules.h"
@@ -131,6 +132,11 @@ TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) 
         EXPECT_LT(Distance(wall->node().Position(), place), 1e-3f);
         EXPECT_LT(Angle(wall->animTransform->LocalRotation(), {}), 0.1f);
     }
+    // The dust of their landing blows away, rather than hanging at the foot of every wall until the popup closes.
+    RunSeconds(1);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    for (const Ref<ParticleEffect>& dust : Gameplay().world->FindAllInChildren<ParticleEffect>())
+        EXPECT_FALSE(dust->IsPlaying() && dust->node().name == "Poof");
 }
 
 TEST_F(Offers, NothingIsSoldToAPlayerWhoCannotPayWhenHeTaps) {

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/run/FloatingText.h"
 #include "game/run/loot/CoinMagnetController.h"
@@ -206,6 +207,52 @@ TEST_F(PickupTest, TheNamesOfTwoItemsSideBySideInTheOpenAreBothRead) {
         for (const Rect& name : read) EXPECT_TRUE(name.Intersection({{0, 0}, screen}).Size() == name.Size());
         const Rect spaced{read[0].min - Vec2(space, 0), read[0].max + Vec2(space, 0)};
         EXPECT_TRUE(spaced.Intersection(read[1]).IsEmpty()) << "the names run into each other";
+        for (const Ref<LootController>& loot : found) Destroy(loot->node());
+        RunFrames(2);
+    }
+}
+
+// Two names level with each other in the open read as two: on one line, the space between the first's letters and
+// the second's picture is at least half the line's height, on a screen of any shape; nearer, one stands above the
+// other.
+TEST_F(PickupTest, TwoNamesOnOneLineKeepMoreThanASpaceApart) {
+    // Less than half a line between them, and more, as shares of the line.
+    constexpr float gaps[] = {0.3f, 0.4f, 0.7f};
+    constexpr float least = 0.5f;
+    const Vec2 screen = Service<Screen>().size;
+    // Around its letters, and its picture with them, in screen pixels.
+    const auto seen = [](WorldText& name, bool withPicture) {
+        const View view = Camera::Main()->GetView();
+        Rect part = name.Extent();
+        if (withPicture) part.min.x -= name.leadSize;
+        return ScreenMapping(view.viewProjection, name.ShownPose(view)).ToScreen(part);
+    };
+    for (const float gap : gaps) {
+        SCOPED_TRACE(fmt::format("{} of a line between them", gap));
+        const std::vector<Ref<LootController>> found = DropItems(Vec3(0, 0, 6), Vec3(0, 0, 6));
+        ASSERT_EQ(found.size(), 2);
+        WorldText &first = *found[0]->lootText, &second = *found[1]->lootText;
+        const float line = seen(first, false).Size().y;
+        const auto pictureToMiddle = [&](WorldText& name) {
+            return seen(name, false).Center().x - seen(name, true).min.x;
+        };
+        // The first whole on the screen, well clear of its side.
+        const Vec2 middle{0.1f * screen.x + pictureToMiddle(first), 0.7f * screen.y};
+        PutName(*found[0], middle);
+        // Set beside the first, then moved by what its name is seen off from there.
+        const float wanted = gap * line;
+        float across = middle.x + seen(first, false).Size().x / 2 + wanted + pictureToMiddle(second);
+        for (int pass = 0; pass < 2; ++pass) {
+            PutName(*found[1], {across, middle.y});
+            RunFrames(1);
+            across += wanted - (seen(second, true).min.x - seen(first, true).max.x);
+        }
+        RunSeconds(1);
+        const Rect a = seen(first, true), b = seen(second, true);
+        if (std::min(a.max.y, b.max.y) > std::max(a.min.y, b.min.y)) {
+            const float between = std::max(a.min.x, b.min.x) - std::min(a.max.x, b.max.x);
+            EXPECT_GE(between, least * line - 1) << "on one line they read as one";
+        }
         for (const Ref<LootController>& loot : found) Destroy(loot->node());
         RunFrames(2);
     }

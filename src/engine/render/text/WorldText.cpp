@@ -70,6 +70,13 @@ Rect Raised(Rect text, float by) {
     return text;
 }
 
+/// So much of a line `line` high, both given as shares of the screen's height, as shares of the screen's width and of
+/// its height: a screen that is not square spans fewer pixels across a share of its width.
+Vec2 OfLine(Vec2 shares, float line) {
+    const Vec2 screen = Service<Screen>().size;
+    return shares * line * Vec2(screen.y / screen.x, 1);
+}
+
 /// The first of `others`, in screen pixels, that `text` comes within `margin` of, as shares of the screen.
 std::optional<Rect> FirstMet(const Rect& text, std::span<const Rect> others, Vec2 margin) {
     const Rect wider{text.min - margin, text.max + margin};
@@ -84,7 +91,7 @@ std::optional<Rect> FirstMet(const Rect& text, std::span<const Rect> others, Vec
 /// as shares of the screen: up past them, away from the ground that holds what it names, as often as a move lands it on
 /// another. Where that would take it off the screen or under the interface's covers, it moves down past them instead.
 float ClearOfOthers(const Rect& text, std::span<const Rect> others, std::span<const Rect> covers) {
-    const Vec2 margin = apartInLines * text.Size().y;
+    const Vec2 margin = OfLine(apartInLines, text.Size().y);
     const auto past = [&](bool isUp) {
         float moved = 0;
         for (std::size_t pass = 0; pass <= others.size(); ++pass) {
@@ -168,7 +175,7 @@ float WorldText::KeptApart(const Rect& rest, float clear, bool isPulledIn, const
         const float step =
             std::abs(left) <= glideEnd * line ? left : left * (1 - std::exp((glide.at - now) / glideSeconds));
         const std::span<const Rect> others(inTheWay.data(), otherCount);
-        const bool isClear = !FirstMet(Raised(placed, glide.apart + step), others, apartInLines * line / 2.0f);
+        const bool isClear = !FirstMet(Raised(placed, glide.apart + step), others, OfLine(apartInLines, line) / 2.0f);
         glide.apart = isClear ? glide.apart + step : wanted;
     } else {
         glide.apart = wanted;

@@ -1,3 +1,5 @@
+#include "engine/particles/ParticleEffect.h"
+#include "engine/ui/graphics/UiParticles.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/combat/HPBarController.h"
@@ -22,6 +24,9 @@ Node& GameplayManager::SpawnVfx(std::string_view vfxKey, Vec3 pos, float duratio
     if (options.parent) effect.SetParent(options.parent);
     effect.SetRotation(source.Prototype().LocalRotation());
     effect.SetLocalScale(effect.LocalScale() * options.scale);
+    // A pooled effect would keep the clock of its last use. One of the interface always goes on, as it does there.
+    if (auto* particles = effect.Find<ParticleEffect>())
+        particles->isUnscaled = options.isUnscaled || effect.Find<UiParticles>() != nullptr;
 
     if (options.usePooling) {
         CallAfter(effect, [&effect, &source] { Gameplay().poolController->JunkObject(source.Name(), effect); },
