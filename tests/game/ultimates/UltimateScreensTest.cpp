@@ -46,6 +46,8 @@ TEST_F(UltimateScreens, TheStatsFollowRankAndLevel) {
         {{PlasmaBarrier, 0, 1}, 0.1f, "Size: 4.5m\nDuration: 6s", "Charge Rate: +6%"},
         {{HealingSeal, 1, 15}, 0.25f, "Heal: 4/0.2s \nSize: 4m", "Duration: 6s\nCharge Rate: +18%"},
         {{Berserker, 3, 60}, 0, "Attack Speed: +300%\nDuration: 11s", "\nCharge Rate: +48%"},
+        // The saucer does no damage, so it has no damage row.
+        {{UfoCall, 1, 20}, 0.5f, "Size: 6m", "Duration: 3.5s\nCharge Rate: +19%"},
     };
     for (const auto& c : cases) {
         Save().AddOrUpdateUltimateSkill(c.skill);

@@ -120,7 +120,9 @@ ContentManager::UltimateStatInfo ContentManager::GetUltimateStatInfo(PlayerUltiT
             return {fmt::format("Slow: {}%\n{}\n", GetUltimateSlowRate(type), size),
                     duration + "\n" + charge,
                     {looks.spriteSlow, sizeIcon, timeIcon, chargeIcon}};
-        case UfoCall: return {"Damage: \n" + size, duration + "\n" + charge, usualIcons};
+        // The saucer takes enemies away rather than hurting them, so it has no damage to show: its size keeps
+        // the first line and the icon under it is left blank.
+        case UfoCall: return {size, duration + "\n" + charge, {sizeIcon, Sprite{}, timeIcon, chargeIcon}};
         case Berserker:
             return {fmt::format("Attack Speed: +{}%\n{}", GetUltimateStatBonus(type), duration),
                     "\n" + charge,
