@@ -54,8 +54,9 @@ void AimController::OnFrame() {
         AimAndPoint();
     } else {
         left.target = right.target = nullptr;
-        // Or the arms would go on aiming through a fall or a cheer.
-        if (player->equipment->isDualWeaponActive()) ResetHands();
+        // Or the arms would go on aiming through a fall or a cheer. A popup in the midst of a run leaves them up, so
+        // that both guns fire again as soon as it closes.
+        if (player->equipment->isDualWeaponActive() && Gameplay().gameState != GameState::LevelMenu) ResetHands();
     }
 }
 

@@ -170,6 +170,22 @@ TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     EXPECT_FALSE(IsTextVisible("Time Left")) << "a chapter's boss has no limit";
 }
 
+// The panel has one banner. News that comes while it is open takes it over and opens it afresh, but the banner still
+// closes when the first news's time is up.
+TEST_F(Messages, NewsWhileTheBannerIsOpenClosesAtTheTimeOfTheFirst) {
+    LaunchIntoRun();
+    TopPanelController& panel = *Gui().topPanelController;
+    panel.TopNotification("Danger!", "Here they come");
+    RunSeconds(2);
+    panel.TopNotification("Good Job!", "Wave Survived.");
+    RunSeconds(1);
+    EXPECT_TRUE(IsTextVisible("Wave Survived."));
+    EXPECT_FALSE(panel.gainedCarrier->IsActive());
+    RunSeconds(1.4);
+    EXPECT_FALSE(IsTextVisible("Wave Survived.")) << "closed 3.5 s after the first news";
+    EXPECT_TRUE(panel.gainedCarrier->IsActive());
+}
+
 // The banner is drawn smaller on wider phones, but its news stays no smaller than the least size that reads: a wave's
 // and every upgrade's, whose descriptions run to several lines. Each is read whole, below the wave's plate.
 TEST_F(Messages, TheBannersNewsStaysLegibleAndWholeOnEveryPhone) {

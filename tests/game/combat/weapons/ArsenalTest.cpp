@@ -1,5 +1,8 @@
+#include "content/ui/Messages.h"
 #include "engine/anim/AimConstraint.h"
 #include "game/combat/weapons/RangeTest.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/popups/PopUpController.h"
 
 namespace {
 
@@ -148,6 +151,30 @@ TEST_F(Aiming, AHandFiresOnlyOnceItsArmIsUpAndTheShoulderRisesLeast) {
     Hold(Scorpion);
     EXPECT_EQ(aim.rightHandIKs[1]->weight, 0);
     EXPECT_EQ(aim.waistIK->weight, 0);
+}
+
+// An offer holds the run while it is open. The hands let go of their targets, but their arms stay up, so that both
+// guns fire again on the frame after it closes rather than a few tenths of a second later.
+TEST_F(Aiming, TwoGunsFireAgainAtOnceAfterAPopupHeldTheRun) {
+    Hold(DualSmg);
+    HoldFire();
+    Dummy({0, 0, 6});
+    const AimController& aim = *Hero().aimController;
+    const auto bothReady = [&] { return aim.CanShoot(Hand::Right) && aim.CanShoot(Hand::Left); };
+    RunSeconds(1);
+    ASSERT_TRUE(bothReady());
+
+    const Ref offer = Gui().Open(Template("Offer", BuildOfferPopup))->Get<PopUpController>();
+    RunSeconds(0.5);
+    ASSERT_EQ(Gameplay().gameState, GameState::LevelMenu);
+    EXPECT_FALSE(aim.GetTargetFor(Hand::Right) || aim.GetTargetFor(Hand::Left));
+    EXPECT_TRUE(bothReady());
+
+    offer->ClosePopUp();
+    RunFrames(1);
+    EXPECT_EQ(Gameplay().gameState, GameState::InGame);
+    EXPECT_TRUE(bothReady());
+    EXPECT_TRUE(aim.GetTargetFor(Hand::Right) && aim.GetTargetFor(Hand::Left));
 }
 
 }  // namespace
