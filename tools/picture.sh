@@ -42,7 +42,7 @@ until 10 Re-Roll
 wait 1.5
 shot $shots/3.png
 SCRIPT
-} | drive 3
+} | drive 2
 
 # The first boss level's tank at its spot.
 cat <<SCRIPT | drive 7
