@@ -81,7 +81,7 @@ Vec2 OfLine(Vec2 shares, float line) {
 std::optional<Rect> FirstMet(const Rect& text, std::span<const Rect> others, Vec2 margin) {
     const Rect wider{text.min - margin, text.max + margin};
     for (const Rect& pixels : others) {
-        const Rect other = AsShares(pixels);
+        Rect other = AsShares(pixels);
         if (!wider.Intersection(other).IsEmpty()) return other;
     }
     return std::nullopt;
