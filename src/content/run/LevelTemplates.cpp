@@ -25,8 +25,8 @@ void ReadDress(const AssetValue& dress, Level& level) {
 
 void BuildLevel(Node& root, const std::string& name) {
     const AssetValue& entry = *Islands().Source().Find(name);
-    entry.AllowOnly(
-        {"weather", "dayTime", "outfit", "boss", "bossSpot", "bossSize", "ground", "props", "base", "dress"});
+    entry.AllowOnly({"weather", "dayTime", "outfit", "boss", "bossSpot", "bossSize", "nextBossSpot", "nextBossSize",
+                     "ground", "props", "base", "dress"});
     auto& level = root.Add<Level>();
     level.weather = entry.Get("weather", level.weather);
     level.dayTime = entry.Get("dayTime", level.dayTime);
@@ -37,6 +37,10 @@ void BuildLevel(Node& root, const std::string& name) {
     const Vec3 bossSpot = FromGround(entry.Get<Vec2>("bossSpot"));
     root.AddChild("BossSpawnPoint", bossSpot).Add<BossSpawnPoint>();
     if (entry.Has("boss")) AddMachineBoss(root, entry.Get<MachineKind>("boss"), bossSpot);
+    if (entry.Has("nextBossSpot") || entry.Has("nextBossSize")) {
+        level.nextBossPlace = Level::BossPlace{.spot = FromGround(entry.Get("nextBossSpot", ToGround(bossSpot))),
+                                               .size = entry.Get("nextBossSize", level.bossSize)};
+    }
 
     const IslandDefinition* island = Islands().Find(name);
     if (!island) entry.Fail("has no sound ground");

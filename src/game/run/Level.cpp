@@ -32,6 +32,11 @@ void Level::OnCreate() {
     bossSpot = marker->node();
 }
 
+Level::BossPlace Level::BossPlaceFor(int chaptersAhead) const {
+    if (chaptersAhead > 0 && nextBossPlace) return *nextBossPlace;
+    return {bossSpot->Position(), bossSize};
+}
+
 void Level::OnFirstFrame() {
     SetPlayerSkin();
 }

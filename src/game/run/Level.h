@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -18,12 +19,23 @@ public:
     PlayerSkinType playerSkinType = PlayerSkinType::Desert;
     /// The model that each zombie or elite named here wears on this island, in place of its own.
     std::map<std::string, std::string, std::less<>> dress;
-    /// How large the last wave's boss is here, against its template, drawn and hit alike: an island whose boss has less
-    /// room to stand in sight makes it smaller.
+    /// Where a boss rises and how large it is there, against its template, drawn and hit alike.
+    struct BossPlace {
+        Vec3 spot;
+        float size = 1;
+    };
+
+    /// How large the last wave's boss is here: an island whose boss has less room to stand in sight makes it smaller.
     float bossSize = 1;
     /// Both are found at creation.
     Ref<Node> playerSpot;
     Ref<Node> bossSpot;
+    /// The infinite wave also brings the next island's boss, which may be bigger or wider than this island's own. An
+    /// island whose spot leaves that one no room in sight names another place for it.
+    std::optional<BossPlace> nextBossPlace;
+
+    /// Where the boss of the island that many chapters ahead rises here: this island's own at its spot.
+    BossPlace BossPlaceFor(int chaptersAhead) const;
 
     void SetPlayerSkin() const;
     /// What that zombie or elite wears on this island: its dress here, or else its own model, which has its name.

@@ -149,15 +149,19 @@ bool Overlap(const Rect& a, const Rect& b) {
 
 TEST_P(BossSight, TheBossRisesOnOpenGroundBeyondTheWholeBase) {
     LaunchBeforeTheBoss(screens[0]);
-    const Vec2 spot = ToGround(Gameplay().levelSettings->bossSpot->Position());
     const GridMap& map = Gameplay().grid->Map();
-    EXPECT_TRUE(map.HasGroundAt(spot));
-    EXPECT_FALSE(map.IsNearObstacle(spot, Enemy::widestRadius + berth));
-    for (const BaseLayout::Zone& zone : Base().zones) {
-        const Vec2 nearest = glm::clamp(spot, zone.area.min, zone.area.max);
-        EXPECT_GT(Distance(spot, nearest), Enemy::widestRadius + berth) << "zone " << zone.id;
+    // The island's own boss and the next island's, which the infinite wave brings.
+    for (const int ahead : {0, 1}) {
+        SCOPED_TRACE(fmt::format("{} chapters ahead", ahead));
+        const Vec2 spot = ToGround(Gameplay().levelSettings->BossPlaceFor(ahead).spot);
+        EXPECT_TRUE(map.HasGroundAt(spot));
+        EXPECT_FALSE(map.IsNearObstacle(spot, Enemy::widestRadius + berth));
+        for (const BaseLayout::Zone& zone : Base().zones) {
+            const Vec2 nearest = glm::clamp(spot, zone.area.min, zone.area.max);
+            EXPECT_GT(Distance(spot, nearest), Enemy::widestRadius + berth) << "zone " << zone.id;
+        }
+        for (const Vec2& crate : crates) EXPECT_GT(Distance(spot, crate), 2 * Enemy::widestRadius + berth);
     }
-    for (const Vec2& crate : crates) EXPECT_GT(Distance(spot, crate), 2 * Enemy::widestRadius + berth);
 }
 
 // The player who waits at the start point for the boss sees all of it as it rises: every part of it, as the rise
@@ -190,10 +194,11 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
     }
 }
 
-// In the infinite wave a boss rises at its spot in the midst of the fight, perhaps just after an upgrade was picked,
-// whose news the banner shows on as many lines as it needs. Even the tallest of those banners covers no part of a boss
-// of the chapter's schedule as it rises before the player at the start point, and the news is back once it has risen.
-TEST_P(BossSight, ALongBannerLeavesABossOfTheInfiniteWaveInSightAsItRises) {
+// In the infinite wave a boss rises in the midst of the fight, perhaps just after an upgrade was picked, whose news the
+// banner shows on as many lines as it needs. Each boss of the chapter's schedule, the next island's too, rises whole on
+// the screen before the player at the start point, behind none of the panels at the top and not even the tallest of
+// those banners, and the news is back once it has risen.
+TEST_P(BossSight, ABossOfTheInfiniteWaveRisesInSightBesideALongBanner) {
     for (const Vec2& screen : screens) {
         PutPlayerWhoHasReached(GetParam(), screen);
         Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
@@ -210,25 +215,30 @@ TEST_P(BossSight, ALongBannerLeavesABossOfTheInfiniteWaveInSightAsItRises) {
             std::string description = upgrades.DescriptionFromType(skill.skillType);
             if (description.size() > longest.second.size()) longest = {skill.skillName, std::move(description)};
         }
-        std::vector<std::string> bosses;
-        const WavePlace place{Levels().currentChapter, Levels().currentLevel, Waves().maxWave};
+        std::vector<int> bossesAhead;
         for (const InfiniteWaveEvent& event : Waves().infiniteWaveSettings.events) {
-            if (event.eventType == InfiniteWaveEventType::MiniBoss)
-                bosses.emplace_back(place.BossName(event.eventDuration));
+            if (event.eventType == InfiniteWaveEventType::MiniBoss) bossesAhead.push_back(event.eventDuration);
         }
-        ASSERT_FALSE(bosses.empty());
+        ASSERT_FALSE(bossesAhead.empty());
+        const WavePlace place{Levels().currentChapter, Levels().currentLevel, Waves().maxWave};
+        const Rect whole{{0, 0}, screen};
         panel.topNotificationDuration = riseSeconds + bannerSeconds;
-        for (const std::string& name : bosses) {
+        for (const int ahead : bossesAhead) {
+            const std::string_view name = place.BossName(ahead);
             SCOPED_TRACE(fmt::format("{}x{}, {} beside \"{}\"", screen.x, screen.y, name, longest.second));
             panel.TopNotification(longest.first, longest.second);
             RunSeconds(bannerSeconds);
-            Waves().SpawnInGameBoss(name);
+            Waves().SpawnInGameBoss(name, std::nullopt, ahead);
             ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
             const Ref<Enemy> boss = Boss();
             for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
                 SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
                 ASSERT_LT(sample * riseSampleSeconds, riseSeconds);
                 const std::vector<Vec2> drawn = Silhouette(boss->node());
+                EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
+                for (const std::string_view part : panels) {
+                    for (const Rect& rect : UiSurvey::LocateAll(part)) EXPECT_EQ(CountWithin(drawn, rect), 0) << part;
+                }
                 for (const Rect& part : UiSurvey::LocateAll(banner)) EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
                 RunSeconds(riseSampleSeconds);
             }

@@ -52,8 +52,9 @@ public:
     void EndSpawning();
     // What a boss summons has to die too before the wave ends.
     void SpawnAdditionalEnemy(Vec3 spawnPos);
-    /// At the level's boss spot, unless a position is given.
-    void SpawnInGameBoss(std::string_view bossPrefabName, std::optional<Vec3> spawnPosition = std::nullopt);
+    /// At the level's place for a boss of the island that many chapters ahead, unless a position is given.
+    void SpawnInGameBoss(std::string_view bossPrefabName, std::optional<Vec3> spawnPosition = std::nullopt,
+                         int chaptersAhead = 0);
 
     // Countdown
 

@@ -124,7 +124,7 @@ void WaveController::Perform(const InfiniteWaveEvent& event) {
     switch (event.eventType) {
         case InfiniteWaveEventType::MiniBoss:
             Gui().ShowWarning("BOSS INCOMING!");
-            SpawnInGameBoss(Place().BossName(event.eventDuration));
+            SpawnInGameBoss(Place().BossName(event.eventDuration), std::nullopt, event.eventDuration);
             isBossEnemyPauseStarted = true;
             CallAfter(*this, [this] { isBossEnemyPauseStarted = false; }, BOSS_ENEMY_PAUSE_DURATION);
             break;

@@ -114,11 +114,12 @@ void WaveController::SpawnAdditionalEnemy(Vec3 spawnPos) {
     CreateZombie(spawnPos).DoZombieSkinAdjustments();
 }
 
-void WaveController::SpawnInGameBoss(std::string_view bossPrefabName, std::optional<Vec3> spawnPosition) {
+void WaveController::SpawnInGameBoss(std::string_view bossPrefabName, std::optional<Vec3> spawnPosition,
+                                     int chaptersAhead) {
     if (!HasBosses()) return;
-    const Level& level = *Gameplay().levelSettings;
-    Node& boss = Gameplay().Spawn(bossPrefabName, spawnPosition ? *spawnPosition : level.bossSpot->Position());
-    if (Boss* drawn = boss.Find<Boss>(); drawn && !spawnPosition) drawn->Resize(level.bossSize);
+    const Level::BossPlace place = Gameplay().levelSettings->BossPlaceFor(chaptersAhead);
+    Node& boss = Gameplay().Spawn(bossPrefabName, spawnPosition ? *spawnPosition : place.spot);
+    if (Boss* drawn = boss.Find<Boss>(); drawn && !spawnPosition) drawn->Resize(place.size);
     ExtendWave();
 }
 
