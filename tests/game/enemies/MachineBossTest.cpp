@@ -97,6 +97,18 @@ TEST_F(MachineBossTest, AnEngineIsHeardOnlyWhileItsBossAndThePlayerLive) {
     EXPECT_FALSE(engine.IsPlaying());
 }
 
+// The options screen writes the switch at once; its popup holds the fight but not the sound.
+TEST_F(MachineBossTest, TheMusicSwitchSilencesAnEngineAndBringsItBack) {
+    const AudioSource& engine = RootManager::audioManager->node().Get<AudioSource>();
+    Enter(tankLevel);
+    RootManager::uiManager->options.musicOn = false;
+    RunFrames(2);
+    EXPECT_FALSE(engine.IsPlaying());
+    RootManager::uiManager->options.musicOn = true;
+    RunFrames(2);
+    EXPECT_TRUE(engine.IsPlaying());
+}
+
 TEST_F(MachineBossTest, TheDefenseSystemBurnsThenBombsThenSweeps) {
     const auto& boss = Enter<DefenseSystemBossController>(defenseLevel);
     AwaitWarnings(2);

@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/loot/SupplyDropController.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -63,6 +64,20 @@ TEST_F(LuckyDrop, GivesTwoSpins) {
     SpinAndCheck(true);
     EXPECT_FALSE(IsTextVisible("No Thanks"));
     ExpectPlayGoesOnAfter("Done");
+}
+
+// The game is held all the while, so a sound that had to wait for game time before it could be heard again would be
+// heard only once.
+TEST_F(LuckyDrop, EveryStepOfASpinAndEveryPrizeIsHeard) {
+    WalkIntoSupplyDrop();
+    std::map<std::string, int> heard;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) { ++heard[sound.name]; });
+    SpinAndCheck(false);
+    // A selector goes three times round the sixteen tiles, less at most fifteen, before it stops.
+    EXPECT_GE(heard["BouncerHit"], 33);
+    EXPECT_EQ(heard["CollectMoney"], 1);
+    SpinAndCheck(true);
+    EXPECT_EQ(heard["CollectMoney"], 2);
 }
 
 TEST_F(LuckyDrop, CanBeLeftAfterOneSpin) {

@@ -11,6 +11,7 @@
 #include "game/core/services/AudioManager.h"
 #include "game/run/CameraManager.h"
 #include "game/run/GameplayManager.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -59,10 +60,13 @@ Routine MachineBoss::WaitThenFight() {
 }
 
 Routine MachineBoss::RunEngine(std::string sound) {
+    const auto isMuted = [] { return RootManager::uiManager->IsMusicMuted(); };
     while (true) {
         RootManager::audioManager->PlayBossSound(sound);
-        co_await Until([] { return Gameplay().gameState == GameState::DeadStage; });
-        co_await Until([] { return Gameplay().IsInGame(); });
+        co_await Until([=] { return Gameplay().gameState == GameState::DeadStage || isMuted(); });
+        // The player's death has silenced it already.
+        if (isMuted()) RootManager::audioManager->StopBossSound();
+        co_await Until([=] { return Gameplay().IsInGame() && !isMuted(); });
     }
 }
 

@@ -30,7 +30,8 @@ protected:
     /// At death: takes away its beams and aiming lines.
     virtual void ShutDown() = 0;
 
-    /// Loops the boss sound of that name, and again after a revive, since the player's death silences it.
+    /// Loops the boss sound of that name while music is on, and again after a revive, since the player's death
+    /// silences it. The music switch stops and restarts it.
     static Routine RunEngine(std::string sound);
     /// The action is dropped if the boss dies first.
     void Later(float seconds, std::function<void()> action);

@@ -135,7 +135,7 @@ Routine LuckyDropController::March(int start, int finish, float flashDuration) {
         const float seconds = StepSeconds(end - at);
         co_await RealSeconds(seconds);
         rewardContainers[(at + 1) % tileCount]->SelectorFlash(seconds + flashDuration);
-        RootManager::audioManager->PlaySfx("BouncerHit");
+        RootManager::audioManager->PlaySfx("SelectorStep");
     }
     MakeWinner(finish);
 }
