@@ -29,6 +29,47 @@ TEST_F(SpecialWeapons, ASwingLandsAfterHalfASecondOnTheTargetAndOnOneMorePerPene
     EXPECT_EQ(Loss(other), 100);
 }
 
+// The balance's damage factor is set apart from 1 to show whom it concerns.
+class EnemyBlows : public RangeTest {
+protected:
+    void SetUp() override {
+        Configure(R"({"BalanceConfig": {"DamageMultiplier": 2}})");
+        RangeTest::SetUp();
+    }
+};
+
+TEST_F(EnemyBlows, GrowWithTheChapterAndTheBalanceAndDoubleForABoss) {
+    struct Case {
+        std::string_view name;
+        bool isInGameBoss;
+        float damage;
+    };
+    // A chapter strength of 2 adds 2 x 0.15 to the base of a bare hand (0.75) or of a weapon (0.2, on half the blow).
+    const Case cases[] = {
+        {"ZombieEnemy1", false, 20 * (0.3f + 0.75f) * 2},
+        {"ZombieEnemy1", true, 20 * 2 * (0.3f + 0.75f) * 2},
+        {"MeleeEnemy", false, 100 * 0.5f * (0.3f + 0.2f)},
+    };
+    HoldFire();
+    HeroBar().SetMaxHp(dummyHp);
+    for (const Case& one : cases) {
+        SCOPED_TRACE(std::string(one.name) + (one.isInGameBoss ? " as a boss" : ""));
+        CharActor& foe = Dummy({0, 0, 1.2f}, one.name);
+        foe.enemy->chapterStrAdder = 2;
+        foe.enemy->isInGameBoss = one.isInGameBoss;
+        Weapon& weapon = *foe.enemy->Weapon();
+        weapon.qualityAndLevelDmgMultiplier = 1;
+        weapon.currentTarget = Hero().actor;
+        weapon.SetEnabled(true);
+
+        const float before = Loss(*Hero().actor);
+        ASSERT_TRUE(RunUntilHurt(*Hero().actor, 1));
+        EXPECT_NEAR(Loss(*Hero().actor) - before, one.damage, 0.01f);
+        foe.HandleDeath({.isFromDeletion = true});
+        RunFrames(2);
+    }
+}
+
 TEST_F(SpecialWeapons, TheFlameBurnsEveryoneInFrontAndNobodyElse) {
     Hold(WeaponType::DragonBreath);
     const CharActor& near = Dummy({0, 0, 3});
