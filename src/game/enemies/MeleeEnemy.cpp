@@ -30,10 +30,10 @@ void MeleeEnemy::Started() {
 void MeleeEnemy::Updated() {
     if (attackType == ZombieAttackType::Explode) return;
     if (state == EnemyState::Idle) {
-        if (timer.HasRunOut(attackCd())) state = EnemyState::HitReady;
+        if (timer.HasRunOut(state, attackCd())) state = EnemyState::HitReady;
     } else if (state == EnemyState::HitReady) {
         if (target && !activeDestructible && weapon->CanHitEnemy()) WindUp();
-    } else if (state == EnemyState::PreShoot && timer.HasRunOut(attackFinalizeTime())) {
+    } else if (state == EnemyState::PreShoot && timer.HasRunOut(state, attackFinalizeTime())) {
         state = EnemyState::Idle;
         weapon->UpdateWeaponState(true);
     }
@@ -46,7 +46,7 @@ void MeleeEnemy::WindUp() {
 
     Destroy(activeDangerZone);
     const Vec3 impact = node().Position() + node().Forward() * MeleeWeapon::HIT_DMG_DISTANCE_FROM_CHAR;
-    const float seconds = timer.Length(attackFinalizeTime()) + MeleeWeapon::HIT_TIME;
+    const float seconds = timer.Length(state, attackFinalizeTime()) + MeleeWeapon::HIT_TIME;
     activeDangerZone = Gameplay().SpawnDangerZone(impact, seconds, weapon->range()).node();
 }
 

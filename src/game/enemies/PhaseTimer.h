@@ -2,6 +2,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "game/enemies/Enemy.h"
 
 /// The least and the most seconds that a phase of an attack cycle may take.
 struct TimeRange {
@@ -13,14 +14,19 @@ struct TimeRange {
 /// which it is asked, so a cycle stands still while its enemy does not act.
 class PhaseTimer {
 public:
-    float Length(TimeRange range) {
-        if (length == 0) length = Rng().Range(range.min, range.max);
+    /// A length drawn for another phase does not count: a revive sends every enemy back to `Idle` from wherever it
+    /// was, and it must rest for a whole cooldown then.
+    float Length(EnemyState phase, TimeRange range) {
+        if (length == 0 || phase != drawnFor) {
+            length = Rng().Range(range.min, range.max);
+            drawnFor = phase;
+        }
         return length;
     }
 
     /// Counts this frame, or ends the phase and is ready for the next.
-    bool HasRunOut(TimeRange range) {
-        if (elapsed < Length(range)) {
+    bool HasRunOut(EnemyState phase, TimeRange range) {
+        if (elapsed < Length(phase, range)) {
             elapsed += Time::Delta();
             return false;
         }
@@ -33,4 +39,5 @@ public:
 private:
     float length = 0;
     float elapsed = 0;
+    EnemyState drawnFor = EnemyState::Idle;
 };

@@ -80,7 +80,7 @@ void RangedEnemy::Updated() {
         case EnemyState::Idle:
             // The player's revive sends it here from any state.
             HoldFire();
-            if (timer.HasRunOut(attackCd())) state = EnemyState::HitReady;
+            if (timer.HasRunOut(state, attackCd())) state = EnemyState::HitReady;
             break;
         case EnemyState::HitReady:
             timer.Reset();
@@ -89,7 +89,7 @@ void RangedEnemy::Updated() {
             break;
         case EnemyState::Aim: Aim(); break;
         case EnemyState::PreShoot:
-            if (!timer.HasRunOut(attackFinalizeTime())) break;
+            if (!timer.HasRunOut(state, attackFinalizeTime())) break;
             HideRay();
             state = EnemyState::Shoot;
             break;
@@ -105,7 +105,7 @@ void RangedEnemy::Aim() {
         return;
     }
     const Vec3 aimPoint = target->centerPosition->Position();
-    const bool isFixed = timer.HasRunOut(attackAimTime());
+    const bool isFixed = timer.HasRunOut(state, attackAimTime());
     DrawRayTowards(aimPoint, isFixed);
     if (!isFixed) return;
     weapon->targetAttackPos = aimPoint;
@@ -114,7 +114,7 @@ void RangedEnemy::Aim() {
 }
 
 void RangedEnemy::Shoot() {
-    weapon->isAttackingByInput = !timer.HasRunOut(attackTime());
+    weapon->isAttackingByInput = !timer.HasRunOut(state, attackTime());
     if (weapon->isAttackingByInput) return;
     state = EnemyState::Idle;
     ShootEnded();

@@ -115,6 +115,33 @@ TEST_F(EnemyTest, AGunmanCaughtInHisBurstByARevivalStopsFiring) {
     EXPECT_FALSE(gunman.Weapon()->isAttackingByInput);
 }
 
+TEST_F(EnemyTest, AFoeCaughtMidAttackByARevivalRestsAWholeCooldownAfterIt) {
+    struct Case {
+        const char* name;
+        Vec3 position;
+        std::function<bool(const Enemy&)> isAttacking;
+        /// The shortest cooldown, less what the attack had counted when it was caught.
+        float leastRest;
+    };
+    // A bandit's wind-up lasts at most 0.05 s and his cooldown at least 0.5 s; a gunman is caught in the first frame of
+    // his burst, and his cooldown lasts at least 1 s.
+    const Case cases[] = {
+        {"MeleeEnemy", {0, 0, 3}, [](const Enemy& enemy) { return enemy.state == EnemyState::PreShoot; }, 0.45f},
+        {"RangedEnemy", {0, 0, 8}, [](const Enemy& enemy) { return enemy.Weapon()->isAttackingByInput; }, 0.95f}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        Enemy& enemy = SpawnEnemy(one.name, one.position);
+        RunFrames(1);
+        SecondsUntil([&] { return one.isAttacking(enemy); });
+        Gameplay().Lose(false, false);
+        RunFrames(5);
+        Gameplay().Revive();
+        EXPECT_GE(SecondsUntil([&] { return enemy.state == EnemyState::HitReady; }), one.leastRest);
+        enemy.actor->HandleDeath({.isFromDeletion = true});
+        RunFrames(1);
+    }
+}
+
 TEST_F(EnemyTest, CoverCancelsAShotAndIsWalkedAround) {
     Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 8});
     SecondsUntil([&] { return gunman.state == EnemyState::Aim; });
