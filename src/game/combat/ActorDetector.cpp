@@ -32,8 +32,10 @@ void ActorDetector::OnTriggerExit(Collider& other) {
 }
 
 void ActorDetector::OnFrame() {
+    if (actors.empty()) return;
+    // The frame in which the last one is dropped still counts, and spends a repeat that falls due in it.
     std::erase_if(actors, [](const Ref<CharActor>& actor) { return !actor || actor->isDead(); });
-    if (actors.empty() || repeatRate <= 0 || !doOnRepeat) return;
+    if (repeatRate <= 0 || !doOnRepeat) return;
     if (repeatCounter < repeatRate) {
         repeatCounter += Time::Delta();
         return;

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Node.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/LevelManager.h"
 
-/// Switches the children of a widget that shows only during waves, and only if the player's options allow it.
+/// Switches the children of a widget that shows only during a fight, a wave or a boss level's, and only if the
+/// player's options allow it.
 inline void ShowWaveWidget(const Node& widget, bool show, bool isAllowed) {
-    if (show && !(isAllowed && Gameplay().isWaveActive)) return;
+    const bool isFighting = Gameplay().isWaveActive || RootManager::levelManager->isBossLevel();
+    if (show && !(isAllowed && isFighting)) return;
     for (Node* child : widget.Children()) child->SetActive(show);
 }

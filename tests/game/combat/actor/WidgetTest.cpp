@@ -22,6 +22,26 @@ TEST_F(PlayerWidgets, ShowOnlyInAWaveAndIfTheOptionsAllow) {
     EXPECT_EQ(ring.radius, 13.5f);
 }
 
+// A boss level has no waves: its fight is what they show for.
+TEST_F(PlayerWidgets, OnABossLevelShowFromTheStartAndFollowTheOptions) {
+    GUIManager& ui = *RootManager::uiManager;
+    Levels().StartBossLevel(1);
+    ASSERT_TRUE(game.RunUntil(10, [] { return Gameplay().IsInGame(); }));
+    RunFrames(2);
+    const WorldText& ammo = *Hero().ammoDisplay->ammo;
+    const RingRenderer& ring = *Hero().rangeArea->outerRing;
+    EXPECT_TRUE(ammo.IsLive());
+    EXPECT_TRUE(ring.IsLive());
+
+    ui.options.inGameAmmoDisplayEnabled = ui.options.inGameAttackRangeEnabled = false;
+    ui.OptionsUpdated();
+    EXPECT_FALSE(ammo.IsLive() || ring.IsLive());
+    ui.options.inGameAmmoDisplayEnabled = ui.options.inGameAttackRangeEnabled = true;
+    ui.OptionsUpdated();
+    EXPECT_TRUE(ammo.IsLive());
+    EXPECT_TRUE(ring.IsLive());
+}
+
 TEST_F(PlayerWidgets, TheAmmoCounterFollowsShotsAndReloads) {
     AmmoDisplayController& display = *Hero().ammoDisplay;
     Hero().inputController->SetEnabled(true);

@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
 #include "game/combat/ActorDetector.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/combat/projectiles/BombController.h"
@@ -153,6 +154,27 @@ TEST_F(Hazards, ADetectorReportsEntriesRepeatsAndExitsButForgetsTheDead) {
     EXPECT_EQ(exits, 1);
     DestroyNow(detector.node());
     EXPECT_EQ(exits, 2);
+}
+
+// A field that empties in the very frame of a repeat spends that repeat, so the next to come in waits a whole period.
+TEST_F(Hazards, ADetectorThatEmptiesAsARepeatFallsDueStartsItsNextPeriodAfresh) {
+    HoldFire();
+    CharActor& first = Dummy({0, 0, 7});
+    CharActor& second = Dummy({0, 0, 14});
+    auto& detector = Gameplay().SpawnVfx("VoidZone", {0, 0, 7}, 9).Get<ActorDetector>();
+    RunFrames(3);
+    std::vector<std::int64_t> repeats;
+    detector.SetDoOnRepeat([&](CharActor&) { repeats.push_back(Time::FrameCount()); }, 0.4f);
+    while (repeats.size() < 2) RunFrames(1);
+    const std::int64_t period = repeats[1] - repeats[0];
+
+    RunFrames(static_cast<int>(period) - 1);
+    first.HandleDeath();
+    RunFrames(2);
+    second.node().SetPosition({0, 0, 7});
+    const std::int64_t entry = Time::FrameCount();
+    while (repeats.size() < 3) RunFrames(1);
+    EXPECT_GE(repeats[2] - entry, period - 2);
 }
 
 }  // namespace
