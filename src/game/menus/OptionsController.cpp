@@ -68,7 +68,7 @@ void OptionsController::SetButtonsInteractable(bool interactable) const {
 
 void OptionsController::DoneButtonOnClick() {
     SetButtonsInteractable(false);
-    if (GameplayManager::isGamePaused()) GameplayManager::PauseGame(false);
+    if (GameplayManager::isGamePaused()) Gameplay().ResumeAfterPopup();
     Gui().OptionsUpdated();
     animator->AnimateOut();
 }

@@ -129,6 +129,9 @@ public:
 
     static void PauseGame(bool pause);
     static bool isGamePaused();
+    /// Ends the pause of a popup that is closing. In an infinite wave the popups of the base hold a pause of their own,
+    /// so the pause goes on there unless the player is free of them.
+    void ResumeAfterPopup() const;
     /// Sets the time scale for that much real time.
     void AlterTime(float amount = 0.1f, float duration = 0.1f);
 

@@ -139,6 +139,41 @@ TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) 
         EXPECT_FALSE(dust->IsPlaying() && dust->node().name == "Poof");
 }
 
+TEST_F(Offers, InTheInfiniteWaveThePauseMenuLeavesTheFightHeldWhileTheBasesPopupIsOpen) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    PlayerPreferences::Instance().chapterProgress.resource = plenty;
+    Ground(101).ZoneBought();
+    RunSeconds(1);
+    Ground(103).ZoneBought();
+    RunSeconds(2);
+    StepOn(Offer(upgrade).node().Position());
+    RunSeconds(1);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+
+    Tap("PauseButton");
+    RunSeconds(0.5);
+    Tap("DoneButton");
+    RunSeconds(1);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+
+    Tap("CloseButton");
+    RunSeconds(1);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+
+    // Leaving the run from there still ends it.
+    StepOn({});
+    StepOn(Offer(upgrade).node().Position());
+    RunSeconds(1);
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    Tap("PauseButton");
+    RunSeconds(0.5);
+    Tap("ExitButton");
+    RunSeconds(0.5);
+    Tap("ConfirmButton");
+    EXPECT_TRUE(game.RunUntil(10, [] { return Gui().guiActiveState == UIState::FailLevel; }));
+}
+
 TEST_F(Offers, NothingIsSoldToAPlayerWhoCannotPayWhenHeTaps) {
     LaunchWith({101, 103});
     StepOn(Offer(drone).node().Position());

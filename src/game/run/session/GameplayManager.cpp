@@ -1,6 +1,8 @@
 #include "game/run/GameplayManager.h"
 
 #include "engine/nav/NavGrid.h"
+#include "game/combat/CharInteractor.h"
+#include "game/combat/Player.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/economy/CurrencyManager.h"
@@ -58,6 +60,11 @@ void GameplayManager::PauseGame(bool pause) {
 
 bool GameplayManager::isGamePaused() {
     return Time::Scale() == 0;
+}
+
+void GameplayManager::ResumeAfterPopup() const {
+    const bool isPlayerFree = player && !player->interactor->IsAnyPopupActive();
+    if (isPlayerFree || !isInfiniteWaveActive()) PauseGame(false);
 }
 
 void GameplayManager::AlterTime(float amount, float duration) {
