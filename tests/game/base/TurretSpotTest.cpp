@@ -34,6 +34,8 @@ protected:
 
     TurretSpawner& StepOnNewSpot(int wood) {
         LaunchIntoRun();
+        // In the infinite wave so much wood would first take the camera to the first zone.
+        PlayerPreferences::Instance().InGameTutorialSeen();
         RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, wood - Wood());
         SetMultipliersToOne();
         TurretSpawner& spot = AddSpot(TurretType::Bullet, 45);

@@ -215,8 +215,8 @@ TEST_F(InfiniteWave, AFirstGameKeepsItsStartButtonUntilItsWaveIsStarted) {
     }
     EXPECT_TRUE(isButtonShown()) << "after a square";
 
-    // Wood that lies on the island: the pickup after the one that reaches 200 looks at the first zone.
-    for (int pickup : {200, 1}) RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
+    // Wood that lies on the island: reaching 200 looks at the first zone.
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 200);
     ASSERT_TRUE(GameplayManager::isGamePaused());
     RunSeconds(4);
     EXPECT_TRUE(isButtonShown()) << "after the look at the first zone";
@@ -235,6 +235,31 @@ TEST_F(InfiniteWave, AFirstGameKeepsItsStartButtonUntilItsWaveIsStarted) {
     RunSeconds(1);
     ASSERT_EQ(Gameplay().gameState, GameState::WinStage);
     EXPECT_FALSE(isButtonShown()) << "after the win";
+}
+
+TEST_F(InfiniteWave, ThePickupThatMakesTheFirstZoneAffordableLooksAtIt) {
+    Begin({.resource = 150});
+    const auto pickUp = [](int wood) {
+        RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, wood);
+    };
+    pickUp(49);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    pickUp(1);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_TRUE(PlayerPreferences::Instance().IsAnyInGameTutorialSeen());
+    RunSeconds(4);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+}
+
+TEST_F(InfiniteWave, AZoneShownWithoutALookLeavesTheFightGoing) {
+    // A player who has reached the second island is shown no finger and no look, and so nothing would end a pause.
+    PutPlayerWhoHasReached(2, game.settings.screenSize);
+    Begin({.chapter = 1, .resource = 200});
+    EXPECT_TRUE(PlayerPreferences::Instance().IsAnyInGameTutorialSeen());
+    const auto first = std::ranges::find_if(Gameplay().expandZones, [](const auto& zone) { return zone->isTutorial; });
+    ASSERT_NE(first, Gameplay().expandZones.end());
+    EXPECT_TRUE((*first)->node().IsActive());
+    EXPECT_FALSE(GameplayManager::isGamePaused());
 }
 
 TEST_F(InfiniteWave, ThePauseMenuOutlastsTheLookAtTheFirstZone) {

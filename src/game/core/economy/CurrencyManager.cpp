@@ -50,10 +50,7 @@ void CountResourcePickup(GameplayManager& run, int count, int credited) {
         run.numResourcesCollectedForPiggyBank = AddToAmount(run.numResourcesCollectedForPiggyBank, share);
         RootManager::uiManager->UpdatePiggyBankStatus();
     }
-    if (GameplayManager::isInfiniteWaveActive()) {
-        run.GainExp(count);
-        run.CheckTutorial();
-    }
+    if (GameplayManager::isInfiniteWaveActive()) run.GainExp(count);
 }
 
 void CountPickup(GameplayManager& run, CurrencyType type, int count, int credited) {
@@ -109,6 +106,8 @@ void CurrencyManager::GainCurrencyInGame(CurrencyType type, int count) {
     CountPickup(run, type, count, credited);
     if (run.isWaveActive) RootManager::questManager->CurrencyCollected(type, count);
     AddCurrency(type, credited, Source::Gameplay);
+    // The first zone is shown once it can be paid for, and so with this pickup in the balance.
+    if (type == ChapterResource && GameplayManager::isInfiniteWaveActive()) run.CheckTutorial();
 }
 
 void CurrencyManager::ShowPickupText(CurrencyType type, int count) const {

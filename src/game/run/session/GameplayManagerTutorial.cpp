@@ -23,6 +23,7 @@ bool IsDue(const TutorialObject& prompt) {
     if (!prompt.activateObject) return false;
     if (GameplayManager::isInfiniteWaveActive()) return CanPay(resourceForInfinitePrompts);
     const LevelManager& levels = *RootManager::levelManager;
+    // A chapter resumed past the prompt's wave still shows what the prompt holds hidden.
     return levels.currentChapter == prompt.unlockAtLevel && levels.currentLevel >= prompt.unlockAtWave;
 }
 
@@ -40,6 +41,7 @@ void ReturnToPlayer() {
     Gui().StartButton(true);
 }
 
+/// Only a look holds the infinite wave, since only its end lets the fight go on: a prompt without one pauses nothing.
 void LookAt(Node& focus, float seconds) {
     if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(true);
     Gui().StartButton(false);
