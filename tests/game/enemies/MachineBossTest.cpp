@@ -216,6 +216,20 @@ TEST_F(MachineBossTest, ABossBlowsApartWithAShakeThatAPauseHolds) {
     EXPECT_EQ(view.amplitudeGain, 0);
 }
 
+// So does the tank's shot, which comes 0.15 s before its shell lands.
+TEST_F(MachineBossTest, TheTanksShotShakesTheViewInGameTime) {
+    Enter(tankLevel);
+    const VirtualCamera& view = RootManager::cameraManager->Camera(CameraState::Default);
+    SecondsUntil([&] { return view.amplitudeGain > 0; }, 8);
+    RunSeconds(0.05);
+    GameplayManager::PauseGame(true);
+    RunFrames(1);
+    const float held = view.amplitudeGain;
+    EXPECT_GT(held, 0);
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(view.amplitudeGain, held);
+}
+
 struct Attack {
     const char* name;
     int level;

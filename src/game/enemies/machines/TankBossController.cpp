@@ -59,7 +59,8 @@ void TankBossController::EnableRay() {
 Routine TankBossController::Fire(Vec3 spot) {
     muzzleVfx->Play();
     RootManager::audioManager->PlaySfx("TankShot");
-    RootManager::cameraManager->CameraShake(2.5f, 0.6f, 2);
+    // In game time, as the blast's: a pause holds the picture still.
+    RootManager::cameraManager->CameraShake(2.5f, 0.6f, 2, false);
     lineRenderer->SetEnabled(false);
     tween::Fade(lightSource, 0, recoilSeconds).From(1);
     tween::LocalMove(topMuzzle, tween::Axis::Z, topLocalPosCache.z + recoilDistance, recoilSeconds);
