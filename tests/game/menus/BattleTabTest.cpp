@@ -219,6 +219,12 @@ TEST_F(Battling, ThePiggyBankShowsOnceOfferedAndNeverMoreThanFull) {
     Gameplay().numResourcesCollectedForPiggyBank = 900;
     Gui().UpdatePiggyBankStatus();
     EXPECT_TRUE(IsTextVisible("777"));
+
+    // Full at the next tap: the popup that opens holds the game, and the answer to the last tap goes.
+    Press("PiggyBankButton");
+    RunFrames(2);
+    EXPECT_TRUE(Gameplay().isGamePaused);
+    EXPECT_FALSE(IsTextVisible("Not Full!"));
 }
 
 }  // namespace

@@ -11,7 +11,15 @@
 #include "game/ui/widgets/BubbleNotification.h"
 
 Ref<Node> GUIManager::Open(const Template& popup) const {
-    return popup ? &Instantiate(popup, {.parent = &overlayCanvas->node()}) : nullptr;
+    if (!popup) return nullptr;
+    DismissBubbles();
+    return &Instantiate(popup, {.parent = &overlayCanvas->node()});
+}
+
+void GUIManager::DismissBubbles() const {
+    for (Node* child : node().Children()) {
+        if (child->Find<::BubbleNotification>()) Destroy(child);
+    }
 }
 
 void GUIManager::ClosePopups() {
