@@ -67,6 +67,7 @@ void OptionsController::SetButtonsInteractable(bool interactable) const {
 }
 
 void OptionsController::DoneButtonOnClick() {
+    isClosing = true;
     SetButtonsInteractable(false);
     if (GameplayManager::isGamePaused()) Gameplay().ResumeAfterPopup();
     Gui().OptionsUpdated();

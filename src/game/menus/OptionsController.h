@@ -33,6 +33,7 @@ public:
     void DoneButtonOnClick();
     void ExitChapterOnClick();
     void PrivacyPolicyOnClick() const;
+    bool IsClosing() const { return isClosing; }
 
 private:
     void OnCreate() override;
@@ -44,4 +45,5 @@ private:
     void SetButtonsInteractable(bool interactable) const;
 
     Ref<PopUpAnimator> animator;
+    bool isClosing = false;
 };

@@ -105,6 +105,8 @@ public:
     float playerFinalMaxHp = 0;
     float bossTimeLeft = 0;
     float chapterPriceMultiplier = 1;
+    /// A tutorial prompt has the cameras on something away from the player.
+    bool isCameraOnPrompt = false;
     std::string nextEnergyGiftTimeText;
 
     int collectedCoins = 0;
@@ -129,8 +131,8 @@ public:
 
     static void PauseGame(bool pause);
     static bool isGamePaused();
-    /// Ends the pause of a popup that is closing. In an infinite wave the popups of the base hold a pause of their own,
-    /// so the pause goes on there unless the player is free of them.
+    /// Ends the pause of a popup that is closing. In an infinite wave the popups of the base and a prompt's look away
+    /// from the player hold a pause of their own, so the pause goes on there until both are over.
     void ResumeAfterPopup() const;
     /// Sets the time scale for that much real time.
     void AlterTime(float amount = 0.1f, float duration = 0.1f);

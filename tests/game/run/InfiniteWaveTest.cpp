@@ -273,6 +273,36 @@ TEST_F(InfiniteWave, ThePauseMenuOutlastsTheLookAtTheFirstZone) {
     EXPECT_FALSE(GameplayManager::isGamePaused());
 }
 
+TEST_F(InfiniteWave, ThePauseMenuClosedDuringTheLookAtTheFirstZoneLeavesTheFightHeldUntilTheLookEnds) {
+    const auto lookAtTheFirstZone = [this] {
+        Put(PlayerPreferences::TUTORIAL_STATUS, 0);
+        // Two pickups short of a level-up, whose choice would hold the fight too.
+        Begin({.resource = 199});
+        for (int pickup : {1, 1}) RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
+        ASSERT_TRUE(GameplayManager::isGamePaused());
+        TapNode("PauseButton");
+    };
+    // Real seconds into the three-second look; the later one leaves the menu still fading out as the look ends.
+    for (const float closedAt : {1.0f, 2.9f}) {
+        lookAtTheFirstZone();
+        RunSeconds(closedAt);
+        TapNode("DoneButton");
+        RunFrames(2);
+        EXPECT_TRUE(GameplayManager::isGamePaused()) << "closed at " << closedAt;
+        RunSeconds(3.5f - closedAt);
+        EXPECT_FALSE(GameplayManager::isGamePaused()) << "closed at " << closedAt;
+        game.Quit();
+    }
+
+    // Giving up from there still ends the run.
+    lookAtTheFirstZone();
+    RunSeconds(0.5);
+    TapNode("ExitButton");
+    RunSeconds(0.5);
+    TapNode("ConfirmButton");
+    EXPECT_TRUE(game.RunUntil(10, [] { return Gui().guiActiveState == UIState::FailLevel; }));
+}
+
 TEST_F(InfiniteWave, TheBotOutlastsTheFirstChapter) {
     if (!IsLongRun()) GTEST_SKIP() << "only in a long run";
     game.settings.config = LoadRemoteConfig(files::ProgramFolder() / "config/infinite.json");

@@ -64,7 +64,7 @@ bool GameplayManager::isGamePaused() {
 
 void GameplayManager::ResumeAfterPopup() const {
     const bool isPlayerFree = player && !player->interactor->IsAnyPopupActive();
-    if (isPlayerFree || !isInfiniteWaveActive()) PauseGame(false);
+    if ((isPlayerFree && !isCameraOnPrompt) || !isInfiniteWaveActive()) PauseGame(false);
 }
 
 void GameplayManager::AlterTime(float amount, float duration) {

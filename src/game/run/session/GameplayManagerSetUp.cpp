@@ -102,7 +102,7 @@ void GameplayManager::EndSession() {
     collectedCoins = collectedPremiumCoins = collectedWeaponEssence = 0;
     numResourcesCollectedInWave = numResourcesCollectedForPiggyBank = 0;
     chapterPriceMultiplier = 1;
-    isReviveUsed = isBossDead = isWaveActive = false;
+    isReviveUsed = isBossDead = isWaveActive = isCameraOnPrompt = false;
 
     levelSettings = nullptr;
     waveController = nullptr;

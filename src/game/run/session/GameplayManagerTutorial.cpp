@@ -27,14 +27,16 @@ bool IsDue(const TutorialObject& prompt) {
     return levels.currentChapter == prompt.unlockAtLevel && levels.currentLevel >= prompt.unlockAtWave;
 }
 
-/// Each of these can open while the camera is away, and ends the pause itself when it closes.
+/// Each of these can open while the camera is away, and ends the pause itself when it closes. An options popup that is
+/// already leaving has handed the resume to the look.
 bool IsFightCovered() {
     Node& ui = Gui().node();
-    return Gameplay().upgradeUi->isActive || ui.FindInChildren<OptionsController>() ||
-           ui.FindInChildren<RunOfferPopUp>();
+    const OptionsController* options = ui.FindInChildren<OptionsController>();
+    return Gameplay().upgradeUi->isActive || (options && !options->IsClosing()) || ui.FindInChildren<RunOfferPopUp>();
 }
 
 void ReturnToPlayer() {
+    Gameplay().isCameraOnPrompt = false;
     if (GameplayManager::isInfiniteWaveActive() && !IsFightCovered()) GameplayManager::PauseGame(false);
     RootManager::cameraManager->BindAllCameras(Gameplay().player->node());
     CallAfter(RootManager::cameraManager, [] { RootManager::cameraManager->SmoothCamera(false); }, glideBackSeconds);
@@ -44,6 +46,7 @@ void ReturnToPlayer() {
 /// Only a look holds the infinite wave, since only its end lets the fight go on: a prompt without one pauses nothing.
 void LookAt(Node& focus, float seconds) {
     if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(true);
+    Gameplay().isCameraOnPrompt = true;
     Gui().StartButton(false);
     RootManager::cameraManager->BindAllCameras(focus);
     RootManager::cameraManager->SmoothCamera(true);
