@@ -82,4 +82,29 @@ TEST_F(FightMix, TheFirstBossWaveNeitherClipsNorHasASoundMuchLouderThanTheRest) 
     ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
 }
 
+// In the middle of the game a strong shotgun kills several enemies with one shot, so its bang and their deaths start
+// together.
+TEST_F(FightMix, AFightOnTheFifthIslandNeitherClipsNorHasASoundMuchLouderThanTheRest) {
+    Configure(R"({"UltiConfig": {"enabled": true}})");
+    Put("is_first_game", 1);
+    const std::string_view kit = R"([{"uuid": "gun", "uid": 155, "level": 18, "quality": 1},
+        {"uuid": "vest", "uid": 201, "itemType": 1, "level": 8, "quality": 1},
+        {"uuid": "pants", "uid": 251, "itemType": 2, "level": 6, "quality": 1},
+        {"uuid": "boots", "uid": 300, "itemType": 3, "level": 5},
+        {"uuid": "helmet", "uid": 351, "itemType": 4, "level": 4, "quality": 1}])";
+    Put("player_progress",
+        fmt::format(
+            R"({{"talentLevel": 12, "currencyGold": 60000, "currencyEnergy": 25, "items": {0}, "equippedItems": {0},
+        "chapterStatuses": [{{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{}}]}})",
+            kit));
+    Put("chapter_progress", R"({"chapter": 5, "level": 3, "hp": 455, "resource": 2000})");
+    Listen();
+    Fingers fingers(game);
+    RunSeconds(3);
+    ASSERT_TRUE(Bot(game, fingers).BeginAttempt());
+    for (int wave = 0; wave < 3; ++wave) Bot(game, fingers).Play(150, Bot::Goal::Wave);
+    EXPECT_TRUE(levels.contains("Shotgun"));
+    ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
+}
+
 }  // namespace
