@@ -155,6 +155,16 @@ test("a browser without WebGL 2 is told so", () =>
         await tab.untilMessage("needs WebGL 2");
     }));
 
+test("the licences tapped while the game downloads leave it without a fault", () =>
+    withPhone(async (tab) => {
+        // The download hangs, as on a slow line, until the page is left.
+        await tab.page.route("**/islehold.wasm", () => {});
+        await tab.open();
+        await tab.page.getByRole("link", { name: "Licenses" }).tap();
+        await tab.page.getByRole("heading", { name: "Licenses" }).waitFor();
+        assert.deepEqual(tab.errors, []);
+    }));
+
 test("the licences open from the curtain, read on the phone without zooming, and lead back to the game", () =>
     withPhone(async (tab) => {
         // Without WebGL 2 the curtain, and its link, stay.

@@ -21,13 +21,21 @@ std::string_view KindOf(const UiRect& cell) {
 
 }  // namespace
 
+float SkillDecks::Step(const Deck& deck) const {
+    // A deck too long for a row of its own shows less of each icon behind the front one.
+    const float behind = static_cast<float>(deck.count - 1);
+    const float step = rules.sliver * cell.x;
+    return behind > 0 ? std::clamp((room - cell.x) / behind, 0.0f, step) : step;
+}
+
 float SkillDecks::DeckWidth(const Deck& deck) const {
-    return cell.x * (1 + rules.sliver * static_cast<float>(deck.count - 1));
+    return cell.x + Step(deck) * static_cast<float>(deck.count - 1);
 }
 
 void SkillDecks::Pack(float scale, float roomWidth) {
     cell = rules.cellSize * scale;
     spacing = rules.spacing * scale;
+    room = roomWidth;
     const float closest = rules.closesUpTo < 1 ? -(1 - rules.closesUpTo) * cell.x : spacing;
     rows.clear();
     Row row;
@@ -85,7 +93,7 @@ void SkillDecks::Distribute(std::span<UiRect* const> cells, const Rect& block) {
         for (int d = row.firstDeck; d < row.firstDeck + row.deckCount; ++d) {
             const Deck& deck = decks[d];
             for (int i = 0; i < deck.count; ++i)
-                Put(*cells[deck.first + i], {x + static_cast<float>(i) * rules.sliver * cell.x, y});
+                Put(*cells[deck.first + i], {x + static_cast<float>(i) * Step(deck), y});
             x += DeckWidth(deck) + row.gap;
         }
     }

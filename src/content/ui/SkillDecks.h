@@ -7,7 +7,8 @@
 /// A run's row of taken skills: an icon for each level taken, those of one skill in a deck, each icon in front of the
 /// one before with a sliver of that in sight, so that the dozens of levels of a long run fit their room at a size that
 /// reads. The decks fill rows from the top, each row in the middle. Where a row runs out of room they close up before
-/// they wrap, each keeping `closesUpTo` of its front icon in sight, and beyond `mostRows` rows they shrink.
+/// they wrap, each keeping `closesUpTo` of its front icon in sight, and beyond `mostRows` rows they shrink. A deck too
+/// long for the room's width draws its icons closer together instead.
 class SkillDecks final : public Layout {
 public:
     struct Rules {
@@ -39,6 +40,8 @@ private:
     void Distribute(std::span<UiRect* const> cells, const Rect& block) override;
     /// Lays the decks out in rows at that share of the rules' size, as wide as the room.
     void Pack(float scale, float roomWidth);
+    /// From one of the deck's icons to the next.
+    float Step(const Deck& deck) const;
     float DeckWidth(const Deck& deck) const;
 
     Rules rules;
@@ -46,4 +49,5 @@ private:
     std::vector<Row> rows;
     Vec2 cell;
     float spacing = 0;
+    float room = 0;
 };

@@ -1,6 +1,7 @@
 #include "game/menus/FeatureManager.h"
 
 #include "game/core/economy/ContentManager.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/FeatureDisplay.h"
 #include "game/menus/footer/FeatureProgress.h"
@@ -13,7 +14,10 @@ constexpr float weaponIconScale = 2;
 
 bool IsEarned(MenuTab which, const FooterController::NavigationTab& entry) {
     const PlayerData& player = PlayerPreferences::Instance().playerData;
-    if (entry.unlockType == UnlockType::ReachPlayerLevel) return player.talentLevel >= entry.unlockAt;
+    // What a level opens follows the news of that level.
+    if (entry.unlockType == UnlockType::ReachPlayerLevel) {
+        return RootManager::talentManager->GetAnnouncedLevel() >= entry.unlockAt;
+    }
 
     const auto isArmor = [](const ShopItemPtr& item) { return item->itemType != ItemType::Weapon; };
     if (which == MenuTab::Inventory && std::ranges::any_of(player.items, isArmor)) return true;

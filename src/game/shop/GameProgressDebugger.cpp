@@ -65,6 +65,12 @@ void ClearWave() {
     if (Gameplay().IsInGame()) Gameplay().waveController->ForceEndWave();
 }
 
+void FinishChapter() {
+    // A real win comes at the end of a wave, which has already put the start-wave button away.
+    Gameplay().Win();
+    if (Gameplay().gameState == GameState::WinStage) Gui().StartButton(false);
+}
+
 void KillPlayer() {
     if (Gameplay().player) Gameplay().player->actor->GetHit(lethalDamage);
 }
@@ -89,6 +95,6 @@ void GameProgressDebugger::SetupScreen(Page& screen) const {
                  .get = [] { return RootManager::talentManager->GetTalentLevel(); },
                  .set = [](int level) { RootManager::talentManager->SetTalentLevel(level); }});
     screen.Button("Clear Wave", ClearWave);
-    screen.Button("Finish Chapter", [] { Gameplay().Win(); });
+    screen.Button("Finish Chapter", FinishChapter);
     screen.Button("Kill Player", KillPlayer);
 }

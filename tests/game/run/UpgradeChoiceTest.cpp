@@ -226,6 +226,15 @@ TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
     }
 }
 
+// The choice's row shows only the skills that have a highest level, so only the run's row meets a skill without one.
+TEST_F(UpgradeChoice, ASkillTakenScoresOfTimesKeepsItsDeckWithinTheRunsRow) {
+    LaunchIntoRun();
+    for (int i = 0; i < 60; ++i) Choice().UpgradeLevelUp(Dmg);
+    Choice().UpgradeLevelUp(FireRate);
+    RunFrames(2);
+    ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 2);
+}
+
 TEST_F(UpgradeChoice, EachPoolOffersItsOwn) {
     LaunchIntoRun();
     EXPECT_EQ(Draw(), (Types{Ricochet, ElectricBullet, ExtraBarrel, DiagonalBullets, ThrowMolotov, Dmg}));

@@ -3,6 +3,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/menus/FeatureDisplay.h"
+#include "game/menus/FeatureManager.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/ui/results/LevelCompleteController.h"
 #include "game/ui/results/ReviveController.h"
@@ -165,6 +167,44 @@ TEST_F(ResultScreens, AWinsTalentExperienceIsCountedInTheMenuButALossesIsNot) {
     endWith([] { Gameplay().Win(); });
     // Only the second run's, doubled without bonuses: short of the 2000 that the second level takes.
     EXPECT_EQ(talentXp(), 1200);
+}
+
+TEST_F(ResultScreens, AWinsTalentExperienceIsSavedWithTheWinAndItsLevelUpWaitsForTheMenu) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    LaunchIntoRun();
+    const auto saved = [] {
+        const PlayerData& player = PlayerPreferences::Instance().playerData;
+        return std::pair(player.talentLevel, player.talentXp);
+    };
+    const auto win = [this](int collectedXp) -> LevelCompleteController& {
+        RootManager::talentManager->collectedXp = collectedXp;
+        Gameplay().Win();
+        return AwaitResult();
+    };
+    // Doubled without bonuses, 2200 is the 2000 that the first level takes and 200 towards the next.
+    LevelCompleteController& screen = win(1100);
+    EXPECT_EQ(saved(), std::pair(2, 200));
+    EXPECT_FALSE(FindInScene<FeatureDisplay>());
+    screen.ContinueButtonOnClick();
+    std::vector<std::string> news;
+    const auto isShown = [] { return RootManager::featureManager->AnimationInProgress(); };
+    for (game.RunUntil(1, isShown); isShown();) {
+        RunSeconds(1.1);
+        news.push_back(FindInScene<FeatureDisplay>()->title->Text());
+        Tap("AnnouncementCover");
+        RunSeconds(0.6);
+    }
+    // What the level opens follows it.
+    EXPECT_THAT(news, testing::IsSupersetOf({"Level Up!", "Talents"}));
+    EXPECT_LT(std::ranges::find(news, "Level Up!"), std::ranges::find(news, "Talents"));
+    EXPECT_EQ(saved(), std::pair(2, 200));
+
+    // The game is closed on the next win's screen.
+    RootManager::uiManager->OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    win(600);
+    Restart();
+    EXPECT_EQ(saved(), std::pair(2, 1400));
 }
 
 TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {

@@ -82,7 +82,12 @@ async function start() {
     play(await createModule({ wasmBinary, speaker, storage, printErr }), gl);
 }
 
+// A player who leaves the page, by the link to the licences say, cuts the download short, which is no fault.
+let isLeaving = false;
+addEventListener("pagehide", () => (isLeaving = true));
+
 start().catch((fault) => {
+    if (isLeaving) return;
     console.error(fault);
     halt(messages.failed);
 });

@@ -31,10 +31,14 @@ public:
     int collectedXp = 0;
 
     int GetTalentLevel() const;
+    /// The level that the player has been told of: below the saved one while a level-up is held back.
+    int GetAnnouncedLevel() const { return heldLevelUp ? levelBeforeHeldUp : GetTalentLevel(); }
     std::string_view GetPlayerTitle() const;
     static int CalculateXpAmountFor(int level);
-    /// Credits `collectedXp`, with the level-ups that follow.
-    void AddCollectedXp();
+    /// Credits `collectedXp`, with the level-ups that follow. A held level-up waits for ShowHeldLevelUp.
+    void AddCollectedXp(bool isLevelUpHeld = false);
+    /// Plays the level-up that a credit held back, if any.
+    void ShowHeldLevelUp();
     void SetTalentLevel(int newLevel);
     void RefreshFor(int talentLevel) { reqXp = CalculateXpAmountFor(talentLevel); }
 
@@ -55,5 +59,9 @@ private:
     void OnFirstFrame() override;
 
     void AddBonusOf(const PlayerTalent& talent);
-    static Routine ShowLevelUp(int level);
+    Routine ShowLevelUp(int level);
+
+    /// The level that a held level-up will announce, 0 when none is held, and the one before it.
+    int heldLevelUp = 0;
+    int levelBeforeHeldUp = 0;
 };

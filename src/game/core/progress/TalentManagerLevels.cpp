@@ -36,7 +36,7 @@ int TalentManager::CalculateXpAmountFor(int level) {
     return ToInt(base * base * base * base * base / 50);
 }
 
-void TalentManager::AddCollectedXp() {
+void TalentManager::AddCollectedXp(bool isLevelUpHeld) {
     auto& save = PlayerPreferences::Instance();
     const int oldLevel = GetTalentLevel();
     if (collectedXp <= 0 || oldLevel >= maxLevel) return;
@@ -57,7 +57,17 @@ void TalentManager::AddCollectedXp() {
     save.playerData.talentXp = level == maxLevel ? 0 : xp;
     save.SavePlayerData();
     collectedXp = 0;
-    if (level > oldLevel) Start(ShowLevelUp(level));
+    if (level == oldLevel) return;
+    if (isLevelUpHeld) {
+        if (!heldLevelUp) levelBeforeHeldUp = oldLevel;
+        heldLevelUp = level;
+    } else {
+        Start(ShowLevelUp(level));
+    }
+}
+
+void TalentManager::ShowHeldLevelUp() {
+    if (heldLevelUp) Start(ShowLevelUp(heldLevelUp));
 }
 
 void TalentManager::SetTalentLevel(int newLevel) {
@@ -71,6 +81,7 @@ void TalentManager::SetTalentLevel(int newLevel) {
 
 Routine TalentManager::ShowLevelUp(int level) {
     co_await Seconds(levelUpDelaySeconds);
+    heldLevelUp = 0;
     GUIManager& ui = *RootManager::uiManager;
     ShowOverPlayer("Leveled Up!");
     ui.UpdateHeader();

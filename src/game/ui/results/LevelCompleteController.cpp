@@ -45,6 +45,13 @@ float BossHpShare() {
     return 1;
 }
 
+void CountTalentXpOfWin() {
+    // A chapter's last wave and a boss level end in a win rather than between waves, so what their kills earned is
+    // saved here with the win itself, and its level-up waits for the menu. The infinite wave's is counted on entering
+    // the menu.
+    if (!GameplayManager::isInfiniteWaveActive()) RootManager::talentManager->AddCollectedXp(true);
+}
+
 }  // namespace
 
 void LevelCompleteController::ReportResult() {
@@ -54,12 +61,14 @@ void LevelCompleteController::ReportResult() {
     if (levels.isBossLevel() && IsWin()) {
         chestReward = levels.bossLevel == 1 ? ChestRewardQuality::Epic : ChestRewardQuality::Legendary;
         levels.OnBossSuccess();
+        CountTalentXpOfWin();
     } else if (levels.isBossLevel()) {
         chestReward = ChestRewardQuality::Rare;
         levels.OnBossFail(BossHpShare());
     } else if (IsWin()) {
         chestReward = ChestForWinning(chapter, levels.currentDifficulty);
         levels.OnChapterSuccess();
+        CountTalentXpOfWin();
     } else {
         levels.OnChapterFail();
     }
@@ -89,9 +98,7 @@ void LevelCompleteController::ContinueButtonOnClick() {
 
     RootManager::levelManager->OnChapterEnd(false);
     Gui().SetUIState(UIState::MainMenu);
-    // A chapter's last wave and a boss level end in a win rather than between waves, so what their kills earned is
-    // counted here, in the menu where its level-up is shown. The infinite wave's is counted on entering the menu.
-    if (IsWin() && !GameplayManager::isInfiniteWaveActive()) RootManager::talentManager->AddCollectedXp();
+    RootManager::talentManager->ShowHeldLevelUp();
     if (chestReward) Gui().OpenChest(*chestReward, false);
     if (GameplayManager::isInfiniteWaveActive()) RootManager::adManager->IncrementWaveCompletionFsStatus(!IsWin());
     if (PlayerPreferences::Instance().playerData.chapterStatuses.size() == 1) Service<Publisher>().ShowRatingPrompt();
