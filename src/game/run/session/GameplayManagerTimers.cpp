@@ -11,7 +11,6 @@ namespace {
 
 constexpr float energyCheckSeconds = 1;
 constexpr float bossCountdownSeconds = 10;
-constexpr std::string_view fullEnergyText = "Energy is full";
 
 }  // namespace
 
@@ -27,16 +26,14 @@ void GameplayManager::UpdateEnergyStatus() {
     const std::int64_t elapsed = (DateTime::UtcNow() - lastGift).WholeSeconds();
     const int interval = RootManager::contentManager->ENERGY_GIFT_TIME();
     const TimeSpan untilNext = TimeSpan::FromSeconds(static_cast<double>(interval - elapsed % interval));
-    CurrencyManager& currencies = *RootManager::currencyManager;
-    const int room = CurrencyManager::MAX_ENERGY - currencies.GetCurrency(CurrencyType::Energy);
-    // At the cap and above it no gift comes, so there is nothing to count down to.
     nextEnergyGiftTimeText =
-        room <= 0 ? std::string(fullEnergyText)
-                  : fmt::format("+{} energy in {}", ContentManager::ENERGY_GIFT_AMOUNT, untilNext.MinutesAndSeconds());
+        fmt::format("+{} energy in {}", ContentManager::ENERGY_GIFT_AMOUNT, untilNext.MinutesAndSeconds());
 
     const std::int64_t gifts = elapsed / interval;
     if (gifts < 1) return;
     saves.SetLastEnergyTimerStartTime();
+    CurrencyManager& currencies = *RootManager::currencyManager;
+    const int room = CurrencyManager::MAX_ENERGY - currencies.GetCurrency(CurrencyType::Energy);
     const auto gained = static_cast<int>(std::min<std::int64_t>(room, gifts * ContentManager::ENERGY_GIFT_AMOUNT));
     if (gained > 0) {
         currencies.AddCurrency(CurrencyType::Energy, gained, AnalyticsHelper::CurrencyTransactionType::Other, false);
