@@ -159,8 +159,7 @@ public:
 
     // Popups. Each removes itself when it is closed. The reference is empty when nothing has opened.
 
-    /// On the overlay, in front of all that is open. A bubble that answered an earlier tap goes: the popup covers what
-    /// it points at, and one that holds the game would hold the bubble too.
+    /// On the overlay, in front of all that is open.
     Ref<Node> Open(const Template& popup) const;
     /// Removes what is on the overlay and the upgrade choice, unanswered.
     void ClosePopups();
@@ -168,6 +167,7 @@ public:
     Ref<Node> ConfirmationPopUp(Confirmation question) const;
     /// Points at a control and says why it cannot be used. Without an icon it shows a padlock; information shows none.
     Ref<Node> BubbleNotification(std::string_view text, Node& target, Sprite icon = {}, bool isInfo = false) const;
+    /// Takes away the bubbles on screen, which a pause would otherwise hold there until it ends.
     void DismissBubbles() const;
     /// The details of a piece of armour. Selling it throws coins at `itemSlot`, if there is one.
     Ref<Node> OpenItemSpecs(ShopItemPtr item, Ref<Node> itemSlot) const;

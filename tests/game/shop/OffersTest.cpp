@@ -109,10 +109,15 @@ TEST_F(OffersTest, TheEnergyPopUpFollowsTheBalancePastItsLimit) {
     EXPECT_TRUE(IsTextVisible("+5 energy in"));
     Take("FreeEnergy");
     EXPECT_TRUE(IsTextVisible("Refreshes in:"));
+    // The note counts down to the next gift whatever the balance, at the cap and above it too.
+    RunSeconds(2);
+    EXPECT_TRUE(IsTextVisible("+5 energy in")) << "at the cap";
     Take("PaidEnergy");
     EXPECT_EQ(Balance(Premium), 10);
     Gui().header->node().SetActive(false);
     EXPECT_TRUE(IsTextVisible("30 / 25"));
+    RunSeconds(2);
+    EXPECT_TRUE(IsTextVisible("+5 energy in"));
 }
 
 TEST_F(OffersTest, TheEssencePopUpSellsWhatIsMissingAndThenCloses) {

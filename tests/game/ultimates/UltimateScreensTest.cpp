@@ -5,6 +5,7 @@
 #include "game/menus/ultimates/UltimateAbilityDisplay.h"
 #include "game/menus/ultimates/UltimateAbilityInfoPopUpController.h"
 #include "game/menus/ultimates/UltimateAbilityShopController.h"
+#include "game/shop/offers/GoldPopUp.h"
 
 namespace {
 
@@ -138,6 +139,10 @@ TEST_F(UltimateScreens, ARefusalCostsNothing) {
     Press("UpgradeButton");
     EXPECT_EQ(Save().GetEquippedUltimateSkill()->currentLevel, 1);
     EXPECT_EQ(Balance(CurrencyType::Gold), 199);
+    // The tap that is refused for want of gold says so and offers gold: the popup keeps the bubble of its own tap.
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Gui().node().FindInChildren<GoldPopUp>());
+    EXPECT_TRUE(IsTextVisible("Not Enough Coins"));
 }
 
 TEST_F(UltimateScreens, AnUnlockSpendsItsPriceAndEquipsAtOnceButAChapterLockOffersNothing) {

@@ -11,6 +11,7 @@
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/run/waves/WaveController.h"
 #include "game/run/world/WorldController.h"
+#include "game/ui/GUIManager.h"
 
 void GameplayManager::OnCreate() {
     RootManager::gameplayManager = this;
@@ -52,6 +53,9 @@ float GameplayManager::EnemyChapterHpMultiplier() const {
 
 void GameplayManager::PauseGame(bool pause) {
     if (pause) {
+        // A bubble counts its life in game time: one that answered a tap before the pause would stand still over
+        // whatever holds the game.
+        if (RootManager::uiManager) Gui().DismissBubbles();
         Time::SetScale(0);
     } else if (Time::Scale() < 1) {
         Time::SetScale(1);

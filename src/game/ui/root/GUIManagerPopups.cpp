@@ -11,9 +11,7 @@
 #include "game/ui/widgets/BubbleNotification.h"
 
 Ref<Node> GUIManager::Open(const Template& popup) const {
-    if (!popup) return nullptr;
-    DismissBubbles();
-    return &Instantiate(popup, {.parent = &overlayCanvas->node()});
+    return popup ? &Instantiate(popup, {.parent = &overlayCanvas->node()}) : nullptr;
 }
 
 void GUIManager::DismissBubbles() const {
