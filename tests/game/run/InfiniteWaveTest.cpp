@@ -278,7 +278,8 @@ TEST_F(InfiniteWave, ThePauseMenuClosedDuringTheLookAtTheFirstZoneLeavesTheFight
         Put(PlayerPreferences::TUTORIAL_STATUS, 0);
         // Two pickups short of a level-up, whose choice would hold the fight too.
         Begin({.resource = 199});
-        for (int pickup : {1, 1}) RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
+        for (int pickup : {1, 1})
+            RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
         ASSERT_TRUE(GameplayManager::isGamePaused());
         TapNode("PauseButton");
     };
