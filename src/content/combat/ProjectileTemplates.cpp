@@ -1,5 +1,6 @@
 #include "content/combat/ProjectileTemplates.h"
 
+#include "engine/anim/CatchUp.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/Collider.h"
@@ -62,41 +63,44 @@ void AddTracerLayer(Node& root, Color color, float width, float length, bool has
     head.order = order;
 }
 
-/// A bright core in a colored sheath. Where there is no model, both have a round head.
-void AddLook(Node& root, const BulletLook& look) {
+/// A bright core in a colored sheath. Where there is no model, both have a round head, else the model `name`.
+void AddLook(Node& root, const BulletLook& look, std::string_view name) {
     AddTracerLayer(root, look.color, look.width, look.length, !look.hasModel, 1);
     AddTracerLayer(root, look.core, look.width * coreShare, look.length * coreShare, !look.hasModel, 2);
     if (!look.effect.empty()) root.Add<ParticleEffect>(look.effect);
     if (!look.hasModel) return;
     Node& model = root.AddChild("Model");
-    AddModel(model, root.name).material.castsShadow = false;
+    AddModel(model, name).material.castsShadow = false;
     if (look.spins) model.Add<LoopingTween>(Spin);
 }
 
+/// Drawn on a child, which a shot from a figure still swinging round sends off from the muzzle as it is drawn.
 void BuildBullet(Node& root) {
     const BulletLook& look = *Looks().Find(root.name);
-    AddLook(root, look);
+    Node& drawn = root.AddChild("Look");
+    AddLook(drawn, look, root.name);
     root.SetLayer(Layer::Projectile);
     root.Add<RigidBody>();
     root.Add<Collider>(ColliderShape::Sphere(look.radius), Collider::Trigger);
-    root.Add<Bullet>();
+    root.Add<Bullet>().look = drawn.Add<CatchUp>();
 }
 
 void BuildHomingArrow(Node& root) {
-    AddLook(root,
-            {.color = Color::Hex(0x2F9BFF), .core = colors::white, .width = 0.5f, .length = 10, .hasModel = true});
+    AddLook(root, {.color = Color::Hex(0x2F9BFF), .core = colors::white, .width = 0.5f, .length = 10, .hasModel = true},
+            root.name);
     root.Add<HomingArrowController>();
 }
 
 void BuildHolySpear(Node& root) {
-    AddLook(root, {.color = Color::Hex(0xFFC52E), .core = colors::white, .width = 0.3f, .length = 5, .hasModel = true});
+    AddLook(root, {.color = Color::Hex(0xFFC52E), .core = colors::white, .width = 0.3f, .length = 5, .hasModel = true},
+            root.name);
     root.Add<HolySpearController>();
 }
 
 }  // namespace
 
 void AddBulletLook(Node& root) {
-    AddLook(root, *Looks().Find(root.name));
+    AddLook(root, *Looks().Find(root.name), root.name);
 }
 
 TrailRenderer& AddTrail(Node& node, Color color, float width, float seconds) {

@@ -96,11 +96,15 @@ void BuildThornvine(Node& root) {
     AddEffect(root, "GroundHitVfx", 2.5f);
 }
 
+/// Where the flame leaves the beak, at the lane's scale.
+constexpr Vec3 beak{0, 2.6f, 3.2f};
+/// The minion's beak is shorter.
+constexpr Vec3 minionBeak{0, 2.6f, 2.4f};
+
 /// The marking, the trigger and the flame cover the same lane.
-void AddBreath(PlaguebringerBossController& boss, float scale) {
+void AddBreath(PlaguebringerBossController& boss, float scale, Vec3 flameStart) {
     constexpr Vec3 laneSize{3.6f, 4, 10};
     constexpr Vec3 laneCenter{0, 0, 5.8f};
-    constexpr Vec3 beak{0, 2.6f, 3.2f};
 
     Node& breath = boss.node().AddChild("Breath");
     breath.SetLocalScale(scale);
@@ -109,7 +113,7 @@ void AddBreath(PlaguebringerBossController& boss, float scale) {
     flame.SetLayer(Layer::Hazard);
     flame.Add<Collider>(ColliderShape::Box(laneSize, WithY(laneCenter, laneSize.y / 2)), Collider::Trigger);
     flame.Add<ActorDetector>();
-    AddEffect(flame, "PlagueFlame", 1).SetLocalPosition(beak);
+    AddEffect(flame, "PlagueFlame", 1).SetLocalPosition(flameStart);
     boss.FlameEffect = flame;
 
     Node& lane = breath.AddChild("Lane", laneCenter);
@@ -126,7 +130,7 @@ void AddBreath(PlaguebringerBossController& boss, float scale) {
 }
 
 void BuildPlaguebringer(Node& root) {
-    AddBreath(AddBoss<PlaguebringerBossController>(root, {}), 1);
+    AddBreath(AddBoss<PlaguebringerBossController>(root, {}), 1, beak);
     AddEffect(root, "PlagueBringerSummonEffect", 2.5f);
 }
 
@@ -134,7 +138,7 @@ void BuildPlaguebringerMinion(Node& root) {
     auto& minion =
         AddBoss<PlaguebringerBossController>(root, {.height = 3.4f, .centerHeight = 1.4f, .radius = 0.75f, .mass = 3});
     minion.isMinion = true;
-    AddBreath(minion, 0.48f);
+    AddBreath(minion, 0.48f, minionBeak);
 }
 
 /// It has the model and the trail of the template's name.

@@ -53,6 +53,10 @@ void FloatingText::Raise(float height) {
     label->node().SetLocalPosition(label->node().LocalPosition() * Vec3(1, 0, 1) + axis::up * (restHeight + height));
 }
 
+void FloatingText::MoveAside(float width) {
+    label->node().SetLocalPosition(label->node().LocalPosition() * Vec3(0, 1, 1) + axis::right * width);
+}
+
 float FloatingText::RiseLeftWhileShown() const {
     if (!(seconds > 0)) return 0;
     const auto risenBy = [this](float gameSeconds) {

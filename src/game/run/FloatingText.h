@@ -23,6 +23,8 @@ public:
     void StandOnLine(int newLine, float height);
     /// The same, for a text that holds no line.
     void Raise(float height);
+    /// Moves the label `width` to the right of its place, across the world; `Show` brings it back.
+    void MoveAside(float width);
     /// In front of the text that is shown, for a label with room for one: that of loot texts.
     void SetIcon(Sprite sprite);
     void TintTo(Color color, float seconds);

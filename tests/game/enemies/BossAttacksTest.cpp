@@ -2,6 +2,7 @@
 #include "engine/anim/EasedTurn.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "game/combat/CharAttacker.h"
 #include "game/enemies/bosses/PlaguebringerBossController.h"
 #include "game/enemies/bosses/ShootingBoss.h"
 
@@ -171,6 +172,73 @@ TEST_F(BossTest, EachStopsWithinTheReachOfItsBlowAndStrikesFromThere) {
         EXPECT_GT(NextDamage(2), 0);
         boss.actor->HandleDeath({.isFromDeletion = true});
     }
+}
+
+/// Where the corners of what is drawn of a body fall in the world, in its pose of the moment; of those joints alone
+/// that `isKept` keeps.
+std::vector<Vec3> DrawnPoints(const Node& body, const std::function<bool(std::string_view)>& isKept) {
+    std::vector<Vec3> points;
+    for (const Ref<ModelRenderer>& renderer : body.FindAllInChildren<ModelRenderer>()) {
+        Rig& rig = *renderer->GetRig();
+        const std::span<const Mat4> joints = rig.JointMatrices();
+        const Mat4 place = renderer->node().DrawMatrix();
+        for (const MeshVertex& vertex : rig.GetModel()->mesh.vertices) {
+            if (isKept(rig.GetModel()->joints[vertex.joint].name))
+                points.emplace_back(place * joints[vertex.joint] * Vec4(vertex.position, 1));
+        }
+    }
+    return points;
+}
+
+/// How far a figure is drawn into the soldier's body, without the arms and the gun that he holds out: for each of its
+/// points, how much nearer his feet it lies than his body reaches at that height and that way round.
+float DrawnIntoSoldier(const std::vector<Vec3>& figure, const Node& soldier) {
+    constexpr float heightBand = 0.1f;
+    constexpr int heights = 60;
+    constexpr int ways = 24;
+    const Vec3 feet = soldier.Position();
+    const auto slot = [&](Vec3 point) -> std::optional<std::size_t> {
+        const auto height = static_cast<int>(std::floor((point.y - feet.y) / heightBand));
+        if (height < 0 || height >= heights) return std::nullopt;
+        const auto way = static_cast<int>(HeadingOf(Flat(point - feet)) / 360 * ways) % ways;
+        return static_cast<std::size_t>(height * ways + way);
+    };
+    const auto isBody = [](std::string_view joint) {
+        return joint == "hips" || joint == "spine" || joint == "head" || joint.starts_with("leg") ||
+               joint.starts_with("foot");
+    };
+    std::vector<float> reach(heights * ways, -infinity);
+    for (const Vec3& point : DrawnPoints(soldier, isBody)) {
+        if (const auto at = slot(point)) reach[*at] = std::max(reach[*at], Length(Flat(point - feet)));
+    }
+    float deepest = -infinity;
+    for (const Vec3& point : figure) {
+        if (const auto at = slot(point)) deepest = std::max(deepest, reach[*at] - Length(Flat(point - feet)));
+    }
+    return deepest;
+}
+
+// A minion walks up until its blow can reach the soldier, and strikes from there. Its beak, far ahead of its body,
+// meets his figure in the blow but is not drawn into it.
+TEST_F(BossTest, AMinionStrikingTheSoldierIsNotDrawnIntoHim) {
+    constexpr float watchedSeconds = 3;
+    constexpr float meets = 0.3f;
+    Hero().attacker->SetEnabled(false);
+    Boss& minion = SpawnBoss("PlaguebringerMinion", {}, {0, 0, 6});
+    minion.canFollowPlayer = true;
+    SecondsUntil([&] { return minion.currentAnim == BossAnim::BasicAttack; }, 6);
+    float deepest = -infinity;
+    const float start = Time::Now();
+    SecondsUntil([&] {
+        HeroBar().SetMaxHp(heroHp);
+        deepest = std::max(deepest, DrawnIntoSoldier(DrawnPoints(minion.node(), [](std::string_view) { return true; }),
+                                                     Hero().node()));
+        return Time::Now() - start >= watchedSeconds;
+    });
+    EXPECT_LT(DistanceToHero(minion), 2) << "within the reach of its blow";
+    EXPECT_LE(deepest, 0);
+    EXPECT_GT(deepest, -meets) << "its blow meets him";
+    EXPECT_GT(NextDamage(2), 0);
 }
 
 TEST_F(BossTest, LeftToItselfEachUsesAllItsAttacksOnAPlayerWhoKeepsHisDistance) {

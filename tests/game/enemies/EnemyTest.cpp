@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "engine/anim/CatchUp.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
@@ -220,7 +221,7 @@ TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
 
 // The rules turn a gunman at once and his figure is drawn swinging round after them. What he fires leaves from where
 // the rules hold his gun all the same: bullets from the muzzle of the figure turned to his facing, the barrels side by
-// side across that facing, and a bottle from his hand.
+// side across that facing, and a bottle from his hand. Bullets are drawn leaving from the gun as it is drawn.
 TEST_F(EnemyTest, AGunmanDrawnMidTurnShootsFromWhereTheRulesHoldHisGun) {
     constexpr Vec3 spot{0, 0, 8};
     constexpr float facingAside = 90;
@@ -263,6 +264,12 @@ TEST_F(EnemyTest, AGunmanDrawnMidTurnShootsFromWhereTheRulesHoldHisGun) {
             const Vec3 first = bullets[0]->node().Position(), second = bullets[1]->node().Position();
             EXPECT_THAT((first + second) / 2.0f, IsNear(ruled(start), 0.005f));
             EXPECT_NEAR(std::abs(Dot(Normalized(second - first), body.Right())), 1, 0.001f);
+            // The flash shows at the drawn gun, and the bullets are seen to leave from it, then close in on their way.
+            const auto drawn = [](const Bullet& bullet) { return bullet.look->node().Position(); };
+            EXPECT_THAT((drawn(*bullets[0]) + drawn(*bullets[1])) / 2.0f, IsNear(start.Position(), 0.005f));
+            RunSeconds(0.08);
+            for (const Ref<Bullet>& bullet : bullets)
+                EXPECT_THAT(drawn(*bullet), IsNear(bullet->node().Position(), 0.001f)) << "on their way";
         }
         gunman.actor->HandleDeath({.isFromDeletion = true});
         RunSeconds(0.1);

@@ -8,6 +8,8 @@
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/combat/CharAttacker.h"
+#include "game/combat/HPBarController.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -321,6 +323,63 @@ TEST_F(Messages, ANumberPulledInAtTheTopIsReadBelowWhatARunShowsThere) {
         EXPECT_NEAR(number->rect.Center().x, x, number->rect.Size().x) << "it stays over its place";
         RunSeconds(1);
     }
+}
+
+// A long banner fades while a boss rises beside it. A name on the ground under it then reads where it lies, as it does
+// once the banner has gone, rather than below a sheet that is no longer seen; the banner back, it gives way again.
+TEST_F(Messages, ANameUnderALongBannerTakesItsOwnPlaceWhileTheBannerFadesForARisingBoss) {
+    LaunchIntoRun();
+    Hero().attacker->SetEnabled(false);
+    HeroBar().SetMaxHp(1e9f);
+    TopPanelController& panel = *Gui().topPanelController;
+    panel.topNotificationDuration = 20;
+    const UpgradeUIController& upgrades = *Gameplay().upgradeUi;
+    std::string longest;
+    for (const SkillSetting& skill : upgrades.skillSettings) {
+        std::string description = upgrades.DescriptionFromType(skill.skillType);
+        if (description.size() > longest.size()) longest = std::move(description);
+    }
+    panel.TopNotification("Upgrade", longest);
+    RunSeconds(1);
+    const Rect sheet = UiSurvey::Locate("Sheet").value();
+
+    auto& name = Gameplay().world->AddChild("Name").Add<WorldText>();
+    name.SetText("Light Vest");
+    name.staysOnScreen = true;
+    name.keepsApart = true;
+    const Camera& camera = *Camera::Main();
+    const Vec2 screen = Service<Screen>().size;
+    // Just inside the sheet's lower edge; the camera counts pixels from the foot of the screen, the survey from its
+    // top.
+    const float ownY = sheet.max.y - 10;
+    name.node().SetPosition(
+        camera.ScreenToWorld({sheet.Center().x, screen.y - ownY, camera.WorldToScreen(Hero().node().Position()).z}));
+    const auto seen = [] {
+        const auto labels = UiSurvey::Take().labels;
+        const auto label = std::ranges::find(labels, "Light Vest", &UiSurvey::SeenLabel::text);
+        return label == labels.end() ? std::optional<Rect>() : std::optional(label->rect);
+    };
+    RunSeconds(0.5);
+    ASSERT_TRUE(seen());
+    EXPECT_GE(seen()->min.y, sheet.max.y) << "under the banner while it shows";
+
+    Waves().SpawnInGameBoss("Behemoth");
+    RunFrames(2);
+    Ref<Enemy> boss;
+    for (const Ref<CharActor>& actor : Gameplay().enemies)
+        if (actor->enemy && actor->enemy->isInGameBoss) boss = actor->enemy;
+    ASSERT_TRUE(boss);
+    // Its fade and the name's glide into the room it leaves.
+    RunSeconds(0.5);
+    ASSERT_TRUE(boss->isInSpawnAnim) << "the boss rose too fast to see the name settle";
+    ASSERT_TRUE(seen());
+    EXPECT_NEAR(seen()->Center().y, ownY, 0.1f * seen()->Size().y) << "at its own place while the boss rises";
+
+    ASSERT_TRUE(game.RunUntil(5, [&] { return !boss->isInSpawnAnim; }));
+    RunSeconds(0.8);
+    ASSERT_TRUE(seen());
+    EXPECT_GE(seen()->min.y, sheet.max.y) << "under the banner once it is back";
+    Destroy(name.node());
 }
 
 // A caption on the ground that the camera carries down toward START WAVE stops at a margin above the button and stays

@@ -1,5 +1,6 @@
 #include "game/combat/projectiles/Bullet.h"
 
+#include "engine/anim/CatchUp.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/physics/RigidBody.h"
 #include "game/combat/CharActor.h"
@@ -46,6 +47,10 @@ void Bullet::OnCreate() {
 void Bullet::Launch(float speed, float longestFlight) {
     rigidbody->SetVelocity(node().Forward() * speed);
     CallAfter(*this, [this] { DestroyBullet(); }, longestFlight, {.tag = PoolController::JunkTag(node())});
+}
+
+void Bullet::SeenLeavingFrom(Vec3 place) {
+    if (look) look->StartFrom(place);
 }
 
 void Bullet::AddEnhance(BulletEffect effect) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "game/core/stats/Abilities.h"
 
+class CatchUp;
 class CharActor;
 class Enemy;
 class RigidBody;
@@ -53,6 +54,9 @@ public:
     /// Its key in the pool. Without one it is destroyed when it goes away, and does not split.
     std::string bulletPrefabName;
     Ref<RigidBody> rigidbody;
+    /// The child that it is drawn on, which may be seen leaving from elsewhere than it starts; none for a bullet drawn
+    /// on its own node.
+    Ref<CatchUp> look;
 
     Bullet() { ForgoFrameHooks(); }
 
@@ -61,6 +65,8 @@ public:
 
     /// Sends it off along its facing. It goes away by itself if it hits nothing in that time.
     void Launch(float speed = SPEED, float longestFlight = 2);
+    /// Draws it leaving from `place` while it starts where it is, as from the muzzle of a figure drawn still turning.
+    void SeenLeavingFrom(Vec3 place);
     /// Lets the pooled companion that shows this effect ride on it.
     void AddEnhance(BulletEffect effect);
 

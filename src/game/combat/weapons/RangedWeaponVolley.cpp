@@ -24,6 +24,9 @@ constexpr float swordRaiseDamageMultiplier = 2;
 /// A weapon gives a special effect to at most one bullet in this time.
 constexpr float specialEffectLockSeconds = 1;
 
+/// Nearer than this to where it starts, in meters, a bullet is drawn there.
+constexpr float seenApart = 0.01f;
+
 constexpr float othersShotVolume = 0.4f;
 constexpr float othersSecondaryVolume = 0.3f;
 constexpr float secondarySoundDelay = 0.35f;
@@ -44,11 +47,14 @@ bool Contains(const std::vector<Effect>& effects, Effect effect) {
 }  // namespace
 
 /// Where its bullets start and the way that its barrels lie side by side, as the rules hold the gun: a figure still
-/// drawn swinging round to its body's facing does not move them.
+/// drawn swinging round to its body's facing does not move them. They are seen to leave from the gun as it is drawn,
+/// where its flash shows, and close in on their way within a few frames.
 struct RangedWeapon::Volley {
     VolleyPattern pattern;
     Vec3 muzzle;
     Vec3 right;
+    Vec3 drawnMuzzle;
+    Vec3 drawnRight;
     Vec3 aim;
     bool isCrossfire = false;
     /// For the first bullet.
@@ -71,6 +77,8 @@ RangedWeapon::Volley RangedWeapon::PlanVolley(CharActor& target, bool isCrossfir
     const ActorStats& stats = owner->stats;
     Volley volley{.muzzle = EasedTurn::InLine(muzzleVfx->node()),
                   .right = EasedTurn::InLineRotation(node()) * axis::right,
+                  .drawnMuzzle = muzzleVfx->node().Position(),
+                  .drawnRight = node().Rotation() * axis::right,
                   .aim = AimPointAt(target),
                   .isCrossfire = isCrossfire};
     volley.pattern.front = GetProjectileCount() + stats.frontBarrelCount - 1;
@@ -96,6 +104,8 @@ void RangedWeapon::FireBullet(const Volley& volley, int index) {
 
     Bullet& bullet = Bullet::FromPool(Kind().bulletPrefabName, volley.muzzle + volley.right * shift);
     bullet.node().SetRotation(LookRotation(Normalized(volley.aim - volley.muzzle)) * Euler(0, turn, 0));
+    const Vec3 drawnStart = volley.drawnMuzzle + volley.drawnRight * shift;
+    if (Distance(drawnStart, bullet.node().Position()) > seenApart) bullet.SeenLeavingFrom(drawnStart);
     Arm(bullet);
     SetDamageOf(bullet, volley, index);
     AddBulletEffectsTo(bullet);

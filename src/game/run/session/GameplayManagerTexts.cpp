@@ -30,6 +30,8 @@ constexpr float overPlayerBar = 0.6f;
 constexpr Vec2 apart{0.45f, 0.12f};
 /// A number that would touch another tries this many lines over its own.
 constexpr int linesUp = 4;
+/// Where it tries them, in numbers' widths to the right of its place: over the place first.
+constexpr std::array sides{0, -1, 1};
 /// As many texts as are compared with a new one; a crowd hardly shows more at once near one place.
 constexpr std::size_t comparedTexts = 48;
 /// Texts whose places lie farther apart, in meters, cannot touch on any of their lines.
@@ -127,8 +129,10 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
 }
 
 /// Numbers at the enemies of a crowd come many at a time, and two side by side read as one: "19" beside "9" as "199".
-/// A number that would touch one still shown stands on the first line above its place that is clear, or else on the
-/// one where it covers the least of the others. It keeps its place across the screen, and so stays over its enemy.
+/// A number that would touch one still shown stands on the first line above its place that is clear, so that it keeps
+/// its place across the screen and stays over its enemy. Where each of those lines is taken, as when one unit is hit
+/// many times a second, it tries them again a number's width to either side; where none is clear, it takes the line
+/// where it covers the least of the others.
 void KeepApart(FloatingText& text) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
@@ -136,25 +140,33 @@ void KeepApart(FloatingText& text) {
     const Rect own = text.RestingRect(view);
     const float line = own.Size().y;
     const Vec2 margin = apart * line;
-    // Pixels up the screen for each meter that the label is raised.
+    // Pixels up and across the screen for each meter that the label is moved.
     const Vec3 anchor = text.label->node().Position();
-    const float perMeter = camera->WorldToScreen(anchor + axis::up).y - camera->WorldToScreen(anchor).y;
-    if (!(perMeter > 0)) return;
+    const Vec3 seen = camera->WorldToScreen(anchor);
+    const float perMeter = camera->WorldToScreen(anchor + axis::up).y - seen.y;
+    const float acrossPerMeter = camera->WorldToScreen(anchor + axis::right).x - seen.x;
+    if (!(perMeter > 0) || !(acrossPerMeter > 0)) return;
     const Shown shown = ShownBesides(text, view, perMeter);
-    const auto raiseTo = [&](int up) { text.Raise(static_cast<float>(up) * (line + margin.y) / perMeter); };
+    const float asideMeters = (own.Size().x + margin.x) / acrossPerMeter;
+    const auto placeAt = [&](int side, int up) {
+        text.MoveAside(static_cast<float>(side) * asideMeters);
+        text.Raise(static_cast<float>(up) * (line + margin.y) / perMeter);
+    };
     const Rect screen{Vec2(0), Service<Screen>().size};
 
-    int bestLine = 0;
+    std::pair best{0, 0};
     float least = std::numeric_limits<float>::max();
-    for (int up = 0; up <= linesUp && least > 0; ++up) {
-        raiseTo(up);
-        const Rect rect = text.RestingRect(view);
-        // A line beyond the screen's edge is no way out.
-        if (up > 0 && rect.Intersection(screen).Size() != rect.Size()) break;
-        const float overlap = shown.Overlap({rect.min - margin, rect.max + margin});
-        if (overlap < least) std::tie(bestLine, least) = std::tuple(up, overlap);
+    for (const int side : sides) {
+        for (int up = 0; up <= linesUp && least > 0; ++up) {
+            placeAt(side, up);
+            const Rect rect = text.RestingRect(view);
+            // A place beyond the screen's edge is no way out.
+            if (rect.Intersection(screen).Size() != rect.Size() && (up > 0 || side != 0)) break;
+            const float overlap = shown.Overlap({rect.min - margin, rect.max + margin});
+            if (overlap < least) std::tie(best, least) = std::tuple(std::pair{side, up}, overlap);
+        }
     }
-    raiseTo(bestLine);
+    placeAt(best.first, best.second);
 }
 
 }  // namespace

@@ -150,6 +150,32 @@ TEST_F(Damage, TheNumbersOfACrowdStandApartFromEachOtherAndFromTheSoldiers) {
     }
 }
 
+// A flame burns the soldier ten times a second, each time for the same damage. While they are seen, none of its numbers
+// touches another, as they would in one column over his bar, where they rise through each other.
+TEST_F(Damage, TheNumbersOfAStreamOfHitsOnTheSoldierStandApart) {
+    constexpr int hits = 12;
+    constexpr float seenAlpha = 0.05f;
+    HeroBar().SetMaxHp(1e6f);
+    const Camera& camera = *Camera::Main();
+    int compared = 0;
+    for (int hit = 0; hit < hits; ++hit) {
+        Me().GetHit(25);
+        for (int frame = 0; frame < 7; ++frame) {
+            RunFrames(1);
+            std::vector<Rect> seen;
+            for (const Ref<FloatingText>& number : Gameplay().textsShown) {
+                if (number && number->IsShowing() && number->Alpha() > seenAlpha)
+                    seen.push_back(number->RestingRect(camera.GetView()));
+            }
+            for (std::size_t i = 0; i < seen.size(); ++i) {
+                for (std::size_t j = i + 1; j < seen.size(); ++j, ++compared)
+                    EXPECT_TRUE(seen[i].Intersection(seen[j]).IsEmpty()) << "hit " << hit << ", frame " << frame;
+            }
+        }
+    }
+    EXPECT_GT(compared, hits);
+}
+
 // The pool hands the same text back for the next hit; with nothing else about, each number stands at its enemy rather
 // than a line over where it stood before.
 TEST_F(Damage, ALoneEnemysNumberStandsAtItsPlaceAtEachHit) {
