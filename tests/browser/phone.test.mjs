@@ -165,6 +165,18 @@ test("the licences tapped while the game downloads leave it without a fault", ()
         assert.deepEqual(tab.errors, []);
     }));
 
+test("a page brought back by the back button after its download was cut short loads the game again", () =>
+    withPhone(async (tab) => {
+        const download = new Promise((resolve) => tab.page.route("**/islehold.wasm", resolve));
+        await tab.open();
+        // A browser that keeps the page for its back button cuts the download short as it puts it away.
+        await tab.look(`dispatchEvent(new PageTransitionEvent("pagehide", { persisted: true }))`);
+        await (await download).abort();
+        const reloaded = tab.page.waitForEvent("load");
+        await tab.look(`dispatchEvent(new PageTransitionEvent("pageshow", { persisted: true }))`);
+        await reloaded;
+    }));
+
 test("the licences open from the curtain, read on the phone without zooming, and lead back to the game", () =>
     withPhone(async (tab) => {
         // Without WebGL 2 the curtain, and its link, stay.

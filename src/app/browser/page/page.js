@@ -60,8 +60,6 @@ function play(module, gl) {
         game.delete();
     };
     addEventListener("pagehide", quit, { signal });
-    // A page that the browser kept for its back button holds a game that has quit.
-    addEventListener("pageshow", (event) => event.persisted && location.reload());
     // What the module throws leaves its memory in doubt, which must not reach the save. Others' scripts give no error.
     addEventListener("error", (event) => event.error && halt(messages.crashed), { signal });
 
@@ -85,6 +83,8 @@ async function start() {
 // A player who leaves the page, by the link to the licences say, cuts the download short, which is no fault.
 let isLeaving = false;
 addEventListener("pagehide", () => (isLeaving = true));
+// A page that the browser kept for its back button holds a game that has quit, or a download cut short and untold.
+addEventListener("pageshow", (event) => event.persisted && location.reload());
 
 start().catch((fault) => {
     if (isLeaving) return;
