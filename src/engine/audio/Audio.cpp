@@ -18,14 +18,14 @@ void Audio::PlayOnce(const Sound& sound, float volume) {
     OneShot* latest = LatestOf(sound);
     if (latest && latest->startTime == Time::UnscaledNow()) {
         latest->volume = std::max(latest->volume, volume);
-        speaker->SetVolume(NumberOf(*latest), latest->volume);
+        speaker->SetVolume(NumberOf(*latest), latest->volume * mixLevel);
         return;
     }
     // Never the same take twice running.
     const int variant = ((latest ? latest->variant : 0) + random.Range(1, sound.variants - 1)) % sound.variants;
     OneShot& shot = VoiceFor(sound);
     shot = {&sound, variant, volume, Time::UnscaledNow()};
-    speaker->Play(NumberOf(shot), sound, variant, volume);
+    speaker->Play(NumberOf(shot), sound, variant, volume * mixLevel);
 }
 
 Audio::OneShot* Audio::LatestOf(const Sound& sound) {
@@ -49,12 +49,12 @@ int Audio::Hold(const Sound& sound, float volume) {
     const auto index = static_cast<int>(std::find(isHeld.begin(), isHeld.end(), false) - isHeld.begin());
     if (index == std::ssize(isHeld)) isHeld.emplace_back();
     isHeld[index] = true;
-    if (speaker) speaker->Play(oneShotVoices + index, sound, 0, volume);
+    if (speaker) speaker->Play(oneShotVoices + index, sound, 0, volume * mixLevel);
     return oneShotVoices + index;
 }
 
 void Audio::SetVolume(int heldVoice, float volume) {
-    if (speaker) speaker->SetVolume(heldVoice, volume);
+    if (speaker) speaker->SetVolume(heldVoice, volume * mixLevel);
 }
 
 void Audio::Release(int heldVoice) {

@@ -12,6 +12,10 @@ class Audio {
 public:
     static constexpr int oneShotVoices = 24;
     static constexpr int voicesPerSound = 4;
+    /// What the speaker is given of each volume: about 2 dB below it. Loud sounds that start together, such as a
+    /// shotgun's bang with the deaths it causes and a rocket falling, then keep clear of full scale. It is the same for
+    /// every sound, so their levels against each other stay as their recipes have them.
+    static constexpr float mixLevel = 0.8f;
 
     /// `UseSpeaker(Speaker::OpenDefault())`, before anything plays. Null leaves it silent.
     void UseSpeaker(std::unique_ptr<Speaker> opened) { speaker = std::move(opened); }

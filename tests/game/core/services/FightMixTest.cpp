@@ -11,6 +11,8 @@ using synthesizer::sampleRate;
 constexpr int framesPerSecond = 60;
 /// In dB: an explosion may stand out of the crowd of shots and hits, but not by this much.
 constexpr float muchLouder = 9;
+constexpr int longshot = 152;
+constexpr int bouncer = 155;
 
 /// Takes down what the speaker sends out, a frame at a time.
 class Recorder : public Behaviour {
@@ -58,6 +60,29 @@ protected:
         }
     }
 
+    /// A player of the middle of the game: the fifth island, a gun and four pieces of armour.
+    void PutAFifthIslandSave(int gunUid) {
+        Configure(R"({"UltiConfig": {"enabled": true}})");
+        Put("is_first_game", 1);
+        const std::string kit = fmt::format(R"([{{"uuid": "gun", "uid": {}, "level": 18, "quality": 1}},
+            {{"uuid": "vest", "uid": 201, "itemType": 1, "level": 8, "quality": 1}},
+            {{"uuid": "pants", "uid": 251, "itemType": 2, "level": 6, "quality": 1}},
+            {{"uuid": "boots", "uid": 300, "itemType": 3, "level": 5}},
+            {{"uuid": "helmet", "uid": 351, "itemType": 4, "level": 4, "quality": 1}}])",
+                                            gunUid);
+        Put("player_progress",
+            fmt::format(
+                R"({{"talentLevel": 12, "currencyGold": 60000, "currencyEnergy": 25, "items": {0}, "equippedItems": {0},
+            "chapterStatuses": [{{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{}}]}})",
+                kit));
+        Put("chapter_progress", R"({"chapter": 5, "level": 3, "hp": 455, "resource": 2000})");
+    }
+
+    void BeginAttempt(Fingers& fingers) {
+        RunSeconds(3);
+        ASSERT_TRUE(Bot(game, fingers).BeginAttempt());
+    }
+
     Ref<Recorder> recorder;
     /// The loudest that each sound was asked for, in dB below full scale.
     std::map<std::string, float> levels;
@@ -85,25 +110,24 @@ TEST_F(FightMix, TheFirstBossWaveNeitherClipsNorHasASoundMuchLouderThanTheRest) 
 // In the middle of the game a strong shotgun kills several enemies with one shot, so its bang and their deaths start
 // together.
 TEST_F(FightMix, AFightOnTheFifthIslandNeitherClipsNorHasASoundMuchLouderThanTheRest) {
-    Configure(R"({"UltiConfig": {"enabled": true}})");
-    Put("is_first_game", 1);
-    const std::string_view kit = R"([{"uuid": "gun", "uid": 155, "level": 18, "quality": 1},
-        {"uuid": "vest", "uid": 201, "itemType": 1, "level": 8, "quality": 1},
-        {"uuid": "pants", "uid": 251, "itemType": 2, "level": 6, "quality": 1},
-        {"uuid": "boots", "uid": 300, "itemType": 3, "level": 5},
-        {"uuid": "helmet", "uid": 351, "itemType": 4, "level": 4, "quality": 1}])";
-    Put("player_progress",
-        fmt::format(
-            R"({{"talentLevel": 12, "currencyGold": 60000, "currencyEnergy": 25, "items": {0}, "equippedItems": {0},
-        "chapterStatuses": [{{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{"difficulty": 2}}, {{}}]}})",
-            kit));
-    Put("chapter_progress", R"({"chapter": 5, "level": 3, "hp": 455, "resource": 2000})");
+    PutAFifthIslandSave(bouncer);
     Listen();
     Fingers fingers(game);
-    RunSeconds(3);
-    ASSERT_TRUE(Bot(game, fingers).BeginAttempt());
+    BeginAttempt(fingers);
     for (int wave = 0; wave < 3; ++wave) Bot(game, fingers).Play(150, Bot::Goal::Wave);
     EXPECT_TRUE(levels.contains("Shotgun"));
+    ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
+}
+
+// With this gun the bot lasts some minutes, buying a shotgun on the way, long enough to call the rocket ultimate
+// several times: its rockets fall one after another for seconds, on top of the bangs and the deaths.
+TEST_F(FightMix, ALongFightWithTheRocketUltimateNeitherClipsNorHasASoundMuchLouderThanTheRest) {
+    PutAFifthIslandSave(longshot);
+    Listen();
+    Fingers fingers(game);
+    BeginAttempt(fingers);
+    Bot(game, fingers).Play(420, Bot::Goal::Run);
+    EXPECT_TRUE(levels.contains("UltimateRocket"));
     ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
 }
 
