@@ -37,8 +37,16 @@ void BuildMoney(Node& root) {
     AddModel(root, "ResourcePickUp");
 }
 
+/// The hand points up at the price from in front of its square, nearer the camera: texts over the player, who stands
+/// beside the square, always rise from over his bar and so never reach it.
+constexpr Vec3 fingerPlace{0, 0.5f, -5.4f};
+constexpr float fingerSize = 3.4f;
+/// Toward the price and back.
+constexpr float fingerReach = 0.6f;
+constexpr float fingerBeatSeconds = 0.4f;
+
 Tween Point(Node& hand) {
-    return tween::LocalMove(hand, tween::Axis::Y, -1.1f, 0.4f)
+    return tween::LocalMove(hand, tween::Axis::Z, fingerReach, fingerBeatSeconds)
         .Relative()
         .Eased(Ease::InOutSine)
         .Loops(tween::endless, Loop::Yoyo)
@@ -46,11 +54,11 @@ Tween Point(Node& hand) {
 }
 
 void BuildFinger(Node& root) {
-    Node& hand = root.AddChild("Hand", {0, 4.8f, 0});
+    Node& hand = root.AddChild("Hand", fingerPlace);
     hand.Add<LoopingTween>(Point);
     auto& picture = hand.Add<SpriteRenderer>();
-    picture.sprite = Sprite("finger-down");
-    picture.size = Vec2(3.4f);
+    picture.sprite = Sprite("finger");
+    picture.size = Vec2(fingerSize);
     picture.facesCamera = true;
     picture.depth = WorldDepth::OnTop;
 }

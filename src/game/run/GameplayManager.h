@@ -244,6 +244,8 @@ private:
 
     Routine OnChapterEnd();
     void HaltPlayer();
+    /// The soldier's bar and ammunition, which the close-ups at a run's end leave out and a revive brings back.
+    void ShowPlayerWidgets(bool shown);
     void FailRunSoon();
     void ShieldRevivedPlayer();
     void ResumeWaveAfterRevive();

@@ -1,13 +1,34 @@
 #include "BaseFixture.h"
 #include "engine/nav/NavGrid.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/UiRect.h"
+#include "engine/ui/UiSurvey.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/core/progress/TalentManager.h"
 
 class Expansion : public BaseFixture {
 protected:
     static Vec3 PaySquareOf(int uid) { return Ground(uid).interactController->node().Position(); }
     static bool IsFingerShown() { return Gameplay().world->FindChild("TutorialFinger"); }
+
+    /// Around the pointing hand, which faces the camera, in a `PointerEvent`'s pixels.
+    static Rect HandOnScreen() {
+        const Node& hand = *Gameplay().world->FindChild("TutorialFinger")->FindChild("Hand");
+        const Camera& camera = *Camera::Main();
+        const Vec2 half = hand.Get<SpriteRenderer>().size / 2.0f;
+        const Vec3 right = camera.node().Right() * half.x, up = camera.node().Up() * half.y;
+        const float height = Service<Screen>().size.y;
+        Rect rect{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec3& corner : {right + up, right - up, -right + up, -right - up}) {
+            const Vec3 seen = camera.WorldToScreen(hand.Position() + corner);
+            const Vec2 pixel{seen.x, height - seen.y};
+            rect = {glm::min(rect.min, pixel), glm::max(rect.max, pixel)};
+        }
+        return rect;
+    }
 };
 
 TEST_F(Expansion, PricesShareOutWhatTheChapterDrops) {
@@ -43,6 +64,34 @@ TEST_F(Expansion, TheFirstZoneIsPointedOutAfterTheFirstWave) {
     RunSeconds(3.1);
     EXPECT_FALSE(IsFingerShown());
     EXPECT_TRUE(IsTextVisible("START WAVE"));
+}
+
+// The first wave's end points out the first zone, beside the player, as his experience and the mended walls are
+// announced over him: on every screen shape the texts and the hand are read apart for the whole prompt.
+TEST_F(Expansion, TheFingerOnTheFirstZoneStaysClearOfTheNewsOverThePlayer) {
+    constexpr int waveExperience = 240;
+    for (const Vec2& screen : {Vec2(600, 1200), Vec2(390, 844), Vec2(600, 800)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        Gameplay().OnWaveStart();
+        RootManager::talentManager->collectedXp = waveExperience;
+        Waves().Start(Gameplay().OnWaveEnd());
+        int seen = 0;
+        for (int step = 0; step < 29 && IsFingerShown(); ++step) {
+            RunSeconds(0.1);
+            if (!IsFingerShown()) break;
+            const Rect hand = HandOnScreen();
+            for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+                if (!label.node->IsWithin(Hero().node())) continue;
+                if (label.text.find("XP") != std::string::npos) ++seen;
+                EXPECT_TRUE(label.rect.Intersection(hand).IsEmpty())
+                    << label.text << " after " << step + 1 << " tenths";
+            }
+        }
+        EXPECT_GT(seen, 5) << "the experience was hardly shown";
+    }
 }
 
 TEST_F(Expansion, AChapterThatIsResumedOrRetriedLaterStillShowsTheFirstZone) {

@@ -1,4 +1,8 @@
+#include "engine/render/text/WorldText.h"
+#include "engine/ui/UiSurvey.h"
+#include "game/combat/HPBarController.h"
 #include "game/combat/ImmunityShieldController.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/TalentManager.h"
@@ -137,6 +141,34 @@ TEST_F(Session, TheSkillAtTheStartComesOnlyToANewRun) {
     PutProgress({.level = 3, .playerLevel = 3, .hp = 40});
     Launch();
     EXPECT_FALSE(isChoiceOffered()) << "a run whose levels all went to healing";
+}
+
+// The close-ups at a run's end show the soldier himself, without the bar and the rounds that float over him in a
+// fight; a revive brings both back.
+TEST_F(Session, TheCloseUpsAtARunsEndLeaveOutTheSoldiersBarAndAmmunition) {
+    const auto widgetsShown = [] {
+        std::pair shown{false, false};
+        for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+            if (label.node.Get() == &HeroBar().hpText->node()) shown.first = true;
+            if (label.node.Get() == &Hero().ammoDisplay->ammo->node()) shown.second = true;
+        }
+        return shown;
+    };
+    LaunchIntoRun();
+    Waves().StartWave();
+    RunSeconds(1);
+    ASSERT_EQ(widgetsShown(), std::pair(true, true)) << "in the fight";
+    Gameplay().Lose(false, false);
+    RunSeconds(0.5);
+    EXPECT_EQ(widgetsShown(), std::pair(false, false)) << "fallen";
+    RunSeconds(2);
+    Gameplay().Revive();
+    RunSeconds(0.5);
+    EXPECT_EQ(widgetsShown(), std::pair(true, true)) << "revived";
+
+    Gameplay().Win();
+    RunSeconds(0.5);
+    EXPECT_EQ(widgetsShown(), std::pair(false, false)) << "won";
 }
 
 TEST_F(Session, WinsRaiseTheDifficultyAndUnlockTheNextChapter) {

@@ -1,7 +1,9 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "game/combat/HPBarController.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/combat/PlayerParts.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/AnalyticsHelper.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/TolmoExtensions.h"
@@ -49,6 +51,11 @@ void GameplayManager::HaltPlayer() {
     player->rigidbody->Stop();
 }
 
+void GameplayManager::ShowPlayerWidgets(bool shown) {
+    player->actor->hpBarController->SetVisibility(shown);
+    player->ammoDisplay->Active(shown);
+}
+
 void GameplayManager::Win() {
     if (!IsInGame()) return;
     gameState = GameState::WinStage;
@@ -59,6 +66,7 @@ void GameplayManager::Win() {
         SpawnVfx("ConfettiBlast", body.Position() + axis::right * side, effectSeconds);
     }
     HaltPlayer();
+    ShowPlayerWidgets(false);
     CameraManager& cameras = *RootManager::cameraManager;
     body.LookAt(WithY(cameras.mainCam->node().Position(), body.Position().y));
     player->animator->SetAnimation(AnimationType::Win);
@@ -80,6 +88,7 @@ void GameplayManager::Lose(bool isFromExplosion, bool isFromRetry) {
     if (!IsInGame()) return;
     gameState = GameState::DeadStage;
     HaltPlayer();
+    ShowPlayerWidgets(false);
     player->rigidbody->SetConstraints(Freeze::All);
     SetStateOfAll(enemies, EnemyState::Win);
 
@@ -130,6 +139,7 @@ void GameplayManager::Revive() {
     levels.UpdateCurrentProgress();
     if (isInfiniteWaveActive()) player->attacker->PushAllEnemies();
     ShieldRevivedPlayer();
+    ShowPlayerWidgets(true);
 
     player->rigidbody->SetConstraints(Freeze::HeightAndRotation);
     TolmoExtensions::AnimateSkinColorFrom(player->actor->renderer, revivedSkin, colors::white, skinTintSeconds);
