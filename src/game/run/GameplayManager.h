@@ -131,9 +131,10 @@ public:
 
     static void PauseGame(bool pause);
     static bool isGamePaused();
-    /// Ends the pause of a popup that is closing. In an infinite wave the popups of the base and a prompt's look away
-    /// from the player hold a pause of their own, so the pause goes on there until both are over.
-    void ResumeAfterPopup() const;
+    /// Ends the pause of a popup that is closing, and says whether the fight goes on. In an infinite wave the popups of
+    /// the base and a prompt's look away from the player hold a pause of their own, so the pause goes on there until
+    /// both are over.
+    bool ResumeAfterPopup() const;
     /// Sets the time scale for that much real time.
     void AlterTime(float amount = 0.1f, float duration = 0.1f);
 

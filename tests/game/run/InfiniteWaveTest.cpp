@@ -2,6 +2,7 @@
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/rewards/lucky/LuckyDropController.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
 
@@ -53,6 +54,18 @@ protected:
         std::vector<std::string> placements;
         for (const Json& report : Reports("interstitial")) placements.push_back(report["placement"]);
         return placements;
+    }
+
+    /// Returns paused at the start of the three-second look at the first zone, on a new launch.
+    void LookAtTheFirstZone() {
+        game.Quit();
+        Put(PlayerPreferences::TUTORIAL_STATUS, 0);
+        // Two pickups short of a level-up, whose choice would hold the fight too.
+        Begin({.resource = 199});
+        for (int pickup : {1, 1})
+            RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
+        ASSERT_TRUE(GameplayManager::isGamePaused());
+        ASSERT_TRUE(Gameplay().isCameraOnPrompt);
     }
 
     std::vector<std::string> seen;
@@ -274,34 +287,62 @@ TEST_F(InfiniteWave, ThePauseMenuOutlastsTheLookAtTheFirstZone) {
 }
 
 TEST_F(InfiniteWave, ThePauseMenuClosedDuringTheLookAtTheFirstZoneLeavesTheFightHeldUntilTheLookEnds) {
-    const auto lookAtTheFirstZone = [this] {
-        Put(PlayerPreferences::TUTORIAL_STATUS, 0);
-        // Two pickups short of a level-up, whose choice would hold the fight too.
-        Begin({.resource = 199});
-        for (int pickup : {1, 1})
-            RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
-        ASSERT_TRUE(GameplayManager::isGamePaused());
-        TapNode("PauseButton");
-    };
     // Real seconds into the three-second look; the later one leaves the menu still fading out as the look ends.
     for (const float closedAt : {1.0f, 2.9f}) {
-        lookAtTheFirstZone();
+        LookAtTheFirstZone();
+        TapNode("PauseButton");
         RunSeconds(closedAt);
         TapNode("DoneButton");
         RunFrames(2);
         EXPECT_TRUE(GameplayManager::isGamePaused()) << "closed at " << closedAt;
         RunSeconds(3.5f - closedAt);
         EXPECT_FALSE(GameplayManager::isGamePaused()) << "closed at " << closedAt;
-        game.Quit();
     }
 
     // Giving up from there still ends the run.
-    lookAtTheFirstZone();
+    LookAtTheFirstZone();
+    TapNode("PauseButton");
     RunSeconds(0.5);
     TapNode("ExitButton");
     RunSeconds(0.5);
     TapNode("ConfirmButton");
     EXPECT_TRUE(game.RunUntil(10, [] { return Gui().guiActiveState == UIState::FailLevel; }));
+}
+
+TEST_F(InfiniteWave, AChoiceOrALuckyDropLeavesTheFightHeldUntilBothItAndTheLookAtTheFirstZoneAreOver) {
+    struct Popup {
+        std::string_view name;
+        std::function<void()> open, close;
+    };
+    const Popup popups[] = {
+        // As if the pick had been earned in the moment before the look: the panel opens in real time.
+        {"upgrade choice",
+         [] {
+             ++Gameplay().upgradesEarned;
+             Gameplay().upgradeUi->OpenUpgradesUi();
+         },
+         [this] { TapNode("Upgrade_" + EnumName(Gameplay().upgradeUi->possibleUpgrades.front().skillType)); }},
+        {"lucky drop", [] { Gui().OpenLuckyDrop(Gameplay().Spawn("TutorialFinger", Vec3(0))); },
+         [] { Gui().node().FindInChildren<LuckyDropController>()->Close(); }},
+    };
+    constexpr float lookSeconds = 3;
+    constexpr float closingSeconds = 1;
+    // Real seconds into the look: one closes well within it, one just before its end, which the lucky drop outlives
+    // while it leaves the screen, and one outlasts it.
+    for (const Popup& popup : popups) {
+        for (const float closedAt : {1.2f, 2.5f, 3.5f}) {
+            const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
+            LookAtTheFirstZone();
+            popup.open();
+            RunSeconds(closedAt);
+            EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
+            popup.close();
+            RunSeconds(closingSeconds);
+            EXPECT_EQ(GameplayManager::isGamePaused(), closedAt + closingSeconds < lookSeconds) << when;
+            RunSeconds(lookSeconds);
+            EXPECT_FALSE(GameplayManager::isGamePaused()) << when;
+        }
+    }
 }
 
 TEST_F(InfiniteWave, TheBotOutlastsTheFirstChapter) {

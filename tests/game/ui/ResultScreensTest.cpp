@@ -169,6 +169,27 @@ TEST_F(ResultScreens, AWinsTalentExperienceIsCountedInTheMenuButALossesIsNot) {
     EXPECT_EQ(talentXp(), 1200);
 }
 
+TEST_F(ResultScreens, TheInfiniteWavesTalentExperienceIsSavedWithEitherResultAndCountedOnce) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true},
+                  "GameplayConfig": {"isPlinkoActive": false, "isReviveActive": false}})");
+    const auto savedXp = [this] { return Json::parse(Saved<std::string>("player_progress"))["talentXp"].get<int>(); };
+    const std::pair<std::string_view, std::function<void()>> ends[] = {{"win", [] { Gameplay().Win(); }},
+                                                                       {"loss", Die}};
+    for (const auto& [name, end] : ends) {
+        LaunchIntoRun();
+        const int before = PlayerPreferences::Instance().playerData.talentXp;
+        RootManager::talentManager->collectedXp += 300;
+        end();
+        LevelCompleteController& screen = AwaitResult();
+        // Doubled without bonuses.
+        EXPECT_EQ(savedXp() - before, 600) << name << ", on the result screen";
+        screen.ContinueButtonOnClick();
+        RunSeconds(1);
+        EXPECT_EQ(savedXp() - before, 600) << name << ", in the menu";
+        game.Quit();
+    }
+}
+
 TEST_F(ResultScreens, AWinsTalentExperienceIsSavedWithTheWinAndItsLevelUpWaitsForTheMenu) {
     Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
     LaunchIntoRun();

@@ -213,7 +213,10 @@ void LuckyDropController::Close() {
     coinShower->Stop();
     tween::Scale(coinShower->node(), 0, 0.5f);
     group->isInteractable = false;
-    tween::AnchoredMove(content, {0, -offScreen}, 0.4f).OnComplete([] { GameplayManager::PauseGame(false); });
+    tween::AnchoredMove(content, {0, -offScreen}, 0.4f).OnComplete([this] {
+        hasClosed = true;
+        Gameplay().ResumeAfterPopup();
+    });
     bg->SetAlpha(0);
     CallAfter(*this, [this] { Destroy(node()); }, 0.6f, {.isTimeScaleDependent = false});
 }

@@ -36,6 +36,8 @@ public:
     void TapToSkip();
     void Close();
     void RewardsPopUpClosed();
+    /// Until its closing has handed the pause back.
+    bool HoldsTheFight() const { return !hasClosed; }
 
 private:
     void OnCreate() override;
@@ -55,4 +57,5 @@ private:
     std::vector<int> rewardIndexes;
     int coinsToReward = 0;
     int winCount = 0;
+    bool hasClosed = false;
 };

@@ -66,9 +66,11 @@ bool GameplayManager::isGamePaused() {
     return Time::Scale() == 0;
 }
 
-void GameplayManager::ResumeAfterPopup() const {
+bool GameplayManager::ResumeAfterPopup() const {
     const bool isPlayerFree = player && !player->interactor->IsAnyPopupActive();
-    if ((isPlayerFree && !isCameraOnPrompt) || !isInfiniteWaveActive()) PauseGame(false);
+    const bool isResumed = (isPlayerFree && !isCameraOnPrompt) || !isInfiniteWaveActive();
+    if (isResumed) PauseGame(false);
+    return isResumed;
 }
 
 void GameplayManager::AlterTime(float amount, float duration) {

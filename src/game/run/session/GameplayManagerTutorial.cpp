@@ -3,6 +3,7 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/OptionsController.h"
+#include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/CameraManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
@@ -27,12 +28,19 @@ bool IsDue(const TutorialObject& prompt) {
     return levels.currentChapter == prompt.unlockAtLevel && levels.currentLevel >= prompt.unlockAtWave;
 }
 
-/// Each of these can open while the camera is away, and ends the pause itself when it closes. An options popup that is
-/// already leaving has handed the resume to the look.
+template <class Popup>
+bool IsAnyHolding(const Node& ui) {
+    return std::ranges::any_of(ui.FindAllInChildren<Popup>(),
+                               [](const Ref<Popup>& popup) { return popup->HoldsTheFight(); });
+}
+
+/// Each of these can open while the camera is away, and ends the pause itself when it closes. One whose closing has
+/// already asked to resume has handed the resume to the look.
 bool IsFightCovered() {
-    Node& ui = Gui().node();
+    const Node& ui = Gui().node();
     const OptionsController* options = ui.FindInChildren<OptionsController>();
-    return Gameplay().upgradeUi->isActive || (options && !options->IsClosing()) || ui.FindInChildren<RunOfferPopUp>();
+    return Gameplay().upgradeUi->isActive || (options && !options->IsClosing()) || IsAnyHolding<RunOfferPopUp>(ui) ||
+           IsAnyHolding<LuckyDropController>(ui);
 }
 
 void ReturnToPlayer() {

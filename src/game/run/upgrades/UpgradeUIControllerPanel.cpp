@@ -8,7 +8,6 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CharAttacker.h"
-#include "game/combat/CharInteractor.h"
 #include "game/combat/Player.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/TolmoExtensions.h"
@@ -123,13 +122,9 @@ void UpgradeUIController::CloseUpgradesUi(bool isReRoll) {
 }
 
 void UpgradeUIController::FinishClosing(bool isReRoll) {
-    const Ref<Player>& player = Gameplay().player;
-    const bool isEndless = GameplayManager::isInfiniteWaveActive();
-    // In that mode the base's popups hold the game themselves.
-    const bool staysPaused = isEndless && (!player || player->interactor->IsAnyPopupActive());
-    if (!staysPaused) {
-        GameplayManager::PauseGame(false);
-        if (isEndless && !isReRoll) player->attacker->PushAllEnemies();
+    // In an infinite wave the base's popups and a look at a prompt hold the game themselves.
+    if (Gameplay().ResumeAfterPopup() && GameplayManager::isInfiniteWaveActive() && !isReRoll) {
+        Gameplay().player->attacker->PushAllEnemies();
     }
     isActive = isReRoll;
     Gui().joystick->SetEnabled(true);

@@ -8,5 +8,6 @@ void RunOfferPopUp::OnFirstFrame() {
 }
 
 void RunOfferPopUp::OnClosed() {
+    hasClosed = true;
     Gameplay().ResumeAfterPopup();
 }

@@ -8,6 +8,9 @@ class RunOfferPopUp : public ShopPopUp {
 public:
     Ref<Label> text;
 
+    /// Until its closing has handed the pause back.
+    bool HoldsTheFight() const { return !hasClosed; }
+
 protected:
     RunOfferPopUp() : ShopPopUp({.isRealTime = true, .closeButtonEntry = CloseButtonEntry::WithPanel}) {}
 
@@ -15,4 +18,6 @@ protected:
 
 private:
     void OnClosed() override;
+
+    bool hasClosed = false;
 };

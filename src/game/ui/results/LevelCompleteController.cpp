@@ -45,11 +45,11 @@ float BossHpShare() {
     return 1;
 }
 
-void CountTalentXpOfWin() {
-    // A chapter's last wave and a boss level end in a win rather than between waves, so what their kills earned is
-    // saved here with the win itself, and its level-up waits for the menu. The infinite wave's is counted on entering
-    // the menu.
-    if (!GameplayManager::isInfiniteWaveActive()) RootManager::talentManager->AddCollectedXp(true);
+/// A chapter's last wave, a boss level and the infinite wave end in a result rather than between waves, so what their
+/// kills earned is saved here with the result itself, and its level-up waits for the menu. Only the infinite wave
+/// keeps what a lost run earned.
+void SaveTalentXpOfResult(bool isWin) {
+    if (isWin || GameplayManager::isInfiniteWaveActive()) RootManager::talentManager->AddCollectedXp(true);
 }
 
 }  // namespace
@@ -61,17 +61,16 @@ void LevelCompleteController::ReportResult() {
     if (levels.isBossLevel() && IsWin()) {
         chestReward = levels.bossLevel == 1 ? ChestRewardQuality::Epic : ChestRewardQuality::Legendary;
         levels.OnBossSuccess();
-        CountTalentXpOfWin();
     } else if (levels.isBossLevel()) {
         chestReward = ChestRewardQuality::Rare;
         levels.OnBossFail(BossHpShare());
     } else if (IsWin()) {
         chestReward = ChestForWinning(chapter, levels.currentDifficulty);
         levels.OnChapterSuccess();
-        CountTalentXpOfWin();
     } else {
         levels.OnChapterFail();
     }
+    SaveTalentXpOfResult(IsWin());
 }
 
 void LevelCompleteController::RewardedButtonOnClick() {
