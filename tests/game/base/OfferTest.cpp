@@ -21,6 +21,17 @@ protected:
         RunFrames(2);
     }
 
+    /// With plenty of wood and the ground that leads to the base's upgrade bought.
+    void LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought() {
+        Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+        LaunchIntoRun();
+        PlayerPreferences::Instance().chapterProgress.resource = plenty;
+        Ground(101).ZoneBought();
+        RunSeconds(1);
+        Ground(103).ZoneBought();
+        RunSeconds(2);
+    }
+
     /// Builds an enclosure up the path with one offer, of a kind that the chapter does not have.
     InteractZoneController& AddOffer(const std::string& fields) {
         const BaseLayout layout =
@@ -91,13 +102,7 @@ TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit)
 }
 
 TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) {
-    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
-    LaunchIntoRun();
-    PlayerPreferences::Instance().chapterProgress.resource = plenty;
-    Ground(101).ZoneBought();
-    RunSeconds(1);
-    Ground(103).ZoneBought();
-    RunSeconds(2);
+    LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
     struct Rest {
         Ref<WallController> wall;
         Vec3 place;
@@ -140,13 +145,7 @@ TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) 
 }
 
 TEST_F(Offers, InTheInfiniteWaveThePauseMenuLeavesTheFightHeldWhileTheBasesPopupIsOpen) {
-    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
-    LaunchIntoRun();
-    PlayerPreferences::Instance().chapterProgress.resource = plenty;
-    Ground(101).ZoneBought();
-    RunSeconds(1);
-    Ground(103).ZoneBought();
-    RunSeconds(2);
+    LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
     StepOn(Offer(upgrade).node().Position());
     RunSeconds(1);
     ASSERT_TRUE(GameplayManager::isGamePaused());

@@ -21,6 +21,16 @@ constexpr Vec3 flank{8.5f, 0, 0};
 
 class MachineBossTest : public ArenaTest {
 protected:
+    /// A pause from now on holds the view's shake where it is, for a second at least.
+    void ExpectAPauseToHoldTheShake(const VirtualCamera& view) {
+        GameplayManager::PauseGame(true);
+        RunFrames(1);
+        const float held = view.amplitudeGain;
+        EXPECT_GT(held, 0);
+        RunSeconds(1);
+        EXPECT_FLOAT_EQ(view.amplitudeGain, held);
+    }
+
     /// Returns when the introduction is over, with the same passive player.
     template <class Kind = MachineBoss>
     Kind& Enter(int level) {
@@ -205,12 +215,7 @@ TEST_F(MachineBossTest, ABossBlowsApartWithAShakeThatAPauseHolds) {
     boss.actor->GetHit(boss.maxHp + 1);
     SecondsUntil([&] { return view.amplitudeGain > 0; }, 0.2);
     RunSeconds(0.1);
-    GameplayManager::PauseGame(true);
-    RunFrames(1);
-    const float held = view.amplitudeGain;
-    EXPECT_GT(held, 0);
-    RunSeconds(1);
-    EXPECT_FLOAT_EQ(view.amplitudeGain, held);
+    ExpectAPauseToHoldTheShake(view);
     GameplayManager::PauseGame(false);
     RunSeconds(1);
     EXPECT_EQ(view.amplitudeGain, 0);
@@ -222,12 +227,7 @@ TEST_F(MachineBossTest, TheTanksShotShakesTheViewInGameTime) {
     const VirtualCamera& view = RootManager::cameraManager->Camera(CameraState::Default);
     SecondsUntil([&] { return view.amplitudeGain > 0; }, 8);
     RunSeconds(0.05);
-    GameplayManager::PauseGame(true);
-    RunFrames(1);
-    const float held = view.amplitudeGain;
-    EXPECT_GT(held, 0);
-    RunSeconds(1);
-    EXPECT_FLOAT_EQ(view.amplitudeGain, held);
+    ExpectAPauseToHoldTheShake(view);
 }
 
 struct Attack {
