@@ -107,10 +107,14 @@ Titled Tag(Parent parent, std::string_view text, const TagOptions& options) {
 PillParts Pill(Parent parent, std::string_view icon, std::string_view amount, const PillOptions& options) {
     Image& background = Box(parent, palette::well, {.at = options.at, .name = options.name, .radius = 15});
     const float height = background.rect().Height();
-    const Place iconPlace = at::Left(Vec2(height * 1.08f), {-height / 4, 0}).Pivoted();
+    // The icon stands out over the left end; the amount keeps some room from it, however long it grows.
+    const float iconSide = height * 1.08f;
+    const float iconOverhang = height / 4;
+    const float amountStart = iconSide - iconOverhang + height * 0.2f;
+    const Place iconPlace = at::Left(Vec2(iconSide), {-iconOverhang, 0}).Pivoted();
     Image& picture = Icon(background, icon, {.at = iconPlace});
     auto& label = Label(background, amount, TextStyle::Caption,
-                        {.at = at::Fill({height * 0.85f, 0, options.hasPlus ? height : 10, 0}), .size = 25});
+                        {.at = at::Fill({amountStart, 0, options.hasPlus ? height : 10, 0}), .size = 25});
 
     Ref<Image> plus;
     if (options.hasPlus) {

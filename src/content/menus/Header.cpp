@@ -75,14 +75,17 @@ void AddInGameView(HeaderController& header) {
     // Numbers at the world's top edge are pulled onto the screen below what a run shows there.
     header.pauseButton->node().Add<CoversWorldTexts>();
 
-    float x = 120;
+    // Seven digits fit at their own size, each icon clear of what lies before it.
+    constexpr float width = 146;
+    constexpr float step = 168;
+    float x = 104;
     for (const CurrencyType type : {CurrencyType::ChapterResource, CurrencyType::Gold, CurrencyType::Premium}) {
-        const Place place = at::TopLeft({138, counterHeight}, {x, -top - 10});
+        const Place place = at::TopLeft({width, counterHeight}, {x, -top - 10});
         CurrencyContainer& counter =
             AddCurrencyCounter(view, type, {.at = place, .name = "Run" + EnumName(type) + "Counter"});
         counter.node().Add<CoversWorldTexts>();
         header.inGameCurrencies.emplace_back(counter);
-        x += 164;
+        x += step;
     }
 }
 

@@ -20,7 +20,8 @@ void OfferPopUp::OnFirstFrame() {
 }
 
 void OfferPopUp::OnDestroy() {
-    if (GameplayManager::isInfiniteWaveActive()) GameplayManager::PauseGame(false);
+    // A look away from the player holds the fight for its own time, and its end lets it go on.
+    if (GameplayManager::isInfiniteWaveActive() && !Gameplay().isCameraOnPrompt) GameplayManager::PauseGame(false);
 }
 
 void OfferPopUp::HandleCloseButton() {

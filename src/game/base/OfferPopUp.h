@@ -8,7 +8,8 @@ class Button;
 class Label;
 
 /// A panel above a square of the base that makes an offer and takes the money. The player's `CharInteractor` makes it
-/// and destroys it. In the infinite-wave mode the game is paused for as long as it lasts.
+/// and destroys it. In the infinite-wave mode the game is paused for as long as it lasts, or as the look at the first
+/// zone does.
 class OfferPopUp : public Behaviour {
 public:
     Ref<Label> title;

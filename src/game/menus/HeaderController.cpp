@@ -20,21 +20,26 @@ const PlayerData& SavedPlayer() {
 
 void HeaderController::UpdateHeader() const {
     const TalentManager& talents = *RootManager::talentManager;
+    // A level-up that is held back shows with its card; until then the bar stands full at the level before.
+    const int shownLevel = talents.GetAnnouncedLevel();
+    const bool isLevelUpHeld = shownLevel < SavedPlayer().talentLevel;
     playerTitle->SetText(talents.GetPlayerTitle());
-    level->SetText(std::to_string(SavedPlayer().talentLevel));
+    level->SetText(std::to_string(shownLevel));
 
     tween::Kill(expBar);
-    expBar->SetMax(static_cast<float>(talents.reqXp));
-    expBar->SetValue(static_cast<float>(SavedPlayer().talentXp));
+    const int required = isLevelUpHeld ? TalentManager::CalculateXpAmountFor(shownLevel) : talents.reqXp;
+    expBar->SetMax(static_cast<float>(required));
+    expBar->SetValue(static_cast<float>(isLevelUpHeld ? required : SavedPlayer().talentXp));
     exp->SetText(GetTalentBarText());
 
     for (const Ref<CurrencyContainer>& display : currencies) display->UpdateAmountText();
     for (const Ref<CurrencyContainer>& display : inGameCurrencies) display->UpdateAmountText();
 }
 
+/// Against the bar's maximum: what the next level takes, or the level before's while a level-up waits for its card.
 std::string HeaderController::GetTalentBarText() const {
     return GUIManager::NumberToShortText(RoundToInt(expBar->Value())) + " / " +
-           GUIManager::NumberToShortText(RootManager::talentManager->reqXp);
+           GUIManager::NumberToShortText(RoundToInt(expBar->Max()));
 }
 
 void HeaderController::XpGained(int count) const {

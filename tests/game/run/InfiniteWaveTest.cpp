@@ -1,6 +1,11 @@
+#include "content/base/TurretSpot.h"
 #include "drive/bot/Bot.h"
+#include "engine/physics/Collider.h"
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
+#include "game/base/InteractPopUpController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretInteractPopUpController.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/ui/InterfaceTest.h"
@@ -56,12 +61,14 @@ protected:
         return placements;
     }
 
-    /// Returns paused at the start of the three-second look at the first zone, on a new launch.
-    void LookAtTheFirstZone() {
+    /// Returns paused at the start of the three-second look at the first zone, on a new launch. `first` opens what
+    /// is already open as the look begins.
+    void LookAtTheFirstZone(const std::function<void()>& first = {}) {
         game.Quit();
         Put(PlayerPreferences::TUTORIAL_STATUS, 0);
         // Two pickups short of a level-up, whose choice would hold the fight too.
         Begin({.resource = 199});
+        if (first) first();
         for (int pickup : {1, 1})
             RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, pickup);
         ASSERT_TRUE(GameplayManager::isGamePaused());
@@ -334,6 +341,67 @@ TEST_F(InfiniteWave, AChoiceOrALuckyDropLeavesTheFightHeldUntilBothItAndTheLookA
             const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
             LookAtTheFirstZone();
             popup.open();
+            RunSeconds(closedAt);
+            EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
+            popup.close();
+            RunSeconds(closingSeconds);
+            EXPECT_EQ(GameplayManager::isGamePaused(), closedAt + closingSeconds < lookSeconds) << when;
+            RunSeconds(lookSeconds);
+            EXPECT_FALSE(GameplayManager::isGamePaused()) << when;
+        }
+    }
+}
+
+// A popup of the base, or a chest, that is open as the look begins, as when wood comes in while the player shops.
+TEST_F(InfiniteWave, TheBasesPopupsAndAChestLeaveTheFightHeldUntilBothTheyAndTheLookAtTheFirstZoneAreOver) {
+    struct Popup {
+        std::string_view name;
+        std::function<void()> open, close;
+    };
+    const auto stepOn = [this](Vec3 place) {
+        Hero().node().SetPosition(place);
+        ASSERT_TRUE(game.RunUntil(3, [] { return Hero().interactor->IsAnyPopupActive(); }));
+    };
+    const auto tapScreen = [this](double seconds) {
+        fingers.Tap({300, 600});
+        RunSeconds(seconds);
+    };
+    const Popup popups[] = {
+        {"zone popup",
+         [&] {
+             Node& zone = Gameplay().world->AddChild("Zone", {0, 0, 20});
+             zone.SetTag("InteractZone");
+             zone.SetLayer(Layer::Zone);
+             zone.Add<Collider>(ColliderShape::Box(Vec3(3)), Collider::Trigger);
+             zone.Add<InteractZoneController>().zoneType = InteractZoneType::HireSoldier;
+             stepOn(zone.Position());
+         },
+         [] { Hero().interactor->currentPopupInteract->closeButton->Click(); }},
+        {"turret popup",
+         [&] {
+             constexpr Vec3 site{0, 0, 24};
+             AddTurretSpot(*Gameplay().world, site, 0, 900, TurretType::Bullet);
+             stepOn(site);
+         },
+         [] { Hero().interactor->currentTurretInteract->closeButton->Click(); }},
+        // Taken as far as its last tap, which closes it.
+        {"chest",
+         [&] {
+             Gui().OpenChest(ChestRewardQuality::Rare, false);
+             GameplayManager::PauseGame(true);
+             RunSeconds(1);
+             tapScreen(1.1);
+             tapScreen(1.1);
+         },
+         [&] { tapScreen(0); }},
+    };
+    constexpr float lookSeconds = 3;
+    constexpr float closingSeconds = 1;
+    for (const Popup& popup : popups) {
+        // Real seconds into the look: within it, and past its end.
+        for (const float closedAt : {1.2f, 3.5f}) {
+            const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
+            LookAtTheFirstZone(popup.open);
             RunSeconds(closedAt);
             EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
             popup.close();

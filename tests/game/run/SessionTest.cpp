@@ -7,6 +7,7 @@
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/run/CameraManager.h"
+#include "game/ui/hud/JoystickFader.h"
 #include "support/RunTest.h"
 
 namespace {
@@ -144,31 +145,33 @@ TEST_F(Session, TheSkillAtTheStartComesOnlyToANewRun) {
 }
 
 // The close-ups at a run's end show the soldier himself, without the bar and the rounds that float over him in a
-// fight; a revive brings both back.
-TEST_F(Session, TheCloseUpsAtARunsEndLeaveOutTheSoldiersBarAndAmmunition) {
+// fight, nor the joystick that steered him; a revive brings all three back.
+TEST_F(Session, TheCloseUpsAtARunsEndLeaveOutTheSoldiersBarAmmunitionAndJoystick) {
     const auto widgetsShown = [] {
-        std::pair shown{false, false};
+        std::tuple shown{false, false, Gui().joyStickUi->Get<JoystickFader>().picture->Alpha() > 0};
         for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
-            if (label.node.Get() == &HeroBar().hpText->node()) shown.first = true;
-            if (label.node.Get() == &Hero().ammoDisplay->ammo->node()) shown.second = true;
+            if (label.node.Get() == &HeroBar().hpText->node()) std::get<0>(shown) = true;
+            if (label.node.Get() == &Hero().ammoDisplay->ammo->node()) std::get<1>(shown) = true;
         }
         return shown;
     };
+    constexpr std::tuple all{true, true, true};
+    constexpr std::tuple none{false, false, false};
     LaunchIntoRun();
     Waves().StartWave();
     RunSeconds(1);
-    ASSERT_EQ(widgetsShown(), std::pair(true, true)) << "in the fight";
+    ASSERT_EQ(widgetsShown(), all) << "in the fight";
     Gameplay().Lose(false, false);
     RunSeconds(0.5);
-    EXPECT_EQ(widgetsShown(), std::pair(false, false)) << "fallen";
+    EXPECT_EQ(widgetsShown(), none) << "fallen";
     RunSeconds(2);
     Gameplay().Revive();
     RunSeconds(0.5);
-    EXPECT_EQ(widgetsShown(), std::pair(true, true)) << "revived";
+    EXPECT_EQ(widgetsShown(), all) << "revived";
 
     Gameplay().Win();
     RunSeconds(0.5);
-    EXPECT_EQ(widgetsShown(), std::pair(false, false)) << "won";
+    EXPECT_EQ(widgetsShown(), none) << "won";
 }
 
 TEST_F(Session, WinsRaiseTheDifficultyAndUnlockTheNextChapter) {

@@ -5,6 +5,7 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/FeatureDisplay.h"
 #include "game/menus/FeatureManager.h"
+#include "game/menus/HeaderController.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/ui/results/LevelCompleteController.h"
 #include "game/ui/results/ReviveController.h"
@@ -28,6 +29,19 @@ protected:
         auto& screen = Await<LevelCompleteController>();
         RunSeconds(7);
         return screen;
+    }
+
+    /// The titles of what the menu announces, each taken away once read, until it announces no more.
+    std::vector<std::string> SeeNews() {
+        std::vector<std::string> news;
+        const auto isShown = [] { return RootManager::featureManager->AnimationInProgress(); };
+        for (game.RunUntil(1, isShown); isShown();) {
+            RunSeconds(1.1);
+            news.push_back(FindInScene<FeatureDisplay>()->title->Text());
+            Tap("AnnouncementCover");
+            RunSeconds(0.6);
+        }
+        return news;
     }
 
     static void Die() { Hero().actor->GetHit(1e6f); }
@@ -207,14 +221,7 @@ TEST_F(ResultScreens, AWinsTalentExperienceIsSavedWithTheWinAndItsLevelUpWaitsFo
     EXPECT_EQ(saved(), std::pair(2, 200));
     EXPECT_FALSE(FindInScene<FeatureDisplay>());
     screen.ContinueButtonOnClick();
-    std::vector<std::string> news;
-    const auto isShown = [] { return RootManager::featureManager->AnimationInProgress(); };
-    for (game.RunUntil(1, isShown); isShown();) {
-        RunSeconds(1.1);
-        news.push_back(FindInScene<FeatureDisplay>()->title->Text());
-        Tap("AnnouncementCover");
-        RunSeconds(0.6);
-    }
+    const std::vector<std::string> news = SeeNews();
     // What the level opens follows it.
     EXPECT_THAT(news, testing::IsSupersetOf({"Level Up!", "Talents"}));
     EXPECT_LT(std::ranges::find(news, "Level Up!"), std::ranges::find(news, "Talents"));
@@ -226,6 +233,44 @@ TEST_F(ResultScreens, AWinsTalentExperienceIsSavedWithTheWinAndItsLevelUpWaitsFo
     win(600);
     Restart();
     EXPECT_EQ(saved(), std::pair(2, 1400));
+}
+
+// A level-up that a result holds back changes the header's level when it comes, with its card, whether the menu
+// follows the result screen or the next launch of a game closed there; its card is shown once.
+TEST_F(ResultScreens, ALevelUpHeldByAResultChangesTheHeadersLevelWithItsCardAndIsToldOnce) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    const auto level = [] { return PlayerPreferences::Instance().playerData.talentLevel; };
+    const auto header = [] { return std::pair(Gui().header->level->Text(), Gui().header->exp->Text()); };
+    const std::pair<std::string_view, std::function<void(LevelCompleteController&)>> ways[] = {
+        {"continued", [](LevelCompleteController& screen) { screen.ContinueButtonOnClick(); }},
+        {"closed", [this](LevelCompleteController&) { Restart(); }},
+    };
+    LaunchIntoRun();
+    for (const auto& [way, leave] : ways) {
+        const int before = level();
+        // Doubled without bonuses: just enough for the next level.
+        const PlayerData& player = PlayerPreferences::Instance().playerData;
+        RootManager::talentManager->collectedXp = (RootManager::talentManager->reqXp - player.talentXp + 1) / 2;
+        Gameplay().Win();
+        leave(AwaitResult());
+        ASSERT_EQ(level(), before + 1) << way;
+
+        // The level-up follows the menu by 0.4 s, and until then the header keeps the level that it had, full.
+        const std::string required = GUIManager::NumberToShortText(TalentManager::CalculateXpAmountFor(before));
+        constexpr int framesBefore = 18;
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            RunFrames(1);
+            EXPECT_EQ(header(), std::pair(std::to_string(before), required + " / " + required))
+                << way << ", frame " << frame;
+        }
+        EXPECT_EQ(std::ranges::count(SeeNews(), "Level Up!"), 1) << way;
+        EXPECT_EQ(header().first, std::to_string(before + 1)) << way << ", after the card";
+
+        Restart();
+        EXPECT_EQ(std::ranges::count(SeeNews(), "Level Up!"), 0) << way << ", on the launch after";
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {

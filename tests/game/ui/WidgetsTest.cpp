@@ -2,11 +2,13 @@
 #include "content/kit/Kit.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/HeaderController.h"
 #include "game/run/GameplayManager.h"
 #include "game/ui/popups/ConfirmationPopupController.h"
 #include "game/ui/widgets/ButtonController.h"
+#include "game/ui/widgets/CurrencyContainer.h"
 #include "game/ui/widgets/CurrencySpenderButton.h"
 #include "game/ui/widgets/UIAnimation.h"
 
@@ -30,6 +32,36 @@ TEST_F(Widgets, TheHeaderFollowsTheWalletAndCountsExperienceUpToItsLimit) {
     Gui().OnChapterStartButtonClick(true, true);
     SetBalance(CurrencyType::ChapterResource, 777);
     EXPECT_TRUE(IsTextVisible("777"));
+}
+
+// Seven digits, as a balance reads for a long time, stand clear of their currency's icon and within their counter, at
+// their own size: in the menu's header and in a run's.
+TEST_F(Widgets, ABigBalanceStandsClearOfItsIconInTheHeader) {
+    constexpr int balance = 1234567;
+    const auto onScreen = [](const Node& node, const Rect& local) { return ScreenMapping::Of(node).ToScreen(local); };
+    const auto expectRoom = [&](const std::vector<Ref<CurrencyContainer>>& counters) {
+        for (const Ref<CurrencyContainer>& counter : counters) {
+            if (counter->type == CurrencyType::Energy) continue;
+            const std::string name = EnumName(counter->type);
+            const Label& amount = *counter->amount;
+            ASSERT_EQ(amount.Text(), std::to_string(balance)) << name;
+            const Rect box = onScreen(counter->node(), UiRect::Of(counter->node()).LocalRect());
+            const Rect icon = onScreen(counter->icon->node(), UiRect::Of(counter->icon->node()).LocalRect());
+            const Rect text = onScreen(amount.node(), amount.TextExtent());
+            EXPECT_GE(text.min.x - icon.max.x, box.Size().y * 0.15f) << name;
+            EXPECT_LE(text.max.x, box.max.x) << name;
+            EXPECT_GE(amount.ShownSize(), amount.FontSize() * 0.9f) << name;
+        }
+    };
+    LaunchIntoMenu();
+    for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Premium}) SetBalance(type, balance);
+    RunFrames(1);
+    expectRoom(Gui().header->currencies);
+
+    Gui().OnChapterStartButtonClick(true, true);
+    SetBalance(CurrencyType::ChapterResource, balance);
+    RunSeconds(1);
+    expectRoom(Gui().header->inGameCurrencies);
 }
 
 TEST_F(Widgets, APriceButtonFollowsTheBalanceAndExplainsAShortage) {

@@ -71,6 +71,7 @@ void TalentManager::OnCreate() {
     RootManager::talentManager = this;
     for (const PlayerTalent& talent : Unlocked()) AddBonusOf(talent);
     RefreshFor(GetTalentLevel());
+    LoadHeldLevelUp();
 }
 
 void TalentManager::OnFirstFrame() {

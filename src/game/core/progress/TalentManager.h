@@ -32,12 +32,14 @@ public:
 
     int GetTalentLevel() const;
     /// The level that the player has been told of: below the saved one while a level-up is held back.
-    int GetAnnouncedLevel() const { return heldLevelUp ? levelBeforeHeldUp : GetTalentLevel(); }
+    int GetAnnouncedLevel() const { return levelBeforeHeldUp ? levelBeforeHeldUp : GetTalentLevel(); }
+    /// Of the announced level.
     std::string_view GetPlayerTitle() const;
     static int CalculateXpAmountFor(int level);
-    /// Credits `collectedXp`, with the level-ups that follow. A held level-up waits for ShowHeldLevelUp.
+    /// Credits `collectedXp`, with the level-ups that follow. A held level-up waits for ShowHeldLevelUp, even past the
+    /// end of the game.
     void AddCollectedXp(bool isLevelUpHeld = false);
-    /// Plays the level-up that a credit held back, if any.
+    /// Plays the level-up that a credit held back, if any, up to the saved level.
     void ShowHeldLevelUp();
     void SetTalentLevel(int newLevel);
     void RefreshFor(int talentLevel) { reqXp = CalculateXpAmountFor(talentLevel); }
@@ -59,9 +61,12 @@ private:
     void OnFirstFrame() override;
 
     void AddBonusOf(const PlayerTalent& talent);
+    void LoadHeldLevelUp();
+    /// 0 when none is held any more.
+    void HoldLevelUpFrom(int announcedLevel);
     Routine ShowLevelUp(int level);
 
-    /// The level that a held level-up will announce, 0 when none is held, and the one before it.
-    int heldLevelUp = 0;
+    /// The level announced before a held level-up, 0 when none is held. It is saved, since a held level-up that a
+    /// closed game never showed is shown at the next launch.
     int levelBeforeHeldUp = 0;
 };

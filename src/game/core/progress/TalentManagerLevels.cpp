@@ -1,3 +1,5 @@
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Engine.h"
 #include "game/core/RootManager.h"
 #include "game/core/economy/Saturating.h"
 #include "game/core/economy/SubscriptionsManager.h"
@@ -16,6 +18,7 @@ constexpr std::string_view playerTitles[] = {
 static_assert(std::size(playerTitles) * TalentManager::EACH_TITLE_LEVEL_COUNT == TalentManager::maxLevel);
 
 constexpr float levelUpDelaySeconds = 0.4f;
+constexpr std::string_view heldLevelUpKey = "held_level_up_from";
 
 void ShowOverPlayer(const std::string& text, std::optional<Color> color = {}) {
     RootManager::gameplayManager->FloatTextOnPlayer(text, {.duration = 2, .fontSize = 7, .color = color});
@@ -28,7 +31,17 @@ int TalentManager::GetTalentLevel() const {
 }
 
 std::string_view TalentManager::GetPlayerTitle() const {
-    return playerTitles[(std::clamp(GetTalentLevel(), 1, maxLevel) - 1) / EACH_TITLE_LEVEL_COUNT];
+    return playerTitles[(std::clamp(GetAnnouncedLevel(), 1, maxLevel) - 1) / EACH_TITLE_LEVEL_COUNT];
+}
+
+void TalentManager::LoadHeldLevelUp() {
+    const int announced = Service<Prefs>().GetInt(heldLevelUpKey);
+    levelBeforeHeldUp = announced > 0 && announced < GetTalentLevel() ? announced : 0;
+}
+
+void TalentManager::HoldLevelUpFrom(int announcedLevel) {
+    levelBeforeHeldUp = announcedLevel;
+    Service<Prefs>().SetInt(heldLevelUpKey, announcedLevel);
 }
 
 int TalentManager::CalculateXpAmountFor(int level) {
@@ -58,16 +71,15 @@ void TalentManager::AddCollectedXp(bool isLevelUpHeld) {
     save.SavePlayerData();
     collectedXp = 0;
     if (level == oldLevel) return;
-    if (isLevelUpHeld) {
-        if (!heldLevelUp) levelBeforeHeldUp = oldLevel;
-        heldLevelUp = level;
-    } else {
+    if (!isLevelUpHeld) {
         Start(ShowLevelUp(level));
+    } else if (!levelBeforeHeldUp) {
+        HoldLevelUpFrom(oldLevel);
     }
 }
 
 void TalentManager::ShowHeldLevelUp() {
-    if (heldLevelUp) Start(ShowLevelUp(heldLevelUp));
+    if (levelBeforeHeldUp) Start(ShowLevelUp(GetTalentLevel()));
 }
 
 void TalentManager::SetTalentLevel(int newLevel) {
@@ -81,7 +93,7 @@ void TalentManager::SetTalentLevel(int newLevel) {
 
 Routine TalentManager::ShowLevelUp(int level) {
     co_await Seconds(levelUpDelaySeconds);
-    heldLevelUp = 0;
+    if (levelBeforeHeldUp) HoldLevelUpFrom(0);
     GUIManager& ui = *RootManager::uiManager;
     ShowOverPlayer("Leveled Up!");
     ui.UpdateHeader();

@@ -1,4 +1,5 @@
 #include "game/base/BaseRules.h"
+#include "game/combat/CharInteractor.h"
 #include "game/combat/Player.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
@@ -8,6 +9,7 @@
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
+#include "game/shop/chest/ChestPanelController.h"
 #include "game/shop/offers/RunOfferPopUp.h"
 #include "game/ui/GUIManager.h"
 
@@ -34,13 +36,15 @@ bool IsAnyHolding(const Node& ui) {
                                [](const Ref<Popup>& popup) { return popup->HoldsTheFight(); });
 }
 
-/// Each of these can open while the camera is away, and ends the pause itself when it closes. One whose closing has
+/// Each of these can be open while the camera is away, and ends the pause itself when it closes. One whose closing has
 /// already asked to resume has handed the resume to the look.
 bool IsFightCovered() {
     const Node& ui = Gui().node();
     const OptionsController* options = ui.FindInChildren<OptionsController>();
-    return Gameplay().upgradeUi->isActive || (options && !options->IsClosing()) || IsAnyHolding<RunOfferPopUp>(ui) ||
-           IsAnyHolding<LuckyDropController>(ui);
+    const bool isShopping = Gameplay().player && Gameplay().player->interactor->IsAnyPopupActive();
+    return Gameplay().upgradeUi->isActive || (options && !options->IsClosing()) || isShopping ||
+           IsAnyHolding<RunOfferPopUp>(ui) || IsAnyHolding<LuckyDropController>(ui) ||
+           IsAnyHolding<ChestPanelController>(ui);
 }
 
 void ReturnToPlayer() {

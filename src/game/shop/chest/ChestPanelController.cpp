@@ -95,7 +95,8 @@ void ChestPanelController::Close(bool uiWillOpenAgain) {
         tween::Scale(part, 0, fadeSeconds);
     for (const Ref<Label>& label : {title, bottomText, tapToContinue}) tween::Fade(label, 0, fadeSeconds);
     tween::Fade(glow, 0, fadeSeconds).OnComplete([this] {
-        GameplayManager::PauseGame(false);
+        hasClosed = true;
+        Gameplay().ResumeAfterPopup();
         Destroy(node());
     });
     StopMusic();

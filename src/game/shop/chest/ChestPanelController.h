@@ -15,7 +15,7 @@ class ItemContainer;
 
 /// The full screen on which one chest is opened, in real time: a tap shakes it, then it bursts open and pays, and a
 /// last tap closes the screen or makes the one for the next chest. `GUIManager::OpenChest` makes it. Closing ends a
-/// pause.
+/// pause, as the other popups of a run do.
 class ChestPanelController : public Behaviour {
 public:
     Ref<ParticleEffect> redVfx, orangeVfx, yellowVfx, purpleVfx, blueVfx;
@@ -38,6 +38,9 @@ public:
     int chestAmount = 1;
     /// What was asked for, until the first frame has applied the countdown.
     ChestRewardQuality chestQuality = ChestRewardQuality::Rare;
+
+    /// Until its closing has handed the pause back.
+    bool HoldsTheFight() const { return !hasClosed; }
 
 private:
     /// Of the pattern, at the height of the shake.
@@ -77,6 +80,7 @@ private:
     ItemContainer& FlyTileInto(Node& slot) const;
 
     Stage stage = Stage::Waiting;
+    bool hasClosed = false;
     ChestRewardQuality realChestQuality = ChestRewardQuality::Rare;
     ChestLoot loot;
     RoutineHandle shaking, surging;

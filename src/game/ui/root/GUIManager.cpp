@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/shop/chest/UnopenedChests.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -46,6 +47,8 @@ Routine GUIManager::LiftCover() {
 Routine GUIManager::EnterFirstMenu() {
     co_await NextFrame();
     SetUIState(UIState::MainMenu);
+    // What the last game left untold.
+    RootManager::talentManager->ShowHeldLevelUp();
     UnopenedChests::Resume();
 }
 
