@@ -17,6 +17,8 @@ namespace {
 constexpr double secondsPerTap = 1;
 /// A merge, a rank-up or an announcement takes no taps for a while.
 constexpr double showSeconds = 4;
+/// The rank-up screen shows it after each merge, and at the top rank, where only a tap closes the screen.
+constexpr std::string_view continuePrompt = "Tap to continue";
 
 const InventorySlot* FindBetterArmor(const InventoryTab& tab) {
     for (const Ref<InventorySlot>& slot : tab.inventorySlots) {
@@ -93,9 +95,14 @@ void Outfitter::RankUp(const WeaponContainer& row) {
     if (!Press(row.rankUpButton->node())) return;
     while (WeaponsTab::CanAffordWeaponRankUp() && Press("RankUp")) {
         game.RunSeconds(showSeconds);
-        TapAndWait(TapPointOfText("Tap to continue"));
+        TapAndWait(TapPointOfText(continuePrompt));
     }
-    Press("CloseButton");
+    // At the top rank the screen opens again with nothing left to buy.
+    if (IsTextVisible(continuePrompt)) {
+        TapAndWait(TapPointOfText(continuePrompt));
+    } else {
+        Press("CloseButton");
+    }
 }
 
 template <class View>
