@@ -20,7 +20,8 @@ float UnscaledNow();
 
 /// 1 in the first frame.
 std::int64_t FrameCount();
-/// 1 in the first update. Whatever is worked out once "a frame" in the scene is worked out once an update.
+/// 1 in the first update; a long frame counts each of its updates. What the scene works out and keeps until something
+/// may have moved is kept for one update.
 std::int64_t UpdateCount();
 
 /// 0 pauses: frames go on with a scaled delta of 0, and physics steps stop.
