@@ -7,10 +7,6 @@ namespace {
 
 constexpr double longestLoadingSeconds = 10;
 
-std::int64_t FramesIn(double seconds) {
-    return std::llround(seconds * HeadlessGame::framesPerSecond);
-}
-
 }  // namespace
 
 HeadlessGame::HeadlessGame(App::Settings given, std::int64_t utcSeconds)
@@ -34,7 +30,7 @@ void HeadlessGame::FinishLoading() {
 void HeadlessGame::RunFrames(int count) {
     Launch();
     for (int i = 0; i < count; ++i) {
-        clock.Advance(1.0 / framesPerSecond);
+        clock.Advance(1.0 / frameRate);
         app->Frame();
     }
 }
@@ -45,7 +41,7 @@ void HeadlessGame::RunSeconds(double seconds) {
 
 bool HeadlessGame::RunUntil(double seconds, const std::function<bool()>& condition) {
     Launch();
-    for (std::int64_t left = FramesIn(seconds); !condition(); --left) {
+    for (std::int64_t left = std::llround(seconds * frameRate); !condition(); --left) {
         if (left <= 0) return false;
         RunFrames(1);
     }

@@ -21,6 +21,8 @@ public:
     /// Changes hold from the next launch on.
     App::Settings settings;
     VirtualClock clock;
+    /// Frames a second of the clock: a slow device runs fewer.
+    double frameRate = framesPerSecond;
 
     bool IsRunning() const { return app.has_value(); }
     /// Runs the loading scene's first frame. Does nothing when the game is running.

@@ -16,7 +16,7 @@ void Audio::PlayOnce(const Sound& sound, float volume) {
     if (!speaker) return;
 
     OneShot* latest = LatestOf(sound);
-    if (latest && latest->startTime == Time::UnscaledNow()) {
+    if (latest && latest->frame == Time::FrameCount()) {
         latest->volume = std::max(latest->volume, volume);
         speaker->SetVolume(NumberOf(*latest), latest->volume * mixLevel);
         return;
@@ -24,7 +24,7 @@ void Audio::PlayOnce(const Sound& sound, float volume) {
     // Never the same take twice running.
     const int variant = ((latest ? latest->variant : 0) + random.Range(1, sound.variants - 1)) % sound.variants;
     OneShot& shot = VoiceFor(sound);
-    shot = {&sound, variant, volume, Time::UnscaledNow()};
+    shot = {&sound, variant, volume, Time::UnscaledNow(), Time::FrameCount()};
     speaker->Play(NumberOf(shot), sound, variant, volume * mixLevel);
 }
 

@@ -40,6 +40,8 @@ private:
         int variant = 0;
         float volume = 0;
         float startTime = 0;
+        /// All the updates of a frame reach the speaker together.
+        std::int64_t frame = -1;
 
         float SecondsLeft() const;
     };

@@ -1,11 +1,16 @@
 #include "engine/scene/Engine.h"
 
+#include <cmath>
+
 #include "engine/scene/Guard.h"
 
 namespace {
 
 /// After a longer stall the game slows down instead of leaping.
 constexpr double longestFrameSeconds = 0.25;
+/// A longer frame is played as several even updates, so that timers, cooldowns and spawning keep their rates on a
+/// slow device: a gun whose cooldown ends between two updates fires at the next one.
+constexpr double longestUpdateSeconds = 1.0 / 30;
 
 int CountDescendants(const Node& node) {
     int count = node.ChildCount();
@@ -44,9 +49,19 @@ Engine::~Engine() {
 }
 
 void Engine::Frame() {
-    AdvanceTime();
+    const double seconds = clock.Seconds();
+    const double elapsed = std::min(seconds - std::exchange(lastClockSeconds, seconds), longestFrameSeconds);
+    time.unscaledFrameDelta = static_cast<float>(elapsed);
+    ++time.frame;
+    const int updates = std::max(1, static_cast<int>(std::ceil(elapsed / longestUpdateSeconds - FrameTime::tolerance)));
+    for (int update = 0; update < updates; ++update) Update(elapsed / updates, update == 0);
+    Run(Phase::Commit);
+}
+
+void Engine::Update(double elapsed, bool readsInput) {
+    AdvanceTime(elapsed);
     Run(Phase::SceneChange);
-    Run(Phase::Input);
+    if (readsInput) Run(Phase::Input);
     RunPhysicsSteps();
     Run(Phase::Interpolation);
     RunHooks(frameHooks, Behaviour::Frame, &Behaviour::OnFrame);
@@ -58,7 +73,6 @@ void Engine::Frame() {
     Run(Phase::Effects);
     Run(Phase::Layout);
     RunDestruction();
-    Run(Phase::Commit);
 }
 
 void Engine::Quit() {
@@ -86,16 +100,14 @@ void Engine::Enlist(Behaviour& behaviour) {
     for (auto* list : {&physicsStepHooks, &frameHooks, &lateFrameHooks}) list->emplace_back(behaviour);
 }
 
-void Engine::AdvanceTime() {
-    const double seconds = clock.Seconds();
-    const double elapsed = std::min(seconds - std::exchange(lastClockSeconds, seconds), longestFrameSeconds);
+void Engine::AdvanceTime(double elapsed) {
     const double scaled = elapsed * time.scale;
     time.unscaledDelta = static_cast<float>(elapsed);
     time.delta = static_cast<float>(scaled);
     time.unscaledNow += elapsed;
     time.now += scaled;
     time.physicsBacklog += scaled;
-    ++time.frame;
+    ++time.update;
 }
 
 void Engine::Run(Phase phase) {

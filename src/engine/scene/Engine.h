@@ -12,15 +12,18 @@
 #include "engine/scene/Time.h"
 #include "platform/Clock.h"
 
-/// The places in a frame where a service can work, in order. Drawing follows the frame and is the application's job.
+/// The places in a frame where a service can work, in order. A frame runs one update of the scene, or several even
+/// ones when it is long, and then commits; drawing follows the frame and is the application's job.
 enum class Phase {
+    // In every update:
     SceneChange,
+    // In the first update alone: the later ones see no new taps.
     Input,
     // Pending first frames; then, for each physics step that is due, `OnPhysicsStep` hooks and these three:
     Steering,
     Simulation,
     Contacts,
-    // Once a frame, when the steps are done:
+    // Once an update, when the steps are done:
     Interpolation,
     // `OnFrame` hooks, then routines.
     Tweens,
@@ -29,7 +32,7 @@ enum class Phase {
     Cameras,
     Effects,
     Layout,
-    // Destruction.
+    // Destruction. Once a frame, after its last update:
     Commit,
 };
 
@@ -43,8 +46,10 @@ struct FrameTime {
     double physicsBacklog = 0;
     float delta = 0;
     float unscaledDelta = 0;
+    float unscaledFrameDelta = 0;
     float scale = 1;
     std::int64_t frame = 0;
+    std::int64_t update = 0;
     bool isInPhysicsStep = false;
 };
 
@@ -60,7 +65,7 @@ public:
     static Engine& Current() { return *current; }
     static bool Exists() { return current != nullptr; }
 
-    /// Runs one frame, as long as the clock has moved since the last.
+    /// Runs one frame: input once, then the scene in even updates of at most 1/30 s, then the commit.
     void Frame();
     /// The time since the last frame will not count for the next.
     void SkipElapsedTime() { lastClockSeconds = clock.Seconds(); }
@@ -126,7 +131,9 @@ private:
     Node& Prototypes() { return *prototypes; }
     void Enlist(Behaviour& behaviour);
 
-    void AdvanceTime();
+    /// One update of the scene, `elapsed` unscaled seconds on from the last.
+    void Update(double elapsed, bool readsInput);
+    void AdvanceTime(double elapsed);
     void Run(Phase phase);
     void RunFirstFrames();
     void RunHooks(std::vector<Ref<Behaviour>>& list, Behaviour::Hook kind, void (Behaviour::*hook)());

@@ -8,7 +8,7 @@
 
 struct RoutineRun;
 
-/// What a routine waits for. Every wait lasts at least until the next frame, except an `Until` that already holds.
+/// What a routine waits for. Every wait lasts at least until the next update, except an `Until` that already holds.
 struct Wait {
     enum class Kind { Frames, Scaled, Unscaled, Wall, Condition };
 
@@ -27,6 +27,7 @@ private:
     void Begin(RoutineRun& run, std::coroutine_handle<> waiting);
 };
 
+/// Updates of the scene: a long frame runs several.
 inline Wait Frames(int count) {
     return {Wait::Kind::Frames, static_cast<double>(count)};
 }
@@ -44,7 +45,7 @@ inline Wait RealSeconds(float seconds) {
 inline Wait WallMilliseconds(int milliseconds) {
     return {Wait::Kind::Wall, milliseconds / 1000.0};
 }
-/// Tested once a frame.
+/// Tested once an update.
 inline Wait Until(std::function<bool()> condition) {
     return {Wait::Kind::Condition, 0, std::move(condition)};
 }

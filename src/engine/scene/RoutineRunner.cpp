@@ -9,7 +9,7 @@ namespace {
 double Reading(Wait::Kind kind) {
     const Engine& engine = Engine::Current();
     switch (kind) {
-        case Wait::Kind::Frames: return static_cast<double>(engine.time.frame);
+        case Wait::Kind::Frames: return static_cast<double>(engine.time.update);
         case Wait::Kind::Scaled: return engine.time.now;
         case Wait::Kind::Unscaled: return engine.time.unscaledNow;
         case Wait::Kind::Wall: return engine.clock.Seconds();
@@ -19,7 +19,7 @@ double Reading(Wait::Kind kind) {
 }
 
 bool IsDue(const RoutineRun& run) {
-    if (Engine::Current().time.frame < run.earliestFrame) return false;
+    if (Engine::Current().time.update < run.earliestUpdate) return false;
     if (run.wait.kind == Wait::Kind::Condition) return run.wait.condition();
     return Reading(run.wait.kind) >= run.deadline - FrameTime::tolerance;
 }
@@ -39,7 +39,7 @@ void GuardRun(RoutineRun& run, Action action) {
 
 void Wait::Begin(RoutineRun& run, std::coroutine_handle<> waiting) {
     run.resumeAt = waiting;
-    run.earliestFrame = Engine::Current().time.frame + 1;
+    run.earliestUpdate = Engine::Current().time.update + 1;
     run.deadline = Reading(kind) + amount;
     run.wait = std::move(*this);
 }

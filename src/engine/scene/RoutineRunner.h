@@ -15,12 +15,12 @@ struct RoutineRun {
     bool hasEnded = false;
 
     std::coroutine_handle<> resumeAt;
-    std::int64_t earliestFrame = 0;
+    std::int64_t earliestUpdate = 0;
     Wait wait;
     double deadline = 0;
 };
 
-/// Steps all routines once a frame, in the order they were started. Owned by the engine.
+/// Steps all routines once an update, in the order they were started. Owned by the engine.
 class RoutineRunner {
 public:
     RoutineHandle Start(Routine routine, const Behaviour* owner);

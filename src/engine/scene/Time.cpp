@@ -19,6 +19,10 @@ float UnscaledDelta() {
     return Current().unscaledDelta;
 }
 
+float UnscaledFrameDelta() {
+    return Current().unscaledFrameDelta;
+}
+
 float Now() {
     return static_cast<float>(Current().now);
 }
@@ -29,6 +33,10 @@ float UnscaledNow() {
 
 std::int64_t FrameCount() {
     return Current().frame;
+}
+
+std::int64_t UpdateCount() {
+    return Current().update;
 }
 
 float Scale() {

@@ -44,7 +44,7 @@ private:
 /// A shaken node may carry a collider, so its shake depends on the game's state alone and on neither generator.
 std::uint64_t ShakeSeed(const Node& node) {
     const Vec3 place = node.Position();
-    const auto seed = static_cast<std::uint64_t>(Time::FrameCount() + ToInt(place.x * 7919 + place.z * 104729));
+    const auto seed = static_cast<std::uint64_t>(Time::UpdateCount() + ToInt(place.x * 7919 + place.z * 104729));
     return Random(seed).Next();
 }
 

@@ -121,9 +121,9 @@ float SignFader::PulledBy(const View& view) {
 /// gives way: it is the one that reads least as its square's. One that gives way itself leaves its place free, so that
 /// a third beside it, which would meet only that one, is still read.
 bool SignFader::YieldsToAnother() {
-    const std::int64_t frame = Time::FrameCount();
-    if (yieldsInFrame == frame) return yields;
-    yieldsInFrame = frame;
+    const std::int64_t update = Time::UpdateCount();
+    if (yieldsInUpdate == update) return yields;
+    yieldsInUpdate = update;
     yields = false;
     const Camera* camera = Camera::Main();
     if (!camera) return false;

@@ -40,7 +40,7 @@ private:
 
     Vec3 homePlace;
     bool isAway = false;
-    std::int64_t yieldsInFrame = -1;
+    std::int64_t yieldsInUpdate = -1;
     bool yields = false;
     /// The other captions of the base, found when first needed.
     std::vector<Ref<SignFader>> others;

@@ -109,6 +109,20 @@ TEST_F(Playback, VolumesGoUpToThreeAndRequestsOfOneFrameAreOne) {
     EXPECT_NEAR(Peak(Listen(2)) / plain, 3, 0.1f);
 }
 
+TEST_F(Playback, RequestsOfTheUpdatesOfOneLongFrameAreOne) {
+    audio.PlayOnce(hum);
+    const float plain = Peak(Listen(2));
+    bool isAsking = true;
+    engine.On(Phase::Effects, [&] {
+        if (isAsking) audio.PlayOnce(hum);
+    });
+    // Six updates, which reach the speaker together.
+    clock.Advance(0.2);
+    engine.Frame();
+    isAsking = false;
+    EXPECT_NEAR(Peak(Listen(2)) / plain, 1, 0.1f);
+}
+
 TEST_F(Playback, OneSoundOverlapsItselfOnlySoOften) {
     // A tenth of a second is a whole number of the hum's cycles, so its voices add up.
     std::vector<float> peaks;

@@ -113,6 +113,41 @@ TEST_F(LifeCycle, APauseHoldsStepsAndDelayedDestructionButNotFrames) {
     EXPECT_EQ(engine.NodeCount(), 1);
 }
 
+TEST_F(LifeCycle, ALongFrameRunsEvenUpdatesAfterOneReadingOfInputAndAStallIsCut) {
+    struct Case {
+        double seconds;
+        int updates;
+        /// Of game time.
+        double played;
+    };
+    const Ref<Ticker> ticker = CreateNode("ticker").Add<Ticker>();
+    int inputs = 0, commits = 0;
+    engine.On(Phase::Input, [&] { ++inputs; });
+    engine.On(Phase::Commit, [&] { ++commits; });
+    std::vector<float> deltas;
+    ticker->onFrame = [&] { deltas.push_back(Time::Delta()); };
+    RunFrames(1);
+    for (const Case& frame : {Case{1.0 / 60, 1, 1.0 / 60}, Case{1.0 / 30, 1, 1.0 / 30}, Case{0.2, 6, 0.2},
+                              Case{0.1, 3, 0.1}, Case{2, 8, 0.25}}) {
+        SCOPED_TRACE(frame.seconds);
+        const int steps = ticker->steps;
+        const double now = Time::Now();
+        const std::int64_t frames = Time::FrameCount(), updates = Time::UpdateCount();
+        inputs = commits = 0;
+        deltas.clear();
+        clock.Advance(frame.seconds);
+        engine.Frame();
+        EXPECT_EQ(std::tuple(inputs, commits, Time::FrameCount() - frames), std::tuple(1, 1, 1));
+        EXPECT_EQ(Time::UpdateCount() - updates, frame.updates);
+        EXPECT_THAT(deltas, testing::Each(testing::FloatEq(static_cast<float>(frame.played / frame.updates))));
+        EXPECT_EQ(std::ssize(deltas), frame.updates);
+        EXPECT_NEAR(Time::Now() - now, frame.played, 1e-5);
+        EXPECT_FLOAT_EQ(Time::UnscaledFrameDelta(), static_cast<float>(frame.played));
+        // The physics steps keep their length and fall where the time has reached.
+        EXPECT_NEAR(ticker->steps - steps, frame.played / Time::physicsStep, 1);
+    }
+}
+
 TEST_F(LifeCycle, AHookMayThrowOrDestroyItsOwnNodeAndTheFrameGoesOn) {
     CreateNode("faulty").Add<Ticker>().onFrame = [] { Ref<Node>()->SetActive(false); };
     CreateNode("odd").Add<Ticker>().onFrame = [] { throw 7; };

@@ -7,17 +7,17 @@
 
 void TextCovers::Add(const TextCover& cover) {
     covers.push_back(&cover);
-    measuredInFrame = -1;
+    measuredInUpdate = -1;
 }
 
 void TextCovers::Remove(const TextCover& cover) {
     std::erase(covers, &cover);
-    measuredInFrame = -1;
+    measuredInUpdate = -1;
 }
 
 const std::vector<Rect>& TextCovers::Rects() {
-    if (measuredInFrame == Time::FrameCount()) return rects;
-    measuredInFrame = Time::FrameCount();
+    if (measuredInUpdate == Time::UpdateCount()) return rects;
+    measuredInUpdate = Time::UpdateCount();
     rects.clear();
     for (const TextCover* cover : covers) {
         const Rect rect = cover->CoveredPixels();

@@ -37,5 +37,5 @@ private:
     std::vector<const TextCover*> covers;
     std::vector<Ref<WorldText>> apart;
     std::vector<Rect> rects;
-    std::int64_t measuredInFrame = -1;
+    std::int64_t measuredInUpdate = -1;
 };

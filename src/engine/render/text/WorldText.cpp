@@ -231,9 +231,9 @@ Mat4 WorldText::PopUndone() const {
 Mat4 WorldText::ShownPose(const View& view) {
     const Mat4 pose = PoseIn(view);
     if (!keepsApart) return Placed(pose, PopUndone(), view);
-    const std::int64_t frame = Time::FrameCount();
-    if (lastShown.frame != frame || lastShown.viewProjection != view.viewProjection || lastShown.pose != pose)
-        lastShown = {.frame = frame,
+    const std::int64_t update = Time::UpdateCount();
+    if (lastShown.update != update || lastShown.viewProjection != view.viewProjection || lastShown.pose != pose)
+        lastShown = {.update = update,
                      .viewProjection = view.viewProjection,
                      .pose = pose,
                      .shown = Placed(pose, PopUndone(), view)};

@@ -80,7 +80,7 @@ private:
     } glide;
     /// The last `ShownPose` of a text that keeps apart, with what it was worked out from: the others measure it too.
     struct Shown {
-        std::int64_t frame = -1;
+        std::int64_t update = -1;
         Mat4 viewProjection{0}, pose{0}, shown{0};
     } lastShown;
 };

@@ -73,6 +73,6 @@ void GUIManager::UpdateUIAnimations(bool shouldBeActive) {
 void GUIManager::WatchFrameRate() {
     if (options.quality == 0 || Time::Now() - uiAnimationsLastCheckTime <= frameRateCheckSeconds) return;
     uiAnimationsLastCheckTime = Time::Now();
-    const bool isFastEnough = 1 / Time::UnscaledDelta() >= leastFrameRate;
+    const bool isFastEnough = 1 / Time::UnscaledFrameDelta() >= leastFrameRate;
     if (isFastEnough != isUIAnimationsActive) UpdateUIAnimations(isFastEnough);
 }
