@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Guard.h"
@@ -24,6 +25,9 @@ DesktopGame::DesktopGame(const App::Settings& settings)
       store(dataFolder),
       app(clock, store, WithDevice(settings)) {
     Service<Audio>().UseSpeaker(Speaker::OpenDefault());
+    if (const std::optional<Picture> icon = Picture::ReadPng(files::ProgramFolder() / "baked" / "window-icon.png")) {
+        window.SetIcon(icon->width, icon->height, icon->pixels);
+    }
     window.Show();
 }
 

@@ -101,6 +101,11 @@ TEST_F(RealWindow, StandsStillWhileHiddenAndClosesOnRequest) {
     EXPECT_TRUE(PlayUntil([this] { return !game->IsOpen(); }));
 }
 
+TEST_F(RealWindow, ShowsTheGamesIcon) {
+    const std::string icon = RunInShell("xprop -id $(xdotool search --name '^Islehold$') _NET_WM_ICON").output;
+    EXPECT_THAT(icon.substr(0, 60), testing::HasSubstr("Icon (128 x 128)"));
+}
+
 TEST_F(RealWindow, OpensWhereItWasClosedIfThatIsStillOnTheDisplay) {
     // The first time, as high as the display allows and in its middle.
     EXPECT_EQ(Geometry(), "265,30 270x540\n");

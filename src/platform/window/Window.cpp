@@ -94,6 +94,15 @@ Window::Window(const char* title, std::optional<WindowPlace> lastPlace)
 
 Window::~Window() = default;
 
+void Window::SetIcon(int width, int height, const std::vector<std::uint32_t>& pixels) {
+    // The surface only borrows the pixels, and SDL copies them.
+    void* data = const_cast<std::uint32_t*>(pixels.data());
+    const Owned<SDL_Surface> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+}
+
 void Window::Show() {
     SDL_ShowWindow(window.get());
     // Only a window that is shown has a frame, and the system may have placed the frame where its inside was meant to

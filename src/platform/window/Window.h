@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     explicit Window(const char* title, std::optional<WindowPlace> lastPlace = std::nullopt);
     ~Window();
 
+    /// `pixels` hold `width` x `height` pixels, the top row first, each R, G, B and A in this order in memory.
+    void SetIcon(int width, int height, const std::vector<std::uint32_t>& pixels);
     void Show();
     /// What the player has done since the last call. Also brings everything below up to date.
     const std::vector<InputEvent>& Poll();
