@@ -13,6 +13,7 @@ target_link_options(islehold PRIVATE
   "SHELL:--embed-file \"${baked}@/baked\""
   "SHELL:--exclude-file *.svg"
   "SHELL:--exclude-file */page-*.png"
+  "SHELL:--exclude-file */window-icon.png"
   "SHELL:--exclude-file */NOTICES.txt")
 file(GLOB_RECURSE data CONFIGURE_DEPENDS assets/* config/*)
 # The list is an input too, so that a removed file is noticed.

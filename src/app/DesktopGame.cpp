@@ -3,14 +3,38 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/Picture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Guard.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace {
+
+std::optional<WindowPlace> LastPlace(const std::filesystem::path& dataFolder) {
+    const std::optional<std::string> text = files::Read(dataFolder / DesktopGame::windowPlaceFile);
+    return text ? WindowPlace::Parse(*text) : std::nullopt;
+}
+
+}  // namespace
 
 DesktopGame::DesktopGame(const App::Settings& settings)
-    : store(settings.dataFolder), app(clock, store, WithDevice(settings)) {
+    : dataFolder(settings.dataFolder),
+      window("Islehold", LastPlace(dataFolder)),
+      store(dataFolder),
+      app(clock, store, WithDevice(settings)) {
     Service<Audio>().UseSpeaker(Speaker::OpenDefault());
+    if (const std::optional<Picture> icon = Picture::ReadPng(files::ProgramFolder() / "baked" / "window-icon.png")) {
+        window.SetIcon(icon->width, icon->height, icon->pixels);
+    }
     window.Show();
+}
+
+DesktopGame::~DesktopGame() {
+    if (!files::Write(dataFolder / windowPlaceFile, window.Place().Format())) {
+        Log::Warning("cannot keep the window's place in {}", dataFolder.string());
+    }
 }
 
 void DesktopGame::Turn() {

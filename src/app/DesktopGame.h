@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <string_view>
+
 #include "app/App.h"
 #include "engine/prefs/SqliteStore.h"
 #include "platform/window/FramePacer.h"
@@ -10,6 +13,11 @@ class DesktopGame {
 public:
     /// Throws a `LaunchError`, with the save untouched, when it cannot start.
     explicit DesktopGame(const App::Settings& settings);
+    /// Keeps the window's place for the next launch.
+    ~DesktopGame();
+
+    /// Beside the save.
+    static constexpr std::string_view windowPlaceFile = "window.txt";
 
     bool IsOpen() const { return !window.IsClosed(); }
     /// One turn of the main loop: plays and draws a frame and rests until the next is due. While the window is
@@ -22,7 +30,8 @@ private:
     void Draw();
 
     // The window comes before the store, so that a missing display leaves the data folder alone.
-    Window window{"Islehold"};
+    std::filesystem::path dataFolder;
+    Window window;
     SqliteStore store;
     SystemClock clock;
     FramePacer pacer;

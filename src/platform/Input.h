@@ -27,6 +27,15 @@ struct StickEvent {
     float vertical = 0;
 };
 
+/// The mouse's wheel, or two fingers on a touchpad, turned over the picture. The position is as a pointer's; the steps
+/// are notches of a wheel, and may be fractions: positive ones ask to see more of what lies above, or to the right.
+struct WheelEvent {
+    float x = 0;
+    float y = 0;
+    float horizontalSteps = 0;
+    float verticalSteps = 0;
+};
+
 /// Typing, for the text field that has the focus.
 struct TextEvent {
     enum class Kind { Insert, Backspace, Submit };
@@ -36,4 +45,4 @@ struct TextEvent {
     std::string text;
 };
 
-using InputEvent = std::variant<PointerEvent, StickEvent, TextEvent>;
+using InputEvent = std::variant<PointerEvent, StickEvent, TextEvent, WheelEvent>;

@@ -6,10 +6,12 @@
 #include "engine/render/Screen.h"
 #include "support/EngineTest.h"
 
-/// An X server of our own, which `DISPLAY` names while this lives.
+/// An X server of our own, which `DISPLAY` names while this lives. It does not start afresh, refusing a while, each
+/// time its last client has gone: a game that is opened again must find it.
 class VirtualDisplay {
 public:
-    VirtualDisplay() : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp", "r")) {
+    VirtualDisplay()
+        : server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 800x600x24 -nolisten tcp -noreset", "r")) {
         processId = ReadNumber();
         setenv("DISPLAY", fmt::format(":{}", ReadNumber()).c_str(), true);
         unsetenv("SDL_VIDEODRIVER");
@@ -39,13 +41,28 @@ protected:
 
     bool PlayUntil(const std::function<bool()>& condition) {
         constexpr int patience = 1200;
-        for (int turn = 0; turn < patience && !condition(); ++turn) game.Turn();
+        for (int turn = 0; turn < patience && !condition(); ++turn) game->Turn();
         return condition();
+    }
+
+    /// Closes the game and starts it again on the same save.
+    void Reopen() {
+        game.reset();
+        game.emplace(App::Settings{.dataFolder = folder.Path()});
+        ASSERT_TRUE(PlayUntil([] { return Time::FrameCount() > 2; }));
+    }
+
+    /// Where the window's inside is on the display, and its size: "x,y wxh".
+    static std::string Geometry() {
+        const std::string script =
+            "W=$(xdotool search --name '^Islehold$'); eval $(xdotool getwindowgeometry --shell $W);"
+            " echo $X,$Y ${WIDTH}x$HEIGHT";
+        return RunInShell(script).output;
     }
 
     VirtualDisplay display;
     files::TemporaryFolder folder;
-    DesktopGame game{{.dataFolder = folder.Path()}};
+    std::optional<DesktopGame> game{App::Settings{.dataFolder = folder.Path()}};
 };
 
 TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
@@ -72,7 +89,7 @@ TEST_F(RealWindow, StandsStillWhileHiddenAndClosesOnRequest) {
     ASSERT_TRUE(PlayUntil([] { return Time::FrameCount() > 2; }));
     const auto hasStopped = [this] {
         const std::int64_t frame = Time::FrameCount();
-        game.Turn();
+        game->Turn();
         return Time::FrameCount() == frame;
     };
     Xdotool("windowunmap --sync $W");
@@ -81,5 +98,32 @@ TEST_F(RealWindow, StandsStillWhileHiddenAndClosesOnRequest) {
     EXPECT_TRUE(PlayUntil([&] { return !hasStopped(); }));
 
     std::raise(SIGTERM);
-    EXPECT_TRUE(PlayUntil([this] { return !game.IsOpen(); }));
+    EXPECT_TRUE(PlayUntil([this] { return !game->IsOpen(); }));
+}
+
+TEST_F(RealWindow, ShowsTheGamesIcon) {
+    const std::string icon = RunInShell("xprop -id $(xdotool search --name '^Islehold$') _NET_WM_ICON").output;
+    EXPECT_THAT(icon.substr(0, 60), testing::HasSubstr("Icon (128 x 128)"));
+}
+
+TEST_F(RealWindow, OpensWhereItWasClosedIfThatIsStillOnTheDisplay) {
+    // The first time, as high as the display allows and in its middle.
+    EXPECT_EQ(Geometry(), "265,30 270x540\n");
+    Xdotool("windowmove --sync $W 20 30 windowsize --sync $W 300 560");
+    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(300, 560); }));
+    Reopen();
+    EXPECT_EQ(Geometry(), "20,30 300x560\n");
+
+    const auto placeFile = folder.Path() / DesktopGame::windowPlaceFile;
+    for (const char* place : {"900 30 300 560 0", "20 30 300 560", "20 30 0 560 0"}) {
+        game.reset();
+        ASSERT_TRUE(files::Write(placeFile, place));
+        Reopen();
+        EXPECT_EQ(Geometry(), "265,30 270x540\n") << place;
+    }
+    // A display that has shrunk keeps the window whole.
+    game.reset();
+    ASSERT_TRUE(files::Write(placeFile, "20 30 300 900 0"));
+    Reopen();
+    EXPECT_EQ(Geometry(), "20,30 300x600\n");
 }

@@ -45,6 +45,9 @@ protected:
     void Finger(Uint32 type, SDL_FingerID finger, float x, float y) {
         Send({.tfinger = {.type = type, .fingerId = finger, .x = x, .y = y, .windowID = 1}});
     }
+    void Wheel(int x, int y, float across, float up) {
+        Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = across, .preciseY = up, .mouseX = x, .mouseY = y}});
+    }
     void Key(Uint32 type, SDL_Scancode key) { Send({.key = {.type = type, .keysym = {.scancode = key}}}); }
     void Send(const SDL_Event& event) { translator.Translate(event, {2000, 1200, 2, Letterbox(2000, 1200)}, events); }
 
@@ -54,6 +57,9 @@ protected:
             if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
                 lines.push_back(
                     fmt::format("{} {} at {},{}", EnumName(pointer->kind), pointer->id, pointer->x, pointer->y));
+            } else if (const auto* wheel = std::get_if<WheelEvent>(&event)) {
+                lines.push_back(fmt::format("Wheel {},{} at {},{}", wheel->horizontalSteps, wheel->verticalSteps,
+                                            wheel->x, wheel->y));
             } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
                 lines.push_back(fmt::format("Stick {:.2f},{:.2f}", stick->horizontal, stick->vertical));
             } else {
@@ -77,6 +83,13 @@ TEST_F(WindowInput, TheMouseIsAFingerOnlyWhileItsLeftButtonIsHeldOnThePicture) {
     Mouse(SDL_MOUSEMOTION, 300, 60);
     Mouse(SDL_MOUSEBUTTONUP, 300, 60);
     EXPECT_THAT(Heard(), ElementsAre("Down 0 at 100,100", "Move 0 at -100,120", "Up 0 at -100,120"));
+}
+
+TEST_F(WindowInput, TheWheelTurnsWhereTheMouseIsOnThePicture) {
+    Wheel(400, 50, 0, -1.5f);
+    Wheel(100, 50, 0, 1);
+    Wheel(649, 599, 2, 0);
+    EXPECT_THAT(Heard(), ElementsAre("Wheel 0,-1.5 at 100,100", "Wheel 2,0 at 598,1198"));
 }
 
 TEST_F(WindowInput, FingersKeepTheirIdsAndAllIsLetGoWithTheFocus) {

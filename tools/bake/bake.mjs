@@ -1,5 +1,6 @@
 // Turns the sprites, the chosen icons and the font into what the game loads: atlas pages with their index, the font
-// and the licence notices, and the web page's own pictures. Usage: node bake.mjs SPRITES_FOLDER WORK_FOLDER OUTPUT_FOLDER
+// and the licence notices, the web page's own pictures and the window's icon.
+// Usage: node bake.mjs SPRITES_FOLDER WORK_FOLDER OUTPUT_FOLDER ICON_SVG
 // The work folder holds the installed packages and the pictures of earlier runs.
 import fs from "node:fs";
 import { createRequire } from "node:module";
@@ -9,14 +10,14 @@ import { pack } from "./atlas.mjs";
 import { notices } from "./notices.mjs";
 import { encodePng } from "./png.mjs";
 import { Rasterizer } from "./rasterizer.mjs";
-import { readSources } from "./sources.mjs";
+import { readSources, readSvgFile } from "./sources.mjs";
 
 const font = "@expo-google-fonts/lilita-one/400Regular/LilitaOne_400Regular.ttf";
 /** The web page draws the loading scene's picture with these before the game has come, as pictures of their own:
  * unlike their sources, those are decoded away from the page's thread, so they do not hold the start back. */
 const pageSprites = ["crest", "cloud"];
 
-/** A picture of straight RGBA, as the page's browser reads it. */
+/** A picture of straight RGBA, as the page's browser and the system's windows read it. */
 function unpremultiplied({ width, height, pixels }) {
     const straight = Buffer.from(pixels);
     for (let index = 0; index < straight.length; index += 4) {
@@ -28,10 +29,11 @@ function unpremultiplied({ width, height, pixels }) {
     return { width, height, pixels: straight };
 }
 
-function bake(spritesFolder, workFolder, outputFolder) {
+function bake(spritesFolder, workFolder, outputFolder, iconFile) {
     const packages = createRequire(path.resolve(workFolder, "package.json"));
     const rasterizer = new Rasterizer(packages, path.join(workFolder, "cache"));
     const sprites = readSources(spritesFolder).map((source) => ({ ...source, picture: rasterizer.draw(source) }));
+    const icon = rasterizer.draw(readSvgFile(iconFile));
     rasterizer.forgetUnused();
     const { pages, places } = pack(sprites);
 
@@ -42,6 +44,7 @@ function bake(spritesFolder, workFolder, outputFolder) {
     for (const name of pageSprites) {
         write(`page-${name}.png`, encodePng(unpremultiplied(sprites.find((sprite) => sprite.name === name).picture)));
     }
+    write("window-icon.png", encodePng(unpremultiplied(icon)));
     write("font.ttf", fs.readFileSync(packages.resolve(font)));
     write("NOTICES.txt", notices(packages, sprites));
 

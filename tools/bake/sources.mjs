@@ -70,6 +70,12 @@ function readFile(file, where) {
     });
 }
 
+/** One picture of its own, outside the sprites. */
+export function readSvgFile(file) {
+    const [source] = readFile(file, path.basename(file));
+    return source;
+}
+
 export function readSources(folder) {
     const sources = new Map();
     for (const file of listFiles(folder).sort()) {

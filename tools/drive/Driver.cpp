@@ -55,6 +55,7 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"tap", &Driver::Tap},
         {"drag", &Driver::Drag},
         {"stick", &Driver::Stick},
+        {"wheel", &Driver::Wheel},
         {"monkey", &Driver::Monkey},
         {"state", &Driver::State},
         {"bot", &Driver::PlayBot},

@@ -45,6 +45,7 @@ private:
     void Tap(Arguments& arguments, Json& answer);
     void Drag(Arguments& arguments, Json& answer);
     void Stick(Arguments& arguments, Json& answer);
+    void Wheel(Arguments& arguments, Json& answer);
     void Monkey(Arguments& arguments, Json& answer);
 
     // Playing

@@ -38,6 +38,13 @@ void Driver::Stick(Arguments& arguments, Json&) {
     }
 }
 
+void Driver::Wheel(Arguments& arguments, Json&) {
+    const Vec2 point = ReadPair(arguments);
+    const double steps = arguments.Number();
+    arguments.End();
+    fingers.TurnWheel(point, static_cast<float>(steps));
+}
+
 void Driver::Monkey(Arguments& arguments, Json&) {
     const double seconds = arguments.Seconds();
     arguments.End();

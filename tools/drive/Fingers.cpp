@@ -47,6 +47,11 @@ void Fingers::ReleaseStick() {
     if (thumb) Touch(Kind::Up, thumbId, *std::exchange(thumb, std::nullopt) + pull);
 }
 
+void Fingers::TurnWheel(Vec2 point, float steps) {
+    game.Send(WheelEvent{.x = point.x, .y = point.y, .verticalSteps = steps});
+    game.RunFrames(1);
+}
+
 void Fingers::Touch(Kind kind, int id, Vec2 point) {
     game.Send(PointerEvent{kind, id, point.x, point.y});
     game.RunFrames(1);

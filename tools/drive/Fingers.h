@@ -15,6 +15,9 @@ public:
     void HoldStick(Vec2 push);
     void ReleaseStick();
 
+    /// The mouse's wheel, by that many notches: positive ones scroll up.
+    void TurnWheel(Vec2 point, float steps);
+
 private:
     void Touch(PointerEvent::Kind kind, int id, Vec2 point);
 

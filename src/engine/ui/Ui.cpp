@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/WorldCanvas.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/Joystick.h"
+#include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/TextField.h"
 #include "engine/ui/layout/Layout.h"
 
@@ -158,6 +159,17 @@ void Ui::Handle(const StickEvent& event) {
 
 void Ui::Handle(const TextEvent& event) {
     if (IsTyping()) focus->Take(event);
+}
+
+// The list under the pointer, or the nearest around it that scrolls that way, unless something covers it.
+void Ui::Handle(const WheelEvent& event) {
+    const UiHit hit = HitTest(Vec2(event.x, screen.size.y - event.y));
+    if (!hit.widget || !hit.isInteractable) return;
+    const Vec2 steps(event.horizontalSteps, event.verticalSteps);
+    for (const Node* node = &hit.widget->node(); node; node = node->Parent()) {
+        ScrollView* view = node->Find<ScrollView>();
+        if (view && view->IsLive() && view->TakeWheel(steps)) return;
+    }
 }
 
 void Ui::FollowScreen() {

@@ -60,6 +60,7 @@ private:
     void Handle(const PointerEvent& event);
     void Handle(const StickEvent& event);
     void Handle(const TextEvent& event);
+    void Handle(const WheelEvent& event);
     void FollowScreen();
     void Draw();
 

@@ -9,8 +9,9 @@ namespace {
 
 using Kind = PointerEvent::Kind;
 
-bool IsInside(const Viewport& picture, const PointerEvent& event) {
-    return event.x >= 0 && event.y >= 0 && event.x < picture.width && event.y < picture.height;
+/// `x` and `y` from the picture's top left.
+bool IsInside(const Viewport& picture, float x, float y) {
+    return x >= 0 && y >= 0 && x < picture.width && y < picture.height;
 }
 
 std::optional<TextEvent> EditingKey(KeyCode key) {
@@ -36,7 +37,7 @@ void InputTranslator::Point(std::int64_t source, PointerEvent event, const Viewp
     event.y -= picture.y;
     const auto held = std::ranges::find(pointers, source, &HeldPointer::source);
     if (event.kind == Kind::Down) {
-        if (held != pointers.end() || !IsInside(picture, event)) return;
+        if (held != pointers.end() || !IsInside(picture, event.x, event.y)) return;
         event.id = source == mouseSource ? 0 : ++lastFingerId;
         pointers.push_back({source, event});
     } else {
@@ -46,6 +47,12 @@ void InputTranslator::Point(std::int64_t source, PointerEvent event, const Viewp
         if (event.kind != Kind::Move) pointers.erase(held);
     }
     out.emplace_back(event);
+}
+
+void InputTranslator::Turn(WheelEvent event, const Viewport& picture, std::vector<InputEvent>& out) {
+    event.x -= picture.x;
+    event.y -= picture.y;
+    if (IsInside(picture, event.x, event.y)) out.emplace_back(event);
 }
 
 void InputTranslator::PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out) {

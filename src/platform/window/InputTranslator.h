@@ -30,6 +30,8 @@ public:
     void Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out);
     /// `source` is the system's number for the finger; `event` is in the window's pixels, and its id is given here.
     void Point(std::int64_t source, PointerEvent event, const Viewport& picture, std::vector<InputEvent>& out);
+    /// `event` is in the window's pixels; a turn beside the picture is dropped.
+    static void Turn(WheelEvent event, const Viewport& picture, std::vector<InputEvent>& out);
     void PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out);
     /// For when no release will arrive: the window has lost the focus.
     void LetGoOfEverything(std::vector<InputEvent>& out);

@@ -44,6 +44,16 @@ void InputTranslator::Translate(const SDL_Event& event, const WindowMetrics& met
             mouse(event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, event.button.x, event.button.y);
             break;
         case SDL_MOUSEMOTION: mouse(Kind::Move, event.motion.x, event.motion.y); break;
+        case SDL_MOUSEWHEEL: {
+            // The steps keep the direction that the system's settings give them.
+            const SDL_MouseWheelEvent& wheel = event.wheel;
+            const WheelEvent turn{.x = wheel.mouseX * metrics.pixelsPerPoint,
+                                  .y = wheel.mouseY * metrics.pixelsPerPoint,
+                                  .horizontalSteps = wheel.preciseX,
+                                  .verticalSteps = wheel.preciseY};
+            Turn(turn, metrics.picture, out);
+            break;
+        }
         case SDL_FINGERDOWN: finger(Kind::Down); break;
         case SDL_FINGERMOTION: finger(Kind::Move); break;
         case SDL_FINGERUP: finger(Kind::Up); break;

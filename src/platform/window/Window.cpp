@@ -29,20 +29,39 @@ void ChooseVideoDriver() {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, !hasWayland ? "x11" : hasX11 ? "x11,wayland" : "wayland");
 }
 
-SDL_Window* Open(const char* title) {
+/// The place, cut down to the display that holds its top edge, if one does: a display may have gone, or shrunk.
+std::optional<WindowPlace> OnADisplay(WindowPlace place) {
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(display, &usable) != 0) continue;
+        const SDL_Point topMiddle{place.x + place.width / 2, place.y};
+        if (!SDL_PointInRect(&topMiddle, &usable)) continue;
+        place.width = std::clamp(place.width, leastHeight / 2, usable.w);
+        place.height = std::clamp(place.height, leastHeight, usable.h);
+        return place;
+    }
+    return std::nullopt;
+}
+
+/// In the middle of the first display, as high as it comfortably fits and twice as high as wide.
+WindowPlace FirstPlace() {
+    SDL_Rect desktop{.h = tallestStartHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const int width =
+        std::clamp(static_cast<int>(desktop.h * startShareOfDesktop), leastHeight, tallestStartHeight) / 2;
+    return {.x = SDL_WINDOWPOS_CENTERED, .y = SDL_WINDOWPOS_CENTERED, .width = width, .height = width * 2};
+}
+
+SDL_Window* Open(const char* title, const WindowPlace& place) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
-    SDL_Rect desktop{.h = tallestStartHeight};
-    SDL_GetDisplayUsableBounds(0, &desktop);
-    const int width =
-        std::clamp(static_cast<int>(desktop.h * startShareOfDesktop), leastHeight, tallestStartHeight) / 2;
-    constexpr Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    SDL_Window* window =
-        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, width * 2, flags);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    if (place.isMaximized) flags |= SDL_WINDOW_MAXIMIZED;
+    SDL_Window* window = SDL_CreateWindow(title, place.x, place.y, place.width, place.height, flags);
     if (!window) Fail("cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, leastHeight / 2, leastHeight);
     return window;
@@ -62,18 +81,33 @@ Window::Library::~Library() {
     SDL_Quit();
 }
 
-Window::Window(const char* title)
-    : window(Open(title), SDL_DestroyWindow), context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+Window::Window(const char* title, std::optional<WindowPlace> lastPlace)
+    : placeToOpen(lastPlace ? OnADisplay(*lastPlace) : std::nullopt),
+      window(Open(title, placeToOpen.value_or(FirstPlace())), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context) Fail("this display has no OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
     SetTyping(false);
     Measure();
+    KeepPlace();
 }
 
 Window::~Window() = default;
 
+void Window::SetIcon(int width, int height, const std::vector<std::uint32_t>& pixels) {
+    // The surface only borrows the pixels, and SDL copies them.
+    void* data = const_cast<std::uint32_t*>(pixels.data());
+    const Owned<SDL_Surface> icon(
+        SDL_CreateRGBSurfaceWithFormatFrom(data, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (icon) SDL_SetWindowIcon(window.get(), icon.get());
+}
+
 void Window::Show() {
     SDL_ShowWindow(window.get());
+    // Only a window that is shown has a frame, and the system may have placed the frame where its inside was meant to
+    // be.
+    if (placeToOpen) SDL_SetWindowPosition(window.get(), placeToOpen->x, placeToOpen->y);
 }
 
 const std::vector<InputEvent>& Window::Poll() {
@@ -87,6 +121,7 @@ const std::vector<InputEvent>& Window::Poll() {
             translator.LetGoOfEverything(events);
         } else {
             Measure();
+            SettleIntoPlace();
         }
     }
     return events;
@@ -100,6 +135,12 @@ void Window::WaitForEvents() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window.get());
+}
+
+WindowPlace Window::Place() const {
+    WindowPlace place = normalPlace;
+    place.isMaximized = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0;
+    return place;
 }
 
 bool Window::IsMinimized() const {
@@ -144,6 +185,26 @@ void Window::Measure() {
     SDL_GL_GetDrawableSize(window.get(), &metrics.pixelWidth, &metrics.pixelHeight);
     metrics.pixelsPerPoint = static_cast<float>(metrics.pixelWidth) / std::max(pointWidth, 1);
     metrics.picture = Letterbox(metrics.pixelWidth, metrics.pixelHeight);
+
+    constexpr Uint32 notItsOwnPlace =
+        SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN | SDL_WINDOW_HIDDEN;
+    if ((SDL_GetWindowFlags(window.get()) & notItsOwnPlace) == 0) KeepPlace();
+}
+
+// The system may have put its frame where the inside was meant to be. Once it has told how high the frame is, the
+// window can go where it was.
+void Window::SettleIntoPlace() {
+    int frameTop = 0;
+    if (!placeToOpen || SDL_GetWindowBordersSize(window.get(), &frameTop, nullptr, nullptr, nullptr) != 0 ||
+        frameTop == 0 || (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MAXIMIZED) != 0)
+        return;
+    SDL_SetWindowPosition(window.get(), placeToOpen->x, placeToOpen->y);
+    placeToOpen.reset();
+}
+
+void Window::KeepPlace() {
+    SDL_GetWindowPosition(window.get(), &normalPlace.x, &normalPlace.y);
+    SDL_GetWindowSize(window.get(), &normalPlace.width, &normalPlace.height);
 }
 
 void Window::SetTyping(bool isTyping) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/Device.h"
 #include "platform/Haptics.h"
 #include "platform/window/InputTranslator.h"
+#include "platform/window/WindowPlace.h"
 
 struct SDL_Window;
 
@@ -20,10 +22,13 @@ struct SafeInsets {
 /// The game's window with its OpenGL ES 3.0 context, hidden until `Show`. Owned by main(); it must outlive the engine.
 class Window {
 public:
-    /// Throws a `LaunchError` when there is no display, or it cannot draw the game.
-    explicit Window(const char* title);
+    /// Opens where it was last, if that is still on a display. Throws a `LaunchError` when there is no display, or it
+    /// cannot draw the game.
+    explicit Window(const char* title, std::optional<WindowPlace> lastPlace = std::nullopt);
     ~Window();
 
+    /// `pixels` hold `width` x `height` pixels, the top row first, each R, G, B and A in this order in memory.
+    void SetIcon(int width, int height, const std::vector<std::uint32_t>& pixels);
     void Show();
     /// What the player has done since the last call. Also brings everything below up to date.
     const std::vector<InputEvent>& Poll();
@@ -34,6 +39,8 @@ public:
     bool IsClosed() const { return isClosed; }
     bool IsMinimized() const;
     const WindowMetrics& Metrics() const { return metrics; }
+    /// Where it is, or where it goes back to when it is no longer maximized.
+    WindowPlace Place() const;
     SafeInsets Insets() const;
 
     // Both refer to this window.
@@ -49,12 +56,18 @@ private:
     using Owned = std::unique_ptr<T, void (*)(T*)>;
 
     void Measure();
+    /// Takes its position and size as the place to come back to.
+    void KeepPlace();
+    void SettleIntoPlace();
     void SetTyping(bool isTyping);
 
     Library library;
+    /// Where it opens, unless it opens in the middle of the screen, until it has gone there.
+    std::optional<WindowPlace> placeToOpen;
     Owned<SDL_Window> window;
     Owned<void> context;
     WindowMetrics metrics;
+    WindowPlace normalPlace;
     InputTranslator translator;
     std::vector<InputEvent> events;
     bool isClosed = false;

@@ -15,6 +15,8 @@ constexpr float springSeconds = 0.1f;
 /// How quickly the speed that a lift would give follows the finger's, a second.
 constexpr float velocityResponse = 25;
 constexpr float rubberStiffness = 0.55f;
+/// In the view's units: a little less than a row of most lists, so that a notch never skips one.
+constexpr float wheelStep = 120;
 
 /// How far content follows a finger that has pulled it beyond its end: ever less, and never by the view's length.
 float Rubber(float pulled, float viewLength) {
@@ -49,6 +51,24 @@ void ScrollView::OnRelease() {
 bool ScrollView::InterceptPress() {
     if (motion->isHeld) return false;
     return Length(std::exchange(motion->velocity, {})) > rushingSpeed;
+}
+
+bool ScrollView::TakeWheel(Vec2 steps) {
+    if (!scrollsVertically && steps.x == 0) steps.x = -steps.y;
+    const bool takes = (scrollsHorizontally && steps.x != 0) || (scrollsVertically && steps.y != 0);
+    if (!content || !takes) return false;
+    const Rect range = Range();
+    Vec2 offset = Offset();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (Scrolls(axis))
+            offset[axis] = std::clamp(offset[axis] - steps[axis] * wheelStep, range.min[axis], range.max[axis]);
+    }
+    // A finger that is still down goes on from here, and the content stops coasting.
+    motion->offsetAtGrip += offset - Offset();
+    motion->lastOffset = offset;
+    motion->velocity = {};
+    SetOffset(offset);
+    return true;
 }
 
 void ScrollView::OnLateFrame() {

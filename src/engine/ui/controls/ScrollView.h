@@ -17,6 +17,11 @@ public:
     void SetHorizontalPosition(float position) { SetPosition(0, position); }
     void SetVerticalPosition(float position) { SetPosition(1, position); }
 
+    /// Moves the content by a wheel's notches, positive ones toward the top or the right end, and no further than its
+    /// ends. A list that only runs across takes the vertical notches too, the lower end on its right. False when it
+    /// does not scroll that way, so that a view around it may.
+    bool TakeWheel(Vec2 steps);
+
 private:
     struct Motion {
         bool isHeld = false;
