@@ -178,7 +178,9 @@ public:
     Ref<Node> ShowNotEnoughGoldPopUp() const { return Open(notEnoughGoldPopUpPrefab); }
     Ref<Node> ShowNotEnoughWeaponEssencesPopUp(int requestedWeaponRankCost) const;
     Ref<Node> OpenMissions() { return activeMissionsPanel = Open(missionsPanelPrefab); }
-    Ref<Node> OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount = 1) const;
+    /// The shop's chests, and others that are `isKept`, stay saved until they have paid, so that quitting loses none.
+    Ref<Node> OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount = 1,
+                        bool isKept = false) const;
     Ref<Node> ChestContainsPopUp(const ChestContents& contents) const;
     Ref<Node> ShowObtainedPanel(const std::vector<CurrencyAmount>& currencies,
                                 const std::vector<ShopItemPtr>& items = {},

@@ -141,6 +141,17 @@ TEST_F(BossSelectionTest, TheResultOfABossLevelKeepsWhatIsLeftOfTheBossAndGivesT
     EXPECT_EQ(result->chestReward, ChestRewardQuality::Legendary);
 }
 
+TEST_F(BossSelectionTest, ABossLevelsChestIsOfferedAtTheLaunchAfterAGameClosedOnItsResult) {
+    Configure(R"({"GameplayConfig": {"isReviveActive": false, "isPlinkoActive": false}})");
+    OpenList();
+    FightBoss("EnterDefenseSystem", false);
+    Restart();
+    const auto panel = [] { return Gui().node().FindInChildren<ChestPanelController>(); };
+    ASSERT_TRUE(game.RunUntil(1, panel));
+    EXPECT_EQ(panel()->chestQuality, ChestRewardQuality::Rare);
+    EXPECT_FALSE(panel()->isShopChest);
+}
+
 TEST_F(BossSelectionTest, WithoutABossTheIntroductionLeavesTheCameraAlone) {
     LaunchIntoRun();
     Gui().BossUI("Nobody", "The Absent");

@@ -1,5 +1,6 @@
 #include "ShopTest.h"
 #include "game/shop/chest/ChestLoot.h"
+#include "game/shop/chest/UnopenedChests.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ TEST_F(ChestTest, APackRunsTheCountdownThroughAndSurvivesQuitting) {
     game.Quit();
     LaunchIntoMenu();
     EXPECT_FALSE(IsTextVisible("Tap to open"));
+}
+
+TEST_F(ChestTest, ChestsLeftByAnOlderBuildAreOpenedAsTheShops) {
+    Put(countdownKey, 1);
+    Put(UnopenedChests::key, std::string(R"({"quality":1,"count":2})"));
+    LaunchIntoMenu();
+    EXPECT_TRUE(OpenChest()) << "made legendary by the countdown";
+    EXPECT_FALSE(OpenChest());
+    EXPECT_EQ(Saved<int>(countdownKey), 29);
 }
 
 TEST_F(ChestTest, AShopFirstSeenAtTheCountdownsEndGivesOneLegendaryChest) {

@@ -7,6 +7,7 @@
 #include "game/menus/FeatureManager.h"
 #include "game/menus/HeaderController.h"
 #include "game/menus/inventory/InventorySlot.h"
+#include "game/shop/chest/ChestPanelController.h"
 #include "game/ui/results/LevelCompleteController.h"
 #include "game/ui/results/ReviveController.h"
 #include "support/RunTest.h"
@@ -43,6 +44,22 @@ protected:
         }
         return news;
     }
+
+    /// Takes each chest panel that comes up through its taps; how many there were.
+    int OpenOfferedChests() {
+        constexpr int atMost = 3;
+        int opened = 0;
+        for (; opened < atMost && game.RunUntil(1, Open<ChestPanelController>); ++opened) {
+            for (const double wait : {1.0, 1.1, 1.1, 0.7}) {
+                RunSeconds(wait);
+                Fingers(game).Tap({300, 600});
+            }
+            RunSeconds(0.5);
+        }
+        return opened;
+    }
+
+    Json SavedPlayer() { return Json::parse(Saved<std::string>("player_progress")); }
 
     static void Die() { Hero().actor->GetHit(1e6f); }
     static int Gold() { return RootManager::currencyManager->GetCurrency(CurrencyType::Gold); }
@@ -270,6 +287,60 @@ TEST_F(ResultScreens, ALevelUpHeldByAResultChangesTheHeadersLevelWithItsCardAndI
         EXPECT_EQ(std::ranges::count(SeeNews(), "Level Up!"), 0) << way << ", on the launch after";
         RootManager::uiManager->OnChapterStartButtonClick(true, true);
         RunSeconds(1);
+    }
+}
+
+// The chest that a win grants is the player's once, whether the game is closed on the result screen, in the chest's
+// panel before it has paid, or after it.
+TEST_F(ResultScreens, AWinsChestIsGivenOnceWhereverTheGameIsClosed) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    // With the inventory unlocked, which the chest's armour would otherwise announce over the next chest.
+    Put("FeatureProgress", std::string(R"({"navigationTabs":[{},{},{},{"unlocked":true}]})"));
+    enum class Close { OnResult, InPanel, AfterPanel };
+    const std::pair<std::string_view, Close> closes[] = {
+        {"on the result screen", Close::OnResult},
+        {"in the chest's panel", Close::InPanel},
+        {"after the chest", Close::AfterPanel},
+    };
+    const auto gain = [](const Json& now, const Json& before, std::string_view key) {
+        return now[key].get<int>() - before[key].get<int>();
+    };
+    // Weapons come with the chapters that the wins open.
+    const auto armor = [](const Json& player) {
+        return std::ranges::count_if(
+            player["items"], [](const Json& item) { return item["itemType"].get<ItemType>() != ItemType::Weapon; });
+    };
+    LaunchIntoRun();
+    for (const auto& [where, close] : closes) {
+        // A rare chest: 500 to 1000 gold, 5 to 10 diamonds and one piece of armour.
+        Levels().currentDifficulty = 2;
+        Gameplay().Win();
+        LevelCompleteController& screen = AwaitResult();
+        const Json won = SavedPlayer();
+        if (close != Close::OnResult) {
+            screen.ContinueButtonOnClick();
+            ASSERT_TRUE(game.RunUntil(1, Open<ChestPanelController>)) << where;
+        }
+        if (close == Close::InPanel) {
+            // Shaking, and not yet paid.
+            RunSeconds(1);
+            Fingers(game).Tap({300, 600});
+            RunSeconds(0.5);
+        }
+        if (close == Close::AfterPanel) EXPECT_EQ(OpenOfferedChests(), 1) << where;
+
+        Restart();
+        EXPECT_EQ(OpenOfferedChests(), close == Close::AfterPanel ? 0 : 1) << where << ", at the next launch";
+        Restart();
+        EXPECT_EQ(OpenOfferedChests(), 0) << where << ", at the launch after";
+        const Json now = SavedPlayer();
+        EXPECT_EQ(armor(now), armor(won) + 1) << where;
+        EXPECT_THAT(gain(now, won, "currencyGold"), testing::AllOf(testing::Ge(500), testing::Le(1000))) << where;
+        EXPECT_THAT(gain(now, won, "currencyPremium"), testing::AllOf(testing::Ge(5), testing::Le(10))) << where;
+
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        ASSERT_TRUE(Gameplay().IsInGame()) << where;
     }
 }
 

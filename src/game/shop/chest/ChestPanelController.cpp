@@ -79,7 +79,7 @@ void ChestPanelController::ProcessTap() {
     } else if (stage == Stage::Skippable) {
         Start(ChestAnimAfterSkip());
     } else if (stage == Stage::Open) {
-        if (chestAmount > 0) Gui().OpenChest(realChestQuality, isShopChest, chestAmount);
+        if (chestAmount > 0) Gui().OpenChest(realChestQuality, isShopChest, chestAmount, isKept);
         Close(chestAmount > 0);
     }
 }

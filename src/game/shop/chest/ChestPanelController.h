@@ -34,6 +34,8 @@ public:
 
     /// Only the shop's chests take part in the countdown to a legendary one.
     bool isShopChest = true;
+    /// Its chests are saved as unopened until each has paid.
+    bool isKept = false;
     /// Those that are still to be opened, with this one until it has paid.
     int chestAmount = 1;
     /// What was asked for, until the first frame has applied the countdown.

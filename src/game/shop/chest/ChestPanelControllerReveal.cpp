@@ -74,9 +74,9 @@ void ChestPanelController::BurstOpen() const {
 
 void ChestPanelController::ChestReward() {
     --chestAmount;
-    if (isShopChest) {
-        UnopenedChests{realChestQuality, chestAmount}.Save();
-        if (chestQuality != ChestRewardQuality::Rare) RootManager::contentManager->LegendaryIndexIteratorChestOpened();
+    if (isKept) UnopenedChests{realChestQuality, chestAmount, isShopChest}.Save();
+    if (isShopChest && chestQuality != ChestRewardQuality::Rare) {
+        RootManager::contentManager->LegendaryIndexIteratorChestOpened();
     }
     loot.Credit();
     Start(ShowRewards());

@@ -6,7 +6,7 @@
 void UnopenedChests::Resume() {
     // Not `LoadRecord`: an older backup would bring back chests that have been opened since.
     const auto left = FromJson<UnopenedChests>(Service<Prefs>().GetString(key));
-    if (left && left->count > 0) Gui().OpenChest(left->quality, true, left->count);
+    if (left && left->count > 0) Gui().OpenChest(left->quality, left->isShopChest, left->count, true);
 }
 
 void UnopenedChests::Save() const {

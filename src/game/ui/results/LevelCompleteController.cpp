@@ -13,6 +13,7 @@
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/waves/WaveController.h"
+#include "game/shop/chest/UnopenedChests.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -70,6 +71,8 @@ void LevelCompleteController::ReportResult() {
     } else {
         levels.OnChapterFail();
     }
+    // Kept with the result, which is saved by now, until its panel has paid.
+    if (chestReward) UnopenedChests{.quality = *chestReward, .count = 1, .isShopChest = false}.Save();
     SaveTalentXpOfResult(IsWin());
 }
 
@@ -98,7 +101,7 @@ void LevelCompleteController::ContinueButtonOnClick() {
     RootManager::levelManager->OnChapterEnd(false);
     Gui().SetUIState(UIState::MainMenu);
     RootManager::talentManager->ShowHeldLevelUp();
-    if (chestReward) Gui().OpenChest(*chestReward, false);
+    if (chestReward) Gui().OpenChest(*chestReward, false, 1, true);
     if (GameplayManager::isInfiniteWaveActive()) RootManager::adManager->IncrementWaveCompletionFsStatus(!IsWin());
     if (PlayerPreferences::Instance().playerData.chapterStatuses.size() == 1) Service<Publisher>().ShowRatingPrompt();
     Destroy(node(), leaveSeconds);

@@ -18,12 +18,14 @@ Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int requestedWeaponRankCo
     return popup;
 }
 
-Ref<Node> GUIManager::OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount) const {
-    if (isShopChest) UnopenedChests{chestQuality, chestAmount}.Save();
+Ref<Node> GUIManager::OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount, bool isKept) const {
+    const bool kept = isShopChest || isKept;
+    if (kept) UnopenedChests{chestQuality, chestAmount, isShopChest}.Save();
     auto& panel = Instantiate<ChestPanelController>(chestPanelPrefab, {.parent = &node()});
     panel.chestQuality = chestQuality;
     panel.isShopChest = isShopChest;
     panel.chestAmount = chestAmount;
+    panel.isKept = kept;
     return panel.node();
 }
 
