@@ -44,7 +44,7 @@ public:
     Ref<Weapon> rightHandWeapon;
     /// The second of a dual weapon.
     Ref<Weapon> leftHandWeapon;
-    /// The maximum hit points once the saved equipment was put on.
+    /// The maximum hit points once the saved equipment was put on; for the player, written again as the run starts.
     float equippedMaxHp = 0;
     std::map<ItemType, ShopItemPtr> equippedItems;
     bool isPlayerMainChar = false;
@@ -58,6 +58,8 @@ public:
     void EquipWeapon(const WeaponPresentable& row);
     /// Puts on the player's saved items.
     void EquipItemsIfNecessary();
+    /// What the armour worn adds to the maximum hit points.
+    int ArmorHp() const;
     /// Only if this very item is in its slot.
     void UnEquipItem(const ShopItem& item);
     /// The weapons stay in the hands.

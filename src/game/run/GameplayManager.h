@@ -102,6 +102,7 @@ public:
     int upgradesEarned = 0;
     float curExp = 0;
     float nextExp = 0;
+    /// The player's maximum hit points as the run starts, from which the Max HP upgrades grow.
     float playerFinalMaxHp = 0;
     float bossTimeLeft = 0;
     float chapterPriceMultiplier = 1;
@@ -237,7 +238,11 @@ private:
 
     void CreateWorld(int chapter, std::optional<int> bossLevel);
     void CreatePlayer();
+    /// What the player's MaxHp bonus adds to the hit points of a new player and its armour.
+    float PlayerMaxHpBonus() const;
     void AimCamerasAtPlayer();
+    /// Makes the maximum that of a player made now, with the armour and talents that the menu changed meanwhile.
+    void SettlePlayerMaxHp();
 
     void GrantFreeUpgrades();
     void ShowBetweenWaveObjects(bool show);

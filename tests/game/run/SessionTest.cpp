@@ -6,6 +6,7 @@
 #include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/menus/inventory/Gear.h"
 #include "game/run/CameraManager.h"
 #include "game/ui/hud/JoystickFader.h"
 #include "support/RunTest.h"
@@ -221,6 +222,49 @@ TEST_F(Session, EnergyComesBackInWholeGiftsUpToItsCap) {
         RunSeconds(1.1);
         EXPECT_EQ(Energy(), after) << before << " and " << intervals;
     }
+}
+
+// The player of a run is made behind the menu, and what the menu puts on and buys before the start counts in the
+// maximum that the Max HP upgrades grow from; a resumed run is made with all of it at once, and must come to the same.
+TEST_F(Session, MaxHpUpgradesGrowFromTheMaximumThatTheMenuLeavesAtTheStart) {
+    std::vector<int> maxHpTalents;
+    for (int i = 0; i < TalentManager::GetTalentCount(false); ++i) {
+        if (TalentManager::GetTalent(i, false).statType == StatType::MaxHp) maxHpTalents.push_back(i);
+    }
+    PlayerData data;
+    data.chapterStatuses.resize(1);
+    const auto helmet = std::make_shared<ShopItem>(ShopItem{.uuid = "h", .uid = 350, .itemType = ItemType::Helmet});
+    const auto vest = std::make_shared<ShopItem>(ShopItem{.uuid = "v", .uid = 200, .itemType = ItemType::Vest});
+    data.items = {helmet, vest};
+    data.equippedItems = {helmet};
+    for (int i : std::span(maxHpTalents).first(maxHpTalents.size() - 1))
+        data.unlockedTalents.push_back(TalentManager::GetTalent(i, false));
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(data));
+    Launch();
+    ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
+
+    gear::Equip(vest);
+    RootManager::talentManager->UnlockTalent(maxHpTalents.back(), false);
+    PlayerPreferences::Instance().SavePlayerData();
+
+    const ContentManager& content = *RootManager::contentManager;
+    float talents = 0;
+    for (int i : maxHpTalents) talents += TalentManager::GetTalent(i, false).value;
+    const auto armor = static_cast<float>(content.GetHpAmountOf(*helmet) + content.GetHpAmountOf(*vest));
+    const float atStart = (CharActor::INITIAL_PLAYER_HP + armor) * (1 + talents);
+
+    RootManager::uiManager->OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    ASSERT_TRUE(Gameplay().IsInGame());
+    EXPECT_NEAR(HeroBar().maxHp, atStart, 0.01f) << "at the start";
+    Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::MaxHp);
+    EXPECT_NEAR(HeroBar().maxHp, 1.25f * atStart, 0.01f) << "with the upgrade";
+    EXPECT_NEAR(HeroBar().currentHp, 1.25f * atStart, 0.01f) << "with the upgrade";
+
+    Levels().UpdateCurrentProgress();
+    RestartIntoRun();
+    EXPECT_NEAR(HeroBar().maxHp, 1.25f * atStart, 0.01f) << "resumed";
 }
 
 TEST_F(Session, TheCameraBacksAwayForANarrowScreenAndALongerRange) {

@@ -66,6 +66,12 @@ void CharEquipment::EquipItemsIfNecessary() {
     if (actor && actor->hpBarController) equippedMaxHp = actor->hpBarController->maxHp;
 }
 
+int CharEquipment::ArmorHp() const {
+    int hp = 0;
+    for (const ShopItemPtr& item : equippedItems | std::views::values) hp += HpOf(item.get());
+    return hp;
+}
+
 void CharEquipment::UnEquipItem(const ShopItem& item) {
     if (IsWorn(item)) UnEquipItem(item.itemType);
 }

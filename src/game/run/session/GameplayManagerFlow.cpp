@@ -44,6 +44,7 @@ void GameplayManager::StartGame() {
     gameState = GameState::InGame;
     levels.OnChapterStart();
 
+    SettlePlayerMaxHp();
     player->rigidbody->SetKinematic(false);
     player->actor->hpBarController->SetVisibility(true);
     player->movement->underCircle->SetActive(true);

@@ -73,11 +73,31 @@ void GameplayManager::CreatePlayer() {
     RootManager::talentManager->ApplyAllPlayerTalents();
 
     HPBarController& bar = *player->actor->hpBarController;
-    bar.AddToMaxHp(player->equipment->equippedMaxHp * player->actor->stats.GetStat(StatType::MaxHp), true);
+    bar.AddToMaxHp(PlayerMaxHpBonus(), true);
     bar.UpdateScale(playerBarScale);
     bar.SetVisibility(false);
     playerFinalMaxHp = bar.maxHp;
     CreateSavedPets();
+}
+
+float GameplayManager::PlayerMaxHpBonus() const {
+    return player->equipment->equippedMaxHp * player->actor->stats.GetStat(StatType::MaxHp);
+}
+
+// The player is made with the world, behind the menu, where armour put on adds only its own hit points and a talent
+// bought takes its share of the maximum that the player was made with. A run resumed later makes the player with all
+// of it at once, and so must the run that starts now.
+void GameplayManager::SettlePlayerMaxHp() {
+    CharEquipment& equipment = *player->equipment;
+    equipment.equippedMaxHp = CharActor::INITIAL_PLAYER_HP + static_cast<float>(equipment.ArmorHp());
+    playerFinalMaxHp = equipment.equippedMaxHp + PlayerMaxHpBonus();
+    // Added level by level, as a restored run replays them, so that a maximum that the menu left alone stays exact.
+    float settled = playerFinalMaxHp;
+    for (int level = 0; level < upgradeUi->upgradeLevels[UpgradeType::MaxHp]; ++level) {
+        settled += upgradeUi->maxHpPerLevel();
+    }
+    HPBarController& bar = *player->actor->hpBarController;
+    bar.AddToMaxHp(settled - bar.maxHp, true);
 }
 
 void GameplayManager::AimCamerasAtPlayer() {

@@ -68,6 +68,8 @@ public:
     /// Throws when there is no such row.
     const SkillSetting& SettingOf(UpgradeType type) const;
 
+    /// What each level of Max HP adds to the maximum hit points.
+    float maxHpPerLevel() const;
     float incomeMultiplier() const;
     float enemySpeedMultiplier() const;
     /// Added to a damage factor of 1 while the share of hit points left is below `rageHpLimit`.

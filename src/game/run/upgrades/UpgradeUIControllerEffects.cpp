@@ -66,7 +66,7 @@ void UpgradeUIController::ApplyEffect(UpgradeType type) const {
 
     switch (type) {
         using enum UpgradeType;
-        case MaxHp: bar.AddToMaxHp(Gameplay().playerFinalMaxHp * UPGRADE_MAX_HP_MULTIPLIER, true); break;
+        case MaxHp: bar.AddToMaxHp(maxHpPerLevel(), true); break;
         case Armor: bar.AddArmor(bar.maxHp * UPGRADE_ARMOR_MULTIPLIER); break;
         case Heal: bar.HealBy(UPGRADE_HEAL_MULTIPLIER); break;
         case Shield: player.actor->GainImmunityShield(false); break;
@@ -109,6 +109,10 @@ void UpgradeUIController::ApplyEffect(UpgradeType type) const {
         case ExplodingEnemies:
         case Rage: break;
     }
+}
+
+float UpgradeUIController::maxHpPerLevel() const {
+    return UPGRADE_MAX_HP_MULTIPLIER * Gameplay().playerFinalMaxHp;
 }
 
 float UpgradeUIController::incomeMultiplier() const {
