@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/render/ModelRenderer.h"
 #include "game/combat/PlayerParts.h"
 #include "game/combat/weapons/Weapon.h"
