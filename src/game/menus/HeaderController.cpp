@@ -23,7 +23,7 @@ void HeaderController::UpdateHeader() const {
     // A level-up that is held back shows with its card; until then the bar stands full at the level before.
     const int shownLevel = talents.GetAnnouncedLevel();
     const bool isLevelUpHeld = shownLevel < SavedPlayer().talentLevel;
-    playerTitle->SetText(talents.GetPlayerTitle());
+    playerTitle->SetText(TalentManager::TitleFor(shownLevel));
     level->SetText(std::to_string(shownLevel));
 
     tween::Kill(expBar);

@@ -48,6 +48,29 @@ TEST_F(UiScrolling, ADragFromAButtonScrollsCoastsAndDoesNotClick) {
     EXPECT_EQ(TakeClicks(), "") << "catching a rushing list buys nothing";
 }
 
+TEST_F(UiScrolling, AFlingCoastsAsFarOnASlowDeviceAsOnAFastOne) {
+    AddRows(30);
+    constexpr float fingerSpeed = 300;
+    // Let go at that speed, the list keeps a tenth of it after a second: it coasts the speed over ln 10.
+    const float coast = fingerSpeed / std::log(10.f);
+    for (const double frameRate : {60.0, 20.0, 10.0}) {
+        SCOPED_TRACE(frameRate);
+        view.SetVerticalPosition(1);
+        const auto send = [&](Kind kind, float y) {
+            Service<Ui>().Send(PointerEvent{kind, 0, 600, 1200 - 2 * y});
+            clock.Advance(1 / frameRate);
+            engine.Frame();
+        };
+        float y = -150;
+        send(Kind::Down, y);
+        for (int frame = 0; frame < frameRate / 2; ++frame) send(Kind::Move, y += fingerSpeed / frameRate);
+        const float letGo = Scrolled();
+        send(Kind::Up, y);
+        RunSeconds(3);
+        EXPECT_NEAR(Scrolled() - letGo, coast, coast * 0.1f);
+    }
+}
+
 TEST_F(UiScrolling, ContentSpringsBackFromBeyondItsEnds) {
     AddRows(14);
     view.SetVerticalPosition(0.25f);

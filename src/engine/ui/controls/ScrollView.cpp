@@ -72,9 +72,15 @@ bool ScrollView::TakeWheel(Vec2 steps) {
 }
 
 void ScrollView::OnLateFrame() {
-    const float seconds = Time::UnscaledDelta();
-    if (!content || seconds <= 0) return;
-    motion->isHeld ? TrackVelocity(seconds) : Coast(seconds);
+    if (!content) return;
+    if (!motion->isHeld) {
+        if (Time::UnscaledDelta() > 0) Coast(Time::UnscaledDelta());
+        return;
+    }
+    // The finger moves only where a frame reads the input, in its first update: its speed is taken over the frame.
+    const float seconds = Time::UnscaledFrameDelta();
+    if (seconds <= 0 || std::exchange(motion->trackedInFrame, Time::FrameCount()) == Time::FrameCount()) return;
+    TrackVelocity(seconds);
 }
 
 void ScrollView::SetOffset(Vec2 offset) {
@@ -110,7 +116,8 @@ void ScrollView::SetPosition(int axis, float position) {
 
 void ScrollView::TrackVelocity(float seconds) {
     const Vec2 moved = Offset() - std::exchange(motion->lastOffset, Offset());
-    motion->velocity = Lerp(motion->velocity, moved / seconds, velocityResponse * seconds);
+    // A long frame takes the finger's last speed, and no more.
+    motion->velocity = Lerp(motion->velocity, moved / seconds, std::min(velocityResponse * seconds, 1.f));
 }
 
 void ScrollView::Coast(float seconds) {

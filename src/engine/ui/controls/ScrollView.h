@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ui/controls/Control.h"
 
 /// Lets a finger move the content within this node's rectangle: it coasts when let go and springs back from beyond its
@@ -29,6 +31,7 @@ private:
         Vec2 offsetAtGrip;
         Vec2 lastOffset;
         Vec2 velocity;
+        std::int64_t trackedInFrame = -1;
     };
 
     void OnPress(Vec2 point) override;

@@ -33,8 +33,9 @@ public:
     int GetTalentLevel() const;
     /// The level that the player has been told of: below the saved one while a level-up is held back.
     int GetAnnouncedLevel() const { return levelBeforeHeldUp ? levelBeforeHeldUp : GetTalentLevel(); }
-    /// Of the announced level.
-    std::string_view GetPlayerTitle() const;
+    /// Of the saved level.
+    std::string_view GetPlayerTitle() const { return TitleFor(GetTalentLevel()); }
+    static std::string_view TitleFor(int level);
     static int CalculateXpAmountFor(int level);
     /// Credits `collectedXp`, with the level-ups that follow. A held level-up waits for ShowHeldLevelUp, even past the
     /// end of the game.

@@ -30,8 +30,8 @@ int TalentManager::GetTalentLevel() const {
     return PlayerPreferences::Instance().playerData.talentLevel;
 }
 
-std::string_view TalentManager::GetPlayerTitle() const {
-    return playerTitles[(std::clamp(GetAnnouncedLevel(), 1, maxLevel) - 1) / EACH_TITLE_LEVEL_COUNT];
+std::string_view TalentManager::TitleFor(int level) {
+    return playerTitles[(std::clamp(level, 1, maxLevel) - 1) / EACH_TITLE_LEVEL_COUNT];
 }
 
 void TalentManager::LoadHeldLevelUp() {

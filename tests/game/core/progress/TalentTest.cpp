@@ -1,5 +1,8 @@
+#include "engine/ui/graphics/Label.h"
 #include "game/core/CoreTest.h"
 #include "game/menus/FeatureDisplay.h"
+#include "game/menus/HeaderController.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -46,6 +49,22 @@ TEST_F(TalentTest, SeveralLevelsAtOnceAreAnnouncedOnceAndAMomentLater) {
     const FeatureDisplay& display = *FindInScene<FeatureDisplay>();
     EXPECT_EQ(display.title->Text(), "Level Up!");
     EXPECT_EQ(display.unlocked->Text(), "You are now level 3.");
+}
+
+// The title is the saved level's; only the header waits with the level it has told of for the held level-up's card.
+TEST_F(TalentTest, AHeldLevelUpChangesTheHeadersTitleWithItsCardButNotThePlayersTitle) {
+    Put("player_progress", R"({"talentLevel":3})");
+    Launch();
+    using Titles = std::pair<std::string, std::string>;
+    const auto titles = [] { return Titles(Talents().GetPlayerTitle(), Gui().header->playerTitle->Text()); };
+    // Doubled without bonuses: just enough for level 4, the first of the next title.
+    Talents().collectedXp = (Talents().reqXp + 1) / 2;
+    Talents().AddCollectedXp(true);
+    RootManager::uiManager->UpdateHeader();
+    EXPECT_EQ(titles(), Titles("Apprentice", "Initiate"));
+    Talents().ShowHeldLevelUp();
+    RunSeconds(0.5);
+    EXPECT_EQ(titles(), Titles("Apprentice", "Apprentice"));
 }
 
 TEST_F(TalentTest, TheInfiniteWaveKeepsItsExperienceUntilAWaveStarts) {
