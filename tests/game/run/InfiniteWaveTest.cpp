@@ -75,6 +75,26 @@ protected:
         ASSERT_TRUE(Gameplay().isCameraOnPrompt);
     }
 
+    struct HeldPopup {
+        std::string_view name;
+        std::function<void()> open, close;
+    };
+
+    /// Closed `closedAt` real seconds into the three-second look at the first zone, `popup` leaves the fight held
+    /// until both it and the look are over.
+    void ExpectHeldUntilItAndTheLookAreOver(const HeldPopup& popup, float closedAt) {
+        constexpr float lookSeconds = 3;
+        constexpr float closingSeconds = 1;
+        const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
+        RunSeconds(closedAt);
+        EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
+        popup.close();
+        RunSeconds(closingSeconds);
+        EXPECT_EQ(GameplayManager::isGamePaused(), closedAt + closingSeconds < lookSeconds) << when;
+        RunSeconds(lookSeconds);
+        EXPECT_FALSE(GameplayManager::isGamePaused()) << when;
+    }
+
     std::vector<std::string> seen;
     std::map<std::string, bool> running;
 };
@@ -317,11 +337,7 @@ TEST_F(InfiniteWave, ThePauseMenuClosedDuringTheLookAtTheFirstZoneLeavesTheFight
 }
 
 TEST_F(InfiniteWave, AChoiceOrALuckyDropLeavesTheFightHeldUntilBothItAndTheLookAtTheFirstZoneAreOver) {
-    struct Popup {
-        std::string_view name;
-        std::function<void()> open, close;
-    };
-    const Popup popups[] = {
+    const HeldPopup popups[] = {
         // As if the pick had been earned in the moment before the look: the panel opens in real time.
         {"upgrade choice",
          [] {
@@ -332,32 +348,19 @@ TEST_F(InfiniteWave, AChoiceOrALuckyDropLeavesTheFightHeldUntilBothItAndTheLookA
         {"lucky drop", [] { Gui().OpenLuckyDrop(Gameplay().Spawn("TutorialFinger", Vec3(0))); },
          [] { Gui().node().FindInChildren<LuckyDropController>()->Close(); }},
     };
-    constexpr float lookSeconds = 3;
-    constexpr float closingSeconds = 1;
     // Real seconds into the look: one closes well within it, one just before its end, which the lucky drop outlives
     // while it leaves the screen, and one outlasts it.
-    for (const Popup& popup : popups) {
+    for (const HeldPopup& popup : popups) {
         for (const float closedAt : {1.2f, 2.5f, 3.5f}) {
-            const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
             LookAtTheFirstZone();
             popup.open();
-            RunSeconds(closedAt);
-            EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
-            popup.close();
-            RunSeconds(closingSeconds);
-            EXPECT_EQ(GameplayManager::isGamePaused(), closedAt + closingSeconds < lookSeconds) << when;
-            RunSeconds(lookSeconds);
-            EXPECT_FALSE(GameplayManager::isGamePaused()) << when;
+            ExpectHeldUntilItAndTheLookAreOver(popup, closedAt);
         }
     }
 }
 
 // A popup of the base, or a chest, that is open as the look begins, as when wood comes in while the player shops.
 TEST_F(InfiniteWave, TheBasesPopupsAndAChestLeaveTheFightHeldUntilBothTheyAndTheLookAtTheFirstZoneAreOver) {
-    struct Popup {
-        std::string_view name;
-        std::function<void()> open, close;
-    };
     const auto stepOn = [this](Vec3 place) {
         Hero().node().SetPosition(place);
         ASSERT_TRUE(game.RunUntil(3, [] { return Hero().interactor->IsAnyPopupActive(); }));
@@ -366,7 +369,7 @@ TEST_F(InfiniteWave, TheBasesPopupsAndAChestLeaveTheFightHeldUntilBothTheyAndThe
         fingers.Tap({300, 600});
         RunSeconds(seconds);
     };
-    const Popup popups[] = {
+    const HeldPopup popups[] = {
         {"zone popup",
          [&] {
              Node& zone = Gameplay().world->AddChild("Zone", {0, 0, 20});
@@ -395,20 +398,11 @@ TEST_F(InfiniteWave, TheBasesPopupsAndAChestLeaveTheFightHeldUntilBothTheyAndThe
          },
          [&] { tapScreen(0); }},
     };
-    constexpr float lookSeconds = 3;
-    constexpr float closingSeconds = 1;
-    for (const Popup& popup : popups) {
+    for (const HeldPopup& popup : popups) {
         // Real seconds into the look: within it, and past its end.
         for (const float closedAt : {1.2f, 3.5f}) {
-            const std::string when = fmt::format("{} closed at {}", popup.name, closedAt);
             LookAtTheFirstZone(popup.open);
-            RunSeconds(closedAt);
-            EXPECT_TRUE(GameplayManager::isGamePaused()) << when;
-            popup.close();
-            RunSeconds(closingSeconds);
-            EXPECT_EQ(GameplayManager::isGamePaused(), closedAt + closingSeconds < lookSeconds) << when;
-            RunSeconds(lookSeconds);
-            EXPECT_FALSE(GameplayManager::isGamePaused()) << when;
+            ExpectHeldUntilItAndTheLookAreOver(popup, closedAt);
         }
     }
 }
