@@ -38,9 +38,11 @@ BeamLook BeamOf(TurretType type) {
     }
 }
 
+/// A turret that stands between the camera and the soldier thins out, as the base's huts and towers do: its head
+/// would hide all of him but his helmet.
 Node& AddPiece(Node& parent, const std::string& model, Vec3 position = {}) {
     Node& piece = parent.AddChild(model, position);
-    AddModel(piece, model);
+    AddModel(piece, model).material.givesWay = true;
     return piece;
 }
 

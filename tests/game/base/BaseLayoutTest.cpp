@@ -2,6 +2,8 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Collider.h"
 #include "game/base/GateController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretSpawner.h"
 
 class BaseLayouts : public BaseFixture {
 protected:
@@ -14,16 +16,45 @@ protected:
         return "sound";
     }
 
-    /// "Chapter3", say, with all its ground bought and its gates open.
-    void EnterFinished(const std::string& level) {
-        const int number = std::stoi(level.substr(level.find_first_of("0123456789")));
+    static int ChapterOf(const std::string& level) {
+        return std::stoi(level.substr(level.find_first_of("0123456789")));
+    }
+
+    /// With all its ground bought.
+    void EnterWithAllGround(int chapter) {
         Gameplay().EndSession();
         RunFrames(1);
-        Gameplay().SetupGame(number, {});
+        Gameplay().SetupGame(chapter, {});
         for (const Ref<ExpandController>& zone : Gameplay().expandZones) zone->startCompleted = true;
         RunSeconds(0.2);
+    }
+
+    /// "Chapter3", say, with all its ground bought and its gates open.
+    void EnterFinished(const std::string& level) {
+        EnterWithAllGround(ChapterOf(level));
         for (const auto& gate : Gameplay().world->FindAllInChildren<GateController>()) gate->barrier->SetEnabled(false);
         Gameplay().grid->Scan();
+    }
+
+    /// A turret or a tower of the level, still to be bought.
+    struct Riser {
+        std::string name;
+        Vec3 at;
+        std::function<void()> build;
+    };
+
+    static std::vector<Riser> Risers() {
+        std::vector<Riser> risers;
+        for (const Ref<TurretSpawner>& spot : Gameplay().turretSpawners) {
+            risers.push_back(
+                {fmt::format("turret {}", spot->uid), spot->node().Position(), [spot] { spot->Bought(1, true); }});
+        }
+        for (const Ref<InteractZoneController>& zone : Gameplay().interactZones) {
+            if (!zone->isPetStatic) continue;
+            risers.push_back(
+                {fmt::format("tower {}", zone->uid), zone->node().Position(), [zone] { zone->SoldierBought(); }});
+        }
+        return risers;
     }
 
     /// The places where enemies may appear, from which there is no way to the start point.
@@ -52,6 +83,34 @@ TEST_F(BaseLayouts, EveryLevelBuildsAndItsSpawnEdgesReachThePlayer) {
         SCOPED_TRACE(level);
         ASSERT_NO_THROW(EnterFinished(level));
         EXPECT_THAT(CutOffSpawns(), testing::IsEmpty());
+    }
+}
+
+// A turret or a tower rises on the square that the player stands on to buy it, and moves him to one of the four
+// corners about it that is free. On each island, whichever is bought last has to find one among all the rest.
+TEST_F(BaseLayouts, WhatRisesUnderThePlayerFindsHimRoomOnEveryLevel) {
+    LaunchIntoRun();
+    // The corners lie 1.5 from the middle along both sides, beyond the square.
+    constexpr float onSquare = BaseLayout::squareSize / 2;
+    for (const std::string& level : Islands().Names()) {
+        if (level.starts_with("BossLevel")) continue;
+        EnterWithAllGround(ChapterOf(level));
+        const std::size_t count = Risers().size();
+        for (std::size_t last = 0; last < count; ++last) {
+            EnterWithAllGround(ChapterOf(level));
+            PlayerPreferences::Instance().chapterProgress.resource = plenty;
+            const std::vector<Riser> risers = Risers();
+            for (std::size_t other = 0; other < count; ++other) {
+                if (other != last) risers[other].build();
+            }
+            SCOPED_TRACE(level + ", " + risers[last].name);
+            StepOn(risers[last].at);
+            RunSeconds(0.3);
+            Tap("BuyButton");
+            RunFrames(2);
+            const Vec2 offset = glm::abs(ToGround(Hero().node().Position() - risers[last].at));
+            EXPECT_GT(std::max(offset.x, offset.y), onSquare);
+        }
     }
 }
 

@@ -11,17 +11,21 @@ struct Cover {
     int chapter;
     std::vector<int> zonesBought;
     std::vector<int> soldiersHired;
+    std::vector<TurretProgress> turretsBuilt;
     Vec3 behind;
 };
 
 const Cover covers[] = {
     // Chapter 1's hut stands in the lower left of its first zone, at about (-4.2, -2.0); its back lies near z = -0.9.
-    {"Hut", 1, {101, 102, 103}, {}, {-4.2f, 0, -0.45f}},
+    {"Hut", 1, {101, 102, 103}, {}, {}, {-4.2f, 0, -0.45f}},
     // Chapter 7's tent, 2.1 high, at about (4.2, -2.0), with its back near z = -0.85: it would cover his legs.
-    {"Tent", 7, {101}, {}, {4.2f, 0, -0.45f}},
+    {"Tent", 7, {101}, {}, {}, {4.2f, 0, -0.45f}},
     // The tower that zone 103 holds at about (7.75, -4.5), 1.7 across, and the hired soldier on its deck, who stands
     // above it to 4.6.
-    {"Tower", 7, {101, 103}, {9}, {7.75f, 0, -3.2f}},
+    {"Tower", 7, {101, 103}, {9}, {}, {7.75f, 0, -3.2f}},
+    // Chapter 1's first turret, at about (-4.3, 4.3) in the far corner of the first zone: its head, from 1.2 to 2.2
+    // high, would hide all of him but his helmet.
+    {"Turret", 1, {101}, {}, {{1, 1}}, {-4.3f, 0, 5.5f}},
 };
 
 void PrintTo(const Cover& cover, std::ostream* out) {
@@ -42,7 +46,8 @@ protected:
         PutProgress({.chapter = cover.chapter,
                      .level = 3,
                      .expandZones = NewSharedList<int>(cover.zonesBought),
-                     .hireZones = NewSharedList<int>(cover.soldiersHired)});
+                     .hireZones = NewSharedList<int>(cover.soldiersHired),
+                     .turretZones = NewSharedList<TurretProgress>(cover.turretsBuilt)});
         LaunchIntoRun();
     }
 
@@ -84,9 +89,9 @@ protected:
 
 }  // namespace
 
-// Close behind them, the hut's roof would hide all of him but his helmet, gun and hit-point bar, the tent his legs, and
-// a tower's soldier nearly all of him. They thin out instead, as scenery does, and he shows through about as much as in
-// the open.
+// Close behind them, the hut's roof would hide all of him but his helmet, gun and hit-point bar, the tent his legs, a
+// tower's soldier nearly all of him and a turret's head his body. They thin out instead, as scenery does, and he shows
+// through about as much as in the open.
 TEST_P(DressingSight, TheSoldierShowsThroughWhatStandsBeforeHim) {
     const int open = SoldierPixelsSeenAt(inTheOpen);
     ASSERT_GT(open, 1000);
