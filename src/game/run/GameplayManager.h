@@ -12,6 +12,7 @@
 #include "game/core/save/ChapterProgress.h"
 #include "game/run/GameState.h"
 #include "game/run/PrefabData.h"
+#include "game/run/RunResult.h"
 #include "game/run/TutorialObject.h"
 
 class Bullet;
@@ -108,6 +109,8 @@ public:
     float chapterPriceMultiplier = 1;
     /// A tutorial prompt has the cameras on something away from the player.
     bool isCameraOnPrompt = false;
+    /// Once the run is decided.
+    std::optional<RunResult> runResult;
     std::string nextEnergyGiftTimeText;
 
     int collectedCoins = 0;
@@ -158,6 +161,11 @@ public:
     /// A retry is never offered a revive.
     void Lose(bool isFromExplosion, bool isFromRetry);
     void Revive();
+
+    // Result
+
+    /// Reports the run's end and saves what it earns, the first time; the result of that first time.
+    const RunResult& SettleResult(bool isWin);
 
     // Experience
 

@@ -109,7 +109,9 @@ TEST_F(InfiniteWave, TheFirstChapterKeepsItsScheduleAndIsWonAfterSevenMinutes) {
 
     std::map<int, int> arrivals, elites;
     std::vector<std::string> specials;
+    int savedLevel = 0;
     for (int frame = 0; Gameplay().IsInGame() && frame < 421 * 60; ++frame) {
+        savedLevel = SavedProgress().level;
         RunFrames(1);
         if (frame % 6 == 0 || Waves().forcedSuperParagonCount > 0) Watch();
         for (const Ref<CharActor>& actor : ClearField()) {
@@ -136,7 +138,9 @@ TEST_F(InfiniteWave, TheFirstChapterKeepsItsScheduleAndIsWonAfterSevenMinutes) {
     EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
     EXPECT_EQ(Timer(), "00:00");
     EXPECT_EQ(Passed(), 420);
-    EXPECT_EQ(SavedProgress().level, 10);
+    // Its last slice was saved, and then the win saved the next chapter in its place.
+    EXPECT_EQ(savedLevel, 10);
+    EXPECT_EQ(std::tuple(SavedProgress().chapter, SavedProgress().level), std::tuple(2, 1));
 }
 
 TEST_F(InfiniteWave, AResumedChapterSkipsWhatIsPastAndAnnouncesItsInterstitials) {
