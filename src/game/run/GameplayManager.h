@@ -127,6 +127,9 @@ public:
 
     bool IsInGame() const { return gameState == GameState::InGame; }
     static bool isInfiniteWaveActive();
+    /// Whether the end of a wave leaves the player between waves, with the menu's ways out. The infinite wave ends
+    /// only with its chapter, whose win's close-up follows.
+    static bool isWaveEndALull() { return !isInfiniteWaveActive(); }
     void PlayerEquipmentChanged() const { OnPlayerEquipmentChanged.Raise(); }
 
     /// What the core services need of the run; both are 1 outside one.
