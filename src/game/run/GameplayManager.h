@@ -12,6 +12,7 @@
 #include "game/core/save/ChapterProgress.h"
 #include "game/run/GameState.h"
 #include "game/run/PrefabData.h"
+#include "game/run/RunResult.h"
 #include "game/run/TutorialObject.h"
 
 class Bullet;
@@ -108,6 +109,8 @@ public:
     float chapterPriceMultiplier = 1;
     /// A tutorial prompt has the cameras on something away from the player.
     bool isCameraOnPrompt = false;
+    /// Once the run is decided.
+    std::optional<RunResult> runResult;
     std::string nextEnergyGiftTimeText;
 
     int collectedCoins = 0;
@@ -124,6 +127,9 @@ public:
 
     bool IsInGame() const { return gameState == GameState::InGame; }
     static bool isInfiniteWaveActive();
+    /// Whether the end of a wave leaves the player between waves, with the menu's ways out. The infinite wave ends
+    /// only with its chapter, whose win's close-up follows.
+    static bool isWaveEndALull() { return !isInfiniteWaveActive(); }
     void PlayerEquipmentChanged() const { OnPlayerEquipmentChanged.Raise(); }
 
     /// What the core services need of the run; both are 1 outside one.
@@ -158,6 +164,11 @@ public:
     /// A retry is never offered a revive.
     void Lose(bool isFromExplosion, bool isFromRetry);
     void Revive();
+
+    // Result
+
+    /// Reports the run's end and saves what it earns, the first time; the result of that first time.
+    const RunResult& SettleResult(bool isWin);
 
     // Experience
 

@@ -90,7 +90,8 @@ void LevelManager::OnLevelSuccess() {
 }
 
 void LevelManager::UpdateCurrentProgress() {
-    if (!isBossLevel()) Saves().UpdateChapterProgress(Gameplay().CalculateCurrentProgress());
+    // A decided run is no longer the chapter in play: a won one has saved the next chapter's progress in its place.
+    if (!isBossLevel() && !Gameplay().runResult) Saves().UpdateChapterProgress(Gameplay().CalculateCurrentProgress());
 }
 
 void LevelManager::OnDeath() {

@@ -36,33 +36,37 @@ TEST_F(CheatPage, SetsExactValuesAndRefusesWhatIsNoneOrOutOfRange) {
 }
 
 TEST_F(CheatPage, SetChapterLeavesAnyRunForAMenuThatCanStartTheChapter) {
-    const std::function<void()> situations[] = {
-        [&] { Press("PauseButton"); },
-        [&] {
-            Press("StartWaveButton");
-            Cheat("Clear Wave");
-            EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
-        },
-        [&] {
-            Cheat("Kill Player");
-            RunSeconds(3);
-            EXPECT_EQ(Gui().guiActiveState, UIState::Revive);
-        },
-        [&] {
-            Cheat("Finish Chapter");
-            RunSeconds(2.1);
-            EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
-        }};
+    // With the chapters unlocked afterwards: the fifth's win has unlocked the sixth by the time the cheat is used.
+    const std::pair<int, std::function<void()>> situations[] = {
+        {5, [&] { Press("PauseButton"); }},
+        {5,
+         [&] {
+             Press("StartWaveButton");
+             Cheat("Clear Wave");
+             EXPECT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+         }},
+        {5,
+         [&] {
+             Cheat("Kill Player");
+             RunSeconds(3);
+             EXPECT_EQ(Gui().guiActiveState, UIState::Revive);
+         }},
+        {6, [&] {
+             Cheat("Finish Chapter");
+             RunSeconds(2.1);
+             EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
+         }}};
     LaunchIntoRun();
-    for (const auto& arrange : situations) {
+    for (const auto& situation : situations) {
+        const auto& [unlocked, arrange] = situation;
         arrange();
         EXPECT_EQ(Cheat("Set Chapter 5"), "5");
         SeeAnnouncements();
         RunSeconds(5);
-        EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), 5);
+        EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), unlocked);
         EXPECT_TRUE(IsTextVisible("Leafall"));
         EXPECT_FALSE(GameplayManager::isGamePaused());
-        ASSERT_TRUE(TapPointOfButton("BattleButton")) << &arrange - situations;
+        ASSERT_TRUE(TapPointOfButton("BattleButton")) << &situation - situations;
         Gui().OnChapterStartButtonClick(true, true);
         RunSeconds(1);
     }

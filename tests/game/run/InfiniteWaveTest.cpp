@@ -7,6 +7,7 @@
 #include "game/base/InteractZoneController.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
 #include "game/core/economy/CurrencyManager.h"
+#include "game/menus/FeatureManager.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -109,7 +110,9 @@ TEST_F(InfiniteWave, TheFirstChapterKeepsItsScheduleAndIsWonAfterSevenMinutes) {
 
     std::map<int, int> arrivals, elites;
     std::vector<std::string> specials;
+    int savedLevel = 0;
     for (int frame = 0; Gameplay().IsInGame() && frame < 421 * 60; ++frame) {
+        savedLevel = SavedProgress().level;
         RunFrames(1);
         if (frame % 6 == 0 || Waves().forcedSuperParagonCount > 0) Watch();
         for (const Ref<CharActor>& actor : ClearField()) {
@@ -136,7 +139,9 @@ TEST_F(InfiniteWave, TheFirstChapterKeepsItsScheduleAndIsWonAfterSevenMinutes) {
     EXPECT_EQ(Gameplay().gameState, GameState::WinStage);
     EXPECT_EQ(Timer(), "00:00");
     EXPECT_EQ(Passed(), 420);
-    EXPECT_EQ(SavedProgress().level, 10);
+    // Its last slice was saved, and then the win saved the next chapter in its place.
+    EXPECT_EQ(savedLevel, 10);
+    EXPECT_EQ(std::tuple(SavedProgress().chapter, SavedProgress().level), std::tuple(2, 1));
 }
 
 TEST_F(InfiniteWave, AResumedChapterSkipsWhatIsPastAndAnnouncesItsInterstitials) {
@@ -186,6 +191,39 @@ TEST_F(InfiniteWave, TheTimerWaitsForAReviveAndTheLossCountsOnceTowardsAds) {
     Tap("Continue");
     RunSeconds(1);
     EXPECT_THAT(Interstitials(), ElementsAre("Wave_Failed"));
+}
+
+// The infinite wave ends only with its chapter, so the close-up of the win that follows offers none of the menu's ways
+// out, which the menu brings back.
+TEST_F(InfiniteWave, TheWinsCloseUpOffersNoWayIntoTheMenu) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}, "GameplayConfig": {"isPlinkoActive": false},
+                  "UltiConfig": {"enabled": true}})");
+    Begin({});
+    const std::string_view waysOut[] = {"ShopTabButton", "BattleTabButton", "MissionsButton", "UltimatesButton"};
+    const auto offered = [&waysOut] {
+        std::set<std::string_view> names;
+        for (std::string_view name : waysOut) {
+            if (TapPointOfButton(name)) names.insert(name);
+        }
+        return names;
+    };
+    Waves().waveTimer = 0.5f;
+    ASSERT_TRUE(game.RunUntil(1, [] { return Gameplay().gameState == GameState::WinStage; }));
+    std::set<std::string_view> offeredInCloseUp;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+        offeredInCloseUp.merge(offered());
+        RunFrames(1);
+    }
+    EXPECT_THAT(offeredInCloseUp, IsEmpty());
+    ASSERT_TRUE(game.RunUntil(10, [] { return IsTextVisible("Continue"); }));
+    RunSeconds(1);
+    Tap("Continue");
+    // Past the news of what the win has unlocked.
+    for (RunSeconds(1); RootManager::featureManager->AnimationInProgress(); RunSeconds(0.6)) {
+        RunSeconds(1.1);
+        TapNode("AnnouncementCover");
+    }
+    EXPECT_EQ(offered(), std::set(std::begin(waysOut), std::end(waysOut)));
 }
 
 TEST_F(InfiniteWave, WoodIsExperienceAgainstAThresholdThatGrowsWithTheLevel) {

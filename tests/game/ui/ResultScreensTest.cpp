@@ -7,7 +7,9 @@
 #include "game/menus/FeatureManager.h"
 #include "game/menus/HeaderController.h"
 #include "game/menus/inventory/InventorySlot.h"
+#include "game/rewards/board/BonusCoinsPopUp.h"
 #include "game/shop/chest/ChestPanelController.h"
+#include "game/shop/chest/UnopenedChests.h"
 #include "game/ui/results/LevelCompleteController.h"
 #include "game/ui/results/ReviveController.h"
 #include "support/RunTest.h"
@@ -121,6 +123,7 @@ TEST_F(ResultScreens, AnUnansweredReviveCountsDownToALoss) {
 }
 
 TEST_F(ResultScreens, AWinsChestFollowsTheDifficultyThatWasPlayed) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
     const std::tuple<int, int, std::optional<ChestRewardQuality>> cases[] = {
         {1, 1, std::nullopt},
         {1, 2, ChestRewardQuality::Rare},
@@ -128,14 +131,21 @@ TEST_F(ResultScreens, AWinsChestFollowsTheDifficultyThatWasPlayed) {
         {2, 4, ChestRewardQuality::Epic},
         {3, 4, ChestRewardQuality::Legendary},
     };
-    LaunchIntoRun();
     for (const auto& [chapter, difficulty, chest] : cases) {
-        Levels().currentDifficulty = difficulty;
-        auto& screen = Gui().Open(Gui().levelCompletePrefab)->Get<LevelCompleteController>();
-        screen.chapter = chapter;
-        RunSeconds(1);
-        EXPECT_EQ(screen.chestReward, chest) << "chapter " << chapter << ", difficulty " << difficulty;
-        Destroy(screen.node());
+        const std::string when = fmt::format("chapter {}, difficulty {}", chapter, difficulty);
+        game.Quit();
+        PlayerData player;
+        player.chapterStatuses.resize(chapter);
+        player.chapterStatuses.back().difficulty = difficulty;
+        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+        Put(PlayerPreferences::IS_FIRST_GAME, 1);
+        PutProgress({.chapter = chapter});
+        LaunchIntoRun();
+        Gameplay().Win();
+        EXPECT_EQ(AwaitResult().chestReward, chest) << when;
+        // The chapter that was won, which the win has left by now.
+        EXPECT_TRUE(IsTextVisible(fmt::format("Chapter {}", chapter))) << when;
+        EXPECT_EQ(Levels().currentChapter, chapter + 1) << when;
     }
 }
 
@@ -341,6 +351,80 @@ TEST_F(ResultScreens, AWinsChestIsGivenOnceWhereverTheGameIsClosed) {
         RootManager::uiManager->OnChapterStartButtonClick(true, true);
         RunSeconds(1);
         ASSERT_TRUE(Gameplay().IsInGame()) << where;
+    }
+}
+
+// From the moment a run is won, the win is the player's once: its chapter's step forward, its chest and its talent
+// experience, whether the game is closed in the close-up, on the ball board, as the result screen opens, or not at all.
+TEST_F(ResultScreens, AWinIsKeptOnceWhereverItsCelebrationIsClosed) {
+    struct Mode {
+        std::string_view name, config;
+        std::function<void()> win;
+    };
+    const Mode modes[] = {
+        {"numbered waves", "{}", [] { Gameplay().Win(); }},
+        {"infinite wave", R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})", [] { Waves().waveTimer = 0.5f; }},
+    };
+    const auto reachBoard = [this] { return game.RunUntil(4, Open<BonusCoinsPopUp>); };
+    const auto leaveBoard = [&reachBoard] {
+        if (reachBoard()) Open<BonusCoinsPopUp>()->ResumeButtonOnClick();
+    };
+    const std::pair<std::string_view, std::function<void()>> closes[] = {
+        {"in the close-up", [this] { RunSeconds(1); }},
+        {"on the ball board", [&reachBoard] { EXPECT_TRUE(reachBoard()); }},
+        {"as the result opens",
+         [this, &leaveBoard] {
+             leaveBoard();
+             Await<LevelCompleteController>();
+         }},
+        {"after continuing",
+         [this, &leaveBoard] {
+             leaveBoard();
+             AwaitResult().ContinueButtonOnClick();
+             RunSeconds(1);
+         }},
+    };
+    const auto expectWonOnce = [this](std::string_view when) {
+        const Json player = SavedPlayer();
+        EXPECT_EQ(player["chapterStatuses"].size(), 2u) << when;
+        EXPECT_EQ(player["chapterStatuses"].front()["difficulty"], 3) << when;
+        // Doubled without bonuses.
+        EXPECT_EQ(player["talentXp"], 600) << when;
+        EXPECT_EQ(std::tuple(SavedProgress().chapter, SavedProgress().level, SavedProgress().playerLevel),
+                  std::tuple(2, 1, 1))
+            << when;
+        EXPECT_FALSE(IsTextVisible("Continue unfinished battle?")) << when;
+    };
+    for (const Mode& mode : modes) {
+        for (const auto& [where, close] : closes) {
+            const std::string when = fmt::format("{}, closed {}", mode.name, where);
+            game.Quit();
+            Configure(mode.config);
+            // A chapter at the second difficulty, whose win brings a rare chest.
+            PlayerData player;
+            player.chapterStatuses = {{.difficulty = 2}};
+            Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
+            PutProgress({.level = 2, .playerLevel = 4});
+            Put(PlayerPreferences::IS_FIRST_GAME, 1);
+            Put(UnopenedChests::key, std::string("{}"));
+            LaunchIntoRun();
+            Gui().ClosePopups();
+            RootManager::talentManager->collectedXp = 300;
+            mode.win();
+            close();
+
+            Restart();
+            RunSeconds(3);
+            expectWonOnce(when);
+            // Owed until its panel has paid, which no case here lets it do.
+            const auto chest = FromJson<UnopenedChests>(Saved<std::string>(UnopenedChests::key));
+            EXPECT_EQ(chest ? std::tuple(chest->quality, chest->count) : std::tuple(ChestRewardQuality::Epic, 0),
+                      std::tuple(ChestRewardQuality::Rare, 1))
+                << when;
+            Restart();
+            RunSeconds(3);
+            expectWonOnce(fmt::format("{}, at the launch after", when));
+        }
     }
 }
 

@@ -90,7 +90,8 @@ void BattleTab::OnWaveStart() {
 }
 
 void BattleTab::OnWaveEnd() {
+    UpdateInGameUltimateButton(false, false);
+    if (!GameplayManager::isWaveEndALull()) return;
     ShowMissionsButton(true);
     ultimatesButton->node().SetActive(RemoteConfigsLoader::UltiConfig().enabled);
-    UpdateInGameUltimateButton(false, false);
 }

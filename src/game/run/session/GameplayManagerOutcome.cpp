@@ -59,6 +59,7 @@ void GameplayManager::ShowPlayerWidgets(bool shown) {
 void GameplayManager::Win() {
     if (!IsInGame()) return;
     gameState = GameState::WinStage;
+    SettleResult(true);
     SetStateOfAll(enemies, EnemyState::Win);
 
     Node& body = player->node();

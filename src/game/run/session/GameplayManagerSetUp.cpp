@@ -123,6 +123,7 @@ void GameplayManager::EndSession() {
     numResourcesCollectedInWave = numResourcesCollectedForPiggyBank = 0;
     chapterPriceMultiplier = 1;
     isReviveUsed = isBossDead = isWaveActive = isCameraOnPrompt = false;
+    runResult.reset();
 
     levelSettings = nullptr;
     waveController = nullptr;

@@ -12,8 +12,8 @@
 
 enum class EndScreenStageStatus { Win, Lose };
 
-/// The end of a run, won or lost: reports the result, shows what was reached and found, and leads back to the menu.
-/// `GUIManager` makes it and fills in the result before its first frame; it removes itself.
+/// The end of a run, won or lost: shows what was reached and found, and leads back to the menu. `GUIManager` makes it
+/// and fills in the result, which is settled by then, before its first frame; it removes itself.
 class LevelCompleteController : public Behaviour {
 public:
     int stage = 0;
@@ -45,6 +45,8 @@ public:
 
     /// Opened on leaving.
     std::optional<ChestRewardQuality> chestReward;
+    /// What the coins video offers after a win.
+    int rewardCoinAmount = 0;
 
     void ContinueButtonOnClick();
     void RewardedButtonOnClick();
@@ -56,7 +58,6 @@ private:
     void OnFirstFrame() override { Start(Reveal()); }
 
     bool IsWin() const { return sessionEndResult == EndScreenStageStatus::Win; }
-    void ReportResult();
     void GrantCoins();
 
     Routine Reveal();
@@ -72,7 +73,6 @@ private:
 
     Vec3 centerStartPosCache;
     Vec2 centerSizeDeltaCache;
-    int rewardCoinAmount = 0;
     /// The room for item tiles; a currency that was not found leaves its place to one more.
     int lootShown = 6;
     bool uiLoaded = false;

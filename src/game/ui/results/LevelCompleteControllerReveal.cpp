@@ -75,7 +75,6 @@ Routine LevelCompleteController::Reveal() {
     tween::Fade(overlayBg, backdropAlpha, halfStep);
     co_await Seconds(halfStep);
 
-    ReportResult();
     ShowPanel();
     co_await Seconds(baseStepDuration);
 

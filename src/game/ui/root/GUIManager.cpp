@@ -33,7 +33,9 @@ void GUIManager::OnCreate() {
 void GUIManager::OnFirstFrame() {
     InitTopPanel();
     Gameplay().OnWaveStartEvent.Subscribe(*this, [this] { ShowFooter(false); });
-    Gameplay().OnWaveEndEvent.Subscribe(*this, [this] { ShowFooter(true); });
+    Gameplay().OnWaveEndEvent.Subscribe(*this, [this] {
+        if (GameplayManager::isWaveEndALull()) ShowFooter(true);
+    });
     Start(EnterFirstMenu());
 }
 

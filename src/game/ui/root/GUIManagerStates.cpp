@@ -59,10 +59,13 @@ void GUIManager::EndLevelUI(bool isWin) {
 
     const Ref<Node> screen = Open(levelCompletePrefab);
     if (!screen) return;
-    auto& result = screen->Get<LevelCompleteController>();
-    result.stage = RootManager::levelManager->currentLevel;
-    result.chapter = RootManager::levelManager->currentChapter;
-    result.sessionEndResult = isWin ? EndScreenStageStatus::Win : EndScreenStageStatus::Lose;
+    const RunResult& result = Gameplay().SettleResult(isWin);
+    auto& shown = screen->Get<LevelCompleteController>();
+    shown.stage = result.stage;
+    shown.chapter = result.chapter;
+    shown.sessionEndResult = isWin ? EndScreenStageStatus::Win : EndScreenStageStatus::Lose;
+    shown.chestReward = result.chest;
+    shown.rewardCoinAmount = result.rewardCoinAmount;
 }
 
 void GUIManager::HideRunButtons() {
