@@ -101,6 +101,29 @@ test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
         assert.deepEqual(tab.errors, []);
     }));
 
+test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list", () =>
+    withPhone(async (tab) => {
+        await tab.open();
+        await tab.untilButton("StartWaveButton");
+        await tab.page.keyboard.press("Escape");
+        await tab.untilText("Game Paused");
+        await tab.picture("escape-paused");
+        await tab.page.keyboard.press("Escape");
+        await tab.until("the pause to end", ({ labels }) => !labels.some((label) => label.includes("Game Paused")));
+
+        await tab.page.reload();
+        await tab.touch(finger, await tab.untilButton("WeaponsTabButton"));
+        await tab.lift(finger);
+        await tab.untilText("Stinger");
+        // Thirty notches down, over the middle of the list.
+        await tab.page.mouse.move(195, 422);
+        await tab.page.mouse.wheel(0, 3000);
+        const { labels } = await tab.untilText("Oblivion");
+        assert.ok(!labels.some((label) => label.includes("Stinger")), labels.join(", "));
+        await tab.picture("wheel-scrolled");
+        assert.deepEqual(tab.errors, []);
+    }));
+
 test("a damaged save is set aside and replaced by its backup", () =>
     withPhone(async (tab) => {
         const kept = { whole: 3, fraction: 0.5, text: "Ærø" };
