@@ -52,29 +52,42 @@ test("a player walks, starts a wave with a second finger, fights, and finds the 
         assert.deepEqual(tab.errors, []);
     }));
 
-test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
+test("the game outlasts a hidden tab, a lost focus, a lost context and a turned phone", () =>
     withPhone(async (tab) => {
         await tab.open();
         await tab.untilButton("StartWaveButton");
 
-        // A browser without a window never hides a tab by itself. Here a minute passes hidden, and 20 ms after that.
+        // A browser without a window never hides a tab or takes its focus by itself. Here a minute passes hidden, or
+        // while another window has the focus, and 20 ms after that.
         const secondsPlayed = await tab.page.evaluate(async () => {
             const setHidden = (value) => {
                 Object.defineProperty(document, "hidden", { value, configurable: true });
                 document.dispatchEvent(new Event("visibilitychange"));
             };
+            const ways = {
+                hidden: [() => setHidden(true), () => setHidden(false)],
+                blurred: [() => dispatchEvent(new Event("blur")), () => dispatchEvent(new Event("focus"))],
+            };
             const realNow = performance.now.bind(performance);
-            const [start, startSeconds] = [realNow(), islehold.survey().seconds];
-            setHidden(true);
-            performance.now = () => start + 60_000;
-            await new Promise(requestAnimationFrame);
-            setHidden(false);
-            performance.now = () => start + 60_020;
-            await new Promise(requestAnimationFrame);
-            performance.now = () => realNow() + 60_020;
-            return islehold.survey().seconds - startSeconds;
+            let offset = 0;
+            const played = {};
+            for (const [way, [leave, comeBack]] of Object.entries(ways)) {
+                const [start, startSeconds] = [realNow() + offset, islehold.survey().seconds];
+                leave();
+                performance.now = () => start + 60_000;
+                await new Promise(requestAnimationFrame);
+                comeBack();
+                performance.now = () => start + 60_020;
+                await new Promise(requestAnimationFrame);
+                offset += 60_020;
+                performance.now = () => realNow() + offset;
+                played[way] = islehold.survey().seconds - startSeconds;
+            }
+            return played;
         });
-        assert.ok(Math.abs(secondsPlayed - 0.02) < 0.001, `${secondsPlayed} s`);
+        for (const [way, seconds] of Object.entries(secondsPlayed)) {
+            assert.ok(Math.abs(seconds - 0.02) < 0.001, `${seconds} s after the tab was ${way}`);
+        }
 
         const before = await tab.picture("before-context-loss");
         await tab.page.evaluate(async () => {
