@@ -39,8 +39,13 @@ DesktopGame::~DesktopGame() {
 
 void DesktopGame::Turn() {
     for (const InputEvent& event : window.Poll()) app.Send(event);
-    Service<Audio>().SetSilenced(window.IsMinimized());
-    if (window.IsMinimized()) {
+    // Nobody plays while another window has the focus or this one is minimized: the game stands still, silent.
+    Service<Audio>().SetSilenced(window.IsAway());
+    if (window.IsAway()) {
+        if (window.TakeExposure()) {
+            FitScreen();
+            Draw();
+        }
         window.WaitForEvents();
         app.Resume();
         return;

@@ -21,7 +21,7 @@ public:
 
     bool IsOpen() const { return !window.IsClosed(); }
     /// One turn of the main loop: plays and draws a frame and rests until the next is due. While the window is
-    /// minimized it only sleeps.
+    /// minimized or has lost the focus it only sleeps, and draws the same picture again when the system asks.
     void Turn();
 
 private:

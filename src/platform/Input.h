@@ -45,4 +45,7 @@ struct TextEvent {
     std::string text;
 };
 
-using InputEvent = std::variant<PointerEvent, StickEvent, TextEvent, WheelEvent>;
+/// The keyboard's Escape: the way back that a phone's system button gives.
+struct BackEvent {};
+
+using InputEvent = std::variant<PointerEvent, StickEvent, TextEvent, WheelEvent, BackEvent>;

@@ -85,17 +85,25 @@ TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
     EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
 }
 
-TEST_F(RealWindow, StandsStillWhileHiddenAndClosesOnRequest) {
+TEST_F(RealWindow, StandsStillWhileHiddenOrBehindAnotherWindowAndClosesOnRequest) {
     ASSERT_TRUE(PlayUntil([] { return Time::FrameCount() > 2; }));
     const auto hasStopped = [this] {
         const std::int64_t frame = Time::FrameCount();
         game->Turn();
         return Time::FrameCount() == frame;
     };
-    Xdotool("windowunmap --sync $W");
-    EXPECT_TRUE(PlayUntil(hasStopped));
-    Xdotool("windowmap --sync $W");
-    EXPECT_TRUE(PlayUntil([&] { return !hasStopped(); }));
+    // What a window manager does: a window that comes back gets the focus. Without one, the display's root window
+    // takes it as another program's window would.
+    const std::pair<std::string, std::string> awayAndBack[] = {
+        {"windowunmap --sync $W", "windowmap --sync $W windowfocus $W"},
+        {"windowfocus $(xwininfo -root | awk '/Window id/ {print $4}')", "windowfocus $W"},
+    };
+    for (const auto& [away, back] : awayAndBack) {
+        Xdotool(away);
+        EXPECT_TRUE(PlayUntil(hasStopped)) << away;
+        Xdotool(back);
+        EXPECT_TRUE(PlayUntil([&] { return !hasStopped(); })) << back;
+    }
 
     std::raise(SIGTERM);
     EXPECT_TRUE(PlayUntil([this] { return !game->IsOpen(); }));

@@ -52,29 +52,42 @@ test("a player walks, starts a wave with a second finger, fights, and finds the 
         assert.deepEqual(tab.errors, []);
     }));
 
-test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
+test("the game outlasts a hidden tab, a lost focus, a lost context and a turned phone", () =>
     withPhone(async (tab) => {
         await tab.open();
         await tab.untilButton("StartWaveButton");
 
-        // A browser without a window never hides a tab by itself. Here a minute passes hidden, and 20 ms after that.
+        // A browser without a window never hides a tab or takes its focus by itself. Here a minute passes hidden, or
+        // while another window has the focus, and 20 ms after that.
         const secondsPlayed = await tab.page.evaluate(async () => {
             const setHidden = (value) => {
                 Object.defineProperty(document, "hidden", { value, configurable: true });
                 document.dispatchEvent(new Event("visibilitychange"));
             };
+            const ways = {
+                hidden: [() => setHidden(true), () => setHidden(false)],
+                blurred: [() => dispatchEvent(new Event("blur")), () => dispatchEvent(new Event("focus"))],
+            };
             const realNow = performance.now.bind(performance);
-            const [start, startSeconds] = [realNow(), islehold.survey().seconds];
-            setHidden(true);
-            performance.now = () => start + 60_000;
-            await new Promise(requestAnimationFrame);
-            setHidden(false);
-            performance.now = () => start + 60_020;
-            await new Promise(requestAnimationFrame);
-            performance.now = () => realNow() + 60_020;
-            return islehold.survey().seconds - startSeconds;
+            let offset = 0;
+            const played = {};
+            for (const [way, [leave, comeBack]] of Object.entries(ways)) {
+                const [start, startSeconds] = [realNow() + offset, islehold.survey().seconds];
+                leave();
+                performance.now = () => start + 60_000;
+                await new Promise(requestAnimationFrame);
+                comeBack();
+                performance.now = () => start + 60_020;
+                await new Promise(requestAnimationFrame);
+                offset += 60_020;
+                performance.now = () => realNow() + offset;
+                played[way] = islehold.survey().seconds - startSeconds;
+            }
+            return played;
         });
-        assert.ok(Math.abs(secondsPlayed - 0.02) < 0.001, `${secondsPlayed} s`);
+        for (const [way, seconds] of Object.entries(secondsPlayed)) {
+            assert.ok(Math.abs(seconds - 0.02) < 0.001, `${seconds} s after the tab was ${way}`);
+        }
 
         const before = await tab.picture("before-context-loss");
         await tab.page.evaluate(async () => {
@@ -98,6 +111,29 @@ test("the game outlasts a hidden tab, a lost context and a turned phone", () =>
         await tab.touch(finger, startButton);
         await tab.lift(finger);
         await tab.until("the wave start", ({ run }) => run.waveActive);
+        assert.deepEqual(tab.errors, []);
+    }));
+
+test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list", () =>
+    withPhone(async (tab) => {
+        await tab.open();
+        await tab.untilButton("StartWaveButton");
+        await tab.page.keyboard.press("Escape");
+        await tab.untilText("Game Paused");
+        await tab.picture("escape-paused");
+        await tab.page.keyboard.press("Escape");
+        await tab.until("the pause to end", ({ labels }) => !labels.some((label) => label.includes("Game Paused")));
+
+        await tab.page.reload();
+        await tab.touch(finger, await tab.untilButton("WeaponsTabButton"));
+        await tab.lift(finger);
+        await tab.untilText("Stinger");
+        // Thirty notches down, over the middle of the list.
+        await tab.page.mouse.move(195, 422);
+        await tab.page.mouse.wheel(0, 3000);
+        const { labels } = await tab.untilText("Oblivion");
+        assert.ok(!labels.some((label) => label.includes("Stinger")), labels.join(", "));
+        await tab.picture("wheel-scrolled");
         assert.deepEqual(tab.errors, []);
     }));
 

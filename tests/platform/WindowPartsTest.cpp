@@ -62,6 +62,8 @@ protected:
                                             wheel->x, wheel->y));
             } else if (const auto* stick = std::get_if<StickEvent>(&event)) {
                 lines.push_back(fmt::format("Stick {:.2f},{:.2f}", stick->horizontal, stick->vertical));
+            } else if (std::holds_alternative<BackEvent>(event)) {
+                lines.push_back("Back");
             } else {
                 lines.push_back(EnumName(std::get<TextEvent>(event).kind));
             }
@@ -101,6 +103,20 @@ TEST_F(WindowInput, FingersKeepTheirIdsAndAllIsLetGoWithTheFocus) {
     Finger(SDL_FINGERUP, 77, 0.5f, 0.25f);
     EXPECT_THAT(Heard(), ElementsAre("Down 1 at 300,600", "Down 2 at 300,300", "Up 1 at 300,600", "Stick 0.00,1.00",
                                      "Cancel 2 at 300,300", "Stick 0.00,0.00"));
+}
+
+TEST_F(WindowInput, EscapeGoesBackOnceForEachPressAlsoWhileTyping) {
+    const auto escape = [this](Uint32 type, Uint8 repeat = 0) {
+        Send({.key = {.type = type, .repeat = repeat, .keysym = {.scancode = SDL_SCANCODE_ESCAPE}}});
+    };
+    escape(SDL_KEYDOWN);
+    escape(SDL_KEYDOWN, 1);
+    escape(SDL_KEYUP);
+    translator.isTyping = true;
+    escape(SDL_KEYDOWN);
+    translator.LetGoOfEverything(events);
+    escape(SDL_KEYDOWN);
+    EXPECT_THAT(Heard(), ElementsAre("Back", "Back", "Back"));
 }
 
 TEST_F(WindowInput, KeysSteerUnlessTheyType) {

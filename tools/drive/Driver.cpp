@@ -56,6 +56,7 @@ Driver::Handler Driver::HandlerOf(std::string_view command) {
         {"drag", &Driver::Drag},
         {"stick", &Driver::Stick},
         {"wheel", &Driver::Wheel},
+        {"back", &Driver::Back},
         {"monkey", &Driver::Monkey},
         {"state", &Driver::State},
         {"bot", &Driver::PlayBot},

@@ -46,6 +46,7 @@ private:
     void Drag(Arguments& arguments, Json& answer);
     void Stick(Arguments& arguments, Json& answer);
     void Wheel(Arguments& arguments, Json& answer);
+    void Back(Arguments& arguments, Json& answer);
     void Monkey(Arguments& arguments, Json& answer);
 
     // Playing

@@ -45,6 +45,11 @@ void Driver::Wheel(Arguments& arguments, Json&) {
     fingers.TurnWheel(point, static_cast<float>(steps));
 }
 
+void Driver::Back(Arguments& arguments, Json&) {
+    arguments.End();
+    fingers.PressBack();
+}
+
 void Driver::Monkey(Arguments& arguments, Json&) {
     const double seconds = arguments.Seconds();
     arguments.End();

@@ -52,6 +52,11 @@ void Fingers::TurnWheel(Vec2 point, float steps) {
     game.RunFrames(1);
 }
 
+void Fingers::PressBack() {
+    game.Send(BackEvent{});
+    game.RunFrames(1);
+}
+
 void Fingers::Touch(Kind kind, int id, Vec2 point) {
     game.Send(PointerEvent{kind, id, point.x, point.y});
     game.RunFrames(1);

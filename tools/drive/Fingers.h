@@ -17,6 +17,8 @@ public:
 
     /// The mouse's wheel, by that many notches: positive ones scroll up.
     void TurnWheel(Vec2 point, float steps);
+    /// The keyboard's Escape, the back button of a phone.
+    void PressBack();
 
 private:
     void Touch(PointerEvent::Kind kind, int id, Vec2 point);

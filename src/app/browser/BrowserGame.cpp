@@ -53,6 +53,10 @@ void BrowserGame::Point(const std::string& kind, int finger, float x, float y) {
     translator.Point(finger, {ParseEnum<PointerEvent::Kind>(kind).value(), 0, x, y}, picture, events);
 }
 
+void BrowserGame::TurnWheel(float x, float y, float horizontalSteps, float verticalSteps) {
+    InputTranslator::Turn({x, y, horizontalSteps, verticalSteps}, picture, events);
+}
+
 bool BrowserGame::PressKey(const std::string& code, bool isDown) {
     const std::optional<KeyCode> key = ParseEnum<KeyCode>(code);
     if (key) translator.PressKey(*key, isDown, events);

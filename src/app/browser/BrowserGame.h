@@ -16,6 +16,8 @@ public:
     void Resize(int width, int height, float top, float right, float bottom, float left);
     /// `kind` is the name of a `PointerEvent::Kind`.
     void Point(const std::string& kind, int finger, float x, float y);
+    /// `steps` are notches of a wheel: positive ones ask to see more of what lies above, or to the right.
+    void TurnWheel(float x, float y, float horizontalSteps, float verticalSteps);
     /// False for a key that means nothing to the game.
     bool PressKey(const std::string& code, bool isDown);
     void LetGoOfEverything();

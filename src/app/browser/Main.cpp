@@ -8,6 +8,7 @@ EMSCRIPTEN_BINDINGS(islehold) {
         .constructor<float>()
         .function("resize", &BrowserGame::Resize)
         .function("point", &BrowserGame::Point)
+        .function("turnWheel", &BrowserGame::TurnWheel)
         .function("pressKey", &BrowserGame::PressKey)
         .function("letGoOfEverything", &BrowserGame::LetGoOfEverything)
         .function("turn", &BrowserGame::Turn)

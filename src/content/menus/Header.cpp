@@ -72,6 +72,7 @@ void AddInGameView(HeaderController& header) {
     header.pauseButton =
         kit::Button(view, "", {.at = corner, .name = "PauseButton", .hue = kit::Hue::Blue, .icon = "pause"}).button;
     header.pauseButton->Bind(header, &HeaderController::PauseButtonOnClick);
+    header.pauseButton->answersBack = true;
     // Numbers at the world's top edge are pulled onto the screen below what a run shows there.
     header.pauseButton->node().Add<CoversWorldTexts>();
 

@@ -62,6 +62,7 @@ void AddButtons(OptionsController& options, kit::Parent body) {
     options.exitChapter->Bind(options, &OptionsController::ExitChapterOnClick);
     options.doneButton = kit::Button(row, "Done", {.at = size, .name = "DoneButton"}).button;
     options.doneButton->Bind(options, &OptionsController::DoneButtonOnClick);
+    options.doneButton->answersBack = true;
 }
 
 }  // namespace

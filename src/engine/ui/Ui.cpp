@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/canvas/WorldCanvas.h"
+#include "engine/ui/controls/Button.h"
 #include "engine/ui/controls/Control.h"
 #include "engine/ui/controls/Joystick.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -169,6 +170,26 @@ void Ui::Handle(const WheelEvent& event) {
     for (const Node* node = &hit.widget->node(); node; node = node->Parent()) {
         ScrollView* view = node->Find<ScrollView>();
         if (view && view->IsLive() && view->TakeWheel(steps)) return;
+    }
+}
+
+// The frontmost button that answers the way back, where a finger on its middle would press it.
+void Ui::Handle(const BackEvent&) {
+    std::vector<std::pair<Ref<Button>, Vec2>> backs;
+    for (const Sheet& sheet : Sheets()) {
+        if (!sheet.takesTaps) continue;
+        WalkCanvas(sheet.root, {.matrix = sheet.pose}, [&](Widget& widget, const UiScope& scope) {
+            auto* button = dynamic_cast<Button*>(&widget);
+            if (!button || !button->answersBack || !scope.catchesTaps) return;
+            const Rect onScreen =
+                ScreenMapping(sheet.viewProjection, scope.matrix).ToScreen(button->rect().LocalRect());
+            backs.emplace_back(*button, onScreen.Center());
+        });
+    }
+    for (auto back = backs.rbegin(); back != backs.rend(); ++back) {
+        const UiHit hit = HitTest(back->second);
+        if (!hit.widget || !hit.isInteractable || !hit.widget->node().IsWithin(back->first->node())) continue;
+        return back->first->Click();
     }
 }
 

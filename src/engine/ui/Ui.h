@@ -61,6 +61,7 @@ private:
     void Handle(const StickEvent& event);
     void Handle(const TextEvent& event);
     void Handle(const WheelEvent& event);
+    void Handle(const BackEvent& event);
     void FollowScreen();
     void Draw();
 

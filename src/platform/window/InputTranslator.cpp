@@ -56,6 +56,12 @@ void InputTranslator::Turn(WheelEvent event, const Viewport& picture, std::vecto
 }
 
 void InputTranslator::PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out) {
+    if (key == KeyCode::Escape) {
+        // A key that is held down repeats, but one press goes back once.
+        if (!isDown) heldKeys.erase(key);
+        if (isDown && heldKeys.insert(key).second) out.emplace_back(BackEvent{});
+        return;
+    }
     if (!isDown) {
         heldKeys.erase(key);
     } else if (!isTyping) {

@@ -20,7 +20,7 @@ struct WindowMetrics {
 };
 
 /// The keys that the game listens to, by their place on the keyboard and under the names that browsers give them.
-enum class KeyCode { KeyW, KeyA, KeyS, KeyD, ArrowUp, ArrowLeft, ArrowDown, ArrowRight, Backspace, Enter };
+enum class KeyCode { KeyW, KeyA, KeyS, KeyD, ArrowUp, ArrowLeft, ArrowDown, ArrowRight, Backspace, Enter, Escape };
 
 /// Turns the system's mouse, touch and key events into the game's. Owned by the window or the page.
 class InputTranslator {

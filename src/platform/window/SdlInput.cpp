@@ -21,6 +21,7 @@ std::optional<KeyCode> KeyOf(SDL_Scancode scancode) {
         case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return KeyCode::Enter;
+        case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
         default: return std::nullopt;
     }
 }

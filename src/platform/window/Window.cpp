@@ -117,11 +117,17 @@ const std::vector<InputEvent>& Window::Poll() {
             isClosed = true;
         } else if (event.type != SDL_WINDOWEVENT) {
             translator.Translate(event, metrics, events);
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || IsMinimized()) {
-            translator.LetGoOfEverything(events);
         } else {
-            Measure();
-            SettleIntoPlace();
+            const Uint8 change = event.window.event;
+            const bool isLoss = change == SDL_WINDOWEVENT_FOCUS_LOST;
+            if (isLoss || change == SDL_WINDOWEVENT_FOCUS_GAINED) hasLostFocus = isLoss;
+            isExposed = isExposed || change == SDL_WINDOWEVENT_EXPOSED;
+            if (isLoss || IsMinimized()) {
+                translator.LetGoOfEverything(events);
+            } else {
+                Measure();
+                SettleIntoPlace();
+            }
         }
     }
     return events;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/Device.h"
@@ -37,7 +38,11 @@ public:
     void Present();
 
     bool IsClosed() const { return isClosed; }
-    bool IsMinimized() const;
+    /// Minimized, hidden, or another window has taken the focus: nobody plays in it.
+    bool IsAway() const { return hasLostFocus || IsMinimized(); }
+    /// Whether the system has asked for the picture again, as when what covered the window has gone, since the last
+    /// call.
+    bool TakeExposure() { return std::exchange(isExposed, false); }
     const WindowMetrics& Metrics() const { return metrics; }
     /// Where it is, or where it goes back to when it is no longer maximized.
     WindowPlace Place() const;
@@ -60,6 +65,7 @@ private:
     void KeepPlace();
     void SettleIntoPlace();
     void SetTyping(bool isTyping);
+    bool IsMinimized() const;
 
     Library library;
     /// Where it opens, unless it opens in the middle of the screen, until it has gone there.
@@ -71,4 +77,7 @@ private:
     InputTranslator translator;
     std::vector<InputEvent> events;
     bool isClosed = false;
+    /// A window that opens without the focus is played in all the same.
+    bool hasLostFocus = false;
+    bool isExposed = false;
 };

@@ -11,6 +11,11 @@ protected:
         const Rect slider = UiSurvey::Locate("QualitySlider").value();
         fingers.Tap({slider.min.x + 5 + share * (slider.Size().x - 10), slider.Center().y});
     }
+
+    void PressEscape() {
+        fingers.PressBack();
+        RunSeconds(0.6);
+    }
 };
 
 TEST_F(OptionsPopup, WorksInAPauseAndSavesWhenItCloses) {
@@ -38,6 +43,34 @@ TEST_F(OptionsPopup, WorksInAPauseAndSavesWhenItCloses) {
     EXPECT_TRUE(IsTextVisible("High"));
     TapNode("MusicSwitch");
     EXPECT_FALSE(Gui().IsMusicMuted());
+}
+
+// Escape is the back button of a phone: it presses what a finger could, the pause button or the pause's Done.
+TEST_F(OptionsPopup, EscapePausesAFightAndGoesOnWithItUnlessSomethingCoversThePause) {
+    LaunchIntoRun();
+    PressEscape();
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+    EXPECT_TRUE(IsTextVisible("Game Paused"));
+
+    Press("ExitButton");
+    PressEscape();
+    EXPECT_TRUE(IsTextVisible("Are you certain"));
+    EXPECT_TRUE(IsTextVisible("Game Paused"));
+    Press("CancelButton");
+    PressEscape();
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_FALSE(IsTextVisible("Options"));
+    EXPECT_TRUE(Gameplay().IsInGame());
+}
+
+TEST_F(OptionsPopup, InTheMenuEscapeClosesTheOptionsAndOpensNothing) {
+    LaunchIntoMenu();
+    PressEscape();
+    EXPECT_FALSE(IsTextVisible("Options"));
+    Press("SettingsButton");
+    PressEscape();
+    EXPECT_FALSE(IsTextVisible("Options"));
+    EXPECT_FALSE(GameplayManager::isGamePaused());
 }
 
 // Other questions keep the kit's green yes and red no.

@@ -1,9 +1,12 @@
-// Runs the game for as long as it can be seen, on a canvas that has one pixel for each of the display's.
+// Runs the game while it can be seen and has not lost the focus, on a canvas that has one pixel for each of the
+// display's.
 
 /** Ends when `signal` is aborted. */
 export function runLoop(canvas, gl, game, signal) {
     let request = null;
     let lastMeasures = "";
+    // As in a window of its own, a game that opens without the focus is played all the same.
+    let hasLostFocus = false;
 
     function fit() {
         const scale = (points) => Math.round(points * devicePixelRatio);
@@ -27,7 +30,7 @@ export function runLoop(canvas, gl, game, signal) {
     }
 
     function stopOrResume() {
-        const isStopped = document.hidden || gl.isContextLost();
+        const isStopped = document.hidden || hasLostFocus || gl.isContextLost();
         cancelAnimationFrame(request);
         game.setStopped(isStopped);
         if (!isStopped) request = requestAnimationFrame(turn);
@@ -43,7 +46,14 @@ export function runLoop(canvas, gl, game, signal) {
         stopOrResume();
     }
 
+    function followFocus(event) {
+        hasLostFocus = event.type === "blur";
+        stopOrResume();
+    }
+
     document.addEventListener("visibilitychange", stopOrResume, { signal });
+    addEventListener("blur", followFocus, { signal });
+    addEventListener("focus", followFocus, { signal });
     canvas.addEventListener("webglcontextlost", onContextLost, { signal });
     canvas.addEventListener("webglcontextrestored", onContextRestored, { signal });
     signal.addEventListener("abort", () => cancelAnimationFrame(request));

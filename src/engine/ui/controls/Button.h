@@ -12,6 +12,8 @@ public:
     Event<> onClick;
     /// Off for backdrops and other tap catchers.
     bool squashes = true;
+    /// The keyboard's Escape presses it, as a phone's back button would, when a finger could.
+    bool answersBack = false;
     /// In canvas units: 44 points on a phone 390 points wide, the least that a fingertip hits without aiming.
     static constexpr float fingerSide = 68;
 
