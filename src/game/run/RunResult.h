@@ -14,6 +14,8 @@ struct RunResult {
     int stage = 1;
     /// What the coins video of a won chapter offers.
     int rewardCoinAmount = 0;
+    /// The chapter resource that the run had gathered, its balance until its world is left.
+    int resource = 0;
     /// Owed until its panel has paid, so it is saved with the rest.
     std::optional<ChestRewardQuality> chest;
 };

@@ -428,6 +428,27 @@ TEST_F(ResultScreens, AWinIsKeptOnceWhereverItsCelebrationIsClosed) {
     }
 }
 
+// The won run's world stays until the result is left, and its counters with it, though the win has saved the next
+// chapter's progress, which holds no wood yet: the coins that the ball board pays refresh them.
+TEST_F(ResultScreens, AWonRunsCountersKeepItsWoodThroughTheCelebration) {
+    constexpr int wood = 345;
+    PutProgress({.level = 10, .resource = wood});
+    LaunchIntoRun();
+    Gui().ClosePopups();
+    const auto shownWood = [] { return Gui().header->inGameCurrencies.front()->amount->Text(); };
+    ASSERT_EQ(shownWood(), std::to_string(wood));
+    Gameplay().Win();
+    ASSERT_TRUE(game.RunUntil(4, Open<BonusCoinsPopUp>));
+    RunSeconds(1);
+    const int gold = RootManager::currencyManager->GetCurrency(CurrencyType::Gold);
+    Tap("DropButton");
+    ASSERT_TRUE(
+        game.RunUntil(8, [gold] { return RootManager::currencyManager->GetCurrency(CurrencyType::Gold) > gold; }));
+    EXPECT_EQ(shownWood(), std::to_string(wood));
+    EXPECT_EQ(SavedProgress().chapter, 2);
+    EXPECT_EQ(SavedProgress().resource, 0);
+}
+
 TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {
     Configure(R"({"GameplayConfig": {"isDoubleCoinsAtChapterFailActive": true, "isReviveActive": false}})");
     LaunchIntoRun();

@@ -18,6 +18,14 @@ using Source = AnalyticsHelper::CurrencyTransactionType;
 
 constexpr float piggyBankShare = 0.7f;
 
+/// Once a win has saved the next chapter's progress, the won run's world stays until it is left, with what it
+/// gathered: that is kept with its result.
+int& ChapterResourceInPlay() {
+    const Ref<GameplayManager>& run = RootManager::gameplayManager;
+    if (run && run->runResult) return run->runResult->resource;
+    return PlayerPreferences::Instance().chapterProgress.resource;
+}
+
 /// Null for what is no currency.
 int* BalanceOf(CurrencyType type) {
     auto& save = PlayerPreferences::Instance();
@@ -26,7 +34,7 @@ int* BalanceOf(CurrencyType type) {
         case Premium: return &save.playerData.currencyPremium;
         case Energy: return &save.playerData.currencyEnergy;
         case WeaponEssence: return &save.playerData.currencyWeaponEssence;
-        case ChapterResource: return &save.chapterProgress.resource;
+        case ChapterResource: return &ChapterResourceInPlay();
         default: return nullptr;
     }
 }

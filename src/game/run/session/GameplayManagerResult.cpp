@@ -1,6 +1,7 @@
 #include "game/combat/CharActor.h"
 #include "game/combat/HPBarController.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/core/save/PlayerPreferences.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
@@ -49,10 +50,12 @@ const RunResult& GameplayManager::SettleResult(bool isWin) {
     if (runResult) return *runResult;
     // Each report changes the level manager, so what it earns is worked out first.
     LevelManager& levels = *RootManager::levelManager;
-    RunResult& result = runResult.emplace(RunResult{.isWin = isWin,
-                                                    .chapter = levels.currentChapter,
-                                                    .stage = levels.currentLevel,
-                                                    .rewardCoinAmount = CoinsForWinning(levels)});
+    RunResult& result =
+        runResult.emplace(RunResult{.isWin = isWin,
+                                    .chapter = levels.currentChapter,
+                                    .stage = levels.currentLevel,
+                                    .rewardCoinAmount = CoinsForWinning(levels),
+                                    .resource = PlayerPreferences::Instance().chapterProgress.resource});
     if (levels.isBossLevel() && isWin) {
         result.chest = levels.bossLevel == 1 ? ChestRewardQuality::Epic : ChestRewardQuality::Legendary;
         levels.OnBossSuccess();
