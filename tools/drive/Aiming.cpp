@@ -21,10 +21,14 @@ UiHit HitAt(Vec2 point) {
     return Service<Ui>().HitTest({point.x, Service<Screen>().size.y - point.y});
 }
 
+bool ReachesAt(const Node& button, const UiHit& hit) {
+    return hit.widget && hit.widget->node().IsWithin(button);
+}
+
 /// Why a tap there would not press the button; empty when it would.
 std::string_view HindranceAt(const Node& button, Vec2 point) {
     const UiHit hit = HitAt(point);
-    if (!hit.widget || !hit.widget->node().IsWithin(button)) return "covered or takes no taps";
+    if (!ReachesAt(button, hit)) return "covered or takes no taps";
     if (!hit.isInteractable || !hit.widget->node().FindInParents<Control>()->IsInteractable()) return "disabled";
     return {};
 }
@@ -72,6 +76,12 @@ std::optional<Vec2> TapPointOfButton(std::string_view name) {
 
 std::optional<Vec2> TapPointOfButton(const Node& holder) {
     return TapPointOfFirst([&holder](const Node& button) { return button.IsWithin(holder); });
+}
+
+bool IsButtonInSight(const Node& holder) {
+    return std::ranges::any_of(UiSurvey::TakeButtonsOnly().buttons, [&holder](const UiSurvey::SeenButton& button) {
+        return button.node->IsWithin(holder) && ReachesAt(*button.node, HitAt(button.rect.Center()));
+    });
 }
 
 std::optional<Vec2> GripPointOf(const Joystick& joystick) {

@@ -21,5 +21,8 @@ std::optional<Vec2> TapPointOfButton(std::string_view name);
 /// The same for the first such button on or below that node.
 std::optional<Vec2> TapPointOfButton(const Node& holder);
 
+/// Whether some of a button on or below that node is on screen and uncovered, whether it can be pressed now or not.
+bool IsButtonInSight(const Node& holder);
+
 /// A point where a thumb would get hold of the joystick; nothing while all of it is covered.
 std::optional<Vec2> GripPointOf(const Joystick& joystick);

@@ -2,6 +2,7 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/render/island/Island.h"
+#include "game/combat/CharMovement.h"
 #include "game/combat/PlayerParts.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
@@ -36,6 +37,11 @@ Vec2 PlaceOf(const CharActor& actor) {
 
 std::string Describe(const CharActor& actor) {
     return fmt::format("{} at [{:.1f}, {:.1f}]", actor.node().name, PlaceOf(actor).x, PlaceOf(actor).y);
+}
+
+/// A void that swallows an enemy sinks it into the ground, and a UFO lifts one away: both stop it for good first.
+bool IsCarriedOff(const CharActor& actor) {
+    return actor.enemy && actor.movement && !actor.movement->canMove;
 }
 
 bool IsOnTheWay(const CharActor& actor) {
@@ -80,7 +86,8 @@ Fault RunWatch::FindCastaway() const {
     for (const Ref<CharActor>& actor : Everybody()) {
         const bool isAshore =
             island.Inland(PlaceOf(*actor)) > -shoreTolerance && actor->node().Position().y > deepestFooting;
-        if (!isAshore && Gameplay().isWaveActive) return Describe(*actor) + " has left the island";
+        if (!isAshore && !IsCarriedOff(*actor) && Gameplay().isWaveActive)
+            return Describe(*actor) + " has left the island";
     }
     return {};
 }

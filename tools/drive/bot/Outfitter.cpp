@@ -2,12 +2,14 @@
 
 #include "drive/Aiming.h"
 #include "engine/math/Enum.h"
+#include "game/core/economy/ContentManager.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/inventory/Gear.h"
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/menus/weapons/WeaponContainer.h"
+#include "game/menus/weapons/WeaponDisplay.h"
 #include "game/menus/weapons/WeaponsTab.h"
 #include "game/rewards/talents/TalentsTab.h"
 #include "game/ui/GUIManager.h"
@@ -19,6 +21,8 @@ constexpr double secondsPerTap = 1;
 constexpr double showSeconds = 4;
 /// The rank-up screen shows it after each merge, and at the top rank, where only a tap closes the screen.
 constexpr std::string_view continuePrompt = "Tap to continue";
+/// Enough to run the whole list of weapons past.
+constexpr int mostScrollNotches = 60;
 
 const InventorySlot* FindBetterArmor(const InventoryTab& tab) {
     for (const Ref<InventorySlot>& slot : tab.inventorySlots) {
@@ -41,13 +45,48 @@ const TalentContainer* FindNextTalent(const TalentsTab& tab, bool isSpecial) {
     return nullptr;
 }
 
-/// The rows are listed weakest first.
-const WeaponContainer* FindNewestWeaponInView(const WeaponsTab& tab) {
-    const WeaponContainer* newest = nullptr;
-    for (const Ref<WeaponContainer>& row : tab.weaponsOnTab) {
-        if (TapPointOfButton(row->rankUpButton->node())) newest = row.Get();
+/// The attack that the weapon's row would show once that much gold were spent on its levels.
+int AttackWithGold(const ShopItem& weapon, int gold) {
+    const int topLevel = ContentManager::GetMaxUpgradeLevelFor(weapon.quality, weapon.qualityLevel);
+    int level = weapon.level;
+    while (level < topLevel && ContentManager::GetUpgradePriceFor(level) <= gold) {
+        gold -= ContentManager::GetUpgradePriceFor(level);
+        ++level;
     }
-    return newest;
+    return ContentManager::ShopAttackValue(WeaponDisplay::RowOf(weapon).weaponType, weapon.Rank(), level);
+}
+
+/// The owned weapon that the gold at hand makes strongest; the worn one while none beats it.
+const WeaponContainer* FindBestOwnedWeapon(const WeaponsTab& tab) {
+    const PlayerPreferences& save = PlayerPreferences::Instance();
+    const int gold = RootManager::currencyManager->GetCurrency(CurrencyType::Gold);
+    const WeaponContainer* best = nullptr;
+    int bestAttack = 0;
+    for (const Ref<WeaponContainer>& row : tab.weaponsOnTab) {
+        const ShopItem& weapon = *row->weaponItem;
+        if (!save.IsBought(weapon)) continue;
+        const int attack = AttackWithGold(weapon, gold);
+        if (!best || attack > bestAttack || (attack == bestAttack && save.IsEquipped(weapon))) {
+            best = row.Get();
+            bestAttack = attack;
+        }
+    }
+    return best;
+}
+
+/// The notch of the mouse's wheel that brings the row's buttons into sight: 1 scrolls up, -1 down, and 0 leaves them
+/// where they are already in sight.
+float NotchToward(const WeaponsTab& tab, const WeaponContainer& row) {
+    // The level's button lies above the rank's.
+    const bool isTopInSight = IsButtonInSight(row.levelButton->node());
+    const bool isBottomInSight = IsButtonInSight(row.rankUpButton->node());
+    if (isTopInSight != isBottomInSight) return isTopInSight ? -1 : 1;
+    if (isTopInSight) return 0;
+    for (const Ref<WeaponContainer>& other : tab.weaponsOnTab) {
+        if (other.Get() == &row) return 1;
+        if (IsButtonInSight(other->node())) return -1;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -83,12 +122,23 @@ void Outfitter::BuyTalents() {
 
 void Outfitter::ImproveWeapon() {
     const auto* tab = Visit<WeaponsTab>(MenuTab::Weapons);
-    const WeaponContainer* row = tab ? FindNewestWeaponInView(*tab) : nullptr;
-    if (!row) return;
+    const WeaponContainer* row = tab ? FindBestOwnedWeapon(*tab) : nullptr;
+    if (!row || !ScrollTo(*tab, *row)) return;
     if (!PlayerPreferences::Instance().IsEquipped(*row->weaponItem) && Press(row->node())) Press("EquipButton");
     if (WeaponsTab::CanAffordWeaponRankUp()) RankUp(*row);
     while (WeaponsTab::CanAffordWeaponUpgrade() && Press(row->levelButton->node())) {
     }
+}
+
+bool Outfitter::ScrollTo(const WeaponsTab& tab, const WeaponContainer& row) {
+    for (int notches = 0; notches < mostScrollNotches; ++notches) {
+        const float notch = NotchToward(tab, row);
+        if (notch == 0) return true;
+        const std::optional<Vec2> list = TapPointOfButton(tab.scrollRect->node());
+        if (!list) return false;
+        fingers.TurnWheel(*list, notch);
+    }
+    return false;
 }
 
 void Outfitter::RankUp(const WeaponContainer& row) {

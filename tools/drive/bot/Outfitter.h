@@ -4,9 +4,10 @@
 #include "game/menus/TabView.h"
 
 class WeaponContainer;
+class WeaponsTab;
 
 /// The bot's round through the menu's tabs between runs: it wears its best armor, buys talents, and puts the rest into
-/// its newest weapon. Made for one round.
+/// the weapon that its gold makes strongest, judged by the attack that the weapons' rows show. Made for one round.
 class Outfitter {
 public:
     Outfitter(HeadlessGame& game, Fingers& fingers) : game(game), fingers(fingers) {}
@@ -19,6 +20,8 @@ private:
     void BuyTalents();
     void ImproveWeapon();
     void RankUp(const WeaponContainer& row);
+    /// Turns the mouse's wheel over the list until the row's buttons are in sight. False when they never come.
+    bool ScrollTo(const WeaponsTab& tab, const WeaponContainer& row);
 
     /// Null while the tab is locked.
     template <class View>

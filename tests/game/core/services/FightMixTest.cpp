@@ -11,7 +11,6 @@ using synthesizer::sampleRate;
 constexpr int framesPerSecond = 60;
 /// In dB: an explosion may stand out of the crowd of shots and hits, but not by this much.
 constexpr float muchLouder = 9;
-constexpr int longshot = 152;
 constexpr int bouncer = 155;
 
 /// Takes down what the speaker sends out, a frame at a time.
@@ -60,16 +59,16 @@ protected:
         }
     }
 
-    /// A player of the middle of the game: the fifth island, a gun and four pieces of armour.
-    void PutAFifthIslandSave(int gunUid) {
+    /// A player of the middle of the game: the fifth island, a shotgun at that level and four pieces of armour.
+    void PutAFifthIslandSave(int shotgunLevel) {
         Configure(R"({"UltiConfig": {"enabled": true}})");
         Put("is_first_game", 1);
-        const std::string kit = fmt::format(R"([{{"uuid": "gun", "uid": {}, "level": 18, "quality": 1}},
+        const std::string kit = fmt::format(R"([{{"uuid": "gun", "uid": {}, "level": {}, "quality": 1}},
             {{"uuid": "vest", "uid": 201, "itemType": 1, "level": 8, "quality": 1}},
             {{"uuid": "pants", "uid": 251, "itemType": 2, "level": 6, "quality": 1}},
             {{"uuid": "boots", "uid": 300, "itemType": 3, "level": 5}},
             {{"uuid": "helmet", "uid": 351, "itemType": 4, "level": 4, "quality": 1}}])",
-                                            gunUid);
+                                            bouncer, shotgunLevel);
         Put("player_progress",
             fmt::format(
                 R"({{"talentLevel": 12, "currencyGold": 60000, "currencyEnergy": 25, "items": {0}, "equippedItems": {0},
@@ -110,7 +109,7 @@ TEST_F(FightMix, TheFirstBossWaveNeitherClipsNorHasASoundMuchLouderThanTheRest) 
 // In the middle of the game a strong shotgun kills several enemies with one shot, so its bang and their deaths start
 // together.
 TEST_F(FightMix, AFightOnTheFifthIslandNeitherClipsNorHasASoundMuchLouderThanTheRest) {
-    PutAFifthIslandSave(bouncer);
+    PutAFifthIslandSave(18);
     Listen();
     Fingers fingers(game);
     BeginAttempt(fingers);
@@ -119,10 +118,10 @@ TEST_F(FightMix, AFightOnTheFifthIslandNeitherClipsNorHasASoundMuchLouderThanThe
     ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
 }
 
-// With this gun the bot lasts some minutes, buying a shotgun on the way, long enough to call the rocket ultimate
-// several times: its rockets fall one after another for seconds, on top of the bangs and the deaths.
+// With a new shotgun and the gold to level it, the bot lasts some minutes, long enough to call the rocket ultimate
+// several times: its rockets fall one after another for seconds, on top of the shotgun's bangs and the deaths.
 TEST_F(FightMix, ALongFightWithTheRocketUltimateNeitherClipsNorHasASoundMuchLouderThanTheRest) {
-    PutAFifthIslandSave(longshot);
+    PutAFifthIslandSave(1);
     Listen();
     Fingers fingers(game);
     BeginAttempt(fingers);
