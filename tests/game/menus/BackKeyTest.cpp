@@ -4,7 +4,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/menus/inventory/InventoryTab.h"
-#include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/WeaponCard.h"
 #include "game/menus/weapons/WeaponContainer.h"
 #include "game/menus/weapons/WeaponsTab.h"
@@ -39,7 +38,7 @@ protected:
         LaunchIntoMenu();
     }
 
-    /// Names repeat from row to row, so the weapon's card is found by its place.
+    /// A part whose name repeats, tapped by its place.
     void TapOn(const Behaviour& part) {
         Node& node = part.node();
         const Vec2 pixel = canvasSpace::ToScreen(node.TransformPoint({UiRect::Of(node).LocalRect().Center(), 0}));
