@@ -79,7 +79,10 @@ ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& op
 }
 
 ::Button& CloseButton(Parent parent, const Place& place) {
-    return Button(parent, "", {.at = place, .name = "CloseButton", .hue = Hue::Red, .icon = "cross"}).button;
+    ::Button& button =
+        Button(parent, "", {.at = place, .name = "CloseButton", .hue = Hue::Red, .icon = "cross"}).button;
+    button.answersBack = true;
+    return button;
 }
 
 ::Button& TapCatcher(Parent parent, std::string name, const Place& place) {

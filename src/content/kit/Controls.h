@@ -41,7 +41,8 @@ struct ButtonParts {
 };
 ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& options = {});
 
-/// The red cross, by default in a panel's title strip.
+/// The red cross, by default in a panel's title strip. It only dismisses, so it answers the way back; a cross that does
+/// more than that must say so by turning `answersBack` off.
 ::Button& CloseButton(Parent parent, const Place& place = at::TopRight({46, 48}, {-10, -7}));
 /// An invisible button.
 ::Button& TapCatcher(Parent parent, std::string name, const Place& place = at::Fill());

@@ -133,6 +133,7 @@ void AddBars(InventoryTab& tab, Node& shelf) {
     crafting.SetActive(false);
     tab.backButton = addButton(crafting, "Back", {.at = at::Left(size(140)), .name = "Back", .hue = kit::Hue::Red},
                                &InventoryTab::SwitchToDefaultInventory);
+    tab.backButton->answersBack = true;
     tab.quickCraftButton = addButton(
         crafting, "Quick Craft", {.at = at::Center(size(218), {-25, 0}), .name = "QuickCraft", .hue = kit::Hue::Yellow},
         &InventoryTab::QuickCraftOnClick);

@@ -41,6 +41,8 @@ void AddMarks(InventorySlot& slot) {
     slot.selectedIcon = addMark("check", "Selected", at::Center({58, 58}));
     slot.equippedIndicator = Hidden(kit::Tag(root, "Equipped", {.at = at::Top({98, 32}, {0, 13})}).node());
     slot.empty = kit::CloseButton(root, at::TopRight({38, 40}, {12, 12}));
+    // It takes the item off, which is no way back.
+    slot.empty->answersBack = false;
     Hidden(slot.empty->node()).name = "Clear";
 }
 

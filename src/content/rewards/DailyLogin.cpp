@@ -107,6 +107,7 @@ void BuildDailyLogin(Node& root) {
     popup.claimButton = AddButton(root, "CLAIM", {.at = at::Center({340, 92}, {0, -402}), .name = "ClaimLoginButton"});
     popup.closeButton = AddButton(root, "Close", {.at = at::Center({220, 68}, {0, -488}), .name = "CloseButton"});
     popup.closeButton->defaultAppearance = ButtonAppearances::Blue;
+    popup.closeButton->node().Get<Button>().answersBack = true;
     for (Node* part : {&popup.headerBg->node(), &popup.headerTextLine->node(), &popup.claimButton->node(),
                        &popup.closeButton->node()}) {
         popup.disableAndHideAtStart.push_back(part);

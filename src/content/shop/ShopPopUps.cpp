@@ -161,6 +161,7 @@ void BuildObtainedPanel(Node& root) {
     panel.itemContainer->SetLocalScale(1.6f);
     panel.doneButton =
         kit::Button(root, "Done", {.at = at::Center({260, 88}, {0, -220}), .name = "CloseButton"}).button;
+    panel.doneButton->answersBack = true;
 }
 
 }  // namespace

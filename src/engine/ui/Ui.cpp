@@ -173,17 +173,19 @@ void Ui::Handle(const WheelEvent& event) {
     }
 }
 
-// The frontmost button that answers the way back, where a finger on its middle would press it.
+// The frontmost button that answers the way back, where a finger on its middle would press it: on the screen, and
+// not on a popup that an earlier press in this frame has already closed.
 void Ui::Handle(const BackEvent&) {
+    const Rect wholeScreen{Vec2(0), screen.size};
     std::vector<std::pair<Ref<Button>, Vec2>> backs;
     for (const Sheet& sheet : Sheets()) {
         if (!sheet.takesTaps) continue;
         WalkCanvas(sheet.root, {.matrix = sheet.pose}, [&](Widget& widget, const UiScope& scope) {
             auto* button = dynamic_cast<Button*>(&widget);
-            if (!button || !button->answersBack || !scope.catchesTaps) return;
+            if (!button || !button->answersBack || !scope.catchesTaps || button->node().IsDestroyPending()) return;
             const Rect onScreen =
                 ScreenMapping(sheet.viewProjection, scope.matrix).ToScreen(button->rect().LocalRect());
-            backs.emplace_back(*button, onScreen.Center());
+            if (wholeScreen.Contains(onScreen.Center())) backs.emplace_back(*button, onScreen.Center());
         });
     }
     for (auto back = backs.rbegin(); back != backs.rend(); ++back) {

@@ -111,6 +111,27 @@ TEST_F(UiTaps, WhatIsInFrontBlocksUnlessItIsToldNotTo) {
     EXPECT_EQ(tapped(), "back");
 }
 
+// Escape, a phone's back button, presses the frontmost button that answers it where a finger could reach it: not one
+// beyond the screen's edge, nor again the close of a popup that an earlier press in the same frame has closed.
+TEST_F(UiTaps, TheWayBackPressesTheFrontmostButtonThatAFingerCouldReach) {
+    const auto pressBack = [this](int times) {
+        for (int i = 0; i < times; ++i) Service<Ui>().Send(BackEvent{});
+        RunFrames(1);
+        return TakeClicks();
+    };
+    AddButton(root, "page").answersBack = true;
+    AddButton(root, "beyond", at::Center({100, 100}, {400, 0})).answersBack = true;
+    EXPECT_EQ(pressBack(1), "page");
+
+    Node& popup = AddRect(root, "Popup").node();
+    AddButton(popup, "backdrop", at::Fill());
+    Button& close = AddButton(popup, "close", at::Center({100, 100}, {0, 300}));
+    close.answersBack = true;
+    close.onClick.Subscribe([&popup] { Destroy(popup); });
+    EXPECT_EQ(pressBack(2), "close") << "what the closing popup covered stays covered for the frame";
+    EXPECT_EQ(pressBack(1), "page");
+}
+
 TEST_F(UiTaps, TheOverlayIsInFrontAndOutlivesTheMainCanvas) {
     Node& overlay = root.AddChild("Overlay");
     Canvas::AddTo(overlay, Canvas::overlayOrder);

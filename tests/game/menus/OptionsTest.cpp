@@ -45,8 +45,9 @@ TEST_F(OptionsPopup, WorksInAPauseAndSavesWhenItCloses) {
     EXPECT_FALSE(Gui().IsMusicMuted());
 }
 
-// Escape is the back button of a phone: it presses what a finger could, the pause button or the pause's Done.
-TEST_F(OptionsPopup, EscapePausesAFightAndGoesOnWithItUnlessSomethingCoversThePause) {
+// Escape is the back button of a phone: it presses what a finger could, the pause button or the pause's Done, and
+// the frontmost first: the question before giving up closes, neither answered nor taking the pause with it.
+TEST_F(OptionsPopup, EscapePausesAFightAndGoesOnWithItOneLayerAtATime) {
     LaunchIntoRun();
     PressEscape();
     EXPECT_TRUE(GameplayManager::isGamePaused());
@@ -54,9 +55,9 @@ TEST_F(OptionsPopup, EscapePausesAFightAndGoesOnWithItUnlessSomethingCoversThePa
 
     Press("ExitButton");
     PressEscape();
-    EXPECT_TRUE(IsTextVisible("Are you certain"));
+    EXPECT_FALSE(IsTextVisible("Are you certain"));
     EXPECT_TRUE(IsTextVisible("Game Paused"));
-    Press("CancelButton");
+    EXPECT_TRUE(Gameplay().IsInGame());
     PressEscape();
     EXPECT_FALSE(GameplayManager::isGamePaused());
     EXPECT_FALSE(IsTextVisible("Options"));

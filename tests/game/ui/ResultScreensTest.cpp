@@ -104,6 +104,29 @@ TEST_F(ResultScreens, ThePauseButtonCannotFreezeThem) {
     EXPECT_TRUE(TapPointOfButton("ContinueButton"));
 }
 
+// Escape is a phone's back button, and these answers decide: it neither gives the run up nor skips the result's reward.
+TEST_F(ResultScreens, EscapeAnswersNeitherTheReviveNorTheResult) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    LaunchIntoRun();
+    Die();
+    Await<ReviveController>();
+    ASSERT_TRUE(game.RunUntil(6, [] { return TapPointOfButton("GiveUpButton").has_value(); }));
+    Fingers(game).PressBack();
+    RunSeconds(1);
+    EXPECT_TRUE(Open<ReviveController>());
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+
+    Open<ReviveController>()->ReviveButtonOnClick();
+    RunSeconds(3);
+    Gameplay().Win();
+    AwaitResult();
+    Fingers(game).PressBack();
+    RunSeconds(1);
+    EXPECT_TRUE(TapPointOfButton("ContinueButton"));
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+}
+
 TEST_F(ResultScreens, AnUnansweredReviveCountsDownToALoss) {
     LaunchIntoRun();
     Die();
