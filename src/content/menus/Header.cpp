@@ -73,6 +73,8 @@ void AddInGameView(HeaderController& header) {
         kit::Button(view, "", {.at = corner, .name = "PauseButton", .hue = kit::Hue::Blue, .icon = "pause"}).button;
     header.pauseButton->Bind(header, &HeaderController::PauseButtonOnClick);
     header.pauseButton->answersBack = true;
+    // The base's popups in the infinite wave stand in the world behind it, and go back before the fight pauses.
+    header.pauseButton->answersBackLast = true;
     // Numbers at the world's top edge are pulled onto the screen below what a run shows there.
     header.pauseButton->node().Add<CoversWorldTexts>();
 

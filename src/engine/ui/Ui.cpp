@@ -174,7 +174,8 @@ void Ui::Handle(const WheelEvent& event) {
 }
 
 // The frontmost button that answers the way back, where a finger on its middle would press it: on the screen, and
-// not on a popup that an earlier press in this frame has already closed.
+// not on a popup that an earlier press in this frame has already closed. One that answers last waits for all the
+// others.
 void Ui::Handle(const BackEvent&) {
     const Rect wholeScreen{Vec2(0), screen.size};
     std::vector<std::pair<Ref<Button>, Vec2>> backs;
@@ -188,11 +189,14 @@ void Ui::Handle(const BackEvent&) {
             if (wholeScreen.Contains(onScreen.Center())) backs.emplace_back(*button, onScreen.Center());
         });
     }
+    Ref<Button> last;
     for (auto back = backs.rbegin(); back != backs.rend(); ++back) {
         const UiHit hit = HitTest(back->second);
         if (!hit.widget || !hit.isInteractable || !hit.widget->node().IsWithin(back->first->node())) continue;
-        return back->first->Click();
+        if (!back->first->answersBackLast) return back->first->Click();
+        if (!last) last = back->first;
     }
+    if (last) last->Click();
 }
 
 void Ui::FollowScreen() {

@@ -112,14 +112,18 @@ TEST_F(UiTaps, WhatIsInFrontBlocksUnlessItIsToldNotTo) {
 }
 
 // Escape, a phone's back button, presses the frontmost button that answers it where a finger could reach it: not one
-// beyond the screen's edge, nor again the close of a popup that an earlier press in the same frame has closed.
+// beyond the screen's edge, nor again the close of a popup that an earlier press in the same frame has closed. One
+// that answers last, as a fight's pause, waits even in front until no other can be pressed.
 TEST_F(UiTaps, TheWayBackPressesTheFrontmostButtonThatAFingerCouldReach) {
     const auto pressBack = [this](int times) {
         for (int i = 0; i < times; ++i) Service<Ui>().Send(BackEvent{});
         RunFrames(1);
         return TakeClicks();
     };
-    AddButton(root, "page").answersBack = true;
+    Button& page = AddButton(root, "page");
+    page.answersBack = true;
+    Button& pause = AddButton(root, "pause", at::Center({100, 100}, {0, -300}));
+    pause.answersBack = pause.answersBackLast = true;
     AddButton(root, "beyond", at::Center({100, 100}, {400, 0})).answersBack = true;
     EXPECT_EQ(pressBack(1), "page");
 
@@ -130,6 +134,8 @@ TEST_F(UiTaps, TheWayBackPressesTheFrontmostButtonThatAFingerCouldReach) {
     close.onClick.Subscribe([&popup] { Destroy(popup); });
     EXPECT_EQ(pressBack(2), "close") << "what the closing popup covered stays covered for the frame";
     EXPECT_EQ(pressBack(1), "page");
+    Destroy(page.node());
+    EXPECT_EQ(pressBack(1), "pause");
 }
 
 TEST_F(UiTaps, TheOverlayIsInFrontAndOutlivesTheMainCanvas) {

@@ -8,6 +8,7 @@
 #include "game/base/turrets/TurretInteractPopUpController.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/menus/FeatureManager.h"
+#include "game/menus/OptionsController.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
@@ -443,6 +444,29 @@ TEST_F(InfiniteWave, TheBasesPopupsAndAChestLeaveTheFightHeldUntilBothTheyAndThe
             ExpectHeldUntilItAndTheLookAreOver(popup, closedAt);
         }
     }
+}
+
+// Escape is a phone's back button. A popup of the base stands in the world, behind the pause button on the screen,
+// and Escape closes it before it pauses the fight.
+TEST_F(InfiniteWave, EscapeClosesABasesPopupBeforeItPausesTheFight) {
+    Begin({});
+    constexpr Vec3 site{0, 0, 24};
+    AddTurretSpot(*Gameplay().world, site, 0, 900, TurretType::Bullet);
+    Hero().node().SetPosition(site);
+    ASSERT_TRUE(game.RunUntil(3, [] { return Hero().interactor->IsAnyPopupActive(); }));
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    const auto pressBack = [this] {
+        fingers.PressBack();
+        RunSeconds(1);
+    };
+
+    pressBack();
+    EXPECT_FALSE(Hero().interactor->IsAnyPopupActive());
+    EXPECT_FALSE(FindInScene<OptionsController>());
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    pressBack();
+    EXPECT_TRUE(FindInScene<OptionsController>());
+    EXPECT_TRUE(GameplayManager::isGamePaused());
 }
 
 TEST_F(InfiniteWave, TheBotOutlastsTheFirstChapter) {

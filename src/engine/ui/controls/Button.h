@@ -14,6 +14,9 @@ public:
     bool squashes = true;
     /// The keyboard's Escape presses it, as a phone's back button would, when a finger could.
     bool answersBack = false;
+    /// With `answersBack`: it answers only where no other such button can be pressed, as a fight's pause gives way to
+    /// the close of a popup that stands in the world behind it.
+    bool answersBackLast = false;
     /// In canvas units: 44 points on a phone 390 points wide, the least that a fingertip hits without aiming.
     static constexpr float fingerSide = 68;
 
