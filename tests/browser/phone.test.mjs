@@ -118,16 +118,22 @@ test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scr
     withPhone(async (tab) => {
         await tab.open();
         await tab.untilButton("StartWaveButton");
-        await tab.page.keyboard.press("Escape");
-        await tab.untilText("Game Paused");
+        // The curtain that fades as the game appears takes the way back and taps for its first moments.
+        const isPaused = ({ labels }) => labels.some((label) => label.includes("Game Paused"));
+        for (let survey = await tab.survey(); !isPaused(survey); survey = await tab.play(0.5)) {
+            await tab.page.keyboard.press("Escape");
+        }
         await tab.picture("escape-paused");
         await tab.page.keyboard.press("Escape");
-        await tab.until("the pause to end", ({ labels }) => !labels.some((label) => label.includes("Game Paused")));
+        await tab.until("the pause to end", (survey) => !isPaused(survey));
 
         await tab.page.reload();
-        await tab.touch(finger, await tab.untilButton("WeaponsTabButton"));
-        await tab.lift(finger);
-        await tab.untilText("Stinger");
+        const weaponsTab = await tab.untilButton("WeaponsTabButton");
+        const showsWeapons = ({ labels }) => labels.includes("Stinger");
+        for (let survey = await tab.survey(); !showsWeapons(survey); survey = await tab.play(0.5)) {
+            await tab.touch(finger, weaponsTab);
+            await tab.lift(finger);
+        }
         // Thirty notches down, over the middle of the list.
         await tab.page.mouse.move(195, 422);
         await tab.page.mouse.wheel(0, 3000);
