@@ -120,22 +120,22 @@ test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scr
         const [loseTheFocus, getTheFocusBack] = ["blur", "focus"].map((type) => `dispatchEvent(new Event("${type}"))`);
         await tab.open();
         await tab.untilButton("StartWaveButton");
-        // The curtain that fades as the game appears takes the way back and taps for its first moments.
+        // The curtain that fades as the game appears takes the way back and taps for its first moments. The press
+        // that pauses is held.
         const isPaused = ({ labels }) => labels.some((label) => label.includes("Game Paused"));
         for (let survey = await tab.survey(); !isPaused(survey); survey = await tab.play(0.5)) {
-            await tab.page.keyboard.press("Escape");
+            await tab.page.keyboard.up("Escape");
+            await tab.page.keyboard.down("Escape");
         }
         await tab.picture("escape-paused");
-        await tab.page.keyboard.press("Escape");
-        await tab.until("the pause to end", (survey) => !isPaused(survey));
-        // Held through it, the key repeats when the focus comes back, and that is no new press.
-        await tab.page.keyboard.down("Escape");
-        await tab.until("the pause", isPaused);
+        // Held through a lost focus, the key repeats when the focus comes back, and that is no new press.
         await tab.look(loseTheFocus);
         await tab.look(getTheFocusBack);
         await tab.page.keyboard.down("Escape");
         assert.ok(isPaused(await tab.play(0.5)), "a held Escape went back twice");
         await tab.page.keyboard.up("Escape");
+        await tab.page.keyboard.press("Escape");
+        await tab.until("the pause to end", (survey) => !isPaused(survey));
 
         await tab.page.reload();
         const weaponsTab = await tab.untilButton("WeaponsTabButton");
