@@ -85,6 +85,24 @@ TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
     EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
 }
 
+TEST_F(RealWindow, ScrollsWithTheWheelOnlyWhileItHasTheFocus) {
+    TouchScreen screen;
+    Xdotool("windowmove $W 0 0 windowsize $W 500 400 windowfocus $W");
+    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(200, 400); }));
+    ASSERT_EQ(screen.list->VerticalPosition(), 1);
+
+    // Turned, without a window manager, where the pointer is: over the list while the display's root has the focus.
+    Xdotool("windowfocus $(xwininfo -root | awk '/Window id/ {print $4}') mousemove 300 180 click 5 click 5");
+    for (int turn = 0; turn < 4; ++turn) game->Turn();
+    Xdotool("windowfocus $W");
+    const std::int64_t frameBack = Time::FrameCount();
+    ASSERT_TRUE(PlayUntil([&] { return Time::FrameCount() > frameBack + 10; }));
+    EXPECT_EQ(screen.list->VerticalPosition(), 1);
+
+    Xdotool("click 5");
+    EXPECT_TRUE(PlayUntil([&] { return screen.list->VerticalPosition() < 1; }));
+}
+
 TEST_F(RealWindow, StandsStillWhileHiddenOrBehindAnotherWindowAndClosesOnRequest) {
     ASSERT_TRUE(PlayUntil([] { return Time::FrameCount() > 2; }));
     const auto hasStopped = [this] {

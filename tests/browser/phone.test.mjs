@@ -114,16 +114,26 @@ test("the game outlasts a hidden tab, a lost focus, a lost context and a turned 
         assert.deepEqual(tab.errors, []);
     }));
 
-test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list", () =>
+test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list, with the focus only", () =>
     withPhone(async (tab) => {
+        // A browser without a window never takes the page's focus by itself.
+        const [loseTheFocus, getTheFocusBack] = ["blur", "focus"].map((type) => `dispatchEvent(new Event("${type}"))`);
         await tab.open();
         await tab.untilButton("StartWaveButton");
-        // The curtain that fades as the game appears takes the way back and taps for its first moments.
+        // The curtain that fades as the game appears takes the way back and taps for its first moments. The press
+        // that pauses is held.
         const isPaused = ({ labels }) => labels.some((label) => label.includes("Game Paused"));
         for (let survey = await tab.survey(); !isPaused(survey); survey = await tab.play(0.5)) {
-            await tab.page.keyboard.press("Escape");
+            await tab.page.keyboard.up("Escape");
+            await tab.page.keyboard.down("Escape");
         }
         await tab.picture("escape-paused");
+        // Held through a lost focus, the key repeats when the focus comes back, and that is no new press.
+        await tab.look(loseTheFocus);
+        await tab.look(getTheFocusBack);
+        await tab.page.keyboard.down("Escape");
+        assert.ok(isPaused(await tab.play(0.5)), "a held Escape went back twice");
+        await tab.page.keyboard.up("Escape");
         await tab.page.keyboard.press("Escape");
         await tab.until("the pause to end", (survey) => !isPaused(survey));
 
@@ -134,8 +144,12 @@ test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scr
             await tab.touch(finger, weaponsTab);
             await tab.lift(finger);
         }
-        // Thirty notches down, over the middle of the list.
+        // Thirty notches down, over the middle of the list: first while another window has the focus.
         await tab.page.mouse.move(195, 422);
+        await tab.look(loseTheFocus);
+        await tab.page.mouse.wheel(0, 3000);
+        await tab.look(getTheFocusBack);
+        assert.ok(showsWeapons(await tab.play(0.5)), "the wheel turned a list without the focus");
         await tab.page.mouse.wheel(0, 3000);
         const { labels } = await tab.untilText("Oblivion");
         assert.ok(!labels.some((label) => label.includes("Stinger")), labels.join(", "));

@@ -114,7 +114,10 @@ TEST_F(WindowInput, EscapeGoesBackOnceForEachPressAlsoWhileTyping) {
     escape(SDL_KEYUP);
     translator.isTyping = true;
     escape(SDL_KEYDOWN);
+    // Held through a lost focus, it goes on repeating when the focus comes back.
     translator.LetGoOfEverything(events);
+    escape(SDL_KEYDOWN, 1);
+    escape(SDL_KEYUP);
     escape(SDL_KEYDOWN);
     EXPECT_THAT(Heard(), ElementsAre("Back", "Back", "Back"));
 }

@@ -54,12 +54,14 @@ void BrowserGame::Point(const std::string& kind, int finger, float x, float y) {
 }
 
 void BrowserGame::TurnWheel(float x, float y, float horizontalSteps, float verticalSteps) {
+    // The browser also sends the wheel to a page that has lost the focus. Kept, it would all act at once on its return.
+    if (isStopped) return;
     InputTranslator::Turn({x, y, horizontalSteps, verticalSteps}, picture, events);
 }
 
-bool BrowserGame::PressKey(const std::string& code, bool isDown) {
+bool BrowserGame::PressKey(const std::string& code, const std::string& change) {
     const std::optional<KeyCode> key = ParseEnum<KeyCode>(code);
-    if (key) translator.PressKey(*key, isDown, events);
+    if (key) translator.PressKey(*key, ParseEnum<KeyChange>(change).value(), events);
     return key.has_value();
 }
 
@@ -78,7 +80,8 @@ void BrowserGame::Turn() {
     Guarded("drawing", [&] { Service<Renderer>().Draw(bottomLeft); });
 }
 
-void BrowserGame::SetStopped(bool isStopped) {
+void BrowserGame::SetStopped(bool stop) {
+    isStopped = stop;
     Service<Audio>().SetSilenced(isStopped);
     isStopped ? LetGoOfEverything() : app.Resume();
 }

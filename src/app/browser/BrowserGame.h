@@ -18,14 +18,14 @@ public:
     void Point(const std::string& kind, int finger, float x, float y);
     /// `steps` are notches of a wheel: positive ones ask to see more of what lies above, or to the right.
     void TurnWheel(float x, float y, float horizontalSteps, float verticalSteps);
-    /// False for a key that means nothing to the game.
-    bool PressKey(const std::string& code, bool isDown);
+    /// `change` is the name of a `KeyChange`. False for a key that means nothing to the game.
+    bool PressKey(const std::string& code, const std::string& change);
     void LetGoOfEverything();
 
     /// Call it at every refresh of the display: plays and draws a frame when one is due.
     void Turn();
     /// No turns come while the game is stopped, and the time does not count.
-    void SetStopped(bool isStopped);
+    void SetStopped(bool stop);
     /// The browser has given a lost context back, empty.
     void RebuildGraphics();
 
@@ -43,4 +43,5 @@ private:
     Viewport picture;
     Vec2 bottomLeft;
     double nextFrameAt = 0;
+    bool isStopped = false;
 };

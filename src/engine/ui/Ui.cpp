@@ -175,8 +175,13 @@ void Ui::Handle(const WheelEvent& event) {
 
 // The frontmost button that answers the way back, where a finger on its middle would press it: on the screen, and
 // not on a popup that an earlier press in this frame has already closed. One that answers last waits for all the
-// others.
+// others. While a field takes the typing, the way back ends that first.
 void Ui::Handle(const BackEvent&) {
+    // As a phone's back puts its keyboard away first, the typing ends, and the text stays as it is.
+    if (IsTyping()) {
+        focus = nullptr;
+        return;
+    }
     const Rect wholeScreen{Vec2(0), screen.size};
     std::vector<std::pair<Ref<Button>, Vec2>> backs;
     for (const Sheet& sheet : Sheets()) {

@@ -55,11 +55,13 @@ void InputTranslator::Turn(WheelEvent event, const Viewport& picture, std::vecto
     if (IsInside(picture, event.x, event.y)) out.emplace_back(event);
 }
 
-void InputTranslator::PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out) {
+void InputTranslator::PressKey(KeyCode key, KeyChange change, std::vector<InputEvent>& out) {
+    const bool isDown = change != KeyChange::Release;
     if (key == KeyCode::Escape) {
-        // A key that is held down repeats, but one press goes back once.
+        // Only a new press goes back, once: not the repeats of a held key, nor those that a page hears when it gets
+        // the focus back while the key is still held.
         if (!isDown) heldKeys.erase(key);
-        if (isDown && heldKeys.insert(key).second) out.emplace_back(BackEvent{});
+        if (change == KeyChange::Press && heldKeys.insert(key).second) out.emplace_back(BackEvent{});
         return;
     }
     if (!isDown) {

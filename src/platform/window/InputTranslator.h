@@ -22,6 +22,9 @@ struct WindowMetrics {
 /// The keys that the game listens to, by their place on the keyboard and under the names that browsers give them.
 enum class KeyCode { KeyW, KeyA, KeyS, KeyD, ArrowUp, ArrowLeft, ArrowDown, ArrowRight, Backspace, Enter, Escape };
 
+/// What a key did. A key that is held down repeats its press.
+enum class KeyChange { Press, Repeat, Release };
+
 /// Turns the system's mouse, touch and key events into the game's. Owned by the window or the page.
 class InputTranslator {
 public:
@@ -32,7 +35,7 @@ public:
     void Point(std::int64_t source, PointerEvent event, const Viewport& picture, std::vector<InputEvent>& out);
     /// `event` is in the window's pixels; a turn beside the picture is dropped.
     static void Turn(WheelEvent event, const Viewport& picture, std::vector<InputEvent>& out);
-    void PressKey(KeyCode key, bool isDown, std::vector<InputEvent>& out);
+    void PressKey(KeyCode key, KeyChange change, std::vector<InputEvent>& out);
     /// For when no release will arrive: the window has lost the focus.
     void LetGoOfEverything(std::vector<InputEvent>& out);
 

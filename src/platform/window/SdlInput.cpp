@@ -26,6 +26,11 @@ std::optional<KeyCode> KeyOf(SDL_Scancode scancode) {
     }
 }
 
+KeyChange ChangeOf(const SDL_KeyboardEvent& key) {
+    if (key.type == SDL_KEYUP) return KeyChange::Release;
+    return key.repeat != 0 ? KeyChange::Repeat : KeyChange::Press;
+}
+
 }  // namespace
 
 void InputTranslator::Translate(const SDL_Event& event, const WindowMetrics& metrics, std::vector<InputEvent>& out) {
@@ -60,7 +65,7 @@ void InputTranslator::Translate(const SDL_Event& event, const WindowMetrics& met
         case SDL_FINGERUP: finger(Kind::Up); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (const auto key = KeyOf(event.key.keysym.scancode)) PressKey(*key, event.type == SDL_KEYDOWN, out);
+            if (const auto key = KeyOf(event.key.keysym.scancode)) PressKey(*key, ChangeOf(event.key), out);
             break;
         case SDL_TEXTINPUT: out.emplace_back(TextEvent{TextEvent::Kind::Insert, event.text.text}); break;
         default: break;

@@ -116,7 +116,9 @@ const std::vector<InputEvent>& Window::Poll() {
         if (event.type == SDL_QUIT) {
             isClosed = true;
         } else if (event.type != SDL_WINDOWEVENT) {
-            translator.Translate(event, metrics, events);
+            // The system also sends the wheel to a window without the focus. Kept, it would all act at once on its
+            // return.
+            if (event.type != SDL_MOUSEWHEEL || !IsAway()) translator.Translate(event, metrics, events);
         } else {
             const Uint8 change = event.window.event;
             const bool isLoss = change == SDL_WINDOWEVENT_FOCUS_LOST;

@@ -2,6 +2,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/core/progress/TalentManager.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/menus/weapons/WeaponCard.h"
@@ -22,7 +23,7 @@ struct Popup {
 };
 
 /// Escape is a phone's back button: it closes whatever is in front when its close button would only dismiss it.
-class BackKey : public MenuTest, public testing::WithParamInterface<Popup> {
+class BackKeyInTheMenu : public MenuTest {
 protected:
     /// A player with a loose vest, gold and essence to spend, and every tab, the boss and the ultimates open.
     void LaunchWithEverythingOpen() {
@@ -73,6 +74,8 @@ protected:
     }
 };
 
+class BackKey : public BackKeyInTheMenu, public testing::WithParamInterface<Popup> {};
+
 TEST_P(BackKey, ClosesThePopupInFrontAndDoesNothingElse) {
     const Popup& popup = GetParam();
     LaunchWithEverythingOpen();
@@ -114,5 +117,27 @@ const Popup popups[] = {
 };
 INSTANTIATE_TEST_SUITE_P(EveryPopup, BackKey, testing::ValuesIn(popups),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(BackKeyInTheMenu, LeadsFromAnyOtherTabToTheBattleTabWithoutBuyingAndNoFurther) {
+    LaunchWithEverythingOpen();
+    const std::vector<std::string> home = Pressable();
+    const std::vector<int> balances = Balances();
+    // On the talents tab with a talent's buy button shown.
+    const std::vector<std::string_view> tabs[] = {
+        {"ShopTabButton"}, {"WeaponsTabButton"}, {"InventoryTabButton"}, {"TalentsTabButton", "Talent1"}};
+    for (const std::vector<std::string_view>& taps : tabs) {
+        for (const std::string_view name : taps) Open(name);
+        ASSERT_NE(Footer().ActiveTab(), MenuTab::Battle) << taps[0];
+        PressBack();
+        EXPECT_EQ(Footer().ActiveTab(), MenuTab::Battle) << taps[0];
+        // The selected tab's button comes to the front.
+        EXPECT_THAT(Pressable(), testing::UnorderedElementsAreArray(home)) << taps[0];
+    }
+    PressBack();
+    EXPECT_THAT(Pressable(), testing::UnorderedElementsAreArray(home));
+    EXPECT_EQ(Footer().ActiveTab(), MenuTab::Battle);
+    EXPECT_EQ(Balances(), balances);
+    EXPECT_EQ(RootManager::talentManager->GetUnlockedTalentCount(false), 0);
+}
 
 }  // namespace

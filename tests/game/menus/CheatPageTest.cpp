@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "drive/Driver.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/WorldCanvas.h"
 
@@ -84,6 +85,24 @@ TEST_F(CheatPage, TheDebuggerIsOnlyThereWhenAskedFor) {
     game.Send(TextEvent{.text = "4321"});
     Tap("Set Gold");
     EXPECT_EQ(Balance(CurrencyType::Gold), 4321);
+}
+
+TEST_F(CheatPage, EscapeEndsTheTypingBeforeItClosesTheDebugger) {
+    game.settings.isDebuggerEnabled = true;
+    LaunchIntoMenu();
+    Press("DebuggerButton");
+    TapNode("GoldField");
+    game.Send(TextEvent{.text = "4321"});
+    fingers.PressBack();
+    game.Send(TextEvent{.text = "9"});
+    RunSeconds(0.5);
+    Tap("Set Gold");
+    EXPECT_EQ(Balance(CurrencyType::Gold), 4321);
+
+    fingers.PressBack();
+    RunSeconds(1);
+    EXPECT_FALSE(IsTextVisible("Set Gold"));
+    EXPECT_FALSE(Service<Ui>().IsTyping());
 }
 
 /// The screens' own texts and buttons that lie under the debugger's button; grounds that fill most of the screen and

@@ -34,9 +34,9 @@ export function forwardInput(canvas, game, signal) {
 
     const press = (event) => {
         const isShortcut = event.ctrlKey || event.metaKey || event.altKey;
-        if (!isShortcut && game.pressKey(event.code, true)) event.preventDefault();
+        if (!isShortcut && game.pressKey(event.code, event.repeat ? "Repeat" : "Press")) event.preventDefault();
     };
     addEventListener("keydown", press, { signal });
-    addEventListener("keyup", (event) => game.pressKey(event.code, false), { signal });
+    addEventListener("keyup", (event) => game.pressKey(event.code, "Release"), { signal });
     addEventListener("blur", () => game.letGoOfEverything(), { signal });
 }

@@ -53,6 +53,8 @@ void FooterController::SetUpNavigationTab(MenuTab which) {
     entry.tabView = Instantiate<TabView>(entry.uiToShow, {.parent = Gui().tabViews.Get()});
     entry.tabView->node().SetActive(false);
 
+    // The way back leads from any other tab to the battle tab, once nothing that answers it before is open.
+    if (which == MenuTab::Battle) entry.tab->button->answersBackLast = true;
     if (entry.startSelected) return SwitchTo(which, true);
     entry.tab->SetNotSelected(true);
     if (entry.IsLocked()) entry.tab->SetLocked();
@@ -77,6 +79,7 @@ void FooterController::RedirectToShopGolds() {
 
 void FooterController::SwitchTo(MenuTab which, bool skipAnimation) {
     const std::optional<MenuTab> previous = std::exchange(activeTab, which);
+    Tab(MenuTab::Battle).tab->button->answersBack = which != MenuTab::Battle;
     Node& entering = Tab(which).tabView->node();
     UiRect::Of(entering).SetAnchoredPosition({});
     entering.SetActive(true);
