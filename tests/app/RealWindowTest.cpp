@@ -68,9 +68,9 @@ protected:
 TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
     TouchScreen screen;
     Xdotool("windowmove $W 0 0 windowsize $W 500 400 windowfocus $W");
-    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(200, 400); }));
+    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(228, 400); }));
 
-    // The picture begins at x = 150, at a third of the canvas's size.
+    // The picture, 1.75 times as high as wide, begins at x = 136.
     Xdotool("mousemove 200 50 click 1");
     EXPECT_TRUE(PlayUntil([&] { return screen.clicks == 1; }));
 
@@ -88,7 +88,7 @@ TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
 TEST_F(RealWindow, ScrollsWithTheWheelOnlyWhileItHasTheFocus) {
     TouchScreen screen;
     Xdotool("windowmove $W 0 0 windowsize $W 500 400 windowfocus $W");
-    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(200, 400); }));
+    ASSERT_TRUE(PlayUntil([] { return Service<Screen>().size == Vec2(228, 400); }));
     ASSERT_EQ(screen.list->VerticalPosition(), 1);
 
     // Turned, without a window manager, where the pointer is: over the list while the display's root has the focus.

@@ -103,11 +103,11 @@ test("the game outlasts a hidden tab, a lost focus, a lost context and a turned 
         assert.ok(after.length > before.length * 0.8, `${after.length} bytes, after ${before.length}`);
 
         await tab.page.setViewportSize({ width: 844, height: 390 });
-        await tab.until("an upright picture between bars", ({ size }) => distance(size, [195, 390]) === 0);
+        await tab.until("an upright picture between bars", ({ size }) => distance(size, [222, 390]) === 0);
         await tab.picture("turned");
         // The survey gives places on the page, not in the picture.
         const startButton = await tab.untilButton("StartWaveButton");
-        assert.ok(startButton[0] > (844 - 195) / 2, `START WAVE at ${startButton}`);
+        assert.ok(startButton[0] > (844 - 222) / 2, `START WAVE at ${startButton}`);
         await tab.touch(finger, startButton);
         await tab.lift(finger);
         await tab.until("the wave start", ({ run }) => run.waveActive);

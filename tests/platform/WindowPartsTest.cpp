@@ -8,13 +8,18 @@
 
 using testing::ElementsAre;
 
-TEST(Letterbox, FillsPhonesAndCentersThePictureInAnythingElse) {
+TEST(Letterbox, FillsPhonesAndGivesAnyOtherWindowThePictureOfTheNearestShapeThatAPhoneHas) {
     EXPECT_EQ(Letterbox(1080, 1920), (Viewport{0, 0, 1080, 1920}));
-    EXPECT_EQ(Letterbox(1080, 2400), (Viewport{0, 0, 1080, 2400}));
+    EXPECT_EQ(Letterbox(1440, 3200), (Viewport{0, 0, 1440, 3200}));
+    // Tablets and desktop windows: 1.75 times as high as wide, as high as the window.
     EXPECT_EQ(Letterbox(390, 665), (Viewport{5, 0, 380, 665}));
-    EXPECT_EQ(Letterbox(1920, 1080), (Viewport{690, 0, 540, 1080}));
-    EXPECT_EQ(Letterbox(300, 1000), (Viewport{0, 200, 300, 600}));
+    EXPECT_EQ(Letterbox(800, 1280), (Viewport{34, 0, 731, 1280}));
+    EXPECT_EQ(Letterbox(768, 1024), (Viewport{91, 0, 585, 1024}));
+    EXPECT_EQ(Letterbox(1920, 1080), (Viewport{651, 0, 617, 1080}));
+    // Taller than the tallest phone: 2.4 times as high as wide.
+    EXPECT_EQ(Letterbox(300, 1000), (Viewport{0, 140, 300, 720}));
     EXPECT_GT(Letterbox(0, 0).width, 0);
+    EXPECT_GT(Letterbox(0, 0).height, 0);
 }
 
 TEST(FramePacer, GivesSixtyFramesASecondOnAnyDisplayAndNoBurstAfterAStall) {
@@ -49,7 +54,7 @@ protected:
         Send({.wheel = {.type = SDL_MOUSEWHEEL, .preciseX = across, .preciseY = up, .mouseX = x, .mouseY = y}});
     }
     void Key(Uint32 type, SDL_Scancode key) { Send({.key = {.type = type, .keysym = {.scancode = key}}}); }
-    void Send(const SDL_Event& event) { translator.Translate(event, {2000, 1200, 2, Letterbox(2000, 1200)}, events); }
+    void Send(const SDL_Event& event) { translator.Translate(event, {2000, 1200, 2, {700, 0, 600, 1200}}, events); }
 
     std::vector<std::string> Heard() const {
         std::vector<std::string> lines;

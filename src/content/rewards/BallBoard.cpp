@@ -27,6 +27,11 @@ constexpr Vec2 hopperWall[] = {{50, gateY - 6}, {50, gateY + 22}, {150, gateY + 
 constexpr float spawnY = gateY + 135;
 
 constexpr float boardScale = 0.895f;
+/// The cabinet, the words under it and the buttons with their tag lie this far above the middle of the screen, which
+/// leaves as much room above the cabinet as below the tag on the shortest screen.
+constexpr float cabinetY = 78;
+constexpr float offerY = cabinetY - 444;
+constexpr float buttonsY = cabinetY - 514;
 constexpr Color felt = Color::Hex(0x5B34B8);
 constexpr Color feltBottom = Color::Hex(0x2A1B6E);
 
@@ -122,7 +127,7 @@ void AddBoard(BonusCoinsPopUp& popup, Node& cabinet) {
 }
 
 Node& AddCabinet(Node& root) {
-    Node& cabinet = AddRect(root, "Cabinet", at::Center({592, 842}, {0, 56})).node();
+    Node& cabinet = AddRect(root, "Cabinet", at::Center({592, 842}, {0, cabinetY})).node();
     kit::Box(cabinet, palette::star, {.name = "Rim", .radius = 30, .bottomColor = palette::legendary, .outline = 3});
     Image& inside = kit::Box(cabinet, felt,
                              {.at = at::Fill(Insets::All(11)), .radius = 21, .bottomColor = feltBottom, .outline = 3});
@@ -140,8 +145,8 @@ Node& AddCabinet(Node& root) {
 
 void AddOffer(BonusCoinsPopUp& popup, Node& root) {
     popup.text = kit::Label(root, "Drop the coins and win a bonus!", TextStyle::Button,
-                            {.at = at::MiddleStrip(36, -388, kit::margin), .color = palette::paleGold});
-    auto& row = kit::Row(root, {.at = at::MiddleStrip(90, -458), .name = "Buttons", .spacing = 50});
+                            {.at = at::MiddleStrip(36, offerY, kit::margin), .color = palette::paleGold});
+    auto& row = kit::Row(root, {.at = at::MiddleStrip(90, buttonsY), .name = "Buttons", .spacing = 50});
     popup.buttonResume =
         kit::Button(row, "Continue", {.at = at::Size(190, 84), .name = "LeaveBoardButton", .hue = kit::Hue::Blue})
             .button;
@@ -155,7 +160,8 @@ void AddOffer(BonusCoinsPopUp& popup, Node& root) {
     popup.buttonIcon = kit::Icon(drop, "", {.at = at::Left({52, 52}, {18, 0})});
     popup.freeIcon = Sprite("gift");
     popup.rewardedIcon = Sprite("video");
-    popup.chancesText = kit::Tag(drop, "", {.at = at::Bottom({170, 30}, {0, -16}), .hue = kit::Hue::Red}).label;
+    popup.chancesText =
+        kit::Tag(drop, "", {.at = at::Bottom({170, 30}, {0, -16}), .name = "Chances", .hue = kit::Hue::Red}).label;
 }
 
 }  // namespace

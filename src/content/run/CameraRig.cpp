@@ -12,10 +12,14 @@ struct Shot {
     /// What is in the middle of the picture, from the feet of whoever is followed.
     Vec3 focus;
     float blendSeconds;
+    /// For a shot whose sides matter, the shape, width over height, that it is framed for: a taller screen shows as
+    /// much across. The run's camera moves back instead; a close-up may grow.
+    float framedAspect = 0;
 };
 
 constexpr Shot shots[] = {
-    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f},
+    // The base and the squares on sale beside it.
+    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f, 0.5f},
     {CameraState::Default, runShot::offset, runShot::focus, 1},
     {CameraState::Win, {0, 21, -21}, {0, 2, 0}, 1.2f},
     {CameraState::Lose, {0, 27, -20}, {0, 0, 0}, 1.6f},
@@ -33,5 +37,6 @@ void BuildCameraManager(Node& root) {
         camera.followOffset = shot.offset;
         camera.lookAtOffset = shot.focus;
         camera.blendSeconds = shot.blendSeconds;
+        camera.framedAspect = shot.framedAspect;
     }
 }

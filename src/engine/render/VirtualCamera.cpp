@@ -1,6 +1,7 @@
 #include "engine/render/VirtualCamera.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -43,7 +44,8 @@ private:
         Choose();
         if (!shown) return;
 
-        const Shot target{shown->node().Position(), shown->node().Rotation(), shown->fieldOfView};
+        const Shot target{shown->node().Position(), shown->node().Rotation(),
+                          shown->FieldOfViewAt(Service<Screen>().Aspect())};
         blendElapsed += Time::UnscaledDelta();
         const bool isBlending = blendFrom && blendElapsed < shown->blendSeconds;
         current =
@@ -84,6 +86,11 @@ VirtualCamera* VirtualCamera::Named(std::string_view name) {
 
 VirtualCamera* VirtualCamera::Shown() {
     return Service<CameraDirector>().shown.Get();
+}
+
+float VirtualCamera::FieldOfViewAt(float aspect) const {
+    if (framedAspect <= 0 || aspect >= framedAspect) return fieldOfView;
+    return Degrees(2 * std::atan(std::tan(Radians(fieldOfView / 2)) * framedAspect / aspect));
 }
 
 void VirtualCamera::OnEnable() {

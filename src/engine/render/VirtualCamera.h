@@ -21,6 +21,12 @@ public:
     float blendSeconds = 1;
     /// Vertical, in degrees.
     float fieldOfView = 40;
+    /// Above 0, the width over height for which the shot was framed: on a narrower screen the lens widens, so that it
+    /// shows as much across as there, and more above and below.
+    float framedAspect = 0;
+
+    /// The vertical field of view with which it shows a screen of this width over height.
+    float FieldOfViewAt(float aspect) const;
 
     /// Without a target the node stays where it is. A camera that is not shown keeps up without damping.
     Ref<Node> follow;

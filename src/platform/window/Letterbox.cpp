@@ -4,22 +4,23 @@
 
 namespace {
 
-constexpr double shortestBrowser = 1.4;
-constexpr double shortestPhone = 1.75;
-constexpr double tallestPhone = 2.4;
-constexpr int designedHeightPerWidth = 2;
+/// The shapes, height over width, that the interface is laid out for: from a tablet's browser to a tall phone.
+constexpr double shortestPicture = 1.75;
+constexpr double tallestPicture = 2.4;
 
 }  // namespace
 
 Viewport Letterbox(int windowWidth, int windowHeight) {
-    const double heightPerWidth = static_cast<double>(windowHeight) / std::max(windowWidth, 1);
-    if (heightPerWidth >= shortestPhone && heightPerWidth <= tallestPhone) return {0, 0, windowWidth, windowHeight};
-    if (heightPerWidth >= shortestBrowser && heightPerWidth < shortestPhone) {
-        const auto width = static_cast<int>(windowHeight / shortestPhone);
-        return {(windowWidth - width) / 2, 0, width, windowHeight};
+    const int width = std::max(windowWidth, 1);
+    const int height = std::max(windowHeight, 1);
+    const double heightPerWidth = static_cast<double>(height) / width;
+    if (heightPerWidth < shortestPicture) {
+        const int pictureWidth = std::max(static_cast<int>(height / shortestPicture), 1);
+        return {(width - pictureWidth) / 2, 0, pictureWidth, height};
     }
-
-    const int width = std::max(std::min(windowWidth, windowHeight / designedHeightPerWidth), 1);
-    const int height = width * designedHeightPerWidth;
-    return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+    if (heightPerWidth > tallestPicture) {
+        const int pictureHeight = static_cast<int>(width * tallestPicture);
+        return {0, (height - pictureHeight) / 2, width, pictureHeight};
+    }
+    return {0, 0, width, height};
 }

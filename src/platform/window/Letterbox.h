@@ -10,6 +10,6 @@ struct Viewport {
     bool operator==(const Viewport&) const = default;
 };
 
-/// A window in the shape of a phone is filled, and what a phone's browser leaves between its bars nearly so. Any other
-/// gets a centered picture twice as high as wide.
+/// A window in the shape of a phone is filled. A wider one, a tablet's or a desktop's, gets a centered picture of the
+/// widest shape that the interface is laid out for, as high as the window; a taller one one of the tallest, as wide.
 Viewport Letterbox(int windowWidth, int windowHeight);

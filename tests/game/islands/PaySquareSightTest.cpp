@@ -1,5 +1,8 @@
 #include <algorithm>
 
+#include "content/base/BaseLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Label.h"
@@ -8,8 +11,8 @@
 
 namespace {
 
-/// The authored shape and a tall phone's.
-constexpr Vec2 screens[] = {{600, 1200}, {390, 844}};
+/// The authored shape, a tall phone's, one of 9:20 and the tallest that the picture takes.
+constexpr Vec2 screens[] = {{600, 1200}, {390, 844}, {1440, 3200}, {600, 1440}};
 /// The screen may leave a pixel less of a price than it draws.
 constexpr float pixelSlack = 1;
 
@@ -62,6 +65,28 @@ TEST_P(PaySquareSight, ThePricesBesideTheFirstBaseAreWholeInTheMenu) {
         ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
         RunSeconds(3);
         ExpectEveryPriceWhole("in the menu");
+    }
+}
+
+// The menu's shot of the base is framed for the authored shape. On a taller phone it still shows the squares beside
+// the base whole, the ring and wood that say what they sell, as on the authored one, rather than cut by the sides.
+TEST_P(PaySquareSight, TheSquaresBesideTheFirstBaseAreWholeInTheMenu) {
+    const float halfMiddle = BaseLayout::payMiddleSize / 2;
+    for (const Vec2& screen : screens) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        LaunchOnTheChapter(screen);
+        Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
+        RunSeconds(3);
+        for (const auto& square : Gameplay().world->FindAllInChildren<ExpandZoneInteractController>()) {
+            if (!square->node().IsActive()) continue;
+            const Vec3 middle = square->node().Position();
+            for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+                const Vec3 point = middle + Vec3(corner.x, 0, corner.y) * halfMiddle;
+                const float x = Camera::Main()->WorldToScreen(point).x;
+                EXPECT_TRUE(x >= 0 && x <= Service<Screen>().size.x) << "the square at x " << middle.x << ": " << x;
+            }
+        }
     }
 }
 

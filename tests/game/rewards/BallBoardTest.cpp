@@ -1,4 +1,8 @@
+#include "content/kit/Basics.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSurvey.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/rewards/board/BonusCoinsPopUp.h"
 #include "game/ui/InterfaceTest.h"
 
@@ -44,6 +48,25 @@ TEST_F(BallBoard, ThreeDropsPayEachBallOnce) {
     Tap("Continue");
     RunFrames(2);
     EXPECT_FALSE(board);
+}
+
+// The board nearly fills the shortest screen that the picture takes, a tablet's. Its cabinet and the tag under the
+// drop button keep a margin from the screen's top and bottom there, as on taller ones.
+TEST_F(BallBoard, TheCabinetAndTheChancesUnderItKeepAMarginFromTheScreensEdges) {
+    LaunchIntoMenu();
+    OpenBoard();
+    for (const Vec2& size : {Vec2(600, 1050), Vec2(600, 1200), Vec2(600, 1440)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Service<Screen>().size = size;
+        RunSeconds(0.5);
+        // The survey measures in pixels from the top.
+        const float margin = kit::margin * size.x / canvasSpace::width;
+        const std::optional<Rect> cabinet = UiSurvey::Locate("Rim");
+        const std::optional<Rect> chances = UiSurvey::Locate("Chances");
+        ASSERT_TRUE(cabinet && chances);
+        EXPECT_GE(cabinet->min.y, margin);
+        EXPECT_LE(chances->max.y, size.y - margin);
+    }
 }
 
 TEST_F(BallBoard, AWedgedBallDoesNotHoldUpTheWin) {
