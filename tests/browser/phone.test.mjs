@@ -114,6 +114,33 @@ test("the game outlasts a hidden tab, a lost focus, a lost context and a turned 
         assert.deepEqual(tab.errors, []);
     }));
 
+test("the loading picture lies where the game's picture will, on a tablet, a turned phone and a very tall screen", () =>
+    withPhone(async (tab) => {
+        await tab.open();
+        await tab.untilButton("StartWaveButton");
+        // The curtain has lifted and is hidden; shown for a moment, it is laid out again.
+        const loadingPicture = `(() => {
+            const curtain = document.querySelector("#curtain");
+            const wasHidden = curtain.hidden;
+            curtain.hidden = false;
+            const { x, y, width, height } = document.querySelector("#picture").getBoundingClientRect();
+            curtain.hidden = wasHidden;
+            return [x, y, width, height];
+        })()`;
+        for (const [width, height] of [[768, 1024], [844, 390], [300, 1000]]) {
+            await tab.page.setViewportSize({ width, height });
+            // A phone's shape, 1.75 to 2.4 times as high as wide, the nearest to the page's, as wide or as high.
+            const shape = Math.min(Math.max(width / height, 1 / 2.4), 1 / 1.75);
+            const isResized = ({ size: [w, h] }) => Math.abs(w / h - shape) < 0.01 && (w === width || h === height);
+            const { size } = await tab.until(`the game's picture at ${width}x${height}`, isResized);
+            const [x, y, w, h] = await tab.look(loadingPicture);
+            const place = `${width}x${height}: the loading picture ${[x, y, w, h]}, the game's ${size}`;
+            assert.ok(distance([w, h], size) <= 1, place);
+            assert.ok(distance([x + w / 2, y + h / 2], [width / 2, height / 2]) <= 1, place);
+        }
+        assert.deepEqual(tab.errors, []);
+    }));
+
 test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list, with the focus only", () =>
     withPhone(async (tab) => {
         // A browser without a window never takes the page's focus by itself.
