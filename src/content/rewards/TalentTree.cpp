@@ -24,9 +24,10 @@ constexpr float trunkWidth = 120;
 constexpr Vec2 leavesSize{220, 150};
 constexpr Color vine = Color::Hex(0x24803C);
 constexpr Color distantLeaves = Color::Hex(0xB4E6D2);
-/// The round button that scrolls back to the player's level stands this far above the footer.
+/// The round button that scrolls back to the player's level stands this far above the footer, below the first row's
+/// number when the tree is at its foot.
 constexpr float focusButtonSize = 84;
-constexpr float focusButtonLift = 50;
+constexpr float focusButtonLift = kit::margin;
 
 std::vector<TalentVisual> Visuals() {
     using enum PlayerTalentType;

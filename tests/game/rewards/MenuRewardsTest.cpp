@@ -36,7 +36,9 @@ protected:
     /// Taps the tree near its left edge, above or below the open details, wherever there is more room.
     void CloseTalentDetails() {
         const Rect panel = UiSurvey::Locate("DetailsPanel").value();
-        const Rect ground = UiSurvey::Locate("Ground").value();
+        // The footer has a ground of its own; the tree's is the tallest.
+        const std::vector<Rect> grounds = UiSurvey::LocateAll("Ground");
+        const Rect ground = *std::ranges::max_element(grounds, {}, [](const Rect& rect) { return rect.Size().y; });
         const bool isRoomAbove = panel.min.y - ground.min.y > ground.max.y - panel.max.y;
         const float y = isRoomAbove ? (ground.min.y + panel.min.y) / 2 : (panel.max.y + ground.max.y) / 2;
         fingers.Tap({ground.min.x + ground.Size().x * edgeShare, y});
@@ -230,6 +232,34 @@ TEST_F(MenuRewards, TheWayBackToThePlayersLevelLeavesEveryTalentsDetailsClear) {
     }
     // Five small rows at least, the lowest of them beside the button, and a special one.
     EXPECT_GE(opened, 6);
+}
+
+// A player who has climbed the tree and scrolls down to its foot sees the round button that leads back up; it must
+// not stand on the numbers of the lowest rows.
+TEST_F(MenuRewards, TheWayBackToThePlayersLevelHidesNoNumberOfTheTreesFoot) {
+    PlayerData record;
+    record.talentLevel = 15;
+    for (int talent = 0; talent < 11; ++talent)
+        record.unlockedTalents.push_back(TalentManager::GetTalent(talent, false));
+    OpenTalentsWith(record);
+    for (const Vec2& size : {Vec2(600, 1200), Vec2(390, 844), Vec2(600, 1066)}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        Service<Screen>().size = size;
+        Gui().node().FindInChildren<TalentsTab>()->scrollRect->SetVerticalPosition(0);
+        RunSeconds(1);
+        const std::optional<Rect> wayBack = UiSurvey::Locate("FocusButton");
+        ASSERT_TRUE(wayBack);
+        int numbers = 0;
+        for (const UiSurvey::SeenLabel& label : UiSurvey::Take().labels) {
+            const bool isNumber =
+                std::ranges::all_of(label.text, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+            if (!isNumber || !label.node->FindInParents<TalentsTab>()) continue;
+            ++numbers;
+            EXPECT_TRUE(label.rect.Intersection(*wayBack).IsEmpty()) << label.text;
+        }
+        // The rows from the first up to the one beside the marker.
+        EXPECT_GE(numbers, 5);
+    }
 }
 
 TEST_F(MenuRewards, ATalentsDetailsCloseOnceTheTreeHasCarriedTheTalentOutOfSight) {
