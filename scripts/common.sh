@@ -15,11 +15,15 @@ is_installed() {
     [ "$(dpkg-query --show --showformat='${db:Status-Status}' "$1" 2>/dev/null)" = installed ]
 }
 
+can_be_root() {
+    [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then
         "$@"
     else
-        command -v sudo >/dev/null || fail "there is no sudo to install packages with: run this once as root"
+        can_be_root || fail "there is no sudo to run this with. As root, run: $*"
         sudo "$@"
     fi
 }
@@ -31,16 +35,20 @@ install_packages() {
         is_installed "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] || return 0
+    # Building as root would leave a build folder that the user cannot write to, so only the packages need root.
+    can_be_root || fail "$(printf '%s\n    %s\n%s' "packages are missing, and there is no sudo to install them with. As root, run" \
+        "apt-get update && apt-get install ${missing[*]}" "and then this command again.")"
 
     echo "Installing: ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# install_build_tools [PACKAGE...]: the build's packages and any others, in one go.
 install_build_tools() {
     local node_packages=()
     command -v npm >/dev/null || node_packages=(nodejs npm ca-certificates)
-    install_packages "${build_packages[@]}" "${node_packages[@]}"
+    install_packages "${build_packages[@]}" "${node_packages[@]}" "$@"
 }
 
 # build PRESET [TARGET]

@@ -2,6 +2,7 @@
 # Each grows its corpus in build/fuzz/corpus, from the seeds in tests/fuzz/seeds; a finding is kept in build/fuzz/findings.
 
 fuzz_targets=(save config richtext)
+fuzz_packages=(libclang-rt-19-dev)
 
 # run_fuzzer NAME SECONDS
 run_fuzzer() {
@@ -22,7 +23,7 @@ run_fuzzer() {
 # fuzz SECONDS: builds the targets and runs them side by side for that long.
 fuzz() {
     local name pids=() failed=false
-    install_packages libclang-rt-19-dev
+    install_packages "${fuzz_packages[@]}"
     build fuzz fuzzers
     for name in "${fuzz_targets[@]}"; do
         run_fuzzer "$name" "$1" &

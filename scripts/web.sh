@@ -85,9 +85,16 @@ has_recent_emscripten() {
     command -v em++ >/dev/null && dpkg --compare-versions "$(em++ -dumpversion)" ge "$oldest_emscripten"
 }
 
+web_packages=(lld-19 llvm-19 node-acorn python3 xz-utils)
+
+# Prints the browser's package, unless a browser is there.
+browser_package() {
+    [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null || echo chromium
+}
+
 # Leaves the static files in build/web.
 build_web() {
-    install_packages lld-19 llvm-19 node-acorn python3 xz-utils
+    install_packages "${web_packages[@]}"
     cached library-sources fetch_library_sources
     local emscripten=$web_cache/emscripten/usr/share/emscripten
     if has_recent_emscripten; then
@@ -101,7 +108,8 @@ build_web() {
 
 # Plays build/web in Chromium as a phone, and leaves screenshots in build/browser-pictures.
 test_web() {
-    [ -n "${CHROMIUM:-}" ] || command -v chromium >/dev/null || install_packages chromium
+    # shellcheck disable=SC2046
+    install_packages $(browser_package)
     npm ci --prefix "$root/tests/browser" --prefer-offline --ignore-scripts --no-audit --no-fund --loglevel=error >/dev/null
     local tests
     for tests in notices phone; do
