@@ -24,6 +24,14 @@ protected:
         PutProgress({.chapter = GetParam()});
     }
 
+    /// The menu, once its shot of the base has settled.
+    void LaunchIntoTheMenu(Vec2 screen) {
+        LaunchOnTheChapter(screen);
+        Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
+        RunSeconds(3);
+    }
+
     /// Fails for each square on sale beside the first base whose price runs off a side of the screen, and when none is.
     static void ExpectEveryPriceWhole(std::string_view when) {
         SCOPED_TRACE(when);
@@ -60,10 +68,7 @@ TEST_P(PaySquareSight, ThePricesBesideTheFirstBaseAreWholeOnTheScreen) {
 TEST_P(PaySquareSight, ThePricesBesideTheFirstBaseAreWholeInTheMenu) {
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        LaunchOnTheChapter(screen);
-        Launch();
-        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
-        RunSeconds(3);
+        LaunchIntoTheMenu(screen);
         ExpectEveryPriceWhole("in the menu");
     }
 }
@@ -74,10 +79,7 @@ TEST_P(PaySquareSight, TheSquaresBesideTheFirstBaseAreWholeInTheMenu) {
     const float halfMiddle = BaseLayout::payMiddleSize / 2;
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        LaunchOnTheChapter(screen);
-        Launch();
-        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
-        RunSeconds(3);
+        LaunchIntoTheMenu(screen);
         for (const auto& square : Gameplay().world->FindAllInChildren<ExpandZoneInteractController>()) {
             if (!square->node().IsActive()) continue;
             const Vec3 middle = square->node().Position();
