@@ -49,7 +49,10 @@ public:
     /// Ignored during a slide and while the footer is hidden. A locked tab only says what opens it.
     void SelectNavigationTab(MenuTab which, bool skipAnimation = false);
     void Show();
+    /// Hiding also goes back to the battle tab.
     void Hide();
+    /// At once, ending a slide. Nothing before the views exist.
+    void ReturnToBattleTab();
     void UpdateFooterBadges();
 
     void RedirectToShop() { SelectNavigationTab(MenuTab::Shop); }

@@ -1,5 +1,6 @@
 #include "MenuTest.h"
 #include "game/core/publishing/BestAdManager.h"
+#include "game/ui/results/LevelCompleteController.h"
 
 namespace {
 
@@ -8,7 +9,60 @@ protected:
     static Node& View(MenuTab which) { return Footer().Tab(which).tabView->node(); }
     static float ViewX(MenuTab which) { return UiRect::Of(View(which)).AnchoredPosition().x; }
     static bool HasBadge(MenuTab which) { return Footer().Tab(which).tab->redBadge->IsActive(); }
+
+    /// After the first wave and its upgrade, with the footer up.
+    void ReachBetweenWaves() {
+        LaunchIntoRun();
+        Waves().StartWave();
+        RunSeconds(1);
+        Waves().ForceEndWave();
+        ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+        RunSeconds(1);
+        Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+        ASSERT_TRUE(game.RunUntil(5, [] { return Gui().IsFooterShown(); }));
+        RunSeconds(1);
+    }
+    static void ExpectOnTheBattleTab(MenuTab left) {
+        EXPECT_EQ(Footer().ActiveTab(), MenuTab::Battle);
+        EXPECT_FALSE(View(left).IsActive());
+        EXPECT_TRUE(View(MenuTab::Battle).IsActive());
+        EXPECT_EQ(ViewX(MenuTab::Battle), 0);
+    }
+    /// Its reveal done, over the battle tab; then on to the menu, which shows the battle tab with its start once the
+    /// news is told.
+    void ExpectTheResultAndTheMenuOnTheBattleTab(MenuTab left) {
+        ASSERT_TRUE(game.RunUntil(10, [] { return bool(Gui().node().FindInChildren<LevelCompleteController>()); }));
+        RunSeconds(7);
+        ExpectOnTheBattleTab(left);
+        Press("ContinueButton");
+        ExpectOnTheBattleTab(left);
+        RunSeconds(1);
+        EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
+        SeeAnnouncements();
+        EXPECT_TRUE(TapPointOfButton("BattleButton"));
+    }
 };
+
+// Between waves the footer is up, so a run can end while another tab is shown.
+TEST_F(FooterBar, GivingUpFromAnotherTabEndsOnTheBattleTab) {
+    ReachBetweenWaves();
+    Press("WeaponsTabButton");
+    ASSERT_EQ(Footer().ActiveTab(), MenuTab::Weapons);
+    Press("PauseButton");
+    Press("ExitButton");
+    Press("ConfirmButton");
+    ExpectTheResultAndTheMenuOnTheBattleTab(MenuTab::Weapons);
+}
+
+// Play wins only in a wave, with the footer away, but the debugger's win comes between waves, also during a slide.
+TEST_F(FooterBar, AWinWhileAnotherTabSlidesInEndsOnTheBattleTab) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    ReachBetweenWaves();
+    TapNode("ShopTabButton");
+    RunFrames(3);
+    Gameplay().Win();
+    ExpectTheResultAndTheMenuOnTheBattleTab(MenuTab::Shop);
+}
 
 TEST_F(FooterBar, ViewsSlideInFromTheirOwnSideAndTapsWaitForThem) {
     LaunchIntoMenu();

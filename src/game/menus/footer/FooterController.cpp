@@ -113,8 +113,13 @@ void FooterController::Hide() {
     // The bar stands on the safe area's edge, and has to clear the strip below that too.
     const Screen& screen = Service<Screen>();
     SlideBar(hiddenY - screen.safeInsetBottom * Screen::referenceWidth / screen.size.x);
+    // Without the footer there would be no way back from another tab.
+    ReturnToBattleTab();
+}
+
+void FooterController::ReturnToBattleTab() {
     if (!activeTab || activeTab == MenuTab::Battle) return;
-    // A start button can be tapped while another view slides in. Without the footer there would be no way back.
+    // A start button can be tapped while another view slides in.
     for (const NavigationTab& entry : navigationTabs) tween::Complete(entry.tabView->node());
     SwitchTo(MenuTab::Battle, true);
 }

@@ -56,6 +56,8 @@ void GUIManager::EndLevelUI(bool isWin) {
     HideRunButtons();
     ShowTopPanel(false);
     guiActiveState = isWin ? UIState::SuccessLevel : UIState::FailLevel;
+    // The result covers the run's last sight, and the menu after it opens where the next run starts.
+    footer->ReturnToBattleTab();
 
     const Ref<Node> screen = Open(levelCompletePrefab);
     if (!screen) return;
