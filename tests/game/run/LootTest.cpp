@@ -347,6 +347,39 @@ TEST_F(PickupTest, AFoundItemsPictureStaysBesideItsNameWhenThatIsPulledOntoTheSc
     }
 }
 
+// A found item is announced with a text that pops in at twice its size. The longest of the boots' names, with its
+// picture, is read whole on the screen all the while, and never smaller than it settles.
+TEST_F(PickupTest, AFoundItemsNameIsReadWholeWhileItPopsIn) {
+    const std::vector<const ItemPresentable*> rows = LootController::RowsOf(ItemType::Boots);
+    const ItemPresentable& longest = **std::ranges::max_element(rows, {}, [](auto* row) { return row->name.size(); });
+    const Vec2 screen = Service<Screen>().size;
+    for (const ItemQuality quality : {Common, Legendary}) {
+        SCOPED_TRACE(EnumName(quality));
+        Gameplay().LootText(longest.name, longest.icon, Hero().node().Position(), false, quality);
+        // Around its letters and its picture, in screen pixels, as it is drawn.
+        std::vector<Rect> seen;
+        for (int step = 0; step < 20; ++step) {
+            RunSeconds(0.05f);
+            const auto labels = UiSurvey::Take().labels;
+            const auto text =
+                std::ranges::find_if(labels, [&](const auto& label) { return label.text.ends_with(longest.name); });
+            if (text == labels.end()) continue;
+            auto& label = text->node->Get<WorldText>();
+            const View view = Camera::Main()->GetView();
+            Rect whole = label.Extent();
+            whole.min.x -= label.leadSize;
+            seen.push_back(ScreenMapping(view.viewProjection, label.ShownPose(view)).ToScreen(whole));
+        }
+        ASSERT_GT(seen.size(), 10);
+        const float settled = seen.back().Size().y;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_TRUE(seen[i].min.x >= 0 && seen[i].max.x <= screen.x) << "step " << i << ": cut at an edge";
+            EXPECT_GE(seen[i].Size().y, settled - 1) << "step " << i;
+        }
+        RunSeconds(2);
+    }
+}
+
 TEST_F(PickupTest, TextsAboutThePlayerStartOverHisBarSoThatTheyNeverHideHim) {
     Hero().node().SetPosition({3, 0, 4});
     const float overBar = GameplayManager::PLAYER_BAR_HEIGHT;

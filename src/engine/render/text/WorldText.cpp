@@ -249,9 +249,21 @@ Mat4 WorldText::Risen(const Mat4& pose) {
     return up == 0 ? pose : glm::translate(pose, {0, up, 0});
 }
 
+Mat4 WorldText::FittedAcross(const Mat4& pose, const View& view) {
+    Rect extent = Extent();
+    extent.min.x -= leadSize;
+    const Vec4 low = view.viewProjection * pose * Vec4(extent.min, 0, 1);
+    const Vec4 high = view.viewProjection * pose * Vec4(extent.max, 0, 1);
+    if (!(low.w > 0) || !(high.w > 0)) return pose;
+    const float width = high.x / high.w - low.x / low.w;
+    const float room = 2 * (1 - screenMargin);
+    if (!(width > room)) return pose;
+    return glm::scale(pose, Vec3(room / width, room / width, 1));
+}
+
 Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
-    Mat4 risen = Risen(pose);
-    if (!staysOnScreen) return risen;
+    if (!staysOnScreen) return Risen(pose);
+    Mat4 risen = Risen(FittedAcross(pose, view));
     if (keepsApart && !std::exchange(hasJoined, true)) Service<TextCovers>().Join(*this);
     const Vec2 shift = ShiftOntoScreen(risen, toRest, view, true);
     return shift == Vec2(0) ? risen : glm::translate(risen, Vec3(shift, 0));

@@ -10,8 +10,8 @@ public:
     TextFormat format;
     /// As in `TextPaint`.
     float outline = 1;
-    /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge. One that lies
-    /// wholly beyond the edge stays there unseen.
+    /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge, and one wider than
+    /// the screen is drawn as wide as it. One that lies wholly beyond the edge stays there unseen.
     bool staysOnScreen = false;
     /// It keeps clear of the others that keep apart, where they are read: of those that were first placed before it,
     /// and, pulled onto the screen, also of those at their own places. Several that lie beside each other, or beyond
@@ -52,6 +52,9 @@ public:
 private:
     /// `ShownPose` for a text whose node's space lies at `pose`, and would lie at `toRest * pose` once popped in.
     Mat4 Placed(const Mat4& pose, const Mat4& toRest, const View& view);
+    /// `pose`, drawn smaller about the node where the text with its lead would be wider than the screen, as a long
+    /// one is while it pops in: then it spans the screen, less its margins, and is read whole.
+    Mat4 FittedAcross(const Mat4& pose, const View& view);
     /// `pose` with the rise of a text that rests on its node.
     Mat4 Risen(const Mat4& pose);
     /// How far along its own x and y the text, drawn with `pose`, must move to lie within the screen with its lead,
