@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prefs/Record.h"
+#include "engine/ui/controls/Button.h"
 #include "game/combat/PlayerParts.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/enemies/Enemy.h"
@@ -24,6 +25,14 @@ protected:
         if (!Gameplay().IsInGame()) RootManager::uiManager->OnChapterStartButtonClick(true, true);
         RunSeconds(1);
         ASSERT_TRUE(Gameplay().IsInGame());
+    }
+
+    /// Ends the wave in play, and takes the first upgrade that its end offers once the choice has shown for a second.
+    void EndTheWaveAndTakeAnUpgrade() {
+        Waves().ForceEndWave();
+        ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+        RunSeconds(1);
+        Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
     }
 
     void RestartIntoRun() {

@@ -144,10 +144,7 @@ TEST_P(HeartSight, TheHeartIsInViewAndClearOfTheControls) {
         Waves().StartWave();
         RunSeconds(1);
         ExpectClearOf(runControls, "in a wave");
-        Waves().ForceEndWave();
-        ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
-        RunSeconds(1);
-        Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+        EndTheWaveAndTakeAnUpgrade();
         // From chapter 2 on, the offer to double the wave's wood comes first.
         RunSeconds(4);
         for (const UiSurvey::SeenButton& seen : UiSurvey::TakeButtonsOnly().buttons) {

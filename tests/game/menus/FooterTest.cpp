@@ -15,10 +15,7 @@ protected:
         LaunchIntoRun();
         Waves().StartWave();
         RunSeconds(1);
-        Waves().ForceEndWave();
-        ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
-        RunSeconds(1);
-        Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+        EndTheWaveAndTakeAnUpgrade();
         ASSERT_TRUE(game.RunUntil(5, [] { return Gui().IsFooterShown(); }));
         RunSeconds(1);
     }

@@ -103,10 +103,7 @@ TEST_F(ChapterStart, BehindTheFooterTheJoystickShowsOnlyUnderAFinger) {
     Waves().StartWave();
     RunSeconds(1);
     EXPECT_EQ(picture.Alpha(), 1);
-    Waves().ForceEndWave();
-    ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
-    RunSeconds(1);
-    Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+    EndTheWaveAndTakeAnUpgrade();
     ASSERT_TRUE(game.RunUntil(5, [] { return Gui().IsFooterShown(); }));
     // The camera shows the next zone first.
     RunSeconds(6);
