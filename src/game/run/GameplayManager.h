@@ -101,6 +101,8 @@ public:
     int wallLevel = 1;
     /// Upgrade picks owed to the player.
     int upgradesEarned = 0;
+    /// Openings of the upgrade choice that are scheduled and not yet due.
+    int upgradeMenusDue = 0;
     float curExp = 0;
     float nextExp = 0;
     /// The player's maximum hit points as the run starts, from which the Max HP upgrades grow.
@@ -177,6 +179,8 @@ public:
     void HandleNextLevelExp();
     void LevelUp(bool showVfx = true);
     void ShowUpgradeMenuIfNecessary();
+    /// The upgrade choice is open, or an owed pick is about to open it.
+    bool IsUpgradeChoiceAhead() const;
     /// A bonus pick settles none of those owed.
     void UpgradeSelected(bool isBonusPick = false);
 

@@ -1,3 +1,5 @@
+#include "drive/Aiming.h"
+#include "drive/Fingers.h"
 #include "engine/anim/Rig.h"
 #include "engine/mesh/Model.h"
 #include "engine/render/ModelRenderer.h"
@@ -185,6 +187,36 @@ TEST_F(WaveTest, TheLabelNamesTheNextWaveOnceTheOfferOfDoubleResourcesIsClosed) 
     Destroy(offer()->node());
     RunSeconds(0.5);
     EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 4/10");
+}
+
+TEST_F(WaveTest, AWaveIsSummedUpOnlyOnceEveryUpgradeItOwesIsTaken) {
+    Configure(R"({"GameplayConfig": {"doubleResourcesPopUpMinDisplayChapter": 1},
+                  "GameFlowConfig": {"bonusRvChance": 0}})");
+    StartWave(3);
+    // As if the choice had come due while the player lay dead: that pick is still owed, and the wave's end owes one
+    // more, whose choice opens a moment after the first is taken.
+    Gameplay().upgradesEarned = 1;
+    Waves().ForceEndWave();
+    Fingers fingers(game);
+    const auto tapButton = [&](const Node& button) {
+        const std::optional<Vec2> point = TapPointOfButton(button.name);
+        ASSERT_TRUE(point) << button.name << " cannot be tapped";
+        fingers.Tap(*point);
+    };
+    const auto offer = [] { return Gui().node().FindInChildren<DoubleResourcesPopUpController>(); };
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(fmt::format("pick {}", pick));
+        ASSERT_TRUE(game.RunUntil(5, [] { return GameplayManager::isGamePaused(); }));
+        RunSeconds(1);
+        EXPECT_FALSE(offer());
+        tapButton(Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->node());
+        ASSERT_TRUE(game.RunUntil(5, [] { return !GameplayManager::isGamePaused(); }));
+    }
+    ASSERT_TRUE(game.RunUntil(5, offer));
+    RunSeconds(1);
+    tapButton(offer()->closeButton->node());
+    ASSERT_TRUE(game.RunUntil(5, [] { return Levels().currentLevel == 4; }));
+    EXPECT_EQ(Gameplay().upgradesEarned, 0);
 }
 
 TEST_F(WaveTest, ARunThatIsGivenUpAsItsWaveEndsStaysAtThatWave) {

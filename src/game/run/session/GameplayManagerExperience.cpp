@@ -78,9 +78,15 @@ void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
     if (upgradesEarned <= 0 || (levels.currentLevel == levels.currentMaxWaveCount() && enemies.empty())) return;
     const auto open = [this] {
+        --upgradeMenusDue;
         if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
     };
+    ++upgradeMenusDue;
     CallAfter(*this, open, upgradeMenuDelay);
+}
+
+bool GameplayManager::IsUpgradeChoiceAhead() const {
+    return upgradeUi->isActive || upgradeMenusDue > 0;
 }
 
 void GameplayManager::UpgradeSelected(bool isBonusPick) {

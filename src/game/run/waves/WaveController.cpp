@@ -124,7 +124,9 @@ void WaveController::EndWave() {
 }
 
 Routine WaveController::StartEndWaveFlow() {
-    while (Gameplay().upgradeUi->isActive) co_await RealSeconds(upgradePollSeconds);
+    // Also through the gap before a further owed pick opens the choice again: the wave's summary comes after the last,
+    // or the choice would pause the game under it and hold its panel back for good.
+    while (Gameplay().IsUpgradeChoiceAhead()) co_await RealSeconds(upgradePollSeconds);
     co_await Seconds(secondsAfterUpgrade);
     // The run is saved next, and a dead player's would bring him back without hit points.
     while (Gameplay().gameState == GameState::DeadStage) co_await NextFrame();
