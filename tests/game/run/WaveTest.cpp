@@ -219,6 +219,40 @@ TEST_F(WaveTest, AWaveIsSummedUpOnlyOnceEveryUpgradeItOwesIsTaken) {
     EXPECT_EQ(Gameplay().upgradesEarned, 0);
 }
 
+TEST_F(WaveTest, APauseBegunInTheFrameThatWouldSumTheWaveUpHoldsTheSummaryBackUntilItEnds) {
+    Configure(R"({"GameplayConfig": {"doubleResourcesPopUpMinDisplayChapter": 1},
+                  "GameFlowConfig": {"bonusRvChance": 0}})");
+    const auto offer = [] { return Gui().node().FindInChildren<DoubleResourcesPopUpController>(); };
+    // How many frames after the pick the summary opens, so that the next game's pause comes in that very frame.
+    StartWave(3);
+    EndTheWaveAndTakeAnUpgrade();
+    int frames = 0;
+    for (; !offer(); ++frames) {
+        ASSERT_LT(frames, 10 * HeadlessGame::framesPerSecond);
+        RunFrames(1);
+    }
+    game.Quit();
+    StartWave(3);
+    EndTheWaveAndTakeAnUpgrade();
+    Fingers fingers(game);
+    const auto tapButton = [&](std::string_view name) {
+        const std::optional<Vec2> point = TapPointOfButton(name);
+        ASSERT_TRUE(point) << name << " cannot be tapped";
+        fingers.Tap(*point);
+    };
+    // A tap is taken as the finger lifts, in the second of its two frames.
+    RunFrames(frames - 2);
+    tapButton("PauseButton");
+    ASSERT_TRUE(GameplayManager::isGamePaused());
+    RunSeconds(2);
+    EXPECT_FALSE(offer());
+    tapButton("DoneButton");
+    ASSERT_TRUE(game.RunUntil(5, offer));
+    RunSeconds(1);
+    tapButton(offer()->closeButton->node().name);
+    ASSERT_TRUE(game.RunUntil(5, [] { return Levels().currentLevel == 4; }));
+}
+
 TEST_F(WaveTest, ARunThatIsGivenUpAsItsWaveEndsStaysAtThatWave) {
     StartWave(3);
     Waves().ForceEndWave();
