@@ -20,6 +20,8 @@ namespace {
 
 class WaveTest : public RunTest {
 protected:
+    Fingers fingers{game};
+
     /// With a player who neither shoots nor dies.
     void StartWave(int wave) {
         PutProgress({.level = wave});
@@ -27,6 +29,13 @@ protected:
         Hero().attacker->SetEnabled(false);
         HeroBar().SetMaxHp(1e9f);
         Waves().StartWave();
+    }
+
+    /// Where a player's finger would land on it, which fails when something lies over it.
+    void TapButton(std::string_view name) {
+        const std::optional<Vec2> point = TapPointOfButton(name);
+        ASSERT_TRUE(point) << name << " cannot be tapped";
+        fingers.Tap(*point);
     }
 
     void RunUntilSpawned(int count) {
@@ -197,24 +206,18 @@ TEST_F(WaveTest, AWaveIsSummedUpOnlyOnceEveryUpgradeItOwesIsTaken) {
     // more, whose choice opens a moment after the first is taken.
     Gameplay().upgradesEarned = 1;
     Waves().ForceEndWave();
-    Fingers fingers(game);
-    const auto tapButton = [&](const Node& button) {
-        const std::optional<Vec2> point = TapPointOfButton(button.name);
-        ASSERT_TRUE(point) << button.name << " cannot be tapped";
-        fingers.Tap(*point);
-    };
     const auto offer = [] { return Gui().node().FindInChildren<DoubleResourcesPopUpController>(); };
     for (int pick = 1; pick <= 2; ++pick) {
         SCOPED_TRACE(fmt::format("pick {}", pick));
         ASSERT_TRUE(game.RunUntil(5, [] { return GameplayManager::isGamePaused(); }));
         RunSeconds(1);
         EXPECT_FALSE(offer());
-        tapButton(Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->node());
+        TapButton(Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->node().name);
         ASSERT_TRUE(game.RunUntil(5, [] { return !GameplayManager::isGamePaused(); }));
     }
     ASSERT_TRUE(game.RunUntil(5, offer));
     RunSeconds(1);
-    tapButton(offer()->closeButton->node());
+    TapButton(offer()->closeButton->node().name);
     ASSERT_TRUE(game.RunUntil(5, [] { return Levels().currentLevel == 4; }));
     EXPECT_EQ(Gameplay().upgradesEarned, 0);
 }
@@ -234,22 +237,16 @@ TEST_F(WaveTest, APauseBegunInTheFrameThatWouldSumTheWaveUpHoldsTheSummaryBackUn
     game.Quit();
     StartWave(3);
     EndTheWaveAndTakeAnUpgrade();
-    Fingers fingers(game);
-    const auto tapButton = [&](std::string_view name) {
-        const std::optional<Vec2> point = TapPointOfButton(name);
-        ASSERT_TRUE(point) << name << " cannot be tapped";
-        fingers.Tap(*point);
-    };
     // A tap is taken as the finger lifts, in the second of its two frames.
     RunFrames(frames - 2);
-    tapButton("PauseButton");
+    TapButton("PauseButton");
     ASSERT_TRUE(GameplayManager::isGamePaused());
     RunSeconds(2);
     EXPECT_FALSE(offer());
-    tapButton("DoneButton");
+    TapButton("DoneButton");
     ASSERT_TRUE(game.RunUntil(5, offer));
     RunSeconds(1);
-    tapButton(offer()->closeButton->node().name);
+    TapButton(offer()->closeButton->node().name);
     ASSERT_TRUE(game.RunUntil(5, [] { return Levels().currentLevel == 4; }));
 }
 
