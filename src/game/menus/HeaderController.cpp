@@ -5,6 +5,7 @@
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/FooterController.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
@@ -71,9 +72,11 @@ void HeaderController::SettingsButtonOnClick() const {
 }
 
 void HeaderController::PauseButtonOnClick() const {
-    // The screens that end a run would stand still over the options, with no way out.
-    const GameState state = Gameplay().gameState;
-    if (state == GameState::DeadStage || state == GameState::WinStage) return;
+    // The screens that end a run would stand still over the options, with no way out; and the upgrade choice, which
+    // holds the game itself, ends its pause as it goes, under the options.
+    const GameplayManager& run = Gameplay();
+    const bool isChoosing = run.upgradeUi && run.upgradeUi->isActive;
+    if (run.gameState == GameState::DeadStage || run.gameState == GameState::WinStage || isChoosing) return;
     GameplayManager::PauseGame(true);
     Gui().OpenOptions();
 }

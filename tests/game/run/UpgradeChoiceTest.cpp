@@ -9,6 +9,7 @@
 #include "engine/ui/controls/Joystick.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/menus/OptionsController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
 
@@ -72,6 +73,19 @@ TEST_F(UpgradeChoice, APickIsAppliedOnceAndSavedAndTheGameGoesOn) {
     EXPECT_EQ(Gui().topPanelController->gainedCarrier->ChildCount(), 1);
     EXPECT_FALSE(Draw().contains(picked)) << "it has left the first game's pool";
     EXPECT_TRUE(GripPointOf(*Gui().joystick));
+}
+
+// The choice ends its own pause as it fades out, which would leave the fight running under the pause's menu.
+TEST_F(UpgradeChoice, ThePauseButtonWaitsUntilThePickedChoiceIsGone) {
+    LaunchIntoRun();
+    EarnAPick();
+    TapFirstCard();
+    RunSeconds(0.3);
+    ASSERT_TRUE(Choice().isActive);
+    Tap("PauseButton");
+    RunSeconds(1);
+    EXPECT_FALSE(Choice().isActive);
+    EXPECT_EQ(GameplayManager::isGamePaused(), bool(FindInScene<OptionsController>()));
 }
 
 TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {
