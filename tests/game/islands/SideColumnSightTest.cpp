@@ -38,6 +38,7 @@ protected:
         PutPlayerWhoHasReached(GetParam(), screen);
         PutProgress(progress);
         LaunchIntoRun();
+        SeeAnnouncements();
         Gui().ClosePopups();
         PlayerPreferences::Instance().InGameTutorialSeen();
         Gameplay().playerLevel = Gameplay().maxPlayerLevel();
