@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "content/ui/Widgets.h"
 #include "content/ultimates/UltimateScreens.h"
+#include "engine/ui/canvas/CoversWorldTexts.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
@@ -166,6 +167,8 @@ void BuildBattleTab(Node& root) {
     tab.rightBar = AddSideBar(area, "RightBar", 1);
     AddPiggyBank(tab);
     AddAutoLoot(tab);
+    // In a run they stand over the world, and the names and prices on the ground keep beside them.
+    for (Node* button : tab.rightBar->Children()) button->Add<CoversWorldTexts>().isColumn = true;
     tab.inGameUltimateButton = AddUltimateButton(area);
     tab.dimBg = kit::Box(root, palette::well.WithAlpha(0), {.name = "Dimmer", .radius = 0});
 }

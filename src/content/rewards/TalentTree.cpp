@@ -175,7 +175,7 @@ void AddLevelReached(TalentsTab& tab, Node& tree) {
     kit::Box(lit, palette::star, {.at = at::TopStrip(12, -6, -6), .name = "Edge", .radius = 0, .outline = 3});
 }
 
-TalentDetailsWindow& AddDetailsWindow(Node& tree, UiRect& view) {
+TalentDetailsWindow& AddDetailsWindow(TalentsTab& tab, Node& tree, UiRect& view) {
     constexpr Vec2 size{350, 232};
     constexpr float gap = 8;
     auto& window = AddRect(tree, "Details", OnTree({})).node().Add<TalentDetailsWindow>();
@@ -190,6 +190,8 @@ TalentDetailsWindow& AddDetailsWindow(Node& tree, UiRect& view) {
     const auto panel = kit::Panel(window, {.at = window.normalPlace, .name = "DetailsPanel", .title = ""});
     window.panel = panel.frame.rect();
     window.title = panel.title;
+    // A tap beside it on the tree closes it too; the cross is also the way back.
+    kit::CloseButton(panel.frame).Bind(tab, &TalentsTab::HideDetailsWindow);
     window.desc = kit::Label(panel, "", TextStyle::Body, {.at = at::Fill({12, 4, 12, 78}), .wraps = true});
 
     window.button = AddSpenderButton(panel, {.at = at::Bottom({210, 72}, {0, 4}), .name = "BuyTalentButton"});
@@ -250,7 +252,7 @@ void BuildTalentsTab(Node& root) {
     tab.currentTalentLevelDisplay = AddLevelParts(tree.AddChild("Marker"), {92, 86}, kit::Hue::Yellow);
     tab.currentTalentLevelDisplay->rect->SetAnchoredPosition({0, -firstRowY});
     tab.unlockedVfx = UiParticles::AddTo(tree.AddChild("Unlocked"), "CraftFlash", false);
-    tab.talentDetailsWindow = AddDetailsWindow(tree, scroll.view.rect());
+    tab.talentDetailsWindow = AddDetailsWindow(tab, tree, scroll.view.rect());
 
     tab.bringToFocus =
         kit::TapCatcher(area, "FocusButton",

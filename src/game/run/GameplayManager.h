@@ -166,6 +166,8 @@ public:
     /// A retry is never offered a revive.
     void Lose(bool isFromExplosion, bool isFromRetry);
     void Revive();
+    /// The soldier's bar and ammunition, which the close-ups at a run's end and a boss's introduction leave out.
+    void ShowPlayerWidgets(bool shown);
 
     // Result
 
@@ -265,8 +267,6 @@ private:
 
     Routine OnChapterEnd();
     void HaltPlayer();
-    /// The soldier's bar and ammunition, which the close-ups at a run's end leave out and a revive brings back.
-    void ShowPlayerWidgets(bool shown);
     void FailRunSoon();
     void ShieldRevivedPlayer();
     void ResumeWaveAfterRevive();

@@ -10,8 +10,12 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/island/Island.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/combat/HPBarController.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
+#include "game/combat/widgets/HpGauge.h"
 #include "game/menus/bosses/BossPopUp.h"
 #include "game/run/CameraManager.h"
 #include "game/run/Level.h"
@@ -313,12 +317,21 @@ Node* Intro() {
 
 }  // namespace
 
+/// From the shortest of phones through the authored shape to those 2.2 to 2.4 times as tall as wide.
+constexpr Vec2 introScreens[] = {{320, 568}, {600, 1200},  {390, 844},  {390, 858},
+                                 {360, 800}, {1080, 2400}, {1440, 3200}};
+
+/// Whether the rectangle of a widget, turned as it may be, holds that point of the canvases' space.
+bool Holds(const Image& widget, Vec3 point) {
+    return UiRect::Of(widget.node()).LocalRect().Contains(Vec2(widget.node().InverseTransformPoint(point)));
+}
+
 /// Each boss level in turn, on each shape of phone.
 class BossLevelSight : public RunTest {
 protected:
     /// Starts the level and hands over a few frames later, as its intro begins.
-    void InEachBossLevel(const std::function<void()>& check) {
-        for (const Vec2& screen : screens) {
+    void InEachBossLevel(const std::function<void()>& check, std::span<const Vec2> shapes = screens) {
+        for (const Vec2& screen : shapes) {
             game.Quit();
             game.settings.screenSize = screen;
             LaunchIntoRun();
@@ -375,4 +388,40 @@ TEST_F(BossLevelSight, TheOpeningWordsLeaveTheBossAndTheSoldierInSight) {
         }
         EXPECT_GT(samples, 0);
     });
+}
+
+// While the intro tells the boss's name, the soldier below the boss is out of the way: neither his hit-point bar nor
+// the number of his dial peeks over its banner, on any shape, and both are back as the fight begins.
+TEST_F(BossLevelSight, TheSoldiersBarAndDialStayOutOfTheIntrosWay) {
+    const auto seenCorners = [](const WorldDrawable& drawable, Rect extent) {
+        const View view = Camera::Main()->GetView();
+        const Mat4 pose = drawable.PoseIn(view);
+        std::vector<Vec3> corners;
+        for (const Vec2& corner :
+             {extent.min, extent.max, Vec2(extent.min.x, extent.max.y), Vec2(extent.max.x, extent.min.y)}) {
+            corners.push_back(canvasSpace::Covering(Vec3(pose * Vec4(corner, 0, 1))));
+        }
+        return corners;
+    };
+    InEachBossLevel(
+        [&] {
+            const Ref<BossPopUp> intro = Intro()->Find<BossPopUp>();
+            ASSERT_TRUE(game.RunUntil(10, [&] { return intro->bossTitle->Text() == intro->bTitle; }));
+            ASSERT_FALSE(Gui().mainCanvas->IsEnabled());
+            HpGauge& bar = *HeroBar().gauge;
+            WorldText& ammo = *Hero().ammoDisplay->ammo;
+            const std::pair<const WorldDrawable*, Rect> widgets[] = {{&bar, {-bar.size / 2.0f, bar.size / 2.0f}},
+                                                                     {&ammo, ammo.Extent()}};
+            for (const auto& [widget, extent] : widgets) {
+                if (!widget->IsLive()) continue;
+                for (const Vec3& corner : seenCorners(*widget, extent)) {
+                    EXPECT_TRUE(Holds(*intro->stripe1, corner) || Holds(*intro->stripe2, corner))
+                        << widget->node().name << "'s corner at " << corner.x << ", " << corner.y;
+                }
+            }
+            ASSERT_TRUE(game.RunUntil(10, [] { return Intro() == nullptr; }));
+            EXPECT_TRUE(bar.IsLive());
+            EXPECT_TRUE(ammo.IsLive());
+        },
+        introScreens);
 }

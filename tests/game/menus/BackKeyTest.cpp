@@ -114,6 +114,8 @@ const Popup popups[] = {
     {"Crafting", {"InventoryTabButton"}, {"Craft"}, "Back"},
     // The chosen piece's cross takes it out of the merge, which is no way back: Escape leaves crafting.
     {"CraftingWithAPiece", {"InventoryTabButton"}, {"Craft", "FirstTile"}, "Clear"},
+    // It leaves the talent unbought, and the tab open.
+    {"TalentDetails", {"TalentsTabButton"}, {"Talent1"}, "BuyTalentButton"},
 };
 INSTANTIATE_TEST_SUITE_P(EveryPopup, BackKey, testing::ValuesIn(popups),
                          [](const auto& info) { return std::string(info.param.what); });
@@ -122,9 +124,8 @@ TEST_F(BackKeyInTheMenu, LeadsFromAnyOtherTabToTheBattleTabWithoutBuyingAndNoFur
     LaunchWithEverythingOpen();
     const std::vector<std::string> home = Pressable();
     const std::vector<int> balances = Balances();
-    // On the talents tab with a talent's buy button shown.
     const std::vector<std::string_view> tabs[] = {
-        {"ShopTabButton"}, {"WeaponsTabButton"}, {"InventoryTabButton"}, {"TalentsTabButton", "Talent1"}};
+        {"ShopTabButton"}, {"WeaponsTabButton"}, {"InventoryTabButton"}, {"TalentsTabButton"}};
     for (const std::vector<std::string_view>& taps : tabs) {
         for (const std::string_view name : taps) Open(name);
         ASSERT_NE(Footer().ActiveTab(), MenuTab::Battle) << taps[0];

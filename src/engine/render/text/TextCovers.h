@@ -15,6 +15,9 @@ class TextCover {
 public:
     /// In screen pixels; empty while it covers nothing.
     virtual Rect CoveredPixels() const = 0;
+    /// A column at a side of the screen: texts beside it keep out of it sideways, as they keep within the screen's
+    /// edges, rather than above or below it.
+    virtual bool IsColumn() const { return false; }
 
 protected:
     ~TextCover() = default;
@@ -25,8 +28,13 @@ class TextCovers {
 public:
     void Add(const TextCover& cover);
     void Remove(const TextCover& cover);
-    /// Where they lie in this frame; an interface that moves does so before it.
+    /// Where they lie in this frame, but for the columns; an interface that moves does so before it.
     const std::vector<Rect>& Rects();
+    /// Where the columns lie in this frame.
+    const std::vector<Rect>& Columns();
+    /// From where to where across the screen, in pixels, the columns leave room for a text that spans these heights in
+    /// pixels: the whole width where none stands beside it.
+    Vec2 RoomAcross(float low, float high);
 
     /// Once, as the text is first placed: those that joined before it give it way.
     void Join(WorldText& text);
@@ -36,6 +44,8 @@ public:
 private:
     std::vector<const TextCover*> covers;
     std::vector<Ref<WorldText>> apart;
-    std::vector<Rect> rects;
+    std::vector<Rect> rects, columns;
     std::int64_t measuredInUpdate = -1;
+
+    void Measure();
 };

@@ -25,12 +25,14 @@ constexpr float glideSeconds = 0.1f;
 constexpr float glideEnd = 0.01f;
 
 /// How far a text that spans from `low` to `high` along one of the screen's axes, and moves `perUnit` there for each
-/// unit of its own, must move to lie within the screen. One longer than the screen keeps its start in sight.
-float SlideWithin(float low, float high, float perUnit) {
+/// unit of its own, must move to lie within the screen, or within the part of it from `from` to `to`. One longer than
+/// that keeps its start in sight.
+float SlideWithin(float low, float high, float perUnit, float from = -1, float to = 1) {
     if (!(perUnit > 0)) return 0;
-    const float side = 1 - screenMargin;
-    if (low < -side) return (-side - low) / perUnit;
-    if (high > side) return std::max(side - high, -side - low) / perUnit;
+    from += screenMargin;
+    to -= screenMargin;
+    if (low < from) return (from - low) / perUnit;
+    if (high > to) return std::max(to - high, from - low) / perUnit;
     return 0;
 }
 
@@ -62,6 +64,17 @@ float ClearOfCovers(Rect text, std::span<const Rect> covers) {
 Rect AsShares(const Rect& pixels) {
     const Vec2 screen = Service<Screen>().size;
     return {pixels.min / screen * 2.0f - 1.0f, pixels.max / screen * 2.0f - 1.0f};
+}
+
+/// How far across the screen a text that spans `text`, as shares of the screen, and moves `perUnit` across for each
+/// unit of its own, must move to keep out of the columns at the screen's sides that stand beside it, as it keeps within
+/// the screen's edges.
+float OutOfColumns(const Rect& text, float perUnit) {
+    const Vec2 screen = Service<Screen>().size;
+    const Vec2 room =
+        Service<TextCovers>().RoomAcross((text.min.y + 1) / 2 * screen.y, (text.max.y + 1) / 2 * screen.y);
+    if (room == Vec2(0, screen.x)) return 0;
+    return SlideWithin(text.min.x, text.max.x, perUnit, room.x / screen.x * 2 - 1, room.y / screen.x * 2 - 1);
 }
 
 Rect Raised(Rect text, float by) {
@@ -148,9 +161,10 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View
     const Rect rest{*restLow, *restHigh};
     const std::vector<Rect>& covers = Service<TextCovers>().Rects();
     const float clear = ClearOfCovers(rest, covers);
+    const float aside = OutOfColumns(Raised(rest, clear), perUnit.x);
     float apart = 0;
     if (amongOthers && keepsApart) apart = KeptApart(rest, clear, slide != Vec2(0) || clear != 0, view) / perUnit.y;
-    return {slide.x, slide.y + clear / perUnit.y + apart};
+    return {slide.x + aside, slide.y + clear / perUnit.y + apart};
 }
 
 float WorldText::KeptApart(const Rect& rest, float clear, bool isPulledIn, const View& view) {

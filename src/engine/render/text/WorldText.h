@@ -10,8 +10,9 @@ public:
     TextFormat format;
     /// As in `TextPaint`.
     float outline = 1;
-    /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge, and one wider than
-    /// the screen is drawn as wide as it. One that lies wholly beyond the edge stays there unseen.
+    /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge or beside a column
+    /// of the interface there, and one wider than the screen is drawn as wide as it. One that lies wholly beyond the
+    /// edge stays there unseen.
     bool staysOnScreen = false;
     /// It keeps clear of the others that keep apart, where they are read: of those that were first placed before it,
     /// and, pulled onto the screen, also of those at their own places. Several that lie beside each other, or beyond

@@ -6,9 +6,13 @@
 /// Keeps texts in the world that stay on screen clear of its node's rectangle, while it is shown.
 class CoversWorldTexts final : public Behaviour, public TextCover {
 public:
+    /// As in `TextCover::IsColumn`.
+    bool isColumn = false;
+
     CoversWorldTexts() { ForgoFrameHooks(); }
 
     Rect CoveredPixels() const override;
+    bool IsColumn() const override { return isColumn; }
 
 private:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/SlidesOntoScreen.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/text/TextCovers.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Label.h"
@@ -22,10 +23,13 @@ void SlidesOntoScreen::OnLateFrame() {
     const float width = Service<Screen>().size.x;
     if (letters.IsEmpty() || letters.max.x <= 0 || letters.min.x >= width) return;
 
+    // The columns at the screen's sides stand as its edges beside them.
+    const Vec2 room = Service<TextCovers>().RoomAcross(letters.min.y, letters.max.y);
     const float margin = screenMargin * width;
+    const float from = room.x + margin, to = room.y - margin;
     float pixels = 0;
-    if (letters.min.x < margin) pixels = margin - letters.min.x;
-    if (letters.max.x > width - margin) pixels = std::max(width - margin - letters.max.x, margin - letters.min.x);
+    if (letters.min.x < from) pixels = from - letters.min.x;
+    if (letters.max.x > to) pixels = std::max(to - letters.max.x, from - letters.min.x);
     if (pixels == 0) return;
 
     node().SetLocalPosition(home + Vec3(probe, 0, 0));

@@ -5,8 +5,9 @@
 class Label;
 
 /// For a node below a world canvas that lies on the ground: slides it along its parent's x, as far as it must for
-/// `label`'s letters to be read whole near the screen's sides, even where that takes them beyond the edge of what they
-/// lie on, of which little is left in sight then. While all of them are beyond a side it stays where it was placed.
+/// `label`'s letters to be read whole near the screen's sides and beside the columns there, even where that takes them
+/// beyond the edge of what they lie on, of which little is left in sight then. While all of them are beyond a side it
+/// stays where it was placed.
 class SlidesOntoScreen final : public Behaviour {
 public:
     Ref<Label> label;

@@ -24,6 +24,10 @@ void TurnCameraToBoss() {
     }
 }
 
+void ShowSoldiersWidgets(bool shown) {
+    if (Gameplay().player) Gameplay().ShowPlayerWidgets(shown);
+}
+
 }  // namespace
 
 void BossPopUp::OnCreate() {
@@ -38,7 +42,9 @@ void BossPopUp::OnCreate() {
 Routine BossPopUp::Play() {
     const float step = baseStepDuration;
     bossName->SetText(bName);
+    // The soldier's bar and dial go away with the run's panels: below the boss, they would peek over the banner.
     Gui().mainCanvas->SetEnabled(false);
+    ShowSoldiersWidgets(false);
     tween::Fade(bg, backgroundAlpha, step);
     co_await Seconds(step / 2);
 
@@ -58,6 +64,7 @@ Routine BossPopUp::Play() {
     co_await Seconds(readingSeconds);
 
     Gui().mainCanvas->SetEnabled(true);
+    ShowSoldiersWidgets(true);
     RootManager::cameraManager->SwitchCameraTo(CameraState::Default);
     tween::Fade(fade, 0, cameraReturnSeconds);
     co_await Seconds(cameraReturnSeconds);
