@@ -88,6 +88,32 @@ TEST_F(UpgradeChoice, ThePauseButtonWaitsUntilThePickedChoiceIsGone) {
     EXPECT_EQ(GameplayManager::isGamePaused(), bool(FindInScene<OptionsController>()));
 }
 
+// Game time stops at once when the pause is tapped, but what falls due in that frame still runs. A choice opened then
+// lies under the pause's menu, whose closing would end the choice's pause too and leave the fight going on under it.
+TEST_F(UpgradeChoice, AChoiceThatComesDueInTheFrameOfAPauseWaitsForThePauseToEnd) {
+    // How many frames the choice takes to come due, so that the next game's pause is taken in that very frame.
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    int frames = 0;
+    for (; !Choice().isActive; ++frames) {
+        ASSERT_LT(frames, 5 * HeadlessGame::framesPerSecond);
+        RunFrames(1);
+    }
+    RestartIntoRun();
+    Gameplay().LevelUp();
+    // A tap is taken as the finger lifts, in the second of its two frames.
+    RunFrames(frames - 2);
+    Tap("PauseButton");
+    ASSERT_TRUE(FindInScene<OptionsController>());
+    RunSeconds(1);
+    EXPECT_FALSE(Choice().isActive);
+    Tap("DoneButton");
+    RunSeconds(1);
+    EXPECT_FALSE(FindInScene<OptionsController>());
+    EXPECT_TRUE(Choice().isActive);
+    EXPECT_TRUE(GameplayManager::isGamePaused());
+}
+
 TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {
     LaunchIntoRun();
     Service<Screen>().size = {600, 1066};

@@ -21,6 +21,8 @@ constexpr int steepLastLevels = 4;
 
 constexpr float levelUpEffectSeconds = 5;
 constexpr float upgradeMenuDelay = 1.5f;
+/// Any game time at all: the first frame after a pause.
+constexpr float afterPauseDelay = 0.001f;
 
 float ExpForLevel(int level, int maxLevel, float usual) {
     if (level <= 2) return firstLevelsExp;
@@ -77,12 +79,19 @@ void GameplayManager::LevelUp(bool showVfx) {
 void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
     if (upgradesEarned <= 0 || (levels.currentLevel == levels.currentMaxWaveCount() && enemies.empty())) return;
+    OpenUpgradeMenuAfter(upgradeMenuDelay);
+}
+
+void GameplayManager::OpenUpgradeMenuAfter(float seconds) {
     const auto open = [this] {
         --upgradeMenusDue;
+        // A pause tapped in the frame that the wait ran out has already stopped game time. Opened now, the choice would
+        // lie under the pause's menu, whose closing ends the choice's own pause and lets the fight go on under it.
+        if (isGamePaused()) return OpenUpgradeMenuAfter(afterPauseDelay);
         if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
     };
     ++upgradeMenusDue;
-    CallAfter(*this, open, upgradeMenuDelay);
+    CallAfter(*this, open, seconds);
 }
 
 bool GameplayManager::IsUpgradeChoiceAhead() const {
