@@ -12,6 +12,7 @@
 #include "game/run/loot/GroundInteractableController.h"
 #include "game/run/loot/LootController.h"
 #include "game/run/loot/SupplyDropController.h"
+#include "game/run/waves/WaveController.h"
 #include "game/ui/GUIManager.h"
 #include "support/RunTest.h"
 
@@ -302,6 +303,28 @@ TEST_F(PickupTest, StackedNamesGlideIntoTheRoomThatATakenItemLeaves) {
         for (const Ref<LootController>& loot : found) Destroy(loot->node());
         RunFrames(2);
     }
+}
+
+// A name under the magnet's button at the screen's right edge moves out beside it, as from the edge, and there keeps
+// apart from a name already beside the button: it is printed across neither.
+TEST_F(PickupTest, ANameMovedOutFromUnderTheRightHandButtonsKeepsApartFromTheOneBesideThem) {
+    Gameplay().waveController->canShowAutoLoot = true;
+    Gui().AutoLootRvButtonEnabled(true);
+    const std::vector<Ref<LootController>> found = DropItems(away, away);
+    const std::optional<Rect> magnet = UiSurvey::Locate("AutoLootButton");
+    ASSERT_TRUE(magnet);
+    const Vec2 screen = Service<Screen>().size;
+    // The middle of the button's height, from the screen's lower left.
+    const float level = screen.y - magnet->Center().y;
+    const float width = NamesRead(found).at(0).Size().x;
+    // The first whole at its own place, just left of the button; the second's middle under the button.
+    PutName(*found[0], {magnet->min.x - width, level});
+    PutName(*found[1], {magnet->Center().x, level});
+    RunSeconds(1);
+    const std::vector<Rect> read = NamesRead(found);
+    ASSERT_EQ(read.size(), 2);
+    for (const Rect& name : read) EXPECT_TRUE(name.Intersection(*magnet).IsEmpty()) << "under the button";
+    EXPECT_TRUE(read[0].Intersection(read[1]).IsEmpty()) << "one over the other";
 }
 
 /// Around the pixels that differ between the two pictures, from the top left; empty when none do.

@@ -83,6 +83,12 @@ Rect Raised(Rect text, float by) {
     return text;
 }
 
+Rect Across(Rect text, float by) {
+    text.min.x += by;
+    text.max.x += by;
+    return text;
+}
+
 /// So much of a line `line` high, both given as shares of the screen's height, as shares of the screen's width and of
 /// its height: a screen that is not square spans fewer pixels across a share of its width.
 Vec2 OfLine(Vec2 shares, float line) {
@@ -162,8 +168,11 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View
     const std::vector<Rect>& covers = Service<TextCovers>().Rects();
     const float clear = ClearOfCovers(rest, covers);
     const float aside = OutOfColumns(Raised(rest, clear), perUnit.x);
+    // Moved out of a column, it keeps apart from the others where it is then read, as one pulled in from the edge does.
+    const Rect beside = Across(rest, aside * perUnit.x);
+    const bool isPulledIn = slide != Vec2(0) || clear != 0 || aside != 0;
     float apart = 0;
-    if (amongOthers && keepsApart) apart = KeptApart(rest, clear, slide != Vec2(0) || clear != 0, view) / perUnit.y;
+    if (amongOthers && keepsApart) apart = KeptApart(beside, clear, isPulledIn, view) / perUnit.y;
     return {slide.x + aside, slide.y + clear / perUnit.y + apart};
 }
 
