@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/Guard.h"
 
@@ -60,6 +61,7 @@ void Engine::Frame() {
 
 void Engine::Update(double elapsed, bool readsInput) {
     AdvanceTime(elapsed);
+    time.isInUpdate = true;
     Run(Phase::SceneChange);
     if (readsInput) Run(Phase::Input);
     RunPhysicsSteps();
@@ -73,6 +75,7 @@ void Engine::Update(double elapsed, bool readsInput) {
     Run(Phase::Effects);
     Run(Phase::Layout);
     RunDestruction();
+    time.isInUpdate = false;
 }
 
 void Engine::Quit() {
@@ -110,6 +113,14 @@ void Engine::AdvanceTime(double elapsed) {
     ++time.update;
 }
 
+void FrameTime::Pause() {
+    scale = 0;
+    if (!isInUpdate) return;
+    now -= delta;
+    physicsBacklog = std::max(0.0, physicsBacklog - delta);
+    delta = 0;
+}
+
 void Engine::Run(Phase phase) {
     for (const auto& work : phases[static_cast<int>(phase)]) Guarded("frame", work);
 }
@@ -140,7 +151,7 @@ void Engine::RunPhysicsSteps() {
     constexpr double step = 0.02;
     static_assert(static_cast<float>(step) == Time::physicsStep);
     RunFirstFrames();
-    while (time.physicsBacklog >= step - FrameTime::tolerance) {
+    while (time.scale > 0 && time.physicsBacklog >= step - FrameTime::tolerance) {
         time.physicsBacklog -= step;
         time.isInPhysicsStep = true;
         RunHooks(physicsStepHooks, Behaviour::PhysicsStep, &Behaviour::OnPhysicsStep);
@@ -153,11 +164,16 @@ void Engine::RunPhysicsSteps() {
 
 void Engine::DestroyLater(Node& node, float delay) {
     node.isDestroyPending |= delay <= 0;
-    sentences.push_back({.node = node, .due = time.now + delay});
+    sentences.push_back({.node = node, .due = DueAfter(delay)});
 }
 
 void Engine::DestroyLater(Behaviour& behaviour, float delay) {
-    sentences.push_back({.behaviour = behaviour, .due = time.now + delay});
+    sentences.push_back({.behaviour = behaviour, .due = DueAfter(delay)});
+}
+
+double Engine::DueAfter(float delay) const {
+    // No delay is this update's end, even if a pause in it takes time back.
+    return delay > 0 ? time.now + delay : -std::numeric_limits<double>::infinity();
 }
 
 void Engine::DestroyNow(Node& node) {

@@ -50,7 +50,12 @@ struct FrameTime {
     float scale = 1;
     std::int64_t frame = 0;
     std::int64_t update = 0;
+    bool isInUpdate = false;
     bool isInPhysicsStep = false;
+
+    /// A pause taken during an update holds from that update's start: the game time it has counted so far is taken
+    /// back, so that nothing after the pause in it (delayed calls, routines, tweens, physics steps) moves the game on.
+    void Pause();
 };
 
 /// The scene, the frame loop and the services of one launch. There is one at a time, and all state dies with it.
@@ -134,6 +139,7 @@ private:
     /// One update of the scene, `elapsed` unscaled seconds on from the last.
     void Update(double elapsed, bool readsInput);
     void AdvanceTime(double elapsed);
+    double DueAfter(float delay) const;
     void Run(Phase phase);
     void RunFirstFrames();
     void RunHooks(std::vector<Ref<Behaviour>>& list, Behaviour::Hook kind, void (Behaviour::*hook)());

@@ -1,5 +1,7 @@
 #include "engine/scene/RoutineRunner.h"
 
+#include <limits>
+
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Guard.h"
@@ -40,7 +42,8 @@ void GuardRun(RoutineRun& run, Action action) {
 void Wait::Begin(RoutineRun& run, std::coroutine_handle<> waiting) {
     run.resumeAt = waiting;
     run.earliestUpdate = Engine::Current().time.update + 1;
-    run.deadline = Reading(kind) + amount;
+    // A wait of no time is for the next update, even one that a pause later in this update takes time back from.
+    run.deadline = amount > 0 ? Reading(kind) + amount : -std::numeric_limits<double>::infinity();
     run.wait = std::move(*this);
 }
 

@@ -44,7 +44,11 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    Current().scale = scale > 0 ? scale : 0;
+    if (scale > 0) {
+        Current().scale = scale;
+    } else if (Current().scale > 0) {
+        Current().Pause();
+    }
 }
 
 float PhysicsStepFraction() {

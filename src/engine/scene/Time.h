@@ -24,7 +24,8 @@ std::int64_t FrameCount();
 /// may have moved is kept for one update.
 std::int64_t UpdateCount();
 
-/// 0 pauses: frames go on with a scaled delta of 0, and physics steps stop.
+/// 0 pauses: frames go on with a scaled delta of 0, and physics steps stop. A pause taken during an update holds from
+/// its start, so what comes after the pause in it sees no game time pass.
 float Scale();
 void SetScale(float scale);
 

@@ -113,6 +113,40 @@ TEST_F(LifeCycle, APauseHoldsStepsAndDelayedDestructionButNotFrames) {
     EXPECT_EQ(engine.NodeCount(), 1);
 }
 
+TEST_F(LifeCycle, APauseTakenDuringAnUpdateHoldsFromItsStart) {
+    // As a tap pauses: once the update has counted its time, before its steps, hooks and delayed destruction.
+    const Ref<Ticker> ticker = CreateNode("ticker").Add<Ticker>();
+    Destroy(ticker, 0.5f);
+    float lastDelta = -1;
+    ticker->onFrame = [&] { lastDelta = Time::Delta(); };
+    // What the pause ends at once still goes at the update's end.
+    const Ref<Node> dismissed = CreateNode("dismissed");
+    engine.On(Phase::Input, [&] {
+        if (Time::FrameCount() != 30) return;
+        Destroy(dismissed);
+        Time::SetScale(0);
+    });
+    RunFrames(30);
+    EXPECT_FALSE(dismissed);
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(std::tuple(ticker->steps, lastDelta), std::tuple(24, 0.0f));
+    EXPECT_NEAR(Time::Now(), 29.0 / 60, 1e-6);
+
+    Time::SetScale(1);
+    RunFrames(1);
+    EXPECT_FALSE(ticker);
+
+    // From inside a physics step, the steps left in the frame wait for the pause to end. A fifth of a second runs six
+    // updates, of one step and then two.
+    int steps = 0;
+    engine.On(Phase::Simulation, [&] {
+        if (++steps == 2) Time::SetScale(0);
+    });
+    clock.Advance(0.2);
+    engine.Frame();
+    EXPECT_EQ(steps, 2);
+}
+
 TEST_F(LifeCycle, ALongFrameRunsEvenUpdatesAfterOneReadingOfInputAndAStallIsCut) {
     struct Case {
         double seconds;

@@ -44,6 +44,21 @@ TEST_F(Routines, OnlyScaledWaitsAreHeldByAPause) {
     EXPECT_THAT(frames, ElementsAre(30, 41));
 }
 
+TEST_F(Routines, AWaitThatRunsOutInTheUpdateOfAPauseWaitsForItsEnd) {
+    host.Start(NoteAfter(Seconds(0.5f)));
+    engine.On(Phase::Input, [&] {
+        if (Time::FrameCount() != 30) return;
+        // A wait of no time begun before the pause is still for the next update.
+        host.Start(NoteAfter(Seconds(0)));
+        Time::SetScale(0);
+    });
+    RunFrames(40);
+    EXPECT_THAT(frames, ElementsAre(31));
+    Time::SetScale(1);
+    RunFrames(2);
+    EXPECT_THAT(frames, ElementsAre(31, 41));
+}
+
 TEST_F(Routines, EndWithTheirHandleOrTheirNodeUnlessDetached) {
     host.Start(NoteAfter(Frames(1))).Stop();
     host.Start(NoteAfter(Frames(2)));

@@ -1,5 +1,7 @@
 #include "engine/render/sprites/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/scene/Engine.h"
 
 void TrailRenderer::OnDisable() {
@@ -28,7 +30,9 @@ void TrailRenderer::Draw(QuadBatch& batch, const View& view) {
     std::size_t count = 0;
     for (std::size_t steps = 0; steps < track->count; ++steps) {
         const Mark& mark = track->Back(steps);
-        const Point point{mark.position, static_cast<float>(Engine::Current().time.now - mark.time) / seconds};
+        // A pause may take back the time of the update that left the newest mark.
+        const float age = std::max(0.0f, static_cast<float>(Engine::Current().time.now - mark.time));
+        const Point point{mark.position, age / seconds};
         if (point.share >= 1) {
             // Ends between two marks, so that the tail shrinks smoothly.
             if (count == 0) break;

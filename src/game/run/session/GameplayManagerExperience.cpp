@@ -21,8 +21,6 @@ constexpr int steepLastLevels = 4;
 
 constexpr float levelUpEffectSeconds = 5;
 constexpr float upgradeMenuDelay = 1.5f;
-/// Any game time at all: the first frame after a pause.
-constexpr float afterPauseDelay = 0.001f;
 
 float ExpForLevel(int level, int maxLevel, float usual) {
     if (level <= 2) return firstLevelsExp;
@@ -85,9 +83,6 @@ void GameplayManager::ShowUpgradeMenuIfNecessary() {
 void GameplayManager::OpenUpgradeMenuAfter(float seconds) {
     const auto open = [this] {
         --upgradeMenusDue;
-        // A pause tapped in the frame that the wait ran out has already stopped game time. Opened now, the choice would
-        // lie under the pause's menu, whose closing ends the choice's own pause and lets the fight go on under it.
-        if (isGamePaused()) return OpenUpgradeMenuAfter(afterPauseDelay);
         if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
     };
     ++upgradeMenusDue;

@@ -128,8 +128,8 @@ Routine WaveController::StartEndWaveFlow() {
     // or the choice would pause the game under it and hold its panel back for good.
     while (Gameplay().IsUpgradeChoiceAhead()) co_await RealSeconds(upgradePollSeconds);
     co_await Seconds(secondsAfterUpgrade);
-    // The run is saved next, and a dead player's would bring him back without hit points. The summary needs running
-    // time, and a pause that began in the frame this wait ended would hold its panel back, over the pause's own menu.
+    // The run is saved next, and a dead player's would bring him back without hit points. The summary's panel needs
+    // running time, and waits out a pause.
     while (Gameplay().gameState == GameState::DeadStage || GameplayManager::isGamePaused()) co_await NextFrame();
     co_await Gameplay().OnWaveEnd();
     WaveBar().SetValue(0);
