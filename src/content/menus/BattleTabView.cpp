@@ -169,6 +169,13 @@ void BuildBattleTab(Node& root) {
     AddAutoLoot(tab);
     // In a run they stand over the world, and the names and prices on the ground keep beside them.
     for (Node* button : tab.rightBar->Children()) button->Add<CoversWorldTexts>().isColumn = true;
+    for (Node* entry : {&tab.ultimatesButton->node(), &tab.missionsButton->node()}) {
+        auto& cover = entry->Add<CoversWorldTexts>();
+        cover.isColumn = true;
+        cover.SetEnabled(false);
+        tab.entryCovers.emplace_back(cover);
+    }
     tab.inGameUltimateButton = AddUltimateButton(area);
+    tab.inGameUltimateButton->node().Add<CoversWorldTexts>().isColumn = true;
     tab.dimBg = kit::Box(root, palette::well.WithAlpha(0), {.name = "Dimmer", .radius = 0});
 }
