@@ -84,27 +84,43 @@ protected:
         return seen;
     }
 
-    /// Wherever the player goes about his base, and while the camera glides after him, none of these buttons covers a
-    /// name or price on the ground.
-    void ExpectNoneCoveredWalkingAbout(Vec2 screen, const std::vector<std::string_view>& names) {
-        std::vector<Rect> buttons;
+    /// The buttons of these names that are shown, and the texts that hang from them, such as their titles, by what
+    /// they are.
+    static std::vector<std::pair<std::string, Rect>> Drawn(const std::vector<std::string_view>& names) {
+        std::vector<std::pair<std::string, Rect>> drawn;
+        const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
         for (const std::string_view name : names) {
             const std::optional<Rect> button = UiSurvey::Locate(name);
-            ASSERT_TRUE(button) << name << " is not shown";
-            buttons.push_back(*button);
+            if (!button) continue;
+            drawn.emplace_back(name, *button);
+            for (const UiSurvey::SeenLabel& label : labels) {
+                for (const Node* above = label.node->Parent(); above; above = above->Parent()) {
+                    if (above->name != name) continue;
+                    drawn.emplace_back(fmt::format("{}'s \"{}\"", name, label.text), label.rect);
+                    break;
+                }
+            }
         }
+        return drawn;
+    }
+
+    /// Wherever the player goes about his base, and while the camera glides after him, none of these buttons, nor a
+    /// text that hangs from one, covers a name or price on the ground.
+    void ExpectNoneCoveredWalkingAbout(Vec2 screen, const std::vector<std::string_view>& names) {
+        for (const std::string_view name : names) ASSERT_TRUE(UiSurvey::Locate(name)) << name << " is not shown";
         int looks = 0;
         for (float x = walked.min.x; x <= walked.max.x; x += gridMeters) {
             for (float z = walked.min.y; z <= walked.max.y; z += gridMeters) {
                 Hero().node().SetPosition({x, 0, z});
                 for (int glided = framesBetweenLooks; glided <= glideFrames; glided += framesBetweenLooks) {
                     RunFrames(framesBetweenLooks);
+                    const std::vector<std::pair<std::string, Rect>> drawn = Drawn(names);
                     for (const UiSurvey::SeenLabel& text : GroundTexts()) {
                         ++looks;
-                        for (std::size_t i = 0; i < buttons.size(); ++i) {
-                            EXPECT_TRUE(text.rect.Intersection(buttons[i]).IsEmpty())
+                        for (const auto& [what, rect] : drawn) {
+                            EXPECT_TRUE(text.rect.Intersection(rect).IsEmpty())
                                 << fmt::format("{}x{}: \"{}\" under {} with the player at [{}, {}] in frame {}",
-                                               screen.x, screen.y, text.text, names[i], x, z, glided);
+                                               screen.x, screen.y, text.text, what, x, z, glided);
                         }
                     }
                 }
