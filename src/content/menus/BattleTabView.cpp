@@ -154,6 +154,14 @@ void AddMissionsButton(BattleTab& tab, Node& area) {
     tab.missionsButton = missions;
 }
 
+/// The names and prices on the ground keep beside the button, with its title and whatever else hangs from it.
+CoversWorldTexts& AddColumnCover(Node& button) {
+    auto& cover = button.Add<CoversWorldTexts>();
+    cover.isColumn = true;
+    cover.withParts = true;
+    return cover;
+}
+
 }  // namespace
 
 void BuildBattleTab(Node& root) {
@@ -168,7 +176,13 @@ void BuildBattleTab(Node& root) {
     AddPiggyBank(tab);
     AddAutoLoot(tab);
     // In a run they stand over the world, and the names and prices on the ground keep beside them.
-    for (Node* button : tab.rightBar->Children()) button->Add<CoversWorldTexts>().isColumn = true;
+    for (Node* button : tab.rightBar->Children()) AddColumnCover(*button);
+    for (Node* entry : {&tab.ultimatesButton->node(), &tab.missionsButton->node()}) {
+        CoversWorldTexts& cover = AddColumnCover(*entry);
+        cover.SetEnabled(false);
+        tab.entryCovers.emplace_back(cover);
+    }
     tab.inGameUltimateButton = AddUltimateButton(area);
+    AddColumnCover(tab.inGameUltimateButton->node());
     tab.dimBg = kit::Box(root, palette::well.WithAlpha(0), {.name = "Dimmer", .radius = 0});
 }

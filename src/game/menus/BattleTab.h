@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/Template.h"
 #include "engine/ui/controls/Button.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/menus/TabView.h"
 
+class CoversWorldTexts;
 class MissionsButtonController;
 class PiggyBankController;
 class SubScreen;
@@ -40,6 +42,9 @@ public:
     Ref<MissionsButtonController> missionsButton;
     Ref<PiggyBankController> piggyBank;
     Ref<UltimateButtonInGameController> inGameUltimateButton;
+    /// Of the entries that stand over the world between waves as well as in the menu: the names and prices on the
+    /// ground keep beside them in a run only.
+    std::vector<Ref<CoversWorldTexts>> entryCovers;
 
     // Empty while closed.
     Ref<SubScreen> worldUi, bossUi, ultimatesUi;
@@ -89,6 +94,7 @@ private:
     void OnWaveStart();
     void OnWaveEnd();
     void ShowStart(bool show) const;
+    void CoverWorldTexts(bool isInRun) const;
     void UpdateEnergyCostText() const;
 
     void Open(Ref<SubScreen>& screen, const Template& source);

@@ -9,8 +9,11 @@ namespace {
 
 /// A short phone, a tall one and one of 9:20.
 constexpr Vec2 screens[] = {{390, 844}, {320, 568}, {1440, 3200}};
-/// The buttons that the infinite wave adds at the right edge of the screen, over the world.
-constexpr std::string_view column[] = {"PiggyBankButton", "AutoLootButton"};
+/// The buttons that stand over the world in the infinite wave: those it adds at the right edge of the screen, and the
+/// one that casts the ultimate ability.
+const std::vector<std::string_view> inTheWave = {"PiggyBankButton", "AutoLootButton", "UltimateButton"};
+/// Those that stand over the world between the waves of a numbered chapter.
+const std::vector<std::string_view> betweenWaves = {"MissionsButton", "UltimatesButton"};
 /// Where the player goes about his base, and how long the camera takes to glide after him.
 constexpr Rect walked{{-16, -9}, {16, 14}};
 constexpr float gridMeters = 2;
@@ -20,14 +23,29 @@ constexpr int framesBetweenLooks = 6;
 /// The parameter is the chapter.
 class SideColumnSight : public MenuTest, public testing::WithParamInterface<int> {
 protected:
-    /// In the infinite wave, with the piggy bank and the magnet shown at once, and half the base bought, so that
-    /// squares on sale and the names of those bought stand all about it.
+    /// In the infinite wave, with the piggy bank, the magnet and the ultimate ability's button shown at once.
     void LaunchIntoTheWave(Vec2 screen) {
-        PutPlayerWhoHasReached(GetParam(), screen);
         Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true, "piggyBankShowAfterSeconds": 0,
                                          "autoLootShowAfterSeconds": 0, "isAutoLootActive": false},
-                      "GameplayConfig": {"isPiggyBankActive": true},
+                      "GameplayConfig": {"isPiggyBankActive": true}, "UltiConfig": {"enabled": true},
                       "AdConfig": {"fsFirstInstallProtectionMinutes": -1}})");
+        LaunchAmongHalfABase(screen);
+    }
+
+    /// In a numbered chapter, once its first wave is over.
+    void LaunchBetweenWaves(Vec2 screen) {
+        Configure(R"({"UltiConfig": {"enabled": true}, "AdConfig": {"fsFirstInstallProtectionMinutes": -1}})");
+        LaunchAmongHalfABase(screen);
+        EndTheWaveAndTakeAnUpgrade();
+        RunSeconds(3);
+        Gui().ClosePopups();
+        RunSeconds(1);
+    }
+
+    /// Into the chapter's wave, with an ultimate ability at hand and half the base bought, so that squares on sale and
+    /// the names of those bought stand all about it.
+    void LaunchAmongHalfABase(Vec2 screen) {
+        PutPlayerWhoHasReached(GetParam(), screen);
         PutProgress({.chapter = GetParam()});
         LaunchIntoRun();
         ChapterProgress progress{.chapter = GetParam()};
@@ -41,6 +59,8 @@ protected:
         SeeAnnouncements();
         Gui().ClosePopups();
         PlayerPreferences::Instance().InGameTutorialSeen();
+        PlayerPreferences::Instance().AddOrUpdateUltimateSkill({PlayerUltiType::MeteorStrike, 0, 1});
+        PlayerPreferences::Instance().EquipUltimateSkill(PlayerUltiType::MeteorStrike);
         Gameplay().playerLevel = Gameplay().maxPlayerLevel();
         Hero().attacker->SetEnabled(false);
         HeroBar().SetMaxHp(1e9f);
@@ -63,37 +83,68 @@ protected:
         }
         return seen;
     }
-};
 
-// Wherever the player goes about his base in the infinite wave, and while the camera glides after him, the piggy bank
-// and the magnet at the screen's right edge cover no name or price on the ground.
-TEST_P(SideColumnSight, TheButtonsAtTheRightEdgeCoverNoNameOrPriceOnTheGround) {
-    for (const Vec2& screen : screens) {
-        LaunchIntoTheWave(screen);
-        std::vector<Rect> buttons;
-        for (const std::string_view name : column) {
+    /// The buttons of these names that are shown, and the texts that hang from them, such as their titles, by what
+    /// they are.
+    static std::vector<std::pair<std::string, Rect>> Drawn(const std::vector<std::string_view>& names) {
+        std::vector<std::pair<std::string, Rect>> drawn;
+        const std::vector<UiSurvey::SeenLabel> labels = UiSurvey::Take().labels;
+        for (const std::string_view name : names) {
             const std::optional<Rect> button = UiSurvey::Locate(name);
-            ASSERT_TRUE(button) << name << " is not shown";
-            buttons.push_back(*button);
+            if (!button) continue;
+            drawn.emplace_back(name, *button);
+            for (const UiSurvey::SeenLabel& label : labels) {
+                for (const Node* above = label.node->Parent(); above; above = above->Parent()) {
+                    if (above->name != name) continue;
+                    drawn.emplace_back(fmt::format("{}'s \"{}\"", name, label.text), label.rect);
+                    break;
+                }
+            }
         }
+        return drawn;
+    }
+
+    /// Wherever the player goes about his base, and while the camera glides after him, none of these buttons, nor a
+    /// text that hangs from one, covers a name or price on the ground.
+    void ExpectNoneCoveredWalkingAbout(Vec2 screen, const std::vector<std::string_view>& names) {
+        for (const std::string_view name : names) ASSERT_TRUE(UiSurvey::Locate(name)) << name << " is not shown";
         int looks = 0;
         for (float x = walked.min.x; x <= walked.max.x; x += gridMeters) {
             for (float z = walked.min.y; z <= walked.max.y; z += gridMeters) {
                 Hero().node().SetPosition({x, 0, z});
                 for (int glided = framesBetweenLooks; glided <= glideFrames; glided += framesBetweenLooks) {
                     RunFrames(framesBetweenLooks);
+                    const std::vector<std::pair<std::string, Rect>> drawn = Drawn(names);
                     for (const UiSurvey::SeenLabel& text : GroundTexts()) {
                         ++looks;
-                        for (std::size_t i = 0; i < buttons.size(); ++i) {
-                            EXPECT_TRUE(text.rect.Intersection(buttons[i]).IsEmpty())
+                        for (const auto& [what, rect] : drawn) {
+                            EXPECT_TRUE(text.rect.Intersection(rect).IsEmpty())
                                 << fmt::format("{}x{}: \"{}\" under {} with the player at [{}, {}] in frame {}",
-                                               screen.x, screen.y, text.text, column[i], x, z, glided);
+                                               screen.x, screen.y, text.text, what, x, z, glided);
                         }
                     }
                 }
             }
         }
         EXPECT_GT(looks, 0);
+    }
+};
+
+// In the infinite wave, the piggy bank and the magnet at the screen's right edge, and the ultimate ability's button at
+// its lower right, cover no name or price on the ground.
+TEST_P(SideColumnSight, TheButtonsAtTheRightEdgeCoverNoNameOrPriceOnTheGround) {
+    for (const Vec2& screen : screens) {
+        LaunchIntoTheWave(screen);
+        ExpectNoneCoveredWalkingAbout(screen, inTheWave);
+    }
+}
+
+// Between the waves of a numbered chapter, the missions button and the way to the ultimate abilities, which stand at
+// the top of the screen in the menu as well, cover no name or price on the ground.
+TEST_P(SideColumnSight, TheEntriesBetweenWavesCoverNoNameOrPriceOnTheGround) {
+    for (const Vec2& screen : screens) {
+        LaunchBetweenWaves(screen);
+        ExpectNoneCoveredWalkingAbout(screen, betweenWaves);
     }
 }
 

@@ -327,6 +327,32 @@ TEST_F(PickupTest, ANameMovedOutFromUnderTheRightHandButtonsKeepsApartFromTheOne
     EXPECT_TRUE(read[0].Intersection(read[1]).IsEmpty()) << "one over the other";
 }
 
+// Two names at one place in the open, just below the magnet's button and its title, and partly beside them: the one
+// that moves up a line to keep apart from the other keeps out from under the button where it then stands.
+TEST_F(PickupTest, ANameRaisedPastAnotherKeepsOutFromUnderTheRightHandButtons) {
+    Gameplay().waveController->canShowAutoLoot = true;
+    Gui().AutoLootRvButtonEnabled(true);
+    const std::vector<Ref<LootController>> found = DropItems(away, away);
+    const std::optional<Rect> magnet = UiSurvey::Locate("AutoLootButton");
+    ASSERT_TRUE(magnet);
+    const auto labels = UiSurvey::Take().labels;
+    const auto title = std::ranges::find(labels, "Auto-Loot", &UiSurvey::SeenLabel::text);
+    ASSERT_NE(title, labels.end());
+    const Vec2 screen = Service<Screen>().size;
+    const float line = NamesRead(found).at(0).Size().y;
+    // Whole on the screen, a few pixels below the title, and reaching under the button.
+    const Vec2 place{magnet->min.x - 20, screen.y - title->rect.max.y - line / 2 - 3};
+    for (const Ref<LootController>& loot : found) PutName(*loot, place);
+    RunSeconds(1);
+    const std::vector<Rect> read = NamesRead(found);
+    ASSERT_EQ(read.size(), 2);
+    for (const Rect& name : read) {
+        EXPECT_TRUE(name.Intersection(*magnet).IsEmpty()) << "under the button";
+        EXPECT_TRUE(name.Intersection(title->rect).IsEmpty()) << "under its title";
+    }
+    EXPECT_TRUE(read[0].Intersection(read[1]).IsEmpty()) << "one over the other";
+}
+
 /// Around the pixels that differ between the two pictures, from the top left; empty when none do.
 Rect Difference(const Picture& one, const Picture& other) {
     constexpr float noticeable = 0.1f;

@@ -172,8 +172,11 @@ Vec2 WorldText::ShiftOntoScreen(const Mat4& pose, const Mat4& toRest, const View
     const Rect beside = Across(rest, aside * perUnit.x);
     const bool isPulledIn = slide != Vec2(0) || clear != 0 || aside != 0;
     float apart = 0;
-    if (amongOthers && keepsApart) apart = KeptApart(beside, clear, isPulledIn, view) / perUnit.y;
-    return {slide.x + aside, slide.y + clear / perUnit.y + apart};
+    if (amongOthers && keepsApart) apart = KeptApart(beside, clear, isPulledIn, view);
+    // Moved up or down to keep apart, it also keeps out of a column that stands beside it at its new height.
+    const float asideThere = apart == 0 ? 0 : OutOfColumns(Raised(rest, clear + apart), perUnit.x);
+    const float across = std::abs(asideThere) > std::abs(aside) ? asideThere : aside;
+    return {slide.x + across, slide.y + (clear + apart) / perUnit.y};
 }
 
 float WorldText::KeptApart(const Rect& rest, float clear, bool isPulledIn, const View& view) {

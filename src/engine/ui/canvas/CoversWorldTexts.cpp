@@ -19,11 +19,25 @@ float GroupAlpha(const Node& node) {
     return alpha;
 }
 
+/// Grows `covered` to hold the rectangles of the shown nodes below `node`, those of no size aside.
+void AddParts(const Node& node, Rect& covered) {
+    for (Node* part : node.Children()) {
+        if (!part->IsActive()) continue;
+        if (const UiRect* rect = part->Find<UiRect>()) {
+            const Rect seen = ScreenMapping::Of(*part).ToScreen(rect->LocalRect());
+            if (!seen.IsEmpty()) covered = {glm::min(covered.min, seen.min), glm::max(covered.max, seen.max)};
+        }
+        AddParts(*part, covered);
+    }
+}
+
 }  // namespace
 
 Rect CoversWorldTexts::CoveredPixels() const {
     if (GroupAlpha(node()) < leastSeenAlpha) return {};
-    return ScreenMapping::Of(node()).ToScreen(UiRect::Of(node()).LocalRect());
+    Rect covered = ScreenMapping::Of(node()).ToScreen(UiRect::Of(node()).LocalRect());
+    if (withParts) AddParts(node(), covered);
+    return covered;
 }
 
 void CoversWorldTexts::OnEnable() {

@@ -8,6 +8,8 @@ class CoversWorldTexts final : public Behaviour, public TextCover {
 public:
     /// As in `TextCover::IsColumn`.
     bool isColumn = false;
+    /// Covers as well what the shown nodes below its own draw beyond it, such as a title that hangs below a button.
+    bool withParts = false;
 
     CoversWorldTexts() { ForgoFrameHooks(); }
 

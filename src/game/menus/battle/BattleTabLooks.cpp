@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/CoversWorldTexts.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/menus/BattleTab.h"
@@ -61,8 +62,13 @@ void BattleTab::ShowStart(bool show) const {
     for (Node* part : {&startButton->node(), &mapButton->node(), &*chapterHeading}) part->SetActive(show);
 }
 
+void BattleTab::CoverWorldTexts(bool isInRun) const {
+    for (const Ref<CoversWorldTexts>& cover : entryCovers) cover->SetEnabled(isInRun);
+}
+
 void BattleTab::OnMainMenu() {
     ChapterChanged();
+    CoverWorldTexts(false);
     UpdateInGameUltimateButton(false, false);
     piggyBank->node().SetActive(false);
     ShowStart(true);
@@ -75,6 +81,7 @@ void BattleTab::OnMainMenu() {
 
 void BattleTab::OnChapterStart() {
     ShowStart(false);
+    CoverWorldTexts(true);
     for (const Ref<Button>& entry : {dailyBonusButton, bossButton, ultimatesButton}) entry->node().SetActive(false);
     const bool isFreshRun = GameplayManager::isInfiniteWaveActive() ? !Gameplay().isReviveUsed
                                                                     : RootManager::levelManager->currentLevel == 1;
