@@ -55,7 +55,7 @@ void PointerRouter::Lift(int id, Vec2 pixel) {
     if (!finger) return;
     const Ref<Control> control = finger->isPressing ? finger->control : nullptr;
     Cancel(id);
-    if (control && control->IsInteractable() && ControlOf(ui.HitTest(pixel)) == control.Get()) {
+    if (control && control->IsInteractable() && ControlOf(ui.HitTest(pixel)) == control.Get() && ui.TakeFramesTap()) {
         control->OnClick(PointIn(*control, pixel));
     }
 }
