@@ -135,4 +135,16 @@ const Taps taps[] = {
 INSTANTIATE_TEST_SUITE_P(InOneFrame, TwoFingers, testing::ValuesIn(taps),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// Not in one frame, but while the ultimates come on: the fade that brings them covers the start of the wave.
+TEST_F(TwoFingers, TheStartOfAWaveWaitsForTheUltimatesThatAreComing) {
+    Break();
+    const Vec2 start = TapPointOfButton("StartWaveButton").value();
+    Tap("UltimatesButton");
+    ASSERT_FALSE(Gui().BattleTab_->ultimatesUi);
+    Fingers(game).Tap(start);
+    RunSeconds(1);
+    EXPECT_TRUE(Gui().BattleTab_->ultimatesUi);
+    EXPECT_FALSE(Waves().isWaveActive);
+}
+
 }  // namespace
