@@ -147,4 +147,15 @@ TEST_F(TwoFingers, TheStartOfAWaveWaitsForTheUltimatesThatAreComing) {
     EXPECT_FALSE(Waves().isWaveActive);
 }
 
+// Nor in one frame: the pause's menu, on its way out, lets the fight go on and must not open another screen over it.
+TEST_F(TwoFingers, TheMenuThatLeavesTakesNoMoreTaps) {
+    Paused();
+    const Vec2 privacy = TapPointOfButton("PrivacyButton").value();
+    Tap("DoneButton");
+    Fingers(game).Tap(privacy);
+    RunSeconds(1);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+    EXPECT_FALSE(IsFightRunningUnderAMenu());
+}
+
 }  // namespace
