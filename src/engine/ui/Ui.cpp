@@ -135,6 +135,7 @@ void Ui::QueueLayout(Layout& layout) {
 
 void Ui::HandleInput() {
     FollowScreen();
+    hasTapActed = false;
     // By index and by copy: a handler may send more.
     for (std::size_t i = 0; i < inbox.size(); ++i) {
         const InputEvent event = inbox[i];
@@ -174,8 +175,8 @@ void Ui::Handle(const WheelEvent& event) {
 }
 
 // The frontmost button that answers the way back, where a finger on its middle would press it: on the screen, and
-// not on a popup that an earlier press in this frame has already closed. One that answers last waits for all the
-// others. While a field takes the typing, the way back ends that first.
+// not on a popup that an earlier press in this frame has already closed; it counts as the frame's tap. One that answers
+// last waits for all the others. While a field takes the typing, the way back ends that first.
 void Ui::Handle(const BackEvent&) {
     // As a phone's back puts its keyboard away first, the typing ends, and the text stays as it is.
     if (IsTyping()) {
@@ -198,10 +199,14 @@ void Ui::Handle(const BackEvent&) {
     for (auto back = backs.rbegin(); back != backs.rend(); ++back) {
         const UiHit hit = HitTest(back->second);
         if (!hit.widget || !hit.isInteractable || !hit.widget->node().IsWithin(back->first->node())) continue;
-        if (!back->first->answersBackLast) return back->first->Click();
+        if (!back->first->answersBackLast) return Press(*back->first);
         if (!last) last = back->first;
     }
-    if (last) last->Click();
+    if (last) Press(*last);
+}
+
+void Ui::Press(Button& button) {
+    if (button.IsLive() && button.IsInteractable() && TakeFramesTap()) button.Click();
 }
 
 void Ui::FollowScreen() {

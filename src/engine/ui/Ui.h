@@ -1,11 +1,13 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Event.h"
 #include "engine/ui/controls/PointerRouter.h"
 #include "platform/Input.h"
 
+class Button;
 class Canvas;
 class Layout;
 class Screen;
@@ -34,6 +36,10 @@ public:
 
     /// The widget that a finger at that screen pixel would come down on.
     UiHit HitTest(Vec2 pixel);
+    /// Whether a tap may act now, and if so spends the frame's one. Two fingers lifted in one frame, or Escape pressed
+    /// as a click lands, were aimed at the screen as it was: once the first has acted, what it opened or closed may lie
+    /// over the others' buttons or hold the game in ways that they cannot see, so those only let go.
+    bool TakeFramesTap() { return !std::exchange(hasTapActed, true); }
     /// Brings every layout up to date now; otherwise that happens at the end of the frame.
     void UpdateLayout();
 
@@ -62,6 +68,7 @@ private:
     void Handle(const TextEvent& event);
     void Handle(const WheelEvent& event);
     void Handle(const BackEvent& event);
+    void Press(Button& button);
     void FollowScreen();
     void Draw();
 
@@ -74,4 +81,5 @@ private:
     std::vector<InputEvent> inbox;
     PointerRouter router{*this};
     Vec2 stickKeys;
+    bool hasTapActed = false;
 };

@@ -148,6 +148,16 @@ TEST_F(UiJoystick, ItComesToTheFingerAndLeavesButtonsToASecondOne) {
     EXPECT_THAT(joystick.base->AnchoredPosition(), IsNear(Vec2(0, 50)));
 }
 
+TEST_F(UiJoystick, AFingerLiftedOffItLeavesTheFramesTapToAButton) {
+    AddButton(root, "pause", at::Center({100, 100}, {0, 400}));
+    Drag({100, 100}, {130, 100});
+    Send(Kind::Down, {0, 400}, 1);
+    Service<Ui>().Send(PointerEvent{Kind::Up, 0, 600 + 2 * 130, 1200 - 2 * 100});
+    Send(Kind::Up, {0, 400}, 1);
+    EXPECT_EQ(clicks, "pause");
+    EXPECT_FALSE(joystick.IsHeld());
+}
+
 TEST_F(UiJoystick, KeysCountAsAHeldFingerWhileItIsEnabled) {
     PressKeys(1, 0);
     PressKeys(0, 1);

@@ -138,6 +138,40 @@ TEST_F(UiTaps, TheWayBackPressesTheFrontmostButtonThatAFingerCouldReach) {
     EXPECT_EQ(pressBack(1), "pause");
 }
 
+// Fingers lifted together, or Escape pressed as a click lands, were aimed at the screen as it stood before any of them
+// acted: the first to reach a button acts, the others in that frame only let go, and the next frame takes taps again.
+TEST_F(UiTaps, OneTapActsInAFrame) {
+    Button& left = AddButton(root, "left", at::Center({100, 100}, {-150, 0}));
+    AddButton(root, "right", at::Center({100, 100}, {150, 0}));
+    left.answersBack = true;
+    const auto pixel = [](float x) { return PointerEvent{Kind::Up, 0, 600 + 2 * x, 1200}; };
+    const auto lift = [&](std::initializer_list<std::pair<int, float>> fingers, bool backFirst, bool backLast) {
+        for (const auto& [finger, x] : fingers) {
+            PointerEvent down = pixel(x);
+            down.kind = Kind::Down;
+            down.id = finger;
+            Service<Ui>().Send(down);
+        }
+        RunFrames(1);
+        if (backFirst) Service<Ui>().Send(BackEvent{});
+        for (const auto& [finger, x] : fingers) {
+            PointerEvent up = pixel(x);
+            up.id = finger;
+            Service<Ui>().Send(up);
+        }
+        if (backLast) Service<Ui>().Send(BackEvent{});
+        RunFrames(1);
+        return TakeClicks();
+    };
+    EXPECT_EQ(lift({{1, -150}, {2, 150}}, false, false), "left");
+    EXPECT_EQ(lift({{2, 150}, {1, -150}}, false, false), "right");
+    EXPECT_EQ(lift({{1, 150}}, true, false), "left") << "Escape presses the left one";
+    EXPECT_EQ(lift({{1, 150}}, false, true), "right");
+    EXPECT_EQ(lift({{1, -400}, {2, 150}}, false, false), "right") << "a lift on nothing is no tap";
+    Tap({150, 0});
+    EXPECT_EQ(TakeClicks(), "right");
+}
+
 TEST_F(UiTaps, TheOverlayIsInFrontAndOutlivesTheMainCanvas) {
     Node& overlay = root.AddChild("Overlay");
     Canvas::AddTo(overlay, Canvas::overlayOrder);

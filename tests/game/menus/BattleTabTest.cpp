@@ -114,9 +114,13 @@ TEST_F(Battling, TheCostIsRedWithoutTheEnergyAndTheDimmerHoldsTheButtons) {
     SetBalance(CurrencyType::Energy, 5);
     EXPECT_EQ(Battle().energyCost->GetColor(), colors::white);
 
+    // Where a finger would press them, as the dimmer then covers them.
+    const Vec2 boss = TapPointOfNode("BossButton");
+    const Vec2 start = TapPointOfNode("BattleButton");
     TapNode("MapButton");
-    TapNode("BossButton");
-    Press("BattleButton");
+    fingers.Tap(boss);
+    fingers.Tap(start);
+    RunSeconds(0.6);
     EXPECT_FALSE(Gameplay().IsInGame());
     EXPECT_FALSE(Gui().node().FindInChildren<BubbleNotification>()) << "the boss button's lock spoke meanwhile";
     EXPECT_FALSE(TapPointOfButton("BattleButton"));

@@ -51,6 +51,7 @@ private:
     void OnPress(Vec2) override;
     void OnRelease() override;
     void OnClick(Vec2) override { Click(); }
+    bool AnswersClicks() const override { return true; }
     void Enter(UiScope& scope) const override;
     /// 1 when fully pressed, below 0 in the rebound.
     float SquashDepth() const;

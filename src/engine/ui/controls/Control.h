@@ -28,6 +28,9 @@ private:
     virtual void OnRelease() {}
     /// After `OnRelease`, when the finger was lifted over this control.
     virtual void OnClick(Vec2) {}
+    /// Whether a click on it acts, and so spends the frame's one tap: a finger lifted off the joystick or a list does
+    /// not keep a second finger's tap in the same frame from its button.
+    virtual bool AnswersClicks() const { return false; }
     /// A control further down the tree is about to be pressed. True takes the press away from it.
     virtual bool InterceptPress() { return false; }
     /// Whether it keeps a drag that has gone this way, or takes it over from a control further down.

@@ -15,4 +15,5 @@ public:
 private:
     bool CatchesTapAt(Vec2 point) const override { return !node().Get<Label>().LinkAt(point).empty(); }
     void OnClick(Vec2 point) override { onLink.Raise(std::string(node().Get<Label>().LinkAt(point))); }
+    bool AnswersClicks() const override { return true; }
 };

@@ -55,9 +55,8 @@ void PointerRouter::Lift(int id, Vec2 pixel) {
     if (!finger) return;
     const Ref<Control> control = finger->isPressing ? finger->control : nullptr;
     Cancel(id);
-    if (control && control->IsInteractable() && ControlOf(ui.HitTest(pixel)) == control.Get()) {
-        control->OnClick(PointIn(*control, pixel));
-    }
+    if (!control || !control->IsInteractable() || ControlOf(ui.HitTest(pixel)) != control.Get()) return;
+    if (!control->AnswersClicks() || ui.TakeFramesTap()) control->OnClick(PointIn(*control, pixel));
 }
 
 void PointerRouter::Cancel(int id) {

@@ -26,5 +26,6 @@ public:
 
 private:
     void OnClick(Vec2) override;
+    bool AnswersClicks() const override { return true; }
     void Draw(QuadBatch& batch, const UiScope& scope) override;
 };

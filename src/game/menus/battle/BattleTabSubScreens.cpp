@@ -41,11 +41,17 @@ void BattleTab::Close(const Ref<SubScreen>& screen) {
     if (screen) Transition([root = Ref(screen->node())] { Destroy(root); });
 }
 
+// The dimmer takes the taps while it runs, so that nothing under it, such as the start of a wave in a run, can begin
+// before the sub-screen that it brings.
 void BattleTab::Transition(std::function<void()> action) {
     if (std::exchange(inTransition, true)) return;
     dimBg->node().SetAsLastSibling();
+    dimBg->catchesTaps = true;
     tween::Fade(dimBg, 1, dimSeconds).From(0).OnComplete([this, action = std::move(action)] {
-        tween::Fade(dimBg, 0, dimSeconds).OnComplete([this] { inTransition = false; });
+        tween::Fade(dimBg, 0, dimSeconds).OnComplete([this] {
+            inTransition = false;
+            dimBg->catchesTaps = false;
+        });
         action();
     });
 }

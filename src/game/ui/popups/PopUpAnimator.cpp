@@ -1,6 +1,7 @@
 #include "game/ui/popups/PopUpAnimator.h"
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 
 namespace {
@@ -32,6 +33,10 @@ Routine PopUpAnimator::PopUpPanel() {
 void PopUpAnimator::AnimateOut() {
     if (!bg || !container) return;
     StopAllRoutines();
+    // On its way out it still covers what lies behind it, but none of its controls answers: a tap meant for it would
+    // act on a screen that is already going, and might open something over what its closing lets go on.
+    CanvasGroup* group = node().Find<CanvasGroup>();
+    (group ? *group : node().Add<CanvasGroup>()).isInteractable = false;
     tween::Fade(bg, 0, fadeSeconds).Unscaled().OnComplete([popup = Ref(node())] { Destroy(popup); });
     tween::Scale(container, smallScale, shrinkSeconds).Eased(Ease::InBack).Unscaled().OnComplete([panel = container] {
         panel->SetActive(false);

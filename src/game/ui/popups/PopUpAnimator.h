@@ -13,7 +13,8 @@ public:
     Ref<Node> container;
 
     void AnimateIn();
-    /// Ends by destroying the popup. Does nothing without a backdrop and a panel.
+    /// Ends by destroying the popup, whose controls answer no more taps meanwhile. Does nothing without a backdrop and
+    /// a panel.
     void AnimateOut();
 
 private:
