@@ -62,6 +62,12 @@ protected:
         loot.node().SetPosition(there - (name - loot.node().Position()));
     }
 
+    /// The magnet's button of the right-hand column, as the infinite wave offers it.
+    static void ShowMagnetButton() {
+        Gameplay().waveController->canShowAutoLoot = true;
+        Gui().AutoLootRvButtonEnabled(true);
+    }
+
     /// Where the names of the items are read on the screen, in their order, from its top left.
     static std::vector<Rect> NamesRead(const std::vector<Ref<LootController>>& found) {
         const auto labels = UiSurvey::Take().labels;
@@ -308,8 +314,7 @@ TEST_F(PickupTest, StackedNamesGlideIntoTheRoomThatATakenItemLeaves) {
 // A name under the magnet's button at the screen's right edge moves out beside it, as from the edge, and there keeps
 // apart from a name already beside the button: it is printed across neither.
 TEST_F(PickupTest, ANameMovedOutFromUnderTheRightHandButtonsKeepsApartFromTheOneBesideThem) {
-    Gameplay().waveController->canShowAutoLoot = true;
-    Gui().AutoLootRvButtonEnabled(true);
+    ShowMagnetButton();
     const std::vector<Ref<LootController>> found = DropItems(away, away);
     const std::optional<Rect> magnet = UiSurvey::Locate("AutoLootButton");
     ASSERT_TRUE(magnet);
@@ -330,8 +335,7 @@ TEST_F(PickupTest, ANameMovedOutFromUnderTheRightHandButtonsKeepsApartFromTheOne
 // Two names at one place in the open, just below the magnet's button and its title, and partly beside them: the one
 // that moves up a line to keep apart from the other keeps out from under the button where it then stands.
 TEST_F(PickupTest, ANameRaisedPastAnotherKeepsOutFromUnderTheRightHandButtons) {
-    Gameplay().waveController->canShowAutoLoot = true;
-    Gui().AutoLootRvButtonEnabled(true);
+    ShowMagnetButton();
     const std::vector<Ref<LootController>> found = DropItems(away, away);
     const std::optional<Rect> magnet = UiSurvey::Locate("AutoLootButton");
     ASSERT_TRUE(magnet);
