@@ -28,6 +28,8 @@ void BuildAnnouncement(Node& root) {
     backdrop.node().name = "AnnouncementCover";
     display.bg = backdrop.image;
     display.cover = backdrop.button;
+    // A tap anywhere only takes the news away, so the way back does the same, once a tap can.
+    display.cover->answersBack = true;
 
     display.rotatingVfx = AddRect(root, "Light", at::Center({}, {0, iconY})).node();
     AddSunburst(*display.rotatingVfx, Color::Hex(0x3FA0FF), lightDiameter);

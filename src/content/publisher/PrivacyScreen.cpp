@@ -12,6 +12,8 @@ void BuildPrivacyScreen(Node& root) {
                TextStyle::Body, {.at = at::Fill({34, 164, 34, 108}), .wraps = true});
 
     const auto done = kit::Button(popup, "OK", {.at = at::Bottom({232, 84}, {0, 12}), .name = "ClosePrivacyButton"});
+    // It only closes the screen, so it is the way back.
+    done.button.answersBack = true;
     for (Button* button : {&done.button, &popup.backdrop.button}) {
         button->onClick.Subscribe(root, [&root] { Destroy(root); });
     }

@@ -105,6 +105,8 @@ const Popup popups[] = {
     {"UltimatesHelp", {"UltimatesButton"}, {"HelpButton"}, "Backdrop"},
     {"UltimateDetails", {"UltimatesButton", "MeteorStrikeTile"}, {"InfoButton"}, "UnlockButton"},
     {"Options", {}, {"SettingsButton"}, "DoneButton"},
+    // Its OK only closes it, and the options stay open behind it.
+    {"Privacy", {"SettingsButton"}, {"PrivacyButton"}, "ClosePrivacyButton"},
     {"ChestContents", {"ShopTabButton"}, {"FreeChestContents"}, "Backdrop"},
     // What a gift gave is shown once it is given.
     {"Obtained", {"ShopTabButton"}, {"FreeGold"}, "CloseButton"},

@@ -50,6 +50,22 @@ TEST_F(Features, AnAnnouncementTakesOneTapAfterASecondEvenInAPause) {
     EXPECT_THAT(SeeAnnouncements(), ElementsAre("Second"));
 }
 
+// Escape, a phone's back, takes an announcement away as a tap does, and no sooner than a tap could.
+TEST_F(Features, EscapeTakesAnAnnouncementAwayOnceATapCould) {
+    LaunchIntoMenu();
+    FeatureManager& features = *RootManager::featureManager;
+    features.AddFeatureUnlockAnimation({.unlockedFeatureTitle = "First"});
+    features.AddFeatureUnlockAnimation({.unlockedFeatureTitle = "Second"});
+
+    RunSeconds(0.7);
+    fingers.PressBack();
+    RunSeconds(1);
+    ASSERT_TRUE(IsTextVisible("First"));
+    fingers.PressBack();
+    RunSeconds(0.6);
+    EXPECT_THAT(SeeAnnouncements(), ElementsAre("Second"));
+}
+
 TEST_F(Features, OnlyTheUnlockedFlagsOfAShortRecordAreReadAndAllOfItIsWritten) {
     Put("FeatureProgress", R"({"navigationTabs": [{}, {}, {"tab": 7}, {"unlockAt": 9, "unlocked": true}]})");
     LaunchIntoMenu();

@@ -170,6 +170,24 @@ TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {
     EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * (1 + 1.2f / 20), 1);
 }
 
+// Escape, a phone's back, goes on from a rank-up as a tap anywhere does, to the next rank, and not while the cards
+// merge.
+TEST_F(WeaponsTest, EscapeGoesOnFromARankUpOnceTheCardsHaveMerged) {
+    OpenTab(0, 10);
+    TapOn(*Row(0).rankUpButton);
+    Press("RankUp");
+    fingers.PressBack();
+    RunSeconds(0.6);
+    EXPECT_FALSE(IsTextVisible("Find weapon essence"));
+
+    RunSeconds(2);
+    ASSERT_TRUE(IsTextVisible("Tap to continue"));
+    fingers.PressBack();
+    RunSeconds(0.6);
+    EXPECT_TRUE(IsTextVisible("Find weapon essence"));
+    EXPECT_EQ(Starter().quality, Rare);
+}
+
 TEST_F(WeaponsTest, TheRowsRankUpButtonLooksUsableOnlyWhenTheEssencePaysForTheNextRank) {
     OpenTab(0, 9);
     const auto isGray = [this] {

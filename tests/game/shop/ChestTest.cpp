@@ -103,6 +103,34 @@ TEST_F(ChestTest, OpensByItselfInAPauseAndIgnoresHastyTaps) {
     EXPECT_EQ(Items().size(), 2);
 }
 
+// Escape, a phone's back, closes a chest that has given its loot, as a tap does; it opens none, and skips none of those
+// still to come.
+TEST_F(ChestTest, EscapeClosesOnlyTheLastChestAndOnlyOnceItIsOpen) {
+    LaunchIntoMenu();
+    Gui().OpenChest(ChestRewardQuality::Rare, false, 2);
+    RunSeconds(1);
+    const auto pressBack = [this] {
+        fingers.PressBack();
+        RunSeconds(1);
+    };
+    pressBack();
+    EXPECT_TRUE(IsTextVisible("Tap to open"));
+    EXPECT_EQ(Balance(Gold), 0);
+
+    for (int chest = 1; chest <= 2; ++chest) {
+        TapScreenAndWait(1.1);
+        TapScreenAndWait(1.1);
+        ASSERT_TRUE(IsTextVisible("Tap to continue")) << chest;
+        const int gold = Balance(Gold);
+        pressBack();
+        EXPECT_EQ(IsTextVisible("Tap to continue"), chest == 1) << chest;
+        EXPECT_EQ(Balance(Gold), gold) << chest;
+        if (chest == 1) TapScreenAndWait(1);
+    }
+    EXPECT_FALSE(IsTextVisible("Tap to open"));
+    EXPECT_TRUE(IsTextVisible("START"));
+}
+
 TEST_F(ChestTest, LootKeepsToItsTable) {
     struct Case {
         ChestRewardQuality quality;

@@ -63,7 +63,10 @@ void AddTapToContinue(WeaponRankUpController& screen) {
     screen.tapToContinue =
         kit::Label(screen, "Tap to continue", TextStyle::Button, {.at = at::Center({400, 50}, {0, -400})});
     // Large enough for any screen, so that a tap on the panel continues too.
-    kit::TapCatcher(*screen.tapToContinue, "Continue", at::Center(Vec2(4000))).Bind(screen, &WeaponPopup::Close);
+    Button& onward = kit::TapCatcher(*screen.tapToContinue, "Continue", at::Center(Vec2(4000)));
+    onward.Bind(screen, &WeaponPopup::Close);
+    // A tap anywhere only goes on from here, so the way back does the same.
+    onward.answersBack = true;
     screen.tapToContinue->node().SetActive(false);
 }
 

@@ -54,6 +54,9 @@ Routine ChestPanelController::ChestAnimAfterSkip() {
     tapToContinue->node().SetActive(true);
     tween::Fade(tapToContinue, 1, settleSeconds).From(0);
     stage = Stage::Open;
+    // The last chest's tap now only closes the panel, so the way back does too; before a chest to come it would open
+    // that one instead.
+    tapListener->answersBack = chestAmount == 0;
     co_await RealSeconds(coinsLingerSeconds - continueDelay);
     StopCoins();
 }
