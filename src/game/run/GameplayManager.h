@@ -271,9 +271,6 @@ private:
     void ShieldRevivedPlayer();
     void ResumeWaveAfterRevive();
 
-    /// In game time, if picks are still owed then.
-    void OpenUpgradeMenuAfter(float seconds);
-
     /// `pickup` is null for a dropped item.
     void MakeCollectable(Node& drop, const CurrencyPickup* pickup);
 

@@ -77,16 +77,12 @@ void GameplayManager::LevelUp(bool showVfx) {
 void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
     if (upgradesEarned <= 0 || (levels.currentLevel == levels.currentMaxWaveCount() && enemies.empty())) return;
-    OpenUpgradeMenuAfter(upgradeMenuDelay);
-}
-
-void GameplayManager::OpenUpgradeMenuAfter(float seconds) {
     const auto open = [this] {
         --upgradeMenusDue;
         if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
     };
     ++upgradeMenusDue;
-    CallAfter(*this, open, seconds);
+    CallAfter(*this, open, upgradeMenuDelay);
 }
 
 bool GameplayManager::IsUpgradeChoiceAhead() const {
