@@ -35,6 +35,13 @@ struct SideButton {
     Node& node() const { return button.node(); }
 };
 
+/// Hangs from the button's lower edge and takes a finger for it, as the button's own picture does.
+::Label& AddTitle(Image& plate, std::string_view title) {
+    ::Label& label = kit::Nameplate(plate, title, {.at = titlePlace});
+    label.node().Get<Image>().catchesTaps = true;
+    return label;
+}
+
 /// Hidden until the tab has a use for it.
 template <class Handler>
 SideButton AddSideButton(BattleTab& tab, Node& bar, const std::string& name, std::string_view title,
@@ -44,7 +51,7 @@ SideButton AddSideButton(BattleTab& tab, Node& bar, const std::string& name, std
     button.Bind(tab, onClick);
     Image& picture = kit::Icon(plate, icon, {.at = at::Center({60, 60}, {0, 5})});
     Ref<Label> label;
-    if (!title.empty()) label = kit::Nameplate(plate, title, {.at = titlePlace});
+    if (!title.empty()) label = AddTitle(plate, title);
     Node& badge = kit::Badge(plate).node();
     AddBreathing(badge);
     badge.SetActive(false);
@@ -144,7 +151,7 @@ void AddMissionsButton(BattleTab& tab, Node& area) {
     plate.borderScale = 0.8f;
 
     kit::Icon(plate, "menu-missions", {.at = at::Left({50, 50}, {11, 5})});
-    missions.title = kit::Nameplate(plate, "Missions", {.at = titlePlace}).node();
+    missions.title = AddTitle(plate, "Missions").node();
     const auto progress = kit::Bar(plate, {.at = at::Left({156, 28}, {64, 4}), .value = 0, .text = ""});
     missions.bar = progress.slider;
     missions.barTmp = progress.label;

@@ -4,6 +4,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/graphics/Label.h"
+#include "game/base/ExpandController.h"
+#include "game/base/ExpandZoneInteractController.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/HPBarController.h"
 #include "game/combat/Player.h"
@@ -13,7 +16,8 @@
 namespace {
 
 constexpr float fadeSeconds = 0.15f;
-constexpr float alphaOverPlayer = 0.15f;
+/// Over the player, or over a price that it would hide.
+constexpr float alphaOverWhatItHides = 0.15f;
 /// On either side of the player's bar, a share of its height kept free, as around his figure.
 constexpr float besidePlayer = 0.5f;
 /// A caption moved less than this, in pixels, stands at its place.
@@ -110,6 +114,21 @@ bool SignFader::MeetsOtherCaptionAt(Vec3 localPlace) {
     return false;
 }
 
+/// A zone's price at the screen's side slides in to be read whole, and may come under a caption there.
+bool SignFader::MeetsPrice() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const Rect caption = SeenAt(node().LocalPosition(), camera->GetView());
+    for (const Ref<ExpandController>& zone : Gameplay().expandZones) {
+        if (!zone || !zone->interactController) continue;
+        const Label* price = zone->interactController->text.Get();
+        if (!price || !price->node().IsActive() || price->Text().empty()) continue;
+        const Rect seen = ScreenMapping::Of(price->node()).ToScreen(price->TextExtent());
+        if (!seen.Intersection(caption).IsEmpty()) return true;
+    }
+    return false;
+}
+
 float SignFader::PulledBy(const View& view) {
     const Rect shown = SeenAt(node().LocalPosition(), view);
     const Rect placed = ScreenMapping(view.viewProjection, sign->PoseIn(view)).ToScreen(sign->Extent());
@@ -165,5 +184,6 @@ Rect SignFader::SeenAt(Vec3 localPlace, const View& view) {
 float SignFader::WantedAlpha() {
     const GameplayManager& gameplay = Gameplay();
     if (gameplay.gameState == GameState::MainMenu || !gameplay.player) return 0;
-    return readAlpha * (MeetsPlayerAt(node().LocalPosition()) ? alphaOverPlayer : 1);
+    const bool hides = MeetsPlayerAt(node().LocalPosition()) || MeetsPrice();
+    return readAlpha * (hides ? alphaOverWhatItHides : 1);
 }

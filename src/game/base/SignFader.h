@@ -5,8 +5,8 @@
 
 #include "engine/render/text/WorldText.h"
 
-/// Keeps the caption of a square of the base, which is drawn over everything, from hiding the player or being hidden by
-/// his hit points, and from cluttering the menu's view of the base. It sits on the caption's node.
+/// Keeps the caption of a square of the base, which is drawn over everything, from hiding the player or a zone's price
+/// or being hidden by his hit points, and from cluttering the menu's view of the base. It sits on the caption's node.
 class SignFader : public Behaviour {
 public:
     Ref<WorldText> sign;
@@ -26,6 +26,8 @@ private:
     void OnDisable() override;
     /// Whether the caption, standing there, and the player's figure and bar would overlap on the screen.
     bool MeetsPlayerAt(Vec3 localPlace);
+    /// Whether the caption, where it stands, lies over the price of a zone, which it would hide.
+    bool MeetsPrice();
     /// Whether the caption, standing there, would lie over another caption of the base that is shown.
     bool MeetsOtherCaptionAt(Vec3 localPlace);
     /// Where the caption would be seen, standing there.

@@ -4,7 +4,9 @@
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/base/ExpandController.h"
+#include "game/base/ExpandZoneInteractController.h"
 #include "game/base/SignFader.h"
 #include "game/base/turrets/TurretSpawner.h"
 #include "support/RunTest.h"
@@ -138,6 +140,37 @@ TEST_P(CaptionSight, NoTwoCaptionsOfTheWholeBaseAreDrawnOverEachOther) {
             }
         }
     }
+}
+
+class PriceSight : public RunTest {};
+
+// A zone's price at the screen's side slides in to be read whole, and may come to a square's name there, which is drawn
+// over it: the name then fades, as it does over the player, and the price is read. On the second island at 412x915
+// the price of the square east of the first base comes to "Minigun Turret" with the player a step west of the start.
+TEST_F(PriceSight, ANameFadesWhileAPriceThatSlidOntoTheScreenLiesUnderIt) {
+    PutPlayerWhoHasReached(2, {412, 915});
+    PutProgress({.chapter = 2, .level = 2});
+    LaunchIntoRun();
+    RunSeconds(2);
+    Hero().node().SetPosition(Hero().node().Position() + Vec3(-1.24f, 0, -0.68f));
+    RunSeconds(2);
+    const UiSurvey survey = UiSurvey::Take();
+    const auto seen = [&](const Node& node) {
+        return std::ranges::find(survey.labels, &node, [](const auto& label) { return label.node.Get(); });
+    };
+    int prices = 0;
+    for (const auto& zone : Gameplay().expandZones) {
+        if (!zone->interactController || !zone->interactController->text) continue;
+        const auto price = seen(zone->interactController->text->node());
+        if (price == survey.labels.end()) continue;
+        ++prices;
+        for (const auto& fader : Gameplay().world->FindAllInChildren<SignFader>()) {
+            const auto name = seen(fader->sign->node());
+            if (name == survey.labels.end() || fader->sign->Alpha() < 0.5f) continue;
+            EXPECT_TRUE(name->rect.Intersection(price->rect).IsEmpty()) << name->text << " over " << price->text;
+        }
+    }
+    EXPECT_GT(prices, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapter, CaptionSight, testing::Range(2, LevelManager::numChapters + 1),

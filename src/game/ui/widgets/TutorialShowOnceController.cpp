@@ -4,6 +4,6 @@
 #include "game/core/RootManager.h"
 #include "game/run/LevelManager.h"
 
-void TutorialShowOnceController::OnFirstFrame() {
+void TutorialShowOnceController::OnEnable() {
     if (!RootManager::levelManager->isFirstGame) Destroy(node());
 }
