@@ -75,12 +75,12 @@ TEST_F(RealWindow, IsLetterboxedAndTakesAClickADragAndKeys) {
     EXPECT_TRUE(PlayUntil([&] { return screen.clicks == 1; }));
 
     Xdotool("mousemove 250 300 mousedown 1 mousemove 280 300 mousemove 420 300");
-    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Horizontal() > 0.99f; }));
+    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Axes().x > 0.99f; }));
     Xdotool("mouseup 1");
     EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
 
     Xdotool("keydown w");
-    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Vertical() == 1; }));
+    EXPECT_TRUE(PlayUntil([&] { return screen.joystick->Axes().y == 1; }));
     Xdotool("keyup w");
     EXPECT_TRUE(PlayUntil([&] { return !screen.joystick->IsHeld(); }));
 }

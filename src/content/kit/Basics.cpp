@@ -76,10 +76,6 @@ Image& Box(Parent parent, Color color, const BoxOptions& options) {
     return box;
 }
 
-Image& Band(Parent parent, Color color, const BandOptions& options) {
-    return AddDecoration(parent, options.name, at::MiddleStrip(options.height, options.y), {}, color);
-}
-
 PageParts Page(Parent parent, const PageOptions& options) {
     Image& background = AddRect(parent, options.name).node().Add<Image>(Sprite(), options.top);
     background.bottomColor = options.bottom;

@@ -108,14 +108,6 @@ struct BoxOptions {
 /// A flat rounded rectangle: a row on cream, a well on navy. It lets taps through.
 Image& Box(Parent parent, Color color, const BoxOptions& options = {});
 
-struct BandOptions {
-    float height = 180;
-    float y = 0;
-    std::string name = "Band";
-};
-/// A strip of one colour across the parent, for announcements. It lets taps through.
-Image& Band(Parent parent, Color color, const BandOptions& options = {});
-
 struct PageOptions {
     Color top = palette::pageTop;
     Color bottom = palette::pageBottom;

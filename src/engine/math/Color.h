@@ -46,6 +46,5 @@ inline constexpr Color red{1, 0, 0, 1};
 inline constexpr Color green{0, 1, 0, 1};
 inline constexpr Color blue{0, 0, 1, 1};
 inline constexpr Color cyan{0, 1, 1, 1};
-inline constexpr Color magenta{1, 0, 1, 1};
 inline constexpr Color yellow{1, 0.92f, 0.016f, 1};
 }  // namespace colors

@@ -72,11 +72,6 @@ Quat RotateTowards(Quat from, Quat to, float maxDegrees) {
     return angle <= maxDegrees || angle == 0 ? to : Slerp(from, to, maxDegrees / angle);
 }
 
-Vec3 Slerp(Vec3 from, Vec3 to, float t) {
-    if (Normalized(from) == Vec3(0) || Normalized(to) == Vec3(0)) return Lerp(from, to, t);
-    return Slerp(Quat(), FromToRotation(from, to), t) * Normalized(from) * Lerp(Length(from), Length(to), t);
-}
-
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     const glm::mat3 basis = glm::mat3_cast(rotation);
     return {Vec4(basis[0] * scale.x, 0), Vec4(basis[1] * scale.y, 0), Vec4(basis[2] * scale.z, 0), Vec4(position, 1)};

@@ -35,8 +35,5 @@ Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 
-/// Turns the direction evenly while the length changes evenly. Clamps `t`.
-Vec3 Slerp(Vec3 from, Vec3 to, float t);
-
 /// Scales, then turns, then moves.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);

@@ -35,10 +35,6 @@ void Bounds::Include(const Bounds& other) {
     max = glm::max(max, other.max);
 }
 
-bool Bounds::Overlaps(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(min, other.max)) && glm::all(glm::lessThanEqual(other.min, max));
-}
-
 Bounds Bounds::Transformed(const Mat4& matrix) const {
     if (IsEmpty()) return {};
     const Vec3 center(matrix * Vec4(Center(), 1));

@@ -112,7 +112,6 @@ struct Bounds {
     Vec3 Size() const { return IsEmpty() ? Vec3(0) : max - min; }
     void Include(Vec3 point);
     void Include(const Bounds& other);
-    bool Overlaps(const Bounds& other) const;
     /// The box around this one after it has been moved by `matrix`.
     Bounds Transformed(const Mat4& matrix) const;
 };

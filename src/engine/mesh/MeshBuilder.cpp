@@ -1,6 +1,5 @@
 #include "engine/mesh/MeshBuilder.h"
 
-#include <numeric>
 #include <utility>
 
 namespace {
@@ -79,28 +78,6 @@ void MeshBuilder::Add(const Shape& shape, const Surface& surface, const Mat4& pl
         for (std::uint32_t i = 2; i < shape.faces[f].size(); ++i) {
             AddTriangle(first, first + i - 1, first + i, isMirrored);
         }
-    }
-}
-
-void MeshBuilder::AddFace(std::initializer_list<Vec3> corners, const Surface& surface) {
-    std::vector<int> face(corners.size());
-    std::iota(face.begin(), face.end(), 0);
-    Add(Shape{.points = corners, .faces = {face}}, surface);
-}
-
-void MeshBuilder::Add(const Mesh& other, const Mat4& placement) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(placement)));
-    for (MeshVertex vertex : other.vertices) {
-        vertex.position = Vec3(placement * Vec4(vertex.position, 1));
-        vertex.normal = Normalized(normalMatrix * vertex.normal);
-        vertex.outlineNormal = Normalized(normalMatrix * vertex.outlineNormal);
-        vertex.joint = 0;
-        AddVertex(vertex);
-    }
-    const bool isMirrored = Mirrors(placement);
-    for (std::size_t i = 0; i < other.indices.size(); i += 3) {
-        AddTriangle(first + other.indices[i], first + other.indices[i + 1], first + other.indices[i + 2], isMirrored);
     }
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <initializer_list>
-
 #include "engine/math/Color.h"
 #include "engine/mesh/Mesh.h"
 #include "engine/mesh/Shapes.h"
@@ -19,10 +17,6 @@ class MeshBuilder {
 public:
     /// The placement may stretch and mirror.
     void Add(const Shape& shape, const Surface& surface, const Mat4& placement = Mat4(1));
-    /// One flat convex face.
-    void AddFace(std::initializer_list<Vec3> corners, const Surface& surface);
-    /// Bakes a finished mesh in, such as a tuft into the ground. All of it goes to joint 0.
-    void Add(const Mesh& other, const Mat4& placement);
 
     /// Leaves the builder empty.
     Mesh Build();

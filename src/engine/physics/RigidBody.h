@@ -65,7 +65,6 @@ public:
     /// Radians a second, about the world's axes.
     Vec3 AngularVelocity() const { return motion->angularVelocity; }
     void SetAngularVelocity(Vec3 angularVelocity);
-    void AddAngularVelocity(Vec3 change) { SetAngularVelocity(AngularVelocity() + change); }
 
     /// Zeroes both velocities.
     void Stop();

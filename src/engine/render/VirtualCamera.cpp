@@ -75,15 +75,6 @@ private:
     float blendElapsed = 0;
 };
 
-const std::vector<Ref<VirtualCamera>>& VirtualCamera::All() {
-    return Service<CameraDirector>().cameras;
-}
-
-VirtualCamera* VirtualCamera::Named(std::string_view name) {
-    const auto found = std::ranges::find_if(All(), [name](const auto& camera) { return camera->node().name == name; });
-    return found == All().end() ? nullptr : found->Get();
-}
-
 VirtualCamera* VirtualCamera::Shown() {
     return Service<CameraDirector>().shown.Get();
 }

@@ -9,10 +9,6 @@
 /// blending when that changes; among equals the one shown stays. All of it runs in real time, so also in a pause.
 class VirtualCamera : public Behaviour {
 public:
-    /// The live ones, in the order in which they were enabled.
-    static const std::vector<Ref<VirtualCamera>>& All();
-    /// By its node's name; null when there is none.
-    static VirtualCamera* Named(std::string_view name);
     /// The one that the main camera shows or is blending to, or null.
     static VirtualCamera* Shown();
 

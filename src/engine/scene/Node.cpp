@@ -103,14 +103,6 @@ Node* Node::FindChild(std::string_view childName) const {
     return found == children.end() ? nullptr : *found;
 }
 
-Node* Node::FindDescendant(std::string_view descendantName) const {
-    for (Node* child : children) {
-        if (child->name == descendantName) return child;
-        if (Node* found = child->FindDescendant(descendantName)) return found;
-    }
-    return nullptr;
-}
-
 int Node::SiblingIndex() const {
     return parent ? static_cast<int>(std::ranges::find(parent->children, this) - parent->children.begin()) : 0;
 }

@@ -67,8 +67,6 @@ public:
     /// Throws when there is none at that index.
     Node& Child(int index) const { return *children.at(index); }
     Node* FindChild(std::string_view childName) const;
-    /// Depth first, active or not.
-    Node* FindDescendant(std::string_view descendantName) const;
 
     int SiblingIndex() const;
     /// Clamped to the indices that exist.

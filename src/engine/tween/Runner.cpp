@@ -58,18 +58,6 @@ void Complete(Ref<Object> target) {
     ControlTweensOf(target, &Tween::Complete);
 }
 
-void Pause(Ref<Object> target) {
-    ControlTweensOf(target, &Tween::Pause);
-}
-
-void Play(Ref<Object> target) {
-    ControlTweensOf(target, &Tween::Play);
-}
-
-void Restart(Ref<Object> target) {
-    ControlTweensOf(target, &Tween::Restart);
-}
-
 bool IsTweening(Ref<Object> target) {
     bool isTweening = false;
     ForEachTween([&](Timeline& timeline) { isTweening |= timeline.Targets(target) && timeline.IsActive(); });

@@ -19,9 +19,6 @@ namespace tween {
 /// of a sequence are reached only through the sequence's owner.
 void Kill(Ref<Object> target);
 void Complete(Ref<Object> target);
-void Pause(Ref<Object> target);
-void Play(Ref<Object> target);
-void Restart(Ref<Object> target);
 bool IsTweening(Ref<Object> target);
 void KillNamed(std::string_view name);
 

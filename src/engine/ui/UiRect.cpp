@@ -68,10 +68,6 @@ void UiRect::SetHeight(float height) {
     SetSizeDelta({sizeDelta.x, height - SpanIn(ParentRect()).y});
 }
 
-void UiRect::SetIgnoresLayout(bool ignores) {
-    if (std::exchange(ignoresLayout, ignores) != ignores) DisturbLayoutOf(node().Parent());
-}
-
 void UiRect::OnEnable() {
     knownParent = node().Parent();
     Refit(ParentRect());
@@ -79,7 +75,7 @@ void UiRect::OnEnable() {
 }
 
 void UiRect::OnDisable() {
-    if (!ignoresLayout) DisturbLayoutOf(knownParent.Get());
+    DisturbLayoutOf(knownParent.Get());
 }
 
 void UiRect::OnNodeChanged() {
@@ -115,7 +111,7 @@ void UiRect::Refit(const Rect& parentRect) {
 }
 
 void UiRect::DisturbParentLayout() const {
-    if (!ignoresLayout) DisturbLayoutOf(node().Parent());
+    DisturbLayoutOf(node().Parent());
 }
 
 UiRect& AddRect(Node& parent, std::string name, const Place& place) {

@@ -37,10 +37,6 @@ public:
     void SetWidth(float width);
     void SetHeight(float height);
 
-    /// The parent's layout neither moves it nor leaves room for it.
-    bool IgnoresLayout() const { return ignoresLayout; }
-    void SetIgnoresLayout(bool ignores);
-
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -58,7 +54,6 @@ private:
     Vec2 sizeDelta{0};
     Rect bounds;
     Ref<Node> knownParent;
-    bool ignoresLayout = false;
 };
 
 /// A new last child with a rectangle.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr TolmoExtensions::CallOptions inRealTime{.isTimeScaleDependent = false};
-
 constexpr float floorAlpha = 0.5f;
 constexpr float floorFadeSeconds = 0.5f;
 constexpr float coincidenceRadius = 0.2f;

@@ -79,8 +79,7 @@ void InteractPopUpController::Buy(InteractZoneController& zone) {
     if (GameplayManager::isInfiniteWaveActive()) Gameplay().player->attacker->PushAllEnemies();
 
     button->SetInteractable(false);
-    CallAfter(button, [locked = button] { locked->SetInteractable(true); }, lockSeconds,
-              {.isTimeScaleDependent = false});
+    CallAfter(button, [locked = button] { locked->SetInteractable(true); }, lockSeconds, inRealTime);
 }
 
 void InteractPopUpController::UpgradeBase(InteractZoneController& zone) {

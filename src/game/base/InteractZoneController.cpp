@@ -20,8 +20,6 @@ namespace {
 
 using enum InteractZoneType;
 
-constexpr TolmoExtensions::CallOptions inRealTime{.isTimeScaleDependent = false};
-
 constexpr int upgradePriceStep = 500;
 constexpr int soldierPriceStep = 1000;
 constexpr int petPriceStep = 500;

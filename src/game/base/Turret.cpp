@@ -132,7 +132,7 @@ NearbyEnemies Turret::EnemiesNearby(int maxCount) const {
 bool Turret::TakeTurn(TurretGun& gun) const {
     if (!std::exchange(gun.isReady, false)) return false;
     const float delay = Rng().Range(Kind().fireDelayRange.x, Kind().fireDelayRange.y) * levelSpeedMultiplier();
-    CallAfter(gun, [&gun] { gun.isReady = true; }, delay, {.isTimeScaleDependent = false});
+    CallAfter(gun, [&gun] { gun.isReady = true; }, delay, inRealTime);
     return true;
 }
 

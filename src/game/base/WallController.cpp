@@ -64,7 +64,7 @@ void WallController::Repair() {
     SetBroken(false);
     hp = maxHp;
     TiltTo({});
-    CallAfter(*this, RequestGridScan, rescanDelayAfterRepair, {.isTimeScaleDependent = false});
+    CallAfter(*this, RequestGridScan, rescanDelayAfterRepair, inRealTime);
 }
 
 void WallController::SetBroken(bool isBroken) {

@@ -23,6 +23,8 @@ struct CallOptions {
     /// Otherwise the action runs even when the owner is gone, and must not use it.
     bool isOwnerDependent = true;
 };
+/// For calls that must go on in a pause.
+inline constexpr CallOptions inRealTime{.isTimeScaleDependent = false};
 
 /// `CallAfter(*this, [this] { Hide(); }, 2, {.tag = {node(), "hide"}})`. Never runs the action at once; an inactive
 /// owner still counts as existing. Without an action the call only holds its tag, as a cooldown.
@@ -113,5 +115,6 @@ E GetRandomEnum() {
 
 // Nearly every class of the game schedules calls.
 using TolmoExtensions::CallAfter;
+using TolmoExtensions::inRealTime;
 using TolmoExtensions::IsCallActive;
 using TolmoExtensions::StopCall;

@@ -12,6 +12,12 @@ protected:
     /// Of a new picture, at a point in canvas units from the middle.
     Color Seen(Vec2 point) { return Shoot().At(ToInt(300 + point.x), ToInt(600 - point.y)); }
     static int DrawCalls() { return Service<Renderer>().Stats().drawCalls; }
+    /// A strip of one colour across the canvas, behind what the test puts on it. It lets taps through.
+    Image& Strip(Color color, float height, float y = 0) {
+        Image& strip = AddRect(root, "Strip", at::MiddleStrip(height, y)).node().Add<Image>(Sprite(), color);
+        strip.catchesTaps = false;
+        return strip;
+    }
 
     void Send(PointerEvent::Kind kind, Vec2 pixel) {
         Service<Ui>().Send(PointerEvent{kind, 0, pixel.x, pixel.y});
@@ -51,7 +57,7 @@ TEST_F(Kit, APopupClosesByItsCrossAndBackdropButNotByItsPanel) {
 
 TEST_F(Kit, AButtonSquashesUnderTheFingerAndRecoversInAPause) {
     Time::SetScale(0);
-    kit::Band(root, colors::white, {.height = 400});
+    Strip(colors::white, 400);
     kit::Button(root, "", {.at = at::Center({200, 80})});
     const Vec2 edge{-98.5f, 0};
     EXPECT_THAT(Seen(edge), LooksLike(palette::ink, 0.1f));
@@ -62,7 +68,7 @@ TEST_F(Kit, AButtonSquashesUnderTheFingerAndRecoversInAPause) {
 }
 
 TEST_F(Kit, ANameplateLiesUnderItsWholeTextAndGrowsWithIt) {
-    kit::Band(root, colors::white, {.height = 400});
+    Strip(colors::white, 400);
     Label& name = kit::Nameplate(root, "Daily", {.at = at::Center({0, 26})});
     for (const char* text : {"Daily", "Ultimate abilities"}) {
         name.SetText(text);
@@ -80,7 +86,7 @@ TEST_F(Kit, ANameplateLiesUnderItsWholeTextAndGrowsWithIt) {
 }
 
 TEST_F(Kit, ImagesFillFadeAndTurnGray) {
-    kit::Band(root, colors::black, {.height = 400});
+    Strip(colors::black, 400);
     auto& group = kit::Group(root, "Group");
     Image& image = kit::Box(group, colors::red, {.at = at::Center({200, 200})});
     image.SetFillAmount(0.3f);
@@ -103,14 +109,14 @@ TEST_F(Kit, ImagesFillFadeAndTurnGray) {
 }
 
 TEST_F(Kit, AModelIsDrawnBetweenImagesAndClippedLikeThem) {
-    kit::Band(root, colors::black, {.height = 1200});
+    Strip(colors::black, 1200);
     Node& window = AddRect(root, "Window", at::Top({600, 600})).node();
     window.Add<ClipRect>();
     window.Add<ModelView>();
     Node& doll = window.AddChild("Doll", {0, -850, 0});
     doll.SetLocalScale(200);
     AddModel(doll, "Soldier");
-    kit::Band(root, colors::red, {.height = 20, .y = 100});
+    Strip(colors::red, 20, 100);
 
     EXPECT_THAT(Seen({0, 30}), testing::Not(LooksLike(colors::black)));
     EXPECT_THAT(Seen({0, -30}), LooksLike(colors::black));

@@ -13,7 +13,7 @@ TEST_F(BodyTest, ThrownPickupsAndDebrisComeToRestOnTheGround) {
         auto& body = thrown->Add<RigidBody>();
         body.mass = 20;
         body.AddVelocity({2.5f, 6.25f, 0});
-        body.AddAngularVelocity({3, 0, 1});
+        body.SetAngularVelocity({3, 0, 1});
     }
     RunSteps(25);
     // Whatever the mass: 25 steps of 0.02 s, each slower by 0.1962 than the last.
@@ -180,7 +180,7 @@ TEST_F(BodyTest, BodiesAreAddedAndRemovedAtRunTime) {
     body.useGravity = false;
     body.maxAngularSpeed = 20;
     body.AddVelocity({0, 0, 15});
-    body.AddAngularVelocity({1000, 0, 0});
+    body.SetAngularVelocity({1000, 0, 0});
     RunSteps(2);
     EXPECT_THAT(knife.Position(), IsNear(Vec3(0, 0, 0.6f)));
     EXPECT_THAT(knife.EulerAngles(), IsNear(Vec3(Degrees(0.8f), 0, 0), 0.01f));

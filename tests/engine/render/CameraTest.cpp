@@ -37,25 +37,26 @@ TEST_F(CameraTest, ConvertsBetweenWorldAndScreenAsItDraws) {
 }
 
 TEST_F(CameraTest, BlendsToTheHighestPriorityEvenInAPause) {
-    AddVirtual("Menu", {0, 0, 0}, 1);
-    AddVirtual("Run", {10, 0, 0}).fieldOfView = 60;
+    VirtualCamera& menu = AddVirtual("Menu", {0, 0, 0}, 1);
+    VirtualCamera& run = AddVirtual("Run", {10, 0, 0});
+    run.fieldOfView = 60;
     RunFrames(1);
     EXPECT_THAT(eye.Position(), IsNear(Vec3(0)));
 
     Time::SetScale(0);
-    VirtualCamera::Named("Run")->priority = 2;
+    run.priority = 2;
     RunSeconds(0.5f);
     EXPECT_NEAR(eye.Position().x, 5, 0.3f);
     EXPECT_NEAR(camera.fieldOfView, 50, 0.6f);
 
     // Turning back in the middle starts from where the camera is.
-    VirtualCamera::Named("Menu")->priority = 3;
+    menu.priority = 3;
     RunFrames(1);
     EXPECT_NEAR(eye.Position().x, 5, 0.3f);
 
-    VirtualCamera::Named("Run")->priority = 3;
+    run.priority = 3;
     RunSeconds(1.1f);
-    EXPECT_EQ(VirtualCamera::Shown(), VirtualCamera::Named("Menu"));
+    EXPECT_EQ(VirtualCamera::Shown(), &menu);
     EXPECT_THAT(eye.Position(), IsNear(Vec3(0)));
 }
 

@@ -45,9 +45,10 @@ TEST_F(FlatDrawingTest, ShapesBlendsAndClipsShareOneDrawCall) {
         batch.DrawRounded({{0, 0}, {100, 100}}, {.radius = 40, .bottomRadius = 0}, {colors::red});
         batch.DrawRounded({{100, 0}, {200, 100}}, {.stroke = 10}, {colors::red});
         batch.DrawArc({300, 100}, 100, 30, {.start = 90, .degrees = -180}, {colors::green});
-        batch.DrawDisc({50, 300}, 40, {.color = {0.5f, 0, 0, 1}, .additive = 1});
-        batch.DrawDisc({150, 300}, 40, {.color = colors::green, .grayscale = 1});
-        batch.DrawDisc({250, 300}, 40, {colors::black.WithAlpha(0.5f)});
+        const RoundedShape disc{.radius = 40};
+        batch.DrawRounded({{10, 260}, {90, 340}}, disc, {.color = {0.5f, 0, 0, 1}, .additive = 1});
+        batch.DrawRounded({{110, 260}, {190, 340}}, disc, {.color = colors::green, .grayscale = 1});
+        batch.DrawRounded({{210, 260}, {290, 340}}, disc, {colors::black.WithAlpha(0.5f)});
         batch.SetMatrix(Compose({100, 500, 0}, {}, {-1, 1, 1}));
         batch.SetClip(Rect{{50, 0}, {600, 1200}});
         batch.DrawSprite({}, {{0, 0}, {100, 100}}, {colors::red});

@@ -1,7 +1,6 @@
 #include "engine/mesh/MeshBuilder.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/sprites/BarRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/RingRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -101,7 +100,10 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
         const int row = i / 10;
         Node& actor = CreateNode("Actor", Vec3(i % 10 * 1.8f - 8, 0, static_cast<float>(row) * 1.4f - 14));
         actor.SetLocalEuler({0, i * 40.0f, 0});
-        auto& bar = actor.Add<BarRenderer>();
+        auto& bar = actor.Add<SpriteRenderer>();
+        bar.depth = WorldDepth::OnTop;
+        bar.facesCamera = true;
+        bar.size = {1.5f, 0.42f};
         bar.color = colors::red;
         bar.SetFillAmount(i / 300.0f);
         if (i % 7 == 0) actor.AddChild("Damage", {0, 1, 0}).Add<WorldText>().SetText(fmt::format("<size=24>{}", i));

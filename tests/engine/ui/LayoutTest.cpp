@@ -74,8 +74,6 @@ TEST_F(UiLayout, ARowFollowsOrderVisibilityAndDestructionButNotScale) {
     Node& a = AddRect(row, "A", at::Size(100, 40)).node();
     Node& b = AddRect(row, "B", at::Size(50, 40)).node();
     Node& c = AddRect(row, "C", at::Size(30, 40)).node();
-    UiRect& free = AddRect(row, "Free", at::Center({500, 500}, {7, 7}));
-    free.SetIgnoresLayout(true);
     b.SetLocalScale(0);
     const auto expectPlaces = [&](Vec2 expected) {
         RunFrames(1);
@@ -91,7 +89,6 @@ TEST_F(UiLayout, ARowFollowsOrderVisibilityAndDestructionButNotScale) {
     expectPlaces({-10, -85});
     Destroy(b);
     expectPlaces({20, -55});
-    EXPECT_THAT(PointOf(free.node()), IsNear(Vec2(7, 7)));
 
     // An idle layout leaves alone what a tween has moved.
     a.SetLocalPosition({123, 0, 0});

@@ -7,6 +7,7 @@
 #include "game/enemies/ArenaTest.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/battle/UltimateButtonInGameController.h"
+#include "game/ui/widgets/BubbleNotification.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(Ultimates, TheButtonChargesCastsAndRests) {
     EXPECT_EQ(Charge(), "99%");
     TapButton();
     EXPECT_EQ(Charge(), "99%");
-    EXPECT_TRUE(Gui().node().FindDescendant("Bubble"));
+    EXPECT_TRUE(Gui().node().FindInChildren<BubbleNotification>());
 
     RunSeconds(3);
     Kill(1);

@@ -104,7 +104,6 @@ public:
 
     // These are computed for each pixel, and so are sharp at any size.
     void DrawRounded(const Rect& rect, const RoundedShape& shape, const Paint& paint = {});
-    void DrawDisc(Vec2 center, float radius, const Paint& paint = {}, float softness = 0);
     /// A ring, or a part of one, reaching inward from `radius`. As thick as its radius, it is a slice of a disc.
     void DrawArc(Vec2 center, float radius, float thickness, Sweep sweep = {}, const Paint& paint = {});
 

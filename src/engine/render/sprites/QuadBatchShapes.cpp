@@ -125,10 +125,6 @@ void QuadBatch::DrawRounded(const Rect& rect, const RoundedShape& shape, const P
               shape.softness, paint);
 }
 
-void QuadBatch::DrawDisc(Vec2 center, float radius, const Paint& paint, float softness) {
-    DrawRounded({center - radius, center + radius}, {.radius = radius, .softness = softness}, paint);
-}
-
 void QuadBatch::DrawArc(Vec2 center, float radius, float thickness, Sweep sweep, const Paint& paint) {
     if (radius <= 0 || thickness <= 0 || sweep.degrees == 0) return;
     DrawShape({.shape = {radius, thickness, 0, 0}, .detail = Wedge(sweep), .kind = Kind::Arc},

@@ -20,8 +20,6 @@ public:
 
     /// Right and up are positive; the length is at most 1.
     Vec2 Axes() const { return hold->axes; }
-    float Horizontal() const { return Axes().x; }
-    float Vertical() const { return Axes().y; }
     /// By a finger or by the keys.
     bool IsHeld() const { return hold->hasFinger || hold->axes != Vec2(0); }
     /// A finger brings the base along; the keys leave it where it rests.

@@ -21,10 +21,8 @@ public:
     /// From 0 to 1; 0 when the range is a single value.
     float Share() const { return InverseLerp(min, max, value); }
 
-    float Min() const { return min; }
     float Max() const { return max; }
     // Each of these clamps the value anew.
-    void SetMin(float newMin) { SetRange(newMin, max); }
     void SetMax(float newMax) { SetRange(min, newMax); }
     void SetRange(float newMin, float newMax);
     void SetWholeNumbers(bool isWhole);

@@ -40,10 +40,7 @@ void Layout::Arrange() {
     largestCell = 0;
     for (const UiRect* cell : work->cells) largestCell = std::max({largestCell, cell->Width(), cell->Height()});
     // Children that it does not place may be of any size.
-    const auto isPlaced = [](const Node* child) {
-        const UiRect* cell = child->Find<UiRect>();
-        return !child->IsActiveSelf() || (cell && !cell->IgnoresLayout());
-    };
+    const auto isPlaced = [](const Node* child) { return !child->IsActiveSelf() || child->Find<UiRect>(); };
     if (!std::ranges::all_of(node().Children(), isPlaced)) largestCell = infinity;
     work->isStale = false;
 }
@@ -52,7 +49,7 @@ void Layout::CollectCells() {
     work->cells.clear();
     for (Node* child : node().Children()) {
         UiRect* cell = child->IsActiveSelf() || frame.keepsHiddenPlaces ? child->Find<UiRect>() : nullptr;
-        if (!cell || cell->IgnoresLayout()) continue;
+        if (!cell) continue;
         // Tied to a corner, so that fitting the layout to its children does not stretch them in turn.
         const Place place = cell->GetPlace();
         if (place.anchorMin != topLeftAnchor || place.anchorMax != topLeftAnchor) {

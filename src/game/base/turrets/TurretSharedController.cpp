@@ -78,7 +78,7 @@ void TurretSharedController::TurretAppear() {
         isActive = true;
         RequestGridScan();
     };
-    CallAfter(*this, activate, turretAppearDuration, {.isTimeScaleDependent = false});
+    CallAfter(*this, activate, turretAppearDuration, inRealTime);
 }
 
 void TurretSharedController::LockToTarget() const {

@@ -48,8 +48,7 @@ void CharMovement::OnCreate() {
 }
 
 void CharMovement::OnFirstFrame() {
-    CallAfter(*this, [this] { SwitchCharState(CharState::Idle, true); }, firstStateDelay,
-              {.isTimeScaleDependent = false});
+    CallAfter(*this, [this] { SwitchCharState(CharState::Idle, true); }, firstStateDelay, inRealTime);
 }
 
 void CharMovement::OnPhysicsStep() {

@@ -19,8 +19,6 @@ constexpr BossSpecialAttackSettings breath{.specialAttackIndex = 1, .maxDistance
 constexpr BossSpecialAttackSettings summon{.specialAttackIndex = 2, .maxDistance = 10, .maxOccurrances = 2};
 constexpr BossSpecialAttackSettings minionBreath{.specialAttackIndex = 1, .maxDistance = 4};
 
-constexpr TolmoExtensions::CallOptions inRealTime{.isTimeScaleDependent = false};
-
 constexpr int leapsInSeries = 3;
 constexpr float leapWarningSeconds = 1;
 constexpr float leapHeight = 2;

@@ -117,7 +117,7 @@ void InventoryTab::UpdatePlayerDisplay() {
         figure->SetAnimation(AnimationType::Idle);
         if (const Ref<Player> player = Gameplay().player) player->animator->SetAnimation(AnimationType::Idle);
     };
-    TolmoExtensions::CallAfter(playerDisplay->animator, standStill, idleDelay, {.isTimeScaleDependent = false});
+    TolmoExtensions::CallAfter(playerDisplay->animator, standStill, idleDelay, inRealTime);
     UpdatePlayerPower();
 }
 

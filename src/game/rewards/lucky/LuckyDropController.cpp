@@ -166,7 +166,7 @@ void LuckyDropController::MakeWinner(int index) {
     tile.Winner();
     RootManager::audioManager->PlaySfx("BucketHit");
     Node& flash = Instantiate(selectedRewardPrefab, {.parent = &content->node(), .position = tile.node().Position()});
-    CallAfter(flash, [&flash] { Destroy(flash); }, 1, {.isTimeScaleDependent = false});
+    CallAfter(flash, [&flash] { Destroy(flash); }, 1, inRealTime);
     if (++winCount == std::ssize(rewardIndexes)) FinishSpin();
 }
 
@@ -218,5 +218,5 @@ void LuckyDropController::Close() {
         Gameplay().ResumeAfterPopup();
     });
     bg->SetAlpha(0);
-    CallAfter(*this, [this] { Destroy(node()); }, 0.6f, {.isTimeScaleDependent = false});
+    CallAfter(*this, [this] { Destroy(node()); }, 0.6f, inRealTime);
 }

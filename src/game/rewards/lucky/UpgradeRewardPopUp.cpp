@@ -41,10 +41,10 @@ void UpgradeRewardPopUp::SetUp(std::span<const WonUpgrade> upgrades) {
         const SkillSetting& skill = Gameplay().upgradeUi->SettingOf(upgrade.type);
         auto& row = Instantiate<UpgradeRewardDisplay>(displayPrefab, {.parent = &*container});
         row.SetUp(skill.skillIcon, skill.skillName, upgrade.description);
-        CallAfter(row, [&row] { row.Appear(); }, delay, {.isTimeScaleDependent = false});
+        CallAfter(row, [&row] { row.Appear(); }, delay, inRealTime);
         delay += rowGap;
     }
-    CallAfter(*this, [this] { skipPrevention = false; }, lockedSeconds, {.isTimeScaleDependent = false});
+    CallAfter(*this, [this] { skipPrevention = false; }, lockedSeconds, inRealTime);
 }
 
 void UpgradeRewardPopUp::Close() {

@@ -75,5 +75,5 @@ bool GameplayManager::ResumeAfterPopup() const {
 
 void GameplayManager::AlterTime(float amount, float duration) {
     Time::SetScale(amount);
-    CallAfter(*this, [] { Time::SetScale(1); }, duration, {.isTimeScaleDependent = false});
+    CallAfter(*this, [] { Time::SetScale(1); }, duration, inRealTime);
 }

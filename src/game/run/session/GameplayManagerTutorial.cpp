@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr TolmoExtensions::CallOptions inRealTime{.isTimeScaleDependent = false};
-
 constexpr int resourceForInfinitePrompts = 200;
 constexpr float textLingerSeconds = 0.5f;
 constexpr float textSize = 6.5f;

@@ -58,7 +58,7 @@ void UpgradeUIController::OnCreate() {
 }
 
 void UpgradeUIController::After(float realSeconds, std::function<void()> action) {
-    CallAfter(*this, std::move(action), realSeconds, {.isTimeScaleDependent = false});
+    CallAfter(*this, std::move(action), realSeconds, inRealTime);
 }
 
 void UpgradeUIController::ShowParts(bool show) const {
