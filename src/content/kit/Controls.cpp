@@ -119,7 +119,7 @@ ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& op
     auto& joystick = AddRect(parent, "Joystick").node().Add<::Joystick>();
     const Place rest = at::BottomLeft(Vec2(joystickSide), joystickRest);
     Image& base =
-        Box(joystick, colors::white.WithAlpha(0.22f), {.at = rest, .name = "Base", .radius = joystickSide / 2});
+        Box(joystick, colors::white.WithAlpha(0.22f), {.at = rest, .name = "JoystickBase", .radius = joystickSide / 2});
     Box(base, colors::white.WithAlpha(0.85f), {.name = "Rim"}).shape = {.radius = joystickSide / 2, .stroke = 4};
     joystick.base = base.rect();
     joystick.knob = Icon(base, "knob", {.at = at::Center({knobSide, knobSide * 1.05f}), .name = "Knob"}).rect();

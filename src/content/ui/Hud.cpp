@@ -23,6 +23,9 @@ void AddJoystick(GUIManager& ui) {
     auto& fader = area.Add<JoystickFader>();
     fader.joystick = joystick;
     fader.picture = joystick.base->node().Add<CanvasGroup>();
+    // At rest it stands in a lower corner as the ultimate ability's button does in the other, and names keep beside it.
+    fader.restingCover = joystick.base->node().Add<CoversWorldTexts>();
+    fader.restingCover->isColumn = true;
 
     area.SetActive(false);
     ui.joyStickUi = area;

@@ -181,6 +181,8 @@ public:
     /// The shop's chests, and others that are `isKept`, stay saved until they have paid, so that quitting loses none.
     Ref<Node> OpenChest(ChestRewardQuality chestQuality, bool isShopChest, int chestAmount = 1,
                         bool isKept = false) const;
+    /// Until the last chest panel has gone.
+    bool IsOpeningChests() const;
     Ref<Node> ChestContainsPopUp(const ChestContents& contents) const;
     Ref<Node> ShowObtainedPanel(const std::vector<CurrencyAmount>& currencies,
                                 const std::vector<ShopItemPtr>& items = {},

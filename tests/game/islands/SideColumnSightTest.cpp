@@ -104,15 +104,17 @@ protected:
         return drawn;
     }
 
-    /// Wherever the player goes about his base, and while the camera glides after him, none of these buttons, nor a
-    /// text that hangs from one, covers a name or price on the ground.
-    void ExpectNoneCoveredWalkingAbout(Vec2 screen, const std::vector<std::string_view>& names) {
+    /// Wherever the player goes about his base, and while the camera glides after him from that many frames on, none of
+    /// these buttons, nor a text that hangs from one, covers a name or price on the ground.
+    void ExpectNoneCoveredWalkingAbout(Vec2 screen, const std::vector<std::string_view>& names,
+                                       int firstLook = framesBetweenLooks) {
         for (const std::string_view name : names) ASSERT_TRUE(UiSurvey::Locate(name)) << name << " is not shown";
         int looks = 0;
         for (float x = walked.min.x; x <= walked.max.x; x += gridMeters) {
             for (float z = walked.min.y; z <= walked.max.y; z += gridMeters) {
                 Hero().node().SetPosition({x, 0, z});
-                for (int glided = framesBetweenLooks; glided <= glideFrames; glided += framesBetweenLooks) {
+                RunFrames(firstLook - framesBetweenLooks);
+                for (int glided = firstLook; glided <= glideFrames; glided += framesBetweenLooks) {
                     RunFrames(framesBetweenLooks);
                     const std::vector<std::pair<std::string, Rect>> drawn = Drawn(names);
                     for (const UiSurvey::SeenLabel& text : GroundTexts()) {
@@ -136,6 +138,16 @@ TEST_P(SideColumnSight, TheButtonsAtTheRightEdgeCoverNoNameOrPriceOnTheGround) {
     for (const Vec2& screen : screens) {
         LaunchIntoTheWave(screen);
         ExpectNoneCoveredWalkingAbout(screen, inTheWave);
+    }
+}
+
+// In the infinite wave the joystick rests in the screen's lower left corner, and the names and prices on the ground
+// keep beside its ring as they do beside the ultimate ability's button in the other corner. Once the camera has come
+// after the player: just after he is set down elsewhere, a price can still graze a cover for a frame.
+TEST_P(SideColumnSight, TheJoystickAtRestCoversNoNameOrPriceOnTheGround) {
+    for (const Vec2& screen : screens) {
+        LaunchIntoTheWave(screen);
+        ExpectNoneCoveredWalkingAbout(screen, {"JoystickBase"}, glideFrames);
     }
 }
 

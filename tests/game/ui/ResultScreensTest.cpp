@@ -323,6 +323,34 @@ TEST_F(ResultScreens, ALevelUpHeldByAResultChangesTheHeadersLevelWithItsCardAndI
     }
 }
 
+// The card of a level-up that a result holds back would cover the chest that the result grants as it opens: it waits
+// until the chest has paid and gone, whether the menu follows the result screen or the next launch of a game closed
+// there. A boss level, whose win opens nothing else to announce over the chest.
+TEST_F(ResultScreens, ALevelUpHeldByAResultWaitsForItsChest) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    // With the inventory unlocked, which the chest's armour would otherwise announce at the next launch.
+    Put("FeatureProgress", std::string(R"({"navigationTabs":[{},{},{},{"unlocked":true}]})"));
+    const std::pair<std::string_view, std::function<void(LevelCompleteController&)>> ways[] = {
+        {"continued", [](LevelCompleteController& screen) { screen.ContinueButtonOnClick(); }},
+        {"closed", [this](LevelCompleteController&) { Restart(); }},
+    };
+    Launch();
+    for (const auto& [way, leave] : ways) {
+        Levels().StartBossLevel(1);
+        ASSERT_TRUE(game.RunUntil(10, [] { return Gameplay().IsInGame(); })) << way;
+        // Doubled without bonuses: just enough for the next level.
+        const PlayerData& player = PlayerPreferences::Instance().playerData;
+        RootManager::talentManager->collectedXp = (RootManager::talentManager->reqXp - player.talentXp + 1) / 2;
+        Gameplay().Win();
+        leave(AwaitResult());
+        ASSERT_TRUE(game.RunUntil(1, Open<ChestPanelController>)) << way;
+        EXPECT_FALSE(game.RunUntil(2, [] { return FindInScene<FeatureDisplay>() != nullptr; })) << way;
+        EXPECT_EQ(OpenOfferedChests(), 1) << way;
+        EXPECT_THAT(SeeNews(), testing::Contains("Level Up!")) << way;
+    }
+}
+
 // The chest that a win grants is the player's once, whether the game is closed on the result screen, in the chest's
 // panel before it has paid, or after it.
 TEST_F(ResultScreens, AWinsChestIsGivenOnceWhereverTheGameIsClosed) {

@@ -3,6 +3,7 @@
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
 #include "engine/ui/UiSurvey.h"
+#include "engine/ui/controls/Joystick.h"
 #include "game/base/InteractZoneController.h"
 #include "game/combat/CharInteractor.h"
 #include "game/menus/BattleTab.h"
@@ -144,6 +145,30 @@ TEST_F(TwoFingers, TheStartOfAWaveWaitsForTheUltimatesThatAreComing) {
     Fingers(game).Tap(start);
     RunSeconds(1);
     EXPECT_TRUE(Gui().BattleTab_->ultimatesUi);
+    EXPECT_FALSE(Waves().isWaveActive);
+}
+
+// The fade that takes the ultimates away also covers the joystick and the start of the wave: a thumb put down to walk
+// under it walks once it has gone, while a finger put on the start of the wave then does nothing when it lifts.
+TEST_F(TwoFingers, AThumbPutDownUnderTheDimmerWalksOnceItHasGoneButAButtonStaysStill) {
+    Break();
+    const Vec2 thumb = GripPointOf(*Gui().joystick).value();
+    const Vec2 start = TapPointOfButton("StartWaveButton").value();
+    Tap("UltimatesButton");
+    RunSeconds(1);
+    Tap("CloseButton");
+    game.Send(PointerEvent{PointerEvent::Kind::Down, 2, thumb.x, thumb.y});
+    game.Send(PointerEvent{PointerEvent::Kind::Down, 3, start.x, start.y});
+    RunFrames(1);
+    ASSERT_TRUE(Gui().BattleTab_->dimBg->catchesTaps);
+
+    RunSeconds(0.5);
+    const Vec3 before = Hero().node().Position();
+    game.Send(PointerEvent{PointerEvent::Kind::Move, 2, thumb.x, thumb.y - 100});
+    game.Send(PointerEvent{PointerEvent::Kind::Up, 3, start.x, start.y});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Gui().joystick->IsHeldByFinger());
+    EXPECT_GT(Distance(Hero().node().Position(), before), 1);
     EXPECT_FALSE(Waves().isWaveActive);
 }
 

@@ -4,7 +4,8 @@
 #include "engine/ui/controls/Control.h"
 
 /// The virtual joystick. Its node is the area in which a finger takes it: the base comes to the finger, and trails it
-/// once the knob is at the rim. The stick keys count as a held finger. While it is not live it reads as let go.
+/// once the knob is at the rim. A thumb that came down on a cover over it, which has gone since, it takes as that thumb
+/// moves. The stick keys count as a held finger. While it is not live it reads as let go.
 class Joystick final : public Control {
 public:
     /// A direct child, resting where it was authored.
@@ -45,6 +46,7 @@ private:
     void OnDrag(Vec2 point) override;
     void OnRelease() override;
     bool TakesDrag(Vec2) const override { return true; }
+    bool TakesStrayFinger() const override { return true; }
     void Enter(UiScope& scope) const override;
 
     void FollowKeys();

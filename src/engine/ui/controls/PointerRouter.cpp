@@ -32,15 +32,16 @@ void PointerRouter::Press(int id, Vec2 pixel) {
     for (Control* above = control ? ControlAbove(*control) : nullptr; above; above = ControlAbove(*above)) {
         if (above->InterceptPress()) control = above;
     }
-    if (control && !IsHeld(*control)) {
-        fingers.push_back({.id = id, .start = pixel, .control = control, .isPressing = control->IsInteractable()});
-        if (control->IsInteractable()) control->OnPress(PointIn(*control, pixel));
-    }
+    if (control && IsHeld(*control)) control = nullptr;
+    const bool isPressing = control && control->IsInteractable();
+    fingers.push_back({.id = id, .start = pixel, .control = control, .isPressing = isPressing, .isStray = !control});
+    if (isPressing) control->OnPress(PointIn(*control, pixel));
     if (hit.reachesWorld) ui.onPressOnWorld.Raise(pixel);
 }
 
 void PointerRouter::Move(int id, Vec2 pixel) {
     Finger* finger = Find(id);
+    if (finger && finger->isStray) return OfferStray(*finger, pixel);
     if (!finger || !finger->control) return;
     const float threshold = dragThreshold * Service<Screen>().size.x / canvasSpace::width;
     if (!finger->isDragging && Distance(pixel, finger->start) > threshold) OfferDrag(*finger, pixel);
@@ -50,6 +51,7 @@ void PointerRouter::Move(int id, Vec2 pixel) {
 }
 
 void PointerRouter::Lift(int id, Vec2 pixel) {
+    if (const Finger* stray = Find(id); stray && stray->isStray) return Cancel(id);
     Move(id, pixel);
     const Finger* finger = Find(id);
     if (!finger) return;
@@ -87,4 +89,13 @@ void PointerRouter::OfferDrag(Finger& finger, Vec2 pixel) {
     if (std::exchange(finger.isPressing, true)) pressed->OnRelease();
     finger.control = taker;
     taker->OnPress(PointIn(*taker, finger.start));
+}
+
+// As if it had come down on the control, where it did come down, and moved from there.
+void PointerRouter::OfferStray(Finger& finger, Vec2 pixel) {
+    Control* control = ControlOf(ui.HitTest(pixel));
+    if (!control || !control->TakesStrayFinger() || !control->IsInteractable() || IsHeld(*control)) return;
+    finger = {.id = finger.id, .start = finger.start, .control = control, .isPressing = true, .isDragging = true};
+    control->OnPress(PointIn(*control, finger.start));
+    control->OnDrag(PointIn(*control, pixel));
 }

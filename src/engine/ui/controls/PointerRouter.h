@@ -33,11 +33,14 @@ private:
         /// The control was interactable and has been told of the press.
         bool isPressing = false;
         bool isDragging = false;
+        /// It came down where no control took it.
+        bool isStray = false;
     };
 
     Finger* Find(int id);
     bool IsHeld(const Control& control) const;
     void OfferDrag(Finger& finger, Vec2 pixel);
+    void OfferStray(Finger& finger, Vec2 pixel);
 
     Ui& ui;
     std::vector<Finger> fingers;

@@ -40,8 +40,9 @@ public:
     /// Credits `collectedXp`, with the level-ups that follow. A held level-up waits for ShowHeldLevelUp, even past the
     /// end of the game.
     void AddCollectedXp(bool isLevelUpHeld = false);
-    /// Plays the level-up that a credit held back, if any, up to the saved level.
-    void ShowHeldLevelUp();
+    /// Plays the level-up that a credit held back, if any, up to the saved level. With `afterChests` its card waits for
+    /// the chests being opened, which it would cover.
+    void ShowHeldLevelUp(bool afterChests);
     void SetTalentLevel(int newLevel);
     void RefreshFor(int talentLevel) { reqXp = CalculateXpAmountFor(talentLevel); }
 
@@ -65,7 +66,7 @@ private:
     void LoadHeldLevelUp();
     /// 0 when none is held any more.
     void HoldLevelUpFrom(int announcedLevel);
-    Routine ShowLevelUp(int level);
+    Routine ShowLevelUp(int level, bool afterChests = false);
 
     /// The level announced before a held level-up, 0 when none is held. It is saved, since a held level-up that a
     /// closed game never showed is shown at the next launch.

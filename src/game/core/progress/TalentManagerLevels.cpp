@@ -78,8 +78,8 @@ void TalentManager::AddCollectedXp(bool isLevelUpHeld) {
     }
 }
 
-void TalentManager::ShowHeldLevelUp() {
-    if (levelBeforeHeldUp) Start(ShowLevelUp(GetTalentLevel()));
+void TalentManager::ShowHeldLevelUp(bool afterChests) {
+    if (levelBeforeHeldUp) Start(ShowLevelUp(GetTalentLevel(), afterChests));
 }
 
 void TalentManager::SetTalentLevel(int newLevel) {
@@ -91,8 +91,9 @@ void TalentManager::SetTalentLevel(int newLevel) {
     Start(ShowLevelUp(level));
 }
 
-Routine TalentManager::ShowLevelUp(int level) {
+Routine TalentManager::ShowLevelUp(int level, bool afterChests) {
     co_await Seconds(levelUpDelaySeconds);
+    if (afterChests) co_await Until([] { return !RootManager::uiManager->IsOpeningChests(); });
     if (levelBeforeHeldUp) HoldLevelUpFrom(0);
     GUIManager& ui = *RootManager::uiManager;
     ShowOverPlayer("Leveled Up!");

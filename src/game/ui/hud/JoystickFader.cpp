@@ -18,4 +18,5 @@ void JoystickFader::OnFrame() {
     const bool isInView = joystick->IsHeldByFinger() || !Gui().IsFooterShown();
     const float wanted = isInView && !IsRunOver() ? 1 : 0;
     picture->SetAlpha(MoveTowards(picture->Alpha(), wanted, Time::UnscaledDelta() / fadeSeconds));
+    restingCover->SetEnabled(!joystick->IsHeldByFinger());
 }

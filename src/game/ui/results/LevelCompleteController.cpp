@@ -41,7 +41,8 @@ void LevelCompleteController::ContinueButtonOnClick() {
 
     RootManager::levelManager->OnChapterEnd(false);
     Gui().SetUIState(UIState::MainMenu);
-    RootManager::talentManager->ShowHeldLevelUp();
+    // The infinite wave's level-up belongs to the return to the menu, which it follows by its delay, chest or not.
+    RootManager::talentManager->ShowHeldLevelUp(!GameplayManager::isInfiniteWaveActive());
     if (chestReward) Gui().OpenChest(*chestReward, false, 1, true);
     if (GameplayManager::isInfiniteWaveActive()) RootManager::adManager->IncrementWaveCompletionFsStatus(!IsWin());
     if (PlayerPreferences::Instance().playerData.chapterStatuses.size() == 1) Service<Publisher>().ShowRatingPrompt();

@@ -49,8 +49,8 @@ Routine GUIManager::LiftCover() {
 Routine GUIManager::EnterFirstMenu() {
     co_await NextFrame();
     SetUIState(UIState::MainMenu);
-    // What the last game left untold.
-    RootManager::talentManager->ShowHeldLevelUp();
+    // What the last game left untold, after the chests that it left unopened.
+    RootManager::talentManager->ShowHeldLevelUp(true);
     UnopenedChests::Resume();
 }
 

@@ -29,6 +29,10 @@ Ref<Node> GUIManager::OpenChest(ChestRewardQuality chestQuality, bool isShopChes
     return panel.node();
 }
 
+bool GUIManager::IsOpeningChests() const {
+    return node().FindInChildren<ChestPanelController>() != nullptr;
+}
+
 Ref<Node> GUIManager::ChestContainsPopUp(const ChestContents& contents) const {
     const Ref<Node> popup = Open(chestContainsPopUpPrefab);
     popup->Get<ChestContainsPopUpController>().FillItems(contents);

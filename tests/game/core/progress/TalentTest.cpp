@@ -62,7 +62,7 @@ TEST_F(TalentTest, AHeldLevelUpChangesTheHeadersTitleWithItsCardButNotThePlayers
     Talents().AddCollectedXp(true);
     RootManager::uiManager->UpdateHeader();
     EXPECT_EQ(titles(), Titles("Apprentice", "Initiate"));
-    Talents().ShowHeldLevelUp();
+    Talents().ShowHeldLevelUp(false);
     RunSeconds(0.5);
     EXPECT_EQ(titles(), Titles("Apprentice", "Apprentice"));
 }
