@@ -5,6 +5,7 @@
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/controls/Joystick.h"
 #include "game/base/InteractZoneController.h"
+#include "game/base/OfferPopUp.h"
 #include "game/combat/CharInteractor.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/OptionsController.h"
@@ -170,6 +171,34 @@ TEST_F(TwoFingers, AThumbPutDownUnderTheDimmerWalksOnceItHasGoneButAButtonStaysS
     EXPECT_TRUE(Gui().joystick->IsHeldByFinger());
     EXPECT_GT(Distance(Hero().node().Position(), before), 1);
     EXPECT_FALSE(Waves().isWaveActive);
+}
+
+// A finger put down on the frame of an offer over its square, between its buttons, and drawn off it onto the ground is
+// not a walk: the offer stays open, to be read or bought, and the player stays on the square. Once the offer has gone,
+// that finger walks as one put down on the ground.
+TEST_F(TwoFingers, AFingerDrawnOffAnOffersFrameDoesNotWalkUntilTheOfferHasGone) {
+    Offer();
+    const Node& description = FindInScene<OfferPopUp>()->description->node();
+    const UiSurvey survey = UiSurvey::Take();
+    const auto label = std::ranges::find(survey.labels, &description, [](const auto& seen) { return seen.node.Get(); });
+    ASSERT_NE(label, survey.labels.end());
+    const Vec2 frame = label->rect.Center();
+    const Vec2 ground = TapPointOfButton("BuyButton").value() + Vec2(0, 250);
+    const Vec3 before = Hero().node().Position();
+    game.Send(PointerEvent{PointerEvent::Kind::Down, 2, frame.x, frame.y});
+    RunFrames(1);
+    for (const float y : {ground.y - 50, ground.y}) game.Send(PointerEvent{PointerEvent::Kind::Move, 2, ground.x, y});
+    RunSeconds(0.5);
+    EXPECT_FALSE(Gui().joystick->IsHeldByFinger());
+    EXPECT_FALSE(HasNoOffer());
+    EXPECT_LT(Distance(Hero().node().Position(), before), 0.01f);
+
+    Tap("CloseButton");
+    RunSeconds(0.5);
+    ASSERT_TRUE(HasNoOffer());
+    game.Send(PointerEvent{PointerEvent::Kind::Move, 2, ground.x, ground.y + 50});
+    RunSeconds(0.5);
+    EXPECT_TRUE(Gui().joystick->IsHeldByFinger());
 }
 
 // Nor in one frame: the pause's menu, on its way out, lets the fight go on and must not open another screen over it.

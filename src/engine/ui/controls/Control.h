@@ -35,8 +35,8 @@ private:
     virtual bool InterceptPress() { return false; }
     /// Whether it keeps a drag that has gone this way, or takes it over from a control further down.
     virtual bool TakesDrag(Vec2) const { return false; }
-    /// Whether it takes a stray finger, one that came down where no control took it (as on a cover that has gone
-    /// since), once that finger moves on it.
+    /// Whether it takes a stray finger, one that came down where no control took it, once that finger moves while this
+    /// is what lies where it came down (as when a cover there has gone since).
     virtual bool TakesStrayFinger() const { return false; }
 
     bool isInteractable = true;

@@ -91,9 +91,10 @@ void PointerRouter::OfferDrag(Finger& finger, Vec2 pixel) {
     taker->OnPress(PointIn(*taker, finger.start));
 }
 
-// As if it had come down on the control, where it did come down, and moved from there.
+// As if it had come down on the control, where it did come down, and moved from there. So only once what caught it
+// there has gone: a drag begun on a popup's frame and drawn out over the ground is no walk.
 void PointerRouter::OfferStray(Finger& finger, Vec2 pixel) {
-    Control* control = ControlOf(ui.HitTest(pixel));
+    Control* control = ControlOf(ui.HitTest(finger.start));
     if (!control || !control->TakesStrayFinger() || !control->IsInteractable() || IsHeld(*control)) return;
     finger = {.id = finger.id, .start = finger.start, .control = control, .isPressing = true, .isDragging = true};
     control->OnPress(PointIn(*control, finger.start));
