@@ -30,8 +30,11 @@ Routine LevelManager::StartUp() {
         StartChapter();
     } else if (GameplayManager::isInfiniteWaveActive() &&
                (SavedProgress().level > 1 || SavedProgress().playerLevel > 1)) {
-        // Or the fight would go on behind the news of what the last one has unlocked.
-        while (RootManager::featureManager->AnimationInProgress()) co_await NextFrame();
+        // Or the fight would go on behind the news of what the last one has unlocked, or behind the chests that the
+        // last launch left unopened.
+        while (RootManager::featureManager->AnimationInProgress() || RootManager::uiManager->IsOpeningChests()) {
+            co_await NextFrame();
+        }
         if (Gameplay().gameState == GameState::MainMenu) OfferResume();
     }
 }
