@@ -65,7 +65,9 @@ void AddGunParts(RangedWeapon& weapon) {
 
 void BuildFlameThrower(Node& root) {
     auto& weapon = root.Add<WeaponDragonBreath>();
-    AddMuzzleEffect(AddWeaponModel(root), weapon.weaponType());
+    // On a node of its own, which the weapon stretches as it does the trigger.
+    weapon.jet = AddWeaponModel(root).Follow("muzzle").AddChild("Jet");
+    weapon.jet->Add<ParticleEffect>(FlashOf(weapon.weaponType()).effect, false);
     weapon.audioSource = root.Add<AudioSource>();
     weapon.audioSource->sound = "Flame";
 

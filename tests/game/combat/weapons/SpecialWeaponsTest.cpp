@@ -82,6 +82,16 @@ TEST_F(SpecialWeapons, TheFlameBurnsEveryoneInFrontAndNobodyElse) {
     EXPECT_EQ(Loss(*Hero().actor), 0);
 }
 
+// A longer reach, from the upgrade or on a boss level, where every weapon reaches 1.8 times as far, also lengthens the
+// flame, which would otherwise roar at a target that it cannot touch.
+TEST_F(SpecialWeapons, TheFlameBurnsAsFarAsItsWielderAims) {
+    Hold(WeaponType::DragonBreath);
+    Hero().actor->stats.AddStat(StatType::AttackRange, 0.5f);
+    const CharActor& far = Dummy({0, 0, 8.5f});
+    RunSeconds(1);
+    EXPECT_GT(Loss(far), 97);
+}
+
 TEST_F(SpecialWeapons, TheFlameIsOutInAPauseDuringAReloadAndAfterADeath) {
     auto& gun = Hold<WeaponDragonBreath>(WeaponType::DragonBreath);
     Dummy({0, 0, 3});
