@@ -25,8 +25,15 @@ void ShowAffordable(const auto& part, bool isAffordable) {
 void ShowSignAffordable(WorldText& sign, bool isAffordable);
 
 /// Lights a square while the player stands on it, or puts it back; also while a popup of the square holds the game.
+/// Only its hue, as its alpha tells whether he can pay.
 void ShowPlayerOn(const auto& part, bool playerOnIt) {
-    tween::Tint(part, playerOnIt ? colors::green : colors::white, 0.5f).Unscaled();
+    const Color hue = playerOnIt ? colors::green : colors::white;
+    const auto get = [](const auto& it) {
+        const Color color = it.GetColor();
+        return Vec3(color.r, color.g, color.b);
+    };
+    const auto set = [](auto& it, Vec3 rgb) { it.SetColor({rgb.x, rgb.y, rgb.z, it.GetColor().a}); };
+    tween::Property(part, get, set, Vec3(hue.r, hue.g, hue.b), 0.5f).Unscaled();
 }
 
 /// Says that a way has opened or closed. Does nothing once the world is gone.

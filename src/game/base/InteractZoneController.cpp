@@ -53,6 +53,28 @@ void RefreshStanceAfter(RangedEnemy& soldier, float seconds) {
     CallAfter(soldier, [&soldier] { soldier.equipment->UpdateWeaponAnimationState(); }, seconds, inRealTime);
 }
 
+/// The zone's level, with the effects of the saved pet of its kind and the zone's own.
+Pet ImprovedPet(const InteractZoneController& zone, const std::vector<Pet>& pets) {
+    Pet pet{.petType = zone.petType, .level = zone.upgradeLevel};
+    const auto old = std::ranges::find(pets, zone.petType, &Pet::petType);
+    if (old != pets.end()) pet.bulletEffects = old->bulletEffects;
+    if (zone.upgradeEffect != BulletEffect::None && std::ranges::count(pet.bulletEffects, zone.upgradeEffect) == 0) {
+        pet.bulletEffects.push_back(zone.upgradeEffect);
+    }
+    return pet;
+}
+
+void ReplacePetInPlay(PetController& successor) {
+    std::vector<Ref<PetController>>& inPlay = Gameplay().petControllers;
+    const auto old =
+        std::ranges::find_if(inPlay, [&](const auto& pet) { return pet && pet->petType == successor.petType; });
+    if (old != inPlay.end()) {
+        Destroy((*old)->node());
+        inPlay.erase(old);
+    }
+    inPlay.emplace_back(successor);
+}
+
 }  // namespace
 
 void InteractZoneController::OnFirstFrame() {
@@ -83,6 +105,12 @@ void InteractZoneController::RestorePurchase() {
         if (auto* loot = node().Find<LootController>()) loot->DisableLoot();
         ItemBought();
     } else if (zoneType == BuyPet) {
+        // Elsewhere the drone comes back with the player's saved ones. The infinite wave saves none, so its square
+        // brings back what it sold.
+        if (GameplayManager::isInfiniteWaveActive()) {
+            SpawnPet();
+            HandOverPet();
+        }
         Withdraw();
     }
 }
@@ -186,6 +214,23 @@ void InteractZoneController::PetBought() {
     std::exchange(pet, nullptr)->Bought();
     DismissPlayer();
     HideChildren();
+}
+
+void InteractZoneController::HandOverPet() {
+    PlayerPreferences& save = PlayerPreferences::Instance();
+    std::vector<Pet> pets = save.playerData.pets;
+    const Pet record = ImprovedPet(*this, pets);
+    if (!GameplayManager::isInfiniteWaveActive()) {
+        std::erase_if(pets, [&](const Pet& saved) { return saved.petType == record.petType; });
+        pets.push_back(record);
+        save.SavePets(pets);
+    }
+
+    PetController& drone = *pet;
+    drone.level = record.level;
+    drone.bulletEffects = record.bulletEffects;
+    PetBought();
+    ReplacePetInPlay(drone);
 }
 
 void InteractZoneController::ItemBought() {

@@ -59,6 +59,9 @@ public:
     /// Replaces a hired follower who has died, or heals one who lives.
     void RestoreFollower();
     void PetBought();
+    /// The drone on show becomes the player's, in place of the one he has, with the effects of his saved one. It is
+    /// saved as his, but not in the infinite wave, whose purchases last only for its chapter.
+    void HandOverPet();
     void ItemBought();
 
     void IsPlayerOnIt(bool playerOnIt) const;

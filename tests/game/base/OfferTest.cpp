@@ -260,6 +260,31 @@ TEST_F(Offers, ADroneOfTheInfiniteWaveLeavesTheSavedOneAlone) {
     EXPECT_TRUE(save.playerData.pets[0].bulletEffects.empty());
 }
 
+TEST_F(Offers, ADroneOfTheInfiniteWaveFliesAgainWhenTheChapterIsResumed) {
+    LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
+    const Pet kept{.bulletEffects = {BulletEffect::Poison}};
+    PlayerPreferences::Instance().SavePets({kept});
+    StepOn(Offer(drone).node().Position());
+    RunSeconds(1);
+    Buy(Offer(drone));
+    ASSERT_TRUE(Offer(drone).isBought);
+    const int paid = Resource();
+
+    RestartIntoRun();
+    const std::vector drones = Gameplay().world->FindAllInChildren<PetController>();
+    ASSERT_EQ(drones.size(), 1);
+    EXPECT_EQ(drones[0]->owner, Hero().actor);
+    EXPECT_EQ(drones[0]->level, Offer(drone).upgradeLevel);
+    EXPECT_EQ(drones[0]->bulletEffects, kept.bulletEffects);
+    EXPECT_EQ(Gameplay().petControllers, std::vector{drones[0]});
+    EXPECT_FALSE(Offer(drone).node().IsActive());
+    EXPECT_EQ(Resource(), paid);
+    const std::vector<Pet>& saved = PlayerPreferences::Instance().playerData.pets;
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].level, kept.level);
+    EXPECT_EQ(saved[0].bulletEffects, kept.bulletEffects);
+}
+
 TEST_F(Offers, HigherDifficultiesSellNoLootAndTheShopOnlyClosesItsPopup) {
     LaunchWith({101});
     Buy(AddOffer(R"("kind": "Shop")"));

@@ -2,6 +2,7 @@
 #include "content/base/TurretSpot.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/graphics/Image.h"
+#include "game/base/BaseRules.h"
 #include "game/base/InteractZoneController.h"
 #include "game/base/turrets/TurretSpawner.h"
 
@@ -48,6 +49,34 @@ TEST_F(SquareLight, EverySquareIsGreenWhileThePlayerStandsOnItAndWhiteWhenHeIsJu
         StepOn(Flat(middle) + off);
         RunSeconds(0.5);
         EXPECT_EQ(color(), colors::white);
+    }
+}
+
+TEST_F(SquareLight, InTheInfiniteWaveASquareThatThePlayerCannotPayStaysDimmedWhileHeVisitsItAndAfter) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoRun();
+    ChapterProgress& progress = PlayerPreferences::Instance().chapterProgress;
+    progress.resource = plenty;
+    Ground(101).ZoneBought();
+    RunSeconds(1);
+    Ground(103).ZoneBought();
+    RunSeconds(2);
+    progress.resource = 100;
+    Gameplay().UpdateZonesAffordableStatus();
+
+    const SpriteRenderer& spot = *WithUid(Gameplay().turretSpawners, 1).bg;
+    const SpriteRenderer& upgrade = *WithUid(Gameplay().interactZones, 13).bg;
+    for (const SpriteRenderer* square : {&spot, &upgrade}) {
+        SCOPED_TRACE(square == &spot ? "turret spot" : "offer");
+        // The popup opens once the ring has filled, and holds the game until it is closed.
+        StepOn(square->node().Position());
+        RunSeconds(1);
+        EXPECT_EQ(square->GetColor(), colors::green.WithAlpha(unaffordableAlpha));
+        Tap("CloseButton");
+        RunSeconds(0.5);
+        StepOn({});
+        RunSeconds(0.5);
+        EXPECT_EQ(square->GetColor(), colors::white.WithAlpha(unaffordableAlpha));
     }
 }
 
