@@ -500,6 +500,22 @@ TEST_F(ResultScreens, AWonRunsCountersKeepItsWoodThroughTheCelebration) {
     EXPECT_EQ(SavedProgress().resource, 0);
 }
 
+// In steps of 0.75 s: half a step each for the backdrop, the titles and the buttons, a step each for the panel and the
+// wave reached, and a quarter step for each place of the loot, here the coins and "+n More", with a quarter second
+// after them: 3.25 s after the screen opens.
+TEST_F(ResultScreens, AResultAnswersOnlyWhenItsRevealHasEnded) {
+    Configure(R"({"GameplayConfig": {"isReviveActive": false}})");
+    LaunchIntoRun();
+    Die();
+    auto& screen = Await<LevelCompleteController>();
+    RunSeconds(3.18);
+    screen.ContinueButtonOnClick();
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+    RunSeconds(0.14);
+    screen.ContinueButtonOnClick();
+    EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
+}
+
 TEST_F(ResultScreens, ALossDoublesTheCoinsFound) {
     Configure(R"({"GameplayConfig": {"isDoubleCoinsAtChapterFailActive": true, "isReviveActive": false}})");
     LaunchIntoRun();

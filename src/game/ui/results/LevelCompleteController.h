@@ -66,7 +66,8 @@ private:
     void ShowStage() const;
     void CountStage() const;
     void ShowLootTitle() const;
-    void FillLootGrid();
+    /// How many places the tiles are given time for, "+n More" among them.
+    int FillLootGrid();
     void PopLootTiles() const;
     void ShowButtons() const;
     void CenterContinueButton() const;

@@ -87,9 +87,9 @@ Routine LevelCompleteController::Reveal() {
     }
 
     ShowLootTitle();
-    FillLootGrid();
+    const int places = FillLootGrid();
     PopLootTiles();
-    co_await Seconds(tilePopSeconds * lootGrid->ChildCount() + pauseAfterTiles);
+    co_await Seconds(tilePopSeconds * static_cast<float>(places) + pauseAfterTiles);
 
     ShowButtons();
     co_await Seconds(halfStep);
@@ -148,7 +148,7 @@ void LevelCompleteController::ShowLootTitle() const {
     reveal::FadeIn(*lootTitleSideLine2, halfStep, baseStepDuration);
 }
 
-void LevelCompleteController::FillLootGrid() {
+int LevelCompleteController::FillLootGrid() {
     const GameplayManager& run = Gameplay();
     lootMoneyText->SetText(std::to_string(run.collectedCoins));
     const auto showIfFound = [this](Node& container, Label& text, int amount) {
@@ -169,12 +169,16 @@ void LevelCompleteController::FillLootGrid() {
         slot.node().SetActive(false);
     }
 
+    // The pace is the same whether "+n More" is needed or not; the grid keeps the places of hidden tiles, so an
+    // unneeded one is taken out rather than hidden.
+    const int places = lootGrid->ChildCount();
     if (itemCount > lootShown) {
         lootPlusMoreText->SetText(fmt::format("+{}\n More", itemCount - lootShown));
         lootPlusMoreContainer->SetAsLastSibling();
     } else {
         DestroyNow(lootPlusMoreContainer);
     }
+    return places;
 }
 
 void LevelCompleteController::PopLootTiles() const {
