@@ -261,6 +261,38 @@ TEST_F(InfiniteWave, WoodIsExperienceAgainstAThresholdThatGrowsWithTheLevel) {
     EXPECT_EQ(Gui().topPanelController->powerLevel->Text(), "Lv. 13");
 }
 
+// Two levels at once owe two picks; the first pick saves the run, and a close before the second must not lose it. The
+// wood that brings them also shows the first zone, which holds the fight for a while before the choice.
+TEST_F(InfiniteWave, APickStillOwedWhenTheGameIsClosedIsOfferedOnTheResume) {
+    const auto pickFirstOffer = [this] {
+        ASSERT_TRUE(game.RunUntil(6, [] { return Gameplay().upgradeUi->isActive; }));
+        RunSeconds(1);
+        UpgradeUIController& choice = *Gameplay().upgradeUi;
+        choice.UpgradeClicked(choice.possibleUpgrades.front());
+    };
+    Begin({});
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 250);
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 1);
+    ASSERT_EQ(Gameplay().playerLevel, 3);
+    pickFirstOffer();
+    RunSeconds(0.5);
+    ASSERT_EQ(SavedProgress().upgrades->size(), 1);
+
+    RestartIntoRun();
+    Gui().ClosePopups();
+    EXPECT_EQ(Gameplay().playerLevel, 3);
+    pickFirstOffer();
+    RunSeconds(2);
+    EXPECT_EQ(SavedProgress().upgrades->size(), 2);
+    EXPECT_EQ(SavedProgress().upgradesOwed, 0);
+    EXPECT_FALSE(Gameplay().upgradeUi->isActive);
+
+    RestartIntoRun();
+    Gui().ClosePopups();
+    RunSeconds(2);
+    EXPECT_FALSE(Gameplay().upgradeUi->isActive) << "a pick was offered twice";
+}
+
 TEST_F(InfiniteWave, TheLastLevelsOfLaterChaptersTakeLonger) {
     const float laterChapterShare = 1755 * 20 * 1.5f / 21;
     Begin({.chapter = 2, .level = 1, .playerLevel = 17});

@@ -65,6 +65,8 @@ struct ChapterProgress {
     SharedList<TurretProgress> turretZones = NewSharedList<TurretProgress>();
     /// Partly paid expansion zones; a save from before it was kept has none.
     SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
+    /// Level-ups whose upgrade was still to be picked; a save from before it was kept has none.
+    int upgradesOwed = 0;
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
     ChapterProgress Clone() const { return *this; }
@@ -87,6 +89,7 @@ struct ChapterProgress {
         field("hireZones", self.hireZones);
         field("turretZones", self.turretZones);
         field("zonePayments", self.zonePayments);
+        field("upgradesOwed", self.upgradesOwed);
     }
     bool IsSound() const;
 };

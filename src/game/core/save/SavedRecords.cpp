@@ -48,7 +48,8 @@ bool ZonePayment::IsSound() const {
 
 bool ChapterProgress::IsSound() const {
     // A chapter or wave out of range is clamped and an unknown upgrade skipped, which loses less.
-    return IsPlausibleLevel(playerLevel, 0) && IsPlausibleLevel(baseLevel, 0) && resource >= 0;
+    return IsPlausibleLevel(playerLevel, 0) && IsPlausibleLevel(baseLevel, 0) && IsPlausibleLevel(upgradesOwed, 0) &&
+           resource >= 0;
 }
 
 bool UltimateSkill::IsSound() const {

@@ -71,9 +71,10 @@ void GameplayManager::StartGame() {
 
 void GameplayManager::GrantFreeUpgrades() {
     // Only a new run. Armor and healing are left out of the saved upgrades, so what they leave behind, the armor and
-    // the level that was earned with them, tells of a run that is going on, which must not get them again.
+    // the level that was earned with them, tells of a run that is going on, which must not get them again: it is
+    // offered only the picks that it still owed when it was saved.
     const ChapterProgress& saved = PlayerPreferences::Instance().chapterProgress;
-    if (!saved.upgrades->empty() || saved.armor > 0 || saved.playerLevel > 1) return;
+    if (!saved.upgrades->empty() || saved.armor > 0 || saved.playerLevel > 1) return ShowUpgradeMenuIfNecessary();
     const int owed = RootManager::subscriptionManager->freeChapterUpgrade +
                      (RootManager::talentManager->isSkillAtStartUnlocked ? 1 : 0);
     if (owed < 1) return;

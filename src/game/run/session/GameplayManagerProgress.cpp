@@ -23,6 +23,7 @@ ChapterProgress GameplayManager::CalculateCurrentProgress() const {
         .collectedWeaponEssence = collectedWeaponEssence,
         .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
         .items = collectedItems,
+        .upgradesOwed = std::max(0, upgradesEarned),
     };
     SaveBase(progress);
     return progress;
@@ -36,6 +37,8 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
     collectedCoins = progress.collectedGold;
     collectedPremiumCoins = progress.collectedPremium;
     collectedWeaponEssence = progress.collectedWeaponEssence;
+    // Offered again when the run goes on: a level-up whose pick was still to come may have been saved meanwhile.
+    upgradesEarned = progress.upgradesOwed;
     RootManager::uiManager->UpdateHeader();
 
     for (UpgradeType upgrade : std::vector(*progress.upgrades)) {

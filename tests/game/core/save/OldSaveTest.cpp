@@ -24,10 +24,13 @@ PrefValue Damaged(const PrefValue& sound, Damage damage) {
     return sound;
 }
 
-/// A chapter saved before partly paid zones were kept comes back with an empty list of them, and nothing else new.
-PrefValue WithPaymentsKept(const PrefValue& saved) {
+/// A chapter saved before partly paid zones and owed picks were kept comes back with none of them, and nothing else
+/// new.
+PrefValue WithPaymentsAndPicksKept(const PrefValue& saved) {
     std::string text = std::get<std::string>(saved);
-    if (text.find(R"("zonePayments":)") == std::string::npos) text.insert(text.size() - 1, R"(,"zonePayments":[])");
+    for (const auto& [key, none] : {std::pair{R"("zonePayments":)", "[]"}, std::pair{R"("upgradesOwed":)", "0"}}) {
+        if (text.find(key) == std::string::npos) text.insert(text.size() - 1, std::string(",") + key + none);
+    }
     return text;
 }
 
@@ -111,7 +114,8 @@ TEST_F(OldSaveTest, EveryCheckedInSaveLoadsWithNothingLost) {
         Install(save);
         game.Launch();
         EXPECT_EQ(PrefValue(ToJson(Save().playerData)), save.at("player_progress")) << path;
-        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), WithPaymentsKept(save.at("chapter_progress"))) << path;
+        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), WithPaymentsAndPicksKept(save.at("chapter_progress")))
+            << path;
         EXPECT_EQ(PrefValue(ToJson(Save().ultimateSkillsData)), save.at("ultimate_skills_progress")) << path;
         Launch();
         for (const ShopItemPtr& item : Save().playerData.items) EXPECT_TRUE(Ui().GetItemPresentableFrom(*item));
