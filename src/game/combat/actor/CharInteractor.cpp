@@ -9,12 +9,12 @@
 #include "game/run/loot/CollectibleController.h"
 #include "game/run/loot/CurrencyPickups.h"
 #include "game/run/loot/GroundInteractableController.h"
+#include "game/run/upgrades/UpgradeConstants.h"
 
 namespace {
 
 /// Each further enemy in a splash takes this much less of the damage, down to the same share.
 constexpr float splashFalloff = 0.2f;
-constexpr float damageKeptAfterHit = 0.8f;
 
 void Splash(const CharActor& center, const Bullet& bullet, const Hit& hit) {
     float factor = 1;
@@ -26,7 +26,7 @@ void Splash(const CharActor& center, const Bullet& bullet, const Hit& hit) {
 }
 
 void SendOn(Bullet& bullet, CharActor& from) {
-    bullet.damage *= damageKeptAfterHit;
+    bullet.damage *= 1 - UpgradeConstants::UPGRADE_PENETRATION_DAMAGE_DIMINISHER;
     bullet.EjectBulletIfCan();
     if (bullet.damage > 0 && !bullet.nextEnemies.empty()) {
         bullet.BounceToNextEnemyIfCan(from);

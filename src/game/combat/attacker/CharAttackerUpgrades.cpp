@@ -7,6 +7,7 @@
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/upgrades/UpgradeConstants.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/run/world/WorldController.h"
 #include "game/ui/GUIManager.h"
@@ -14,14 +15,6 @@
 namespace {
 
 constexpr CallTag UPGRADE_THROWABLE_WEAPON_TIMER = "Upgrade_Throwable_Weapon_Timer";
-/// After a volley in which every throw had a target.
-constexpr float volleyCooldown = 8;
-
-// Each level of the upgrade takes some seconds off these.
-constexpr float homingArrowCooldown = 14;
-constexpr float magicalSwordCooldown = 10;
-constexpr float secondsSavedPerLevel = 2;
-
 /// Seconds' worth of the weapon's damage.
 constexpr float swordDamageSeconds = 4;
 
@@ -39,10 +32,6 @@ int ThrowLevelOf(WeaponType weapon) {
         case WeaponType::Grenade: return LevelOf(UpgradeType::ThrowGrenade);
         default: return 0;
     }
-}
-
-float CooldownOf(UpgradeType upgrade, float baseSeconds) {
-    return baseSeconds - secondsSavedPerLevel * static_cast<float>(LevelOf(upgrade));
 }
 
 }  // namespace
@@ -71,7 +60,9 @@ void CharAttacker::ThrowInVolley(std::size_t index, std::size_t count) {
     if (index + 1 < count) return;
     isThrowableUpgradeInProgress = false;
     if (throwsInVolley == 0) return;
-    const float seconds = volleyCooldown * static_cast<float>(throwsInVolley) / static_cast<float>(count);
+    // A whole wait after a volley in which every throw had a target.
+    const float seconds = UpgradeConstants::UPGRADE_THROWABLE_WEAPON_TIME * static_cast<float>(throwsInVolley) /
+                          static_cast<float>(count);
     CallAfter(*this, {}, seconds, {.tag = UPGRADE_THROWABLE_WEAPON_TIMER});
 }
 
@@ -88,7 +79,7 @@ void CharAttacker::Throw(WeaponType throwableWeapon, CharActor& target) {
 void CharAttacker::HandleHomingArrowUpgrade() {
     if (!isHomingArrowUnlocked || std::exchange(isHomingArrowInDelay, true)) return;
     CreateHomingArrow();
-    const float cooldown = CooldownOf(UpgradeType::HomingArrow, homingArrowCooldown);
+    const float cooldown = UpgradeConstants::HomingArrowInterval(LevelOf(UpgradeType::HomingArrow));
     CallAfter(*this, [this] { isHomingArrowInDelay = false; }, cooldown);
 }
 
@@ -99,7 +90,7 @@ void CharAttacker::CreateHomingArrow() {
 void CharAttacker::HandleMagicalSwordUpgrade() {
     if (!isMagicalSwordUnlocked || !equipment->rightHandWeapon || std::exchange(isMagicalSwordInDelay, true)) return;
     WorldController::SwordRaiseAround(*actor, swordDamageSeconds * equipment->rightHandWeapon->GetAdjustedDps());
-    const float cooldown = CooldownOf(UpgradeType::MagicalSword, magicalSwordCooldown);
+    const float cooldown = UpgradeConstants::MagicalSwordInterval(LevelOf(UpgradeType::MagicalSword));
     CallAfter(*this, [this] { isMagicalSwordInDelay = false; }, cooldown);
 }
 

@@ -8,10 +8,10 @@
 #include "game/core/services/PoolController.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/upgrades/UpgradeConstants.h"
 
 namespace {
 
-constexpr float bounceDamageShare = 0.7f;
 constexpr float shortestBounce = 0.1f;
 /// How long a companion stays behind, so that what it has given off can fade.
 constexpr float enhanceLingerSeconds = 2.5f;
@@ -73,7 +73,7 @@ void Bullet::BounceToNextEnemyIfCan(const CharActor& fromActor) {
         return;
     }
     lastBounce = next->actor;
-    damage = std::max(bounceDamageShare * damage, 1.0f);
+    damage = std::max((1 - UpgradeConstants::UPGRADE_RICOCHET_DAMAGE_DIMINISHER) * damage, 1.0f);
     node().SetPosition(start);
     node().LookAt(lastBounce->centerPosition->Position());
     rigidbody->SetVelocity(node().Forward() * SPEED);

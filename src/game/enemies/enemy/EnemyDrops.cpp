@@ -5,6 +5,7 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
+#include "game/run/upgrades/UpgradeConstants.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/run/waves/WaveController.h"
 #include "game/run/world/WorldController.h"
@@ -30,8 +31,6 @@ constexpr int mostChallengeItems = 3;
 constexpr float challengeWinDelay = 4;
 
 constexpr float bulletBodyExplosionChance = 0.2f;
-constexpr float bodyExplosionRadius = 3;
-constexpr float bodyExplosionDamageShare = 0.15f;
 constexpr int clusterLevel = 2;
 constexpr int clusterCount = 3;
 constexpr float nearestClusterOffset = 2;
@@ -55,8 +54,8 @@ float ClusterOffset() {
 }
 
 void ExplodeBody(CharActor& owner, Vec3 position) {
-    WorldController::ExplodeArea(position, {.radius = bodyExplosionRadius,
-                                            .damage = bodyExplosionDamageShare,
+    WorldController::ExplodeArea(position, {.radius = UpgradeConstants::UPGRADE_EXPLOSIVE_DEAD_DAMAGE_RADIUS,
+                                            .damage = UpgradeConstants::UPGRADE_EXPLOSIVE_DEAD_DAMAGE_PERCENTAGE,
                                             .canHitEnemy = true,
                                             .explosionOwner = owner,
                                             .explodingObject = owner.node(),
