@@ -276,6 +276,9 @@ private:
 
     void HandleRockets();
 
+    /// The wave that the chapter's progress is saved at.
+    int SavedWave() const;
+
     void CollectBase();
     void CalculateChapterPriceMultiplier();
     void CreateSavedPets();

@@ -43,6 +43,36 @@ TEST_F(Session, ARestartBetweenWavesResumesAtTheSameWaveWithTheSameHitPointsAndW
     EXPECT_EQ(Gameplay().collectedCoins, 15);
 }
 
+// A pick saves the run before the cleared wave's end has counted the wave. A game closed then must go on after the
+// wave, not play it again for a second level-up; closed while the pick is still open, it plays the wave again.
+TEST_F(Session, ARestartAfterAWavesPickResumesAfterTheWaveAndOneBeforeItReplaysIt) {
+    struct Case {
+        bool isPicked;
+        int wave, playerLevel;
+        std::size_t upgrades;
+    };
+    for (const Case& moment : {Case{false, 1, 1, 0}, Case{true, 2, 2, 1}}) {
+        game.Quit();
+        PutProgress({});
+        LaunchIntoRun();
+        Waves().StartWave();
+        Waves().ForceEndWave();
+        ASSERT_TRUE(game.RunUntil(5, [] { return Gameplay().upgradeUi->isActive; }));
+        RunSeconds(1);
+        if (moment.isPicked) Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+        RunSeconds(0.75);
+        ASSERT_TRUE(Gameplay().isWaveActive) << "the wave's end is still to come";
+
+        RestartIntoRun();
+        RunSeconds(2);
+        EXPECT_EQ(std::tuple(Levels().currentLevel, Gameplay().playerLevel),
+                  std::tuple(moment.wave, moment.playerLevel))
+            << moment.isPicked;
+        EXPECT_EQ(Gameplay().upgradeUi->collectedUpgrades.size(), moment.upgrades);
+        EXPECT_FALSE(Gameplay().upgradeUi->isActive);
+    }
+}
+
 TEST_F(Session, ASaveOutOfRangeIsClampedAndItsUnknownUpgradesSkipped) {
     const auto upgrades = NewSharedList<UpgradeType>({static_cast<UpgradeType>(77), UpgradeType::Dmg});
     PutProgress({.chapter = 99, .level = 500, .hp = 500, .upgrades = upgrades});

@@ -6,12 +6,21 @@
 #include "game/run/waves/WaveController.h"
 #include "game/ui/GUIManager.h"
 
+int GameplayManager::SavedWave() const {
+    const LevelManager& levels = *RootManager::levelManager;
+    // A wave that is cleared, but whose end is still to come, has already given its level-up, which a snapshot keeps:
+    // a run that goes on from it must not play that wave again for another.
+    const bool isClearedBeforeItsEnd = !isInfiniteWaveActive() && isWaveActive && !waveController->isWaveActive;
+    return isClearedBeforeItsEnd ? std::min(levels.currentLevel + 1, levels.currentMaxWaveCount())
+                                 : levels.currentLevel;
+}
+
 ChapterProgress GameplayManager::CalculateCurrentProgress() const {
     const ChapterProgress& saved = PlayerPreferences::Instance().chapterProgress;
     const HPBarController& bar = *player->actor->hpBarController;
     ChapterProgress progress{
         .chapter = RootManager::levelManager->currentChapter,
-        .level = RootManager::levelManager->currentLevel,
+        .level = SavedWave(),
         .playerLevel = playerLevel,
         .hp = ToInt(bar.currentHp),
         .armor = ToInt(bar.currentArmorHp),
