@@ -9,10 +9,11 @@
 #include "engine/ui/graphics/Label.h"
 
 /// Something to touch, laid over the running game: a joystick everywhere, a button that counts in the upper left, and
-/// on the right a long list that shows its top.
+/// on the right a long list that shows its top. It lies above all of the game's screens, which come and go as the game
+/// starts at the machine's pace.
 struct TouchScreen {
     TouchScreen() {
-        Canvas::AddTo(root, Canvas::overlayOrder);
+        Canvas::AddTo(root, Canvas::topOrder + 1);
         Service<Scenes>().KeepAcrossScenes(root);
         joystick = AddRect(root, "Joystick").node().Add<Joystick>();
         button = AddRect(root, "CountButton", at::TopLeft({200, 100}, {50, -100})).node().Add<Button>();
