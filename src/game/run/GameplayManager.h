@@ -262,6 +262,7 @@ private:
     void SettlePlayerMaxHp();
 
     void GrantFreeUpgrades();
+    void OpenOwedUpgradeChoice();
     void ShowBetweenWaveObjects(bool show);
     void RefreshBadgesSoon();
 

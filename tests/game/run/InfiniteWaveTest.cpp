@@ -337,6 +337,12 @@ TEST_F(InfiniteWave, AFirstGameKeepsItsStartButtonUntilItsWaveIsStarted) {
     TapNode("ReviveButton");
     RunSeconds(1);
     EXPECT_TRUE(isButtonShown()) << "after a revive";
+    // The wood's level-up owes a choice, which the death held back until the revive.
+    ASSERT_TRUE(game.RunUntil(2, [] { return Gameplay().upgradeUi->isActive; }));
+    RunSeconds(1);
+    UpgradeUIController& choice = *Gameplay().upgradeUi;
+    choice.UpgradeClicked(choice.possibleUpgrades.front());
+    RunSeconds(1);
 
     TapNode("StartWaveButton");
     RunFrames(5);

@@ -119,7 +119,7 @@ TEST_F(Session, AReviveEndsAWaveThatWasFinishedMeanwhileAndBetweenWavesStartsNon
     EXPECT_EQ(Gameplay().upgradesEarned, 1);
 }
 
-TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndBackUntilTheRevive) {
+TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndAndItsChoiceBackUntilTheRevive) {
     LaunchIntoRun();
     Waves().StartWave();
     Waves().ForceEndWave();
@@ -127,10 +127,17 @@ TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndBackUntilTheRevive) {
     RunSeconds(6);
     EXPECT_EQ(SavedProgress().hp, ChapterProgress::fullHp);
     EXPECT_FALSE(IsStartButtonShown());
+    EXPECT_FALSE(Gameplay().upgradeUi->isActive);
 
+    // The choice that the wave's level-up owes still comes before the wave's end. Were it left to the next level-up, it
+    // would come a wave late, and after the last but one wave never.
     Gameplay().Revive();
-    RunFrames(2);
-    EXPECT_EQ(std::tuple(SavedProgress().level, SavedProgress().hp), std::tuple(2, 100));
+    ASSERT_TRUE(game.RunUntil(2, [] { return Gameplay().upgradeUi->isActive; }));
+    EXPECT_EQ(SavedProgress().level, 1);
+    RunSeconds(1);
+    Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
+    ASSERT_TRUE(game.RunUntil(5, [] { return SavedProgress().level == 2; }));
+    EXPECT_EQ(std::tuple(SavedProgress().hp, SavedProgress().upgradesOwed), std::tuple(100, 0));
 }
 
 TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {

@@ -77,12 +77,19 @@ void GameplayManager::LevelUp(bool showVfx) {
 void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
     if (upgradesEarned <= 0 || (levels.currentLevel == levels.currentMaxWaveCount() && enemies.empty())) return;
-    const auto open = [this] {
-        --upgradeMenusDue;
-        if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
-    };
     ++upgradeMenusDue;
-    CallAfter(*this, open, upgradeMenuDelay);
+    CallAfter(*this, [this] { OpenOwedUpgradeChoice(); }, upgradeMenuDelay);
+}
+
+/// A choice that falls due while the player lies dead waits for his revive, and the end of the wave that owed it waits
+/// in turn: the next level-up would offer it only a wave later, and the last wave, which has none, never.
+void GameplayManager::OpenOwedUpgradeChoice() {
+    if (upgradesEarned > 0 && gameState == GameState::DeadStage) {
+        CallAfter(*this, [this] { OpenOwedUpgradeChoice(); }, upgradeMenuDelay);
+        return;
+    }
+    --upgradeMenusDue;
+    if (upgradesEarned > 0 && IsInGame()) upgradeUi->OpenUpgradesUi();
 }
 
 bool GameplayManager::IsUpgradeChoiceAhead() const {
