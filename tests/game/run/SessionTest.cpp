@@ -133,11 +133,13 @@ TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndAndItsChoiceBackUntilTheRevive) {
     // would come a wave late, and after the last but one wave never.
     Gameplay().Revive();
     ASSERT_TRUE(game.RunUntil(2, [] { return Gameplay().upgradeUi->isActive; }));
-    EXPECT_EQ(SavedProgress().level, 1);
+    // The revive saves the run, which goes on after the cleared wave and still owes the pick.
+    EXPECT_EQ(std::tuple(SavedProgress().level, SavedProgress().upgradesOwed), std::tuple(2, 1));
     RunSeconds(1);
     Gameplay().upgradeUi->upgradeCarrier->FindInChildren<Button>()->Click();
-    ASSERT_TRUE(game.RunUntil(5, [] { return SavedProgress().level == 2; }));
-    EXPECT_EQ(std::tuple(SavedProgress().hp, SavedProgress().upgradesOwed), std::tuple(100, 0));
+    ASSERT_TRUE(game.RunUntil(10, [] { return IsStartButtonShown(); }));
+    EXPECT_EQ(std::tuple(SavedProgress().level, SavedProgress().hp, SavedProgress().upgradesOwed),
+              std::tuple(2, 100, 0));
 }
 
 TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
