@@ -12,13 +12,16 @@ using Utilities = EngineTest;
 
 TEST_F(Utilities, TimesAndNumbersAsText) {
     const std::tuple<int, const char*, const char*> times[] = {
-        {0, "00:00", "0s"},       {59, "00:59", "59s"},        {60, "01:00", "1m 0s"},   {3600, "00:00", "1h 0m"},
-        {3725, "02:05", "1h 2m"}, {86399, "59:59", "23h 59m"}, {90061, "01:01", "1d 1h"}};
+        {0, "00:00", "0s"},          {59, "00:59", "59s"},      {60, "01:00", "1m 0s"},
+        {300, "05:00", "5m 0s"},     {3600, "00:00", "1h 0m"},  {3725, "02:05", "1h 2m"},
+        {86399, "59:59", "23h 59m"}, {86400, "00:00", "1d 0h"}, {90061, "01:01", "1d 1h"}};
     for (const auto& [seconds, timer, units] : times) {
-        EXPECT_EQ(FormatTimeAsTimer(seconds), timer);
-        EXPECT_EQ(FormatTime(seconds), units);
+        EXPECT_EQ(FormatTimeAsTimer(seconds), timer) << seconds;
+        EXPECT_EQ(FormatTime(seconds), units) << seconds;
     }
-    EXPECT_EQ(ThousandSeparations(1234567), "1.234.567");
+    const std::pair<int, const char*> numbers[] = {
+        {0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {-1234567, "-1.234.567"}};
+    for (const auto& [number, text] : numbers) EXPECT_EQ(ThousandSeparations(number), text);
 }
 
 TEST_F(Utilities, HalvesRoundToEven) {
@@ -48,6 +51,9 @@ TEST_F(Utilities, BrightnessKeepsTheHueAndDropsTheAlpha) {
 TEST_F(Utilities, ShufflingFavoursNoOrder) {
     std::vector<int> none;
     EXPECT_TRUE(Shuffle(none).empty());
+    std::vector<int> one{7};
+    EXPECT_EQ(&Shuffle(one), &one);
+    EXPECT_THAT(one, testing::ElementsAre(7));
     std::map<std::string, int> counts;
     for (int i = 0; i < 12000; ++i) {
         std::string letters = "abc";
