@@ -142,6 +142,24 @@ TEST_F(Session, ADeathJustAfterAWaveHoldsItsEndAndItsChoiceBackUntilTheRevive) {
               std::tuple(2, 100, 0));
 }
 
+// The revive saves the run as going on at the last wave, before the pick that the last but one owes is made. The last
+// wave has no level-up of its own, so a restart must offer that pick before it, or it is lost.
+TEST_F(Session, APickOwedAfterTheLastWaveButOneIsOfferedBeforeTheLastAfterARestart) {
+    PutProgress({.level = LevelManager::tutorialWaveCount - 1});
+    LaunchIntoRun();
+    Waves().StartWave();
+    Waves().ForceEndWave();
+    Hero().actor->GetHit(500);
+    RunSeconds(6);
+    Gameplay().Revive();
+    ASSERT_EQ(std::tuple(SavedProgress().level, SavedProgress().upgradesOwed),
+              std::tuple(LevelManager::tutorialWaveCount, 1));
+
+    RestartIntoRun();
+    EXPECT_EQ(Levels().currentLevel, LevelManager::tutorialWaveCount);
+    EXPECT_TRUE(game.RunUntil(3, [] { return Gameplay().upgradeUi->isActive; }));
+}
+
 TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
     PutProgress({.upgrades = NewSharedList<UpgradeType>({UpgradeType::Shield})});
     LaunchIntoRun();

@@ -76,7 +76,10 @@ void GameplayManager::LevelUp(bool showVfx) {
 
 void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
-    if (upgradesEarned <= 0 || (levels.currentLevel == levels.currentMaxWaveCount() && enemies.empty())) return;
+    // Once the last wave is fought: before it starts, a run resumed there may still owe the last but one's pick.
+    const bool isLastWaveCleared =
+        levels.currentLevel == levels.currentMaxWaveCount() && isWaveActive && enemies.empty();
+    if (upgradesEarned <= 0 || isLastWaveCleared) return;
     ++upgradeMenusDue;
     CallAfter(*this, [this] { OpenOwedUpgradeChoice(); }, upgradeMenuDelay);
 }
