@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -250,7 +251,8 @@ private:
     Routine RunFloatingText(Ref<AdvancedUIFloatingTextController> floatingText, float fade, float duration);
 
     bool isFooterShown = false;
-    bool isUIAnimationsActive = false;
+    /// Unknown until the first frame-rate sample or change of quality: the animations play as they are registered.
+    std::optional<bool> isUIAnimationsActive;
     float uiAnimationsLastCheckTime = 0;
     std::vector<Ref<LoopingTween>> uiAnimations;
     std::vector<Ref<Node>> activeFloatingTexts;

@@ -1,6 +1,7 @@
 #include "InterfaceTest.h"
 #include "content/ui/Widgets.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/tween/LoopingTween.h"
 
 namespace {
@@ -64,6 +65,32 @@ TEST_F(OptionsRecord, DecorationsRestAtTheLowestQualityAndOnASlowDevice) {
     RunSeconds(9.9);
     EXPECT_FALSE(late.IsPlaying());
     RunSeconds(0.2);
+    EXPECT_TRUE(late.IsPlaying());
+}
+
+// A device that is slow from the start has its decorations held by the first sample, and so are those that start
+// while it stays slow, until a sample finds it fast again.
+TEST_F(OptionsRecord, ADeviceSlowFromTheStartHasItsDecorationsHeldUntilItIsFast) {
+    LaunchIntoMenu();
+    const auto& early = Show(AddBreathing).Get<LoopingTween>();
+    const auto runAt15FramesASecond = [this](double seconds) {
+        for (int frame = 0; frame < seconds * 15; ++frame) {
+            game.clock.Advance(1.0 / 15 - 1.0 / 60);
+            RunFrames(1);
+        }
+    };
+    // The first sample is taken once ten seconds of the game have passed.
+    runAt15FramesASecond(9.5 - Time::Now());
+    EXPECT_TRUE(early.IsPlaying());
+    runAt15FramesASecond(1);
+    EXPECT_FALSE(early.IsPlaying());
+
+    const auto& late = Show(AddBreathing).Get<LoopingTween>();
+    runAt15FramesASecond(1);
+    EXPECT_FALSE(late.IsPlaying());
+
+    RunSeconds(10);
+    EXPECT_TRUE(early.IsPlaying());
     EXPECT_TRUE(late.IsPlaying());
 }
 

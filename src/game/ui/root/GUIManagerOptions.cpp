@@ -57,7 +57,7 @@ void GUIManager::OptionsUpdated() {
 
 void GUIManager::RegisterUIAnimation(Ref<LoopingTween> anim) {
     uiAnimations.push_back(anim);
-    if (options.quality == 0) anim->Pause();
+    if (options.quality == 0 || isUIAnimationsActive == false) anim->Pause();
 }
 
 void GUIManager::UnRegisterUIAnimation(Ref<LoopingTween> anim) {
@@ -74,5 +74,6 @@ void GUIManager::WatchFrameRate() {
     if (options.quality == 0 || Time::Now() - uiAnimationsLastCheckTime <= frameRateCheckSeconds) return;
     uiAnimationsLastCheckTime = Time::Now();
     const bool isFastEnough = 1 / Time::UnscaledFrameDelta() >= leastFrameRate;
-    if (isFastEnough != isUIAnimationsActive) UpdateUIAnimations(isFastEnough);
+    // The first sample decides either way: a device that is slow from the start is relieved too.
+    if (isUIAnimationsActive != isFastEnough) UpdateUIAnimations(isFastEnough);
 }
