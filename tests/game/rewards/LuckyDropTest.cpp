@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "game/rewards/board/BonusCoinsPopUp.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/loot/SupplyDropController.h"
 #include "game/run/upgrades/UpgradeUIController.h"
@@ -78,6 +79,36 @@ TEST_F(LuckyDrop, EveryStepOfASpinAndEveryPrizeIsHeard) {
     EXPECT_EQ(heard["CollectMoney"], 1);
     SpinAndCheck(true);
     EXPECT_EQ(heard["CollectMoney"], 2);
+}
+
+// The slow motion of a death ends in real time, and would let the fight and the revive offer go on under the machine.
+TEST_F(LuckyDrop, WaitsForAFallenPlayerToStandUp) {
+    LaunchIntoRun();
+    const Vec3 spot = Hero().node().Position();
+    crate = Gameplay().Spawn("SupplyDrop", {});
+    crate->Get<SupplyDropController>().Fall(spot);
+    RunSeconds(5.5);
+    Gameplay().Lose(false, false);
+    ASSERT_TRUE(game.RunUntil(5, [] { return Gui().guiActiveState == UIState::Revive; }));
+    EXPECT_FALSE(FindInScene<LuckyDropController>());
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Gameplay().Revive();
+    Hero().node().SetPosition(spot + Vec3(6, 0, 0));
+    RunSeconds(0.5);
+    Hero().node().SetPosition(spot);
+    EXPECT_TRUE(game.RunUntil(1, [] { return IsTextVisible("Spin!"); }));
+}
+
+TEST_F(LuckyDrop, StaysShutAsTheRunIsWon) {
+    LaunchIntoRun();
+    crate = Gameplay().Spawn("SupplyDrop", {});
+    crate->Get<SupplyDropController>().Fall(Hero().node().Position());
+    RunSeconds(5.5);
+    Gameplay().Win();
+    // The bonus-coins board comes first after a win.
+    EXPECT_TRUE(game.RunUntil(5, [] { return FindInScene<BonusCoinsPopUp>() != nullptr; }));
+    EXPECT_FALSE(FindInScene<LuckyDropController>());
 }
 
 TEST_F(LuckyDrop, CanBeLeftAfterOneSpin) {

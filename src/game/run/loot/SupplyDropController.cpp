@@ -37,7 +37,9 @@ void SupplyDropController::Land() {
 }
 
 void SupplyDropController::OnTriggerEnter(Collider& other) {
-    if (!readyToClaim || !other.node().HasTag("Player")) return;
+    // A player who has fallen or won cannot claim it: the pause would hold his end, or be lifted under the machine by
+    // the end of a death's slow motion. It waits for him to walk into it again.
+    if (!readyToClaim || !other.node().HasTag("Player") || !Gameplay().IsInGame()) return;
     readyToClaim = false;
     // The lucky drop ends the pause when it closes.
     if (Gui().OpenLuckyDrop(node())) GameplayManager::PauseGame(true);
