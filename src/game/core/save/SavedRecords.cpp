@@ -48,8 +48,10 @@ bool ZonePayment::IsSound() const {
 
 bool ChapterProgress::IsSound() const {
     // A chapter or wave out of range is clamped and an unknown upgrade skipped, which loses less.
+    // No amount of play is below 0, and coins found below it would be taken from the balance by a lost run's reward.
+    const int lowestAmount = std::min({armor, resource, collectedGold, collectedPremium, collectedWeaponEssence});
     return IsPlausibleLevel(playerLevel, 0) && IsPlausibleLevel(baseLevel, 0) && IsPlausibleLevel(upgradesOwed, 0) &&
-           resource >= 0;
+           lowestAmount >= 0;
 }
 
 bool UltimateSkill::IsSound() const {

@@ -166,6 +166,8 @@ TEST_F(OldSaveTest, ARecordWithImpossibleValuesIsSetAsideAndRestoredFromTheLastL
         {"player_progress", R"({"items":[{"quality":9}]})"},
         {"player_progress", R"({"unlockedTalents":[{"statType":77}]})"},
         {"chapter_progress", R"({"resource":-1})"},
+        {"chapter_progress", R"({"collectedGold":-300})"},
+        {"chapter_progress", R"({"armor":-10})"},
         {"ultimate_skills_progress", R"([3])"},
         {"MISSIONS", R"({"dailyQuests":[{"questType":40,"amount":1,"rewardType":1}]})"},
     };
