@@ -1,6 +1,7 @@
 #include "content/ui/Covers.h"
 #include "drive/Aiming.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "game/ui/covers/LoadingController.h"
 #include "game/ui/covers/UITransition.h"
 #include "support/RunTest.h"
@@ -33,6 +34,25 @@ TEST_F(Covers, TheIslandBannerRunsItsActionWhenItHasZoomedInAndThenGoes) {
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(banner);
     RunSeconds(0.2);
+    EXPECT_FALSE(banner);
+}
+
+TEST_F(Covers, AStartedAgainBannerRunsBothActionsButShrinksAwayOnlyOnce) {
+    LaunchIntoRun();
+    const Ref banner = Instantiate<UITransition>(Template("Transition", BuildIslandTransition));
+    int calls = 0;
+    banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
+    RunSeconds(0.5);
+    banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
+    RunSeconds(1.5);
+    EXPECT_EQ(calls, 2);
+    // The first close shrinks it from 6 s to 7 s; a second one would still be shrinking it.
+    RunSeconds(5.05);
+    ASSERT_TRUE(banner);
+    for (const Ref<Image>& image : banner->node().FindAllInChildren<Image>())
+        EXPECT_NEAR(image->node().LocalScale().x, 0, 0.01f);
+    for (const Ref<Label>& label : banner->node().FindAllInChildren<Label>()) EXPECT_NEAR(label->Alpha(), 0, 0.01f);
+    RunSeconds(0.1);
     EXPECT_FALSE(banner);
 }
 

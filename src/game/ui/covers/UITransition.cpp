@@ -1,5 +1,7 @@
 #include "game/ui/covers/UITransition.h"
 
+#include <utility>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/graphics/Image.h"
 
@@ -29,6 +31,7 @@ void UITransition::TransitionStart(Node& canvas, float duration, std::function<v
 }
 
 void UITransition::TransitionDone(float transDur, float transDelay) {
+    if (std::exchange(isCalledOnce, true)) return;
     for (const Ref<Image>& image : node().FindAllInChildren<Image>())
         tween::Scale(image->node(), 0, transDur).Delay(transDelay);
     for (const Ref<Label>& label : node().FindAllInChildren<Label>()) tween::Fade(label, 0, transDur).Delay(transDelay);

@@ -15,5 +15,8 @@ public:
                          std::string_view setHeaderText = {}, std::string_view setMiddleText = {});
 
 private:
+    /// Only the first zoom-in to end closes the banner, however often it was started.
     void TransitionDone(float transDur, float transDelay);
+
+    bool isCalledOnce = false;
 };
