@@ -6,6 +6,8 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/HeaderController.h"
 #include "game/run/GameplayManager.h"
+#include "game/shop/offers/GoldPopUp.h"
+#include "game/shop/offers/WeaponEssencePopUp.h"
 #include "game/ui/popups/ConfirmationPopupController.h"
 #include "game/ui/widgets/ButtonController.h"
 #include "game/ui/widgets/CurrencyContainer.h"
@@ -98,6 +100,42 @@ TEST_F(Widgets, APriceButtonFollowsTheBalanceAndExplainsAShortage) {
     SetBalance(CurrencyType::Gold, 0);
     EXPECT_EQ(parts.label.Text(), "Equip");
     EXPECT_EQ(tap(), std::pair(2, 2));
+}
+
+// A tap on a price that cannot be paid explains the shortage of that price's own currency; the essence popup asks for
+// the whole price.
+TEST_F(Widgets, AShortPriceExplainsTheShortageOfItsOwnCurrency) {
+    struct Case {
+        CurrencyType currency;
+        bool opensGold;
+        int essenceAskedFor;
+    };
+    constexpr int priceAmount = 10;
+    LaunchIntoMenu();
+    const auto parts = kit::Button(Gui().overlayCanvas->node(), "", {.name = "Buy"});
+    auto& price = parts.node().Add<CurrencySpenderButton>();
+    price.buttonOverridePrefab = Template("Catcher", [](Node& root) {
+        UiRect::Of(root).SetPlace(at::Fill());
+        root.Add<Button>();
+    });
+    for (const auto& [currency, opensGold, essenceAskedFor] :
+         {Case{CurrencyType::Gold, true, 0}, Case{CurrencyType::WeaponEssence, false, priceAmount},
+          Case{CurrencyType::Premium, false, 0}}) {
+        const std::string name = EnumName(currency);
+        SetBalance(currency, 4);
+        price.UpdateButton(currency, priceAmount);
+        RunFrames(1);
+        fingers.Tap({300, 600});
+        RunFrames(1);
+        auto* gold = FindInScene<GoldPopUp>();
+        auto* essence = FindInScene<WeaponEssencePopUp>();
+        EXPECT_EQ(gold != nullptr, opensGold) << name;
+        EXPECT_EQ(essence ? essence->requestedWeaponRankUpgradeCost : 0, essenceAskedFor) << name;
+        for (Behaviour* popup : {static_cast<Behaviour*>(gold), static_cast<Behaviour*>(essence)}) {
+            if (popup) Destroy(popup->node());
+        }
+        RunFrames(1);
+    }
 }
 
 TEST_F(Widgets, AButtonLockedAsItOpensStaysGrayAndKeepsOnlyItsLastAction) {
