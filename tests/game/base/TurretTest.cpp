@@ -132,6 +132,35 @@ TEST_F(Turrets, HoldFireWhileRisingPausedOrTurnedAway) {
     EXPECT_TRUE(game.RunUntil(1, hasFired));
 }
 
+// The replaced turret's claim goes with it, and the new one claims the enemy again once it has risen.
+TEST_F(Turrets, TakeUpTheFightAfterAnUpgradeAndTurnToAnotherEnemyWhenTheirTargetDies) {
+    LaunchIntoRun();
+    for (const TurretType type : {TurretType::Bullet, TurretType::Laser}) {
+        SCOPED_TRACE(TurretTitle(type));
+        TurretSpawner& spot = AddSpot(type);
+        spot.Bought(1, true);
+        RunSeconds(1.6);
+        Enemy& first = Dummy({0, 0, 5});
+        ASSERT_TRUE(game.RunUntil(2, [&] { return Lost(first) > 0; }));
+
+        spot.Bought(2, false);
+        RunSeconds(0.2);
+        EXPECT_FALSE(first.attackingTurret);
+        const float lost = Lost(first);
+        RunSeconds(1.2);
+        EXPECT_EQ(Lost(first), lost);
+        EXPECT_TRUE(game.RunUntil(1, [&] { return Lost(first) > lost; }));
+        EXPECT_EQ(first.attackingTurret.Get(), spot.turret.Get());
+
+        const Enemy& second = Dummy({0, 0, -6});
+        RunSeconds(0.5);
+        EXPECT_EQ(Lost(second), 0);
+        first.actor->HandleDeath();
+        EXPECT_TRUE(game.RunUntil(2.5, [&] { return Lost(second) > 0; }));
+        ClearField();
+    }
+}
+
 TEST_F(Turrets, LightningWeakensAlongAChainOfThreeAtTheFirstLevel) {
     LaunchIntoRun();
     SetMultipliersToOne();
