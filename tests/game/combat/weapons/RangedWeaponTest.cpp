@@ -156,4 +156,26 @@ TEST_F(Gun, TheLastShotOfAMagazineBringsTheBigShellOrTheCrossfire) {
     EXPECT_NEAR(bolts[2]->damage, 271.25f / 3, 0.01f);
 }
 
+// Out of play, under a popup or while its owner lies dead, the gun neither fires nor starts a reload, but a reload
+// that was under way still runs out.
+TEST_F(Gun, OutOfPlayItHoldsMidBurstButAReloadUnderWayRunsOut) {
+    const RangedWeapon& gun = Hold(Revolver);
+    const CharActor& dummy = Dummy({0, 0, 5});
+    ASSERT_TRUE(RunUntilHurt(dummy));
+    const int left = gun.currentAmmo;
+    Gameplay().gameState = GameState::LevelMenu;
+    RunSeconds(3);
+    EXPECT_EQ(gun.currentAmmo, left);
+    EXPECT_EQ(gun.state, RangedWeaponState::Shoot);
+    Gameplay().gameState = GameState::InGame;
+
+    ASSERT_TRUE(game.RunUntil(4, [&] { return gun.state == RangedWeaponState::Reload; }));
+    Hero().actor->HandleDeath();
+    EXPECT_TRUE(game.RunUntil(3, [&] { return gun.state == RangedWeaponState::Idle; }));
+    EXPECT_EQ(gun.currentAmmo, 6);
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+    Gameplay().Revive();
+    EXPECT_TRUE(RunUntilHurt(dummy, 1));
+}
+
 }  // namespace
