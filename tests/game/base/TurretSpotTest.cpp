@@ -6,6 +6,7 @@
 #include "drive/Fingers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
@@ -139,6 +140,39 @@ TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {
     Gameplay().OnWaveStart();
     EXPECT_FALSE(empty.IsLive());
     EXPECT_TRUE(built.turret->IsLive());
+}
+
+// What was paid down to the last piece of wood is there on the next launch: the turret at its level, the stars, the
+// upgrade label in place of the name, and the turret stays for the wave.
+TEST_F(TurretSpots, ABoughtSpotComesBackFromTheSaveAsItWasLeft) {
+    static constexpr int laserSpot = 3;
+    const auto spot = [] {
+        return *std::ranges::find(Gameplay().turretSpawners, laserSpot, [](const auto& each) { return each->uid; });
+    };
+    PutProgress({.level = 2, .resource = 1250, .expandZones = NewSharedList(std::vector{101, 102, 103})});
+    LaunchIntoRun();
+    SetMultipliersToOne();
+    Hero().node().SetPosition(spot()->node().Position());
+    RunSeconds(1);
+    Tap("Buy");
+    Tap("Upgrade");
+    EXPECT_EQ(Wood(), 0);
+
+    RestartIntoRun();
+    const TurretSpawner& restored = *spot();
+    ASSERT_TRUE(restored.turret);
+    EXPECT_EQ(restored.turret->turretLevel, 2);
+    std::vector<std::string_view> stars;
+    std::ranges::transform(restored.stars, std::back_inserter(stars),
+                           [](const Ref<SpriteRenderer>& star) { return star->sprite.Name(); });
+    EXPECT_EQ(stars, (std::vector<std::string_view>{"star-full", "star-full", "star-empty"}));
+    EXPECT_FALSE(restored.title->IsLive());
+    EXPECT_TRUE(restored.upgradeInteract->IsLive());
+    EXPECT_FALSE(restored.rangeIndicator->IsActive());
+
+    Gameplay().OnWaveStart();
+    EXPECT_TRUE(restored.turret->IsLive());
+    EXPECT_FALSE(restored.upgradeInteract->IsLive());
 }
 
 TEST_F(TurretSpots, ACaptionFadesOnlyWhileItWouldHideThePlayer) {
