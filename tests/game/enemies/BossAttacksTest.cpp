@@ -129,6 +129,38 @@ TEST_P(BossAttackTest, ItFightsOnAfterThePlayerDiedAndRevivedInTheMiddle) {
     ExpectChase(boss);
 }
 
+// A popup's pause holds the attack where it is: nothing lands, appears or comes up until it is over, and then the
+// attack does all its damage and ends.
+TEST_P(BossAttackTest, APauseInTheMiddleHoldsItAndItGoesOnAfter) {
+    const AttackCase& expected = GetParam();
+    Boss& boss = StartAttack();
+    boss.specialAttackSettings.clear();
+    boss.isInAttackDelay = true;
+    RunSeconds(0.3);
+    const float lost = HpLost();
+    const std::size_t shots = Shots().size(), warnings = Warnings().size(), enemies = Gameplay().enemies.size();
+
+    GameplayManager::PauseGame(true);
+    Gameplay().gameState = GameState::LevelMenu;
+    RunSeconds(3);
+    EXPECT_EQ(HpLost(), lost);
+    EXPECT_EQ(Shots().size(), shots);
+    EXPECT_EQ(Warnings().size(), warnings);
+    EXPECT_EQ(Gameplay().enemies.size(), enemies);
+    EXPECT_TRUE(boss.isSpecialAttackAnimActive);
+
+    GameplayManager::PauseGame(false);
+    Gameplay().gameState = GameState::InGame;
+    SecondsUntil(
+        [&] {
+            KillAllBut(&boss);
+            return !boss.isSpecialAttackAnimActive && Shots().empty() && Warnings().empty();
+        },
+        12);
+    EXPECT_GE(HpLost(), expected.fewestHits * expected.sharePerHit * heroHp - 0.01f);
+    EXPECT_LE(HpLost(), expected.mostHits * expected.sharePerHit * heroHp + 0.01f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, BossAttackTest, testing::ValuesIn(attackCases),
                          [](const auto& info) { return info.param.name; });
 

@@ -273,6 +273,22 @@ TEST_P(MidAttack, TheFightGoesOnAfterAReviveInItAndTheChapterIsLeftAlone) {
     EXPECT_EQ(game.Get(PlayerPreferences::CHAPTER_PROGRESS), chapterBefore);
 }
 
+TEST_P(MidAttack, APauseInItHoldsTheBossAndItsShotsAndTheFightGoesOnAfter) {
+    const MachineBoss& boss = EnterMidAttack();
+    const Vec3 place = boss.node().Position();
+    const std::size_t warnings = Warnings().size();
+    GameplayManager::PauseGame(true);
+    Gameplay().gameState = GameState::LevelMenu;
+    RunSeconds(3);
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_EQ(Warnings().size(), warnings);
+    EXPECT_EQ(boss.node().Position(), place);
+
+    GameplayManager::PauseGame(false);
+    Gameplay().gameState = GameState::InGame;
+    NextDamage(15);
+}
+
 INSTANTIATE_TEST_SUITE_P(MachineBosses, MidAttack,
                          testing::Values(Attack{"Shell", tankLevel, 5.6f}, Attack{"Incendiaries", defenseLevel, 6.5f},
                                          Attack{"RocketRain", defenseLevel, 11.4f},
