@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MenuTest.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/menus/bosses/BossContainer.h"
@@ -150,6 +152,42 @@ TEST_F(BossSelectionTest, ABossLevelsChestIsOfferedAtTheLaunchAfterAGameClosedOn
     ASSERT_TRUE(game.RunUntil(1, panel));
     EXPECT_EQ(panel()->chestQuality, ChestRewardQuality::Rare);
     EXPECT_FALSE(panel()->isShopChest);
+}
+
+// Time up with the boss alive ends the level with no revive to offer; a kill in its last moments still wins while
+// the clock runs on past zero.
+TEST_F(BossSelectionTest, TheBossTimeRunsOutOnlyOnALivingBossAndOffersNoRevive) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    OpenList();
+    bool offeredRevive = false;
+    bool lost = false;
+    const auto endsIn = [&](UIState end) {
+        return [&, end] {
+            offeredRevive |= Gui().guiActiveState == UIState::Revive;
+            lost |= Gameplay().gameState == GameState::DeadStage;
+            return Gui().guiActiveState == end;
+        };
+    };
+
+    TapNode("EnterDefenseSystem");
+    RunSeconds(4);
+    ASSERT_TRUE(Gameplay().IsInGame());
+    Gameplay().bossTimeLeft = 0.5f;
+    ASSERT_TRUE(game.RunUntil(10, endsIn(UIState::FailLevel)));
+    EXPECT_FALSE(offeredRevive);
+    RunSeconds(7);
+    LeaveResult(*Gui().node().FindInChildren<LevelCompleteController>());
+
+    lost = false;
+    TapNode("EnterTank");
+    RunSeconds(4);
+    ASSERT_TRUE(Gameplay().IsInGame());
+    Gameplay().bossTimeLeft = 0.05f;
+    Gameplay().enemies.at(0)->HandleDeath();
+    ASSERT_TRUE(game.RunUntil(10, endsIn(UIState::SuccessLevel)));
+    EXPECT_LE(Gameplay().bossTimeLeft, 0) << "the clock ran out before the win";
+    EXPECT_FALSE(lost);
+    EXPECT_FLOAT_EQ(BossLevelRecord::GetBossHpPercentage(1), 1);
 }
 
 TEST_F(BossSelectionTest, WithoutABossTheIntroductionLeavesTheCameraAlone) {
