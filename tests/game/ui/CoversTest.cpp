@@ -10,6 +10,13 @@ namespace {
 
 using Covers = RunTest;
 
+/// The island banner, on the overlay, started for 10 s with an action that counts its calls.
+Ref<UITransition> StartBanner(int& calls) {
+    const Ref banner = Instantiate<UITransition>(Template("Transition", BuildIslandTransition));
+    banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&calls] { ++calls; });
+    return banner;
+}
+
 TEST_F(Covers, TheLoadingCoverRunsItsActionsAtBothEndsOfTheBarAndIgnoresASecondRequest) {
     LaunchIntoRun();
     const LoadingController& cover = *Gui().loading;
@@ -24,9 +31,8 @@ TEST_F(Covers, TheLoadingCoverRunsItsActionsAtBothEndsOfTheBarAndIgnoresASecondR
 
 TEST_F(Covers, TheIslandBannerRunsItsActionWhenItHasZoomedInAndThenGoes) {
     LaunchIntoRun();
-    const Ref banner = Instantiate<UITransition>(Template("Transition", BuildIslandTransition));
     int calls = 0;
-    banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
+    const Ref banner = StartBanner(calls);
     RunSeconds(0.9);
     EXPECT_EQ(calls, 0);
     EXPECT_TRUE(IsTextVisible("Traveling to Next Island..."));
@@ -39,9 +45,8 @@ TEST_F(Covers, TheIslandBannerRunsItsActionWhenItHasZoomedInAndThenGoes) {
 
 TEST_F(Covers, AStartedAgainBannerRunsBothActionsButShrinksAwayOnlyOnce) {
     LaunchIntoRun();
-    const Ref banner = Instantiate<UITransition>(Template("Transition", BuildIslandTransition));
     int calls = 0;
-    banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
+    const Ref banner = StartBanner(calls);
     RunSeconds(0.5);
     banner->TransitionStart(Gui().overlayCanvas->node(), 10, [&] { ++calls; });
     RunSeconds(1.5);
