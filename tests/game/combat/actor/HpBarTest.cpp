@@ -13,8 +13,8 @@ TEST_F(HpBar, ArmorGoesFirstAndOnlyGoingBelowZeroKills) {
         float hp, armor, damage, hpLeft, armorLeft;
         const char* text;
     } cases[] = {
-        {50, 10, 4, 50, 6, "56"}, {50, 10, 10, 50, 0, "50"}, {50, 10, 15, 45, 0, "45"},
-        {5, 0, 5, 1, 0, "1"},     {1, 0, 1, 1, 0, "1"},      {5, 0, 5.5f, 0, 0, "0"},
+        {50, 10, 4, 50, 6, "56"}, {50, 10, 10, 50, 0, "50"}, {50, 10, 15, 45, 0, "45"}, {5, 0, 5, 1, 0, "1"},
+        {1, 0, 1, 1, 0, "1"},     {5, 0, 5.5f, 0, 0, "0"},   {0.4f, 0, 0, 1, 0, "1"},
     };
     HPBarController& bar = HeroBar();
     for (const auto& hit : cases) {

@@ -63,6 +63,43 @@ TEST_F(Statuses, AnEffectThatOutlivesItsActorLeavesItsPooledObjectToTheNext) {
     EXPECT_TRUE(second.node().FindChild("Frost"));
 }
 
+TEST_F(Statuses, TheDeadTakeNoNewOneAndGiveBackTheirObjectsAtOnce) {
+    CharActor& zombie = Dummy({0, 0, 5});
+    zombie.AffectedByFire();
+    zombie.GetHit(5000);
+    ASSERT_TRUE(zombie.isDead());
+    EXPECT_FALSE(zombie.node().FindChild("Burning"));
+
+    zombie.AffectedByFrost();
+    zombie.AffectedByPoison();
+    zombie.AffectedByElectric();
+    RunFrames(1);
+    EXPECT_THAT(zombie.activeEffects, ElementsAre(BulletEffect::Fire));
+    EXPECT_FALSE(zombie.isJustZapped);
+    EXPECT_FALSE(zombie.node().FindChild("Frost") || zombie.node().FindChild("Poisoned"));
+}
+
+// Death leaves them running: they end on their own while the revive is offered, and the soldier comes back clean.
+TEST_F(Statuses, ThoseOfAPlayerWhoDiesRunOutBeforeTheRevive) {
+    Me().AffectedByFire();
+    Me().AffectedByFrost();
+    Me().AffectedByPoison();
+    RunSeconds(0.2);
+    Me().GetHit(1000);
+    ASSERT_EQ(Gameplay().gameState, GameState::DeadStage);
+    EXPECT_FALSE(Me().node().FindChild("Burning") || Me().node().FindChild("Frost") ||
+                 Me().node().FindChild("Poisoned"));
+
+    RunSeconds(4);
+    Gameplay().Revive();
+    RunFrames(1);
+    EXPECT_THAT(Me().activeEffects, testing::IsEmpty());
+    EXPECT_EQ(Me().frostEffectSpeedMultiplier(), 1);
+    const Material& skin = Me().renderer[0]->material;
+    EXPECT_EQ(skin.burn, 0);
+    EXPECT_EQ(skin.rimSize, 0);
+}
+
 TEST_F(Statuses, AZapHopsOnlyAsFarAsTenFromTheLastLink) {
     CharActor& middle = Dummy({0, 0, 6});
     CharActor& east = Dummy({8, 0, 6});
