@@ -38,6 +38,18 @@ protected:
         return type;
     }
 
+    /// While the cards are about to be dealt: the choice gives way to the fall, and comes back with the revive.
+    void FallAndRevive() {
+        Hero().actor->GetHit(2 * HeroBar().maxHp);
+        RunSeconds(4);
+        EXPECT_FALSE(Choice().isActive);
+        EXPECT_EQ(HeroBar().currentHp, 0);
+        EXPECT_EQ(Gameplay().upgradesEarned, 1);
+
+        Gameplay().Revive();
+        EXPECT_TRUE(game.RunUntil(3, [] { return Choice().isActive && GameplayManager::isGamePaused(); }));
+    }
+
     static Types Draw(bool isBonus = false) {
         Types types;
         for (const SkillSetting& skill : Choice().PickUpgrades(isBonus, 3, false)) types.insert(skill.skillType);
@@ -112,6 +124,23 @@ TEST_F(UpgradeChoice, AChoiceThatComesDueInTheFrameOfAPauseWaitsForThePauseToEnd
     EXPECT_FALSE(FindInScene<OptionsController>());
     EXPECT_TRUE(Choice().isActive);
     EXPECT_TRUE(GameplayManager::isGamePaused());
+}
+
+// The cards are dealt a moment after the choice opens, and again after a re-roll, while the game still runs. A fall in
+// that moment must not find them dealt over the dead player, with a heal among them.
+TEST_F(UpgradeChoice, AFallBeforeTheCardsAreDealtHoldsTheChoiceBackUntilTheRevive) {
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    ASSERT_TRUE(game.RunUntil(3, [] { return Choice().isActive; }));
+    FallAndRevive();
+}
+
+TEST_F(UpgradeChoice, AFallBeforeTheCardsOfAReRollHoldsTheChoiceBackUntilTheRevive) {
+    LaunchIntoRun();
+    EarnAPick();
+    Choice().ReRollButtonOnClick();
+    ASSERT_TRUE(game.RunUntil(1, [] { return !GameplayManager::isGamePaused(); }));
+    FallAndRevive();
 }
 
 TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {

@@ -112,6 +112,9 @@ private:
     void DrawFromGeneralPool();
 
     void ShowParts(bool show) const;
+    /// A fall or a win before the cards are dealt takes the opening back, unanswered: an owed pick waits, as one that
+    /// falls due then does, for a revive.
+    void WithdrawOpening();
     void FadeIn() const;
     void SetUpButtons() const;
     void ShowBonusTitle() const;

@@ -43,6 +43,12 @@ Tween FadeAnew(const Ref<Part>& part, float alpha, float seconds) {
     return tween::Fade(part, alpha, seconds);
 }
 
+/// The game runs on in the moments before the cards are dealt, as it does between a re-roll and its new cards.
+bool HasRunStopped() {
+    const GameState state = Gameplay().gameState;
+    return state == GameState::DeadStage || state == GameState::WinStage;
+}
+
 bool IsVideoReRollDue() {
     const auto& config = RemoteConfigsLoader::GameplayConfig();
     return config.isReRollRvActive && config.reRollShowInterval != 0 &&
@@ -83,9 +89,17 @@ void UpgradeUIController::OpenUpgradesUi(bool forced, bool shouldShowRv) {
     ShowBonusTitle();
     FadeIn();
     After(drawDelay, [this] {
+        if (HasRunStopped()) return WithdrawOpening();
         PickUpgrades(isBonusPanel);
         GameplayManager::PauseGame(true);
     });
+}
+
+void UpgradeUIController::WithdrawOpening() {
+    isActive = false;
+    Gui().joystick->SetEnabled(true);
+    ShowParts(false);
+    if (!isBonusPanel) Gameplay().ShowUpgradeMenuIfNecessary();
 }
 
 void UpgradeUIController::FadeIn() const {
