@@ -22,12 +22,35 @@ protected:
             if (collider->node().GetLayer() == Layer::Obstacle) collider->SetEnabled(false);
         }
         Gameplay().grid->Scan();
+        MakeHeroTough();
+    }
+
+    /// Tough, holding his fire, and not to be shoved.
+    static void MakeHeroTough() {
         Hero().attacker->SetEnabled(false);
         Hero().rigidbody->SetKinematic(true);
         HeroBar().SetMaxHp(heroHp);
     }
 
     static float HpLost() { return heroHp - HeroBar().currentHp; }
+    /// As its end or the options do.
+    void LeaveTheRun() {
+        Levels().OnChapterEnd(false);
+        RunFrames(2);
+    }
+    /// From the menu, and gives it a few seconds with the same tough player.
+    void StartTheNextRun() {
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        ASSERT_TRUE(Gameplay().IsInGame());
+        MakeHeroTough();
+        RunSeconds(4);
+    }
+    /// Also what has left the world.
+    template <class Kind>
+    static std::vector<Ref<Kind>> Anywhere() {
+        return Engine::Current().Top().FindAllInChildren<Kind>();
+    }
     static void MoveHero(Vec3 position) { Hero().node().SetPosition(position); }
     static float DistanceToHero(const Enemy& enemy) {
         return Distance(enemy.node().Position(), Hero().node().Position());

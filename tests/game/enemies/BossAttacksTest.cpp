@@ -161,6 +161,24 @@ TEST_P(BossAttackTest, APauseInTheMiddleHoldsItAndItGoesOnAfter) {
     EXPECT_LE(HpLost(), expected.mostHits * expected.sharePerHit * heroHp + 0.01f);
 }
 
+// Leaving the run in the middle of an attack takes all of it away at once, and nothing of it hurts the player of the
+// next run.
+TEST_P(BossAttackTest, LeavingTheRunInTheMiddleTakesAllOfItAway) {
+    for (const double seconds : {0.3, 0.9, 1.6}) {
+        SCOPED_TRACE(seconds);
+        StartAttack();
+        RunSeconds(seconds);
+        LeaveTheRun();
+        EXPECT_TRUE(Anywhere<EnemyProjectile>().empty());
+        EXPECT_TRUE(Anywhere<DangerZoneController>().empty());
+        // Only the crates and barrels of the next island, which is built behind the menu.
+        EXPECT_TRUE(std::ranges::all_of(Anywhere<Enemy>(), &Enemy::IsNonEnemyHittable));
+        RunSeconds(2);
+        StartTheNextRun();
+        EXPECT_EQ(HpLost(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, BossAttackTest, testing::ValuesIn(attackCases),
                          [](const auto& info) { return info.param.name; });
 

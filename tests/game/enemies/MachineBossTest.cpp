@@ -31,16 +31,14 @@ protected:
         EXPECT_FLOAT_EQ(view.amplitudeGain, held);
     }
 
-    /// Returns when the introduction is over, with the same passive player.
+    /// Returns when the introduction is over, with the same tough player.
     template <class Kind = MachineBoss>
     Kind& Enter(int level) {
         Levels().StartBossLevel(level);
         enteredAt = Time::Now();
         RunFrames(3);
         SecondsUntil([] { return Gameplay().IsInGame(); });
-        Hero().attacker->SetEnabled(false);
-        Hero().rigidbody->SetKinematic(true);
-        HeroBar().SetMaxHp(heroHp);
+        MakeHeroTough();
         return *Gameplay().world->FindInChildren<Kind>();
     }
 
@@ -287,6 +285,18 @@ TEST_P(MidAttack, APauseInItHoldsTheBossAndItsShotsAndTheFightGoesOnAfter) {
     GameplayManager::PauseGame(false);
     Gameplay().gameState = GameState::InGame;
     NextDamage(15);
+}
+
+TEST_P(MidAttack, LeavingTheRunInItTakesAllOfItAway) {
+    EnterMidAttack();
+    LeaveTheRun();
+    EXPECT_TRUE(Anywhere<Laser>().empty());
+    EXPECT_TRUE(Anywhere<DangerZoneController>().empty());
+    // Only the crates and barrels of the next island, which is built behind the menu.
+    EXPECT_TRUE(std::ranges::all_of(Anywhere<Enemy>(), &Enemy::IsNonEnemyHittable));
+    RunSeconds(2);
+    StartTheNextRun();
+    EXPECT_EQ(HpLost(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineBosses, MidAttack,
