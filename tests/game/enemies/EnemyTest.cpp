@@ -8,6 +8,7 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/RangedEnemy.h"
 #include "game/enemies/bosses/Boss.h"
+#include "game/run/loot/CoinMagnetController.h"
 
 namespace {
 
@@ -15,6 +16,13 @@ using EnemyTest = ArenaTest;
 
 int CountInWorld(std::string_view name) {
     return std::ranges::count(Gameplay().world->Children(), name, &Node::name);
+}
+
+/// How many of what lies in the world carry each tag.
+std::map<std::string, int> CountTags() {
+    std::map<std::string, int> counts;
+    for (const Node* child : Gameplay().world->Children()) ++counts[child->Tag()];
+    return counts;
 }
 
 TEST_F(EnemyTest, RoleDecidesHitPointsSpeedAndSize) {
@@ -321,6 +329,53 @@ TEST_F(EnemyTest, AKillPaysOnceAndAStuckEnemyIsRemovedForNothing) {
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 2);
     EXPECT_EQ(xp, static_cast<int>(zombie.maxHp / 10));
     EXPECT_GT(CountInWorld("SomeResource"), 0);
+}
+
+// A wave's boss pays weapon essence and diamonds and lifts the pause that it put on the wave; its minion dies as any
+// other foe does, into the ordinary draw for loot.
+TEST_F(EnemyTest, AWaveBossPaysEssenceAndDiamondsWhereItsMinionDrawsForLoot) {
+    Hero().coinMagnet->shouldAbsorbEverywhere = false;
+    for (const bool isMinion : {false, true}) {
+        SCOPED_TRACE(isMinion ? "minion" : "boss");
+        Enemy& boss = SpawnEnemy("Behemoth", {0, 0, 15});
+        boss.isMinion = isMinion;
+        boss.canFollowPlayer = false;
+        RunFrames(2);
+        boss.goldChance = boss.diamondChance = boss.weaponEssenceChance = 0;
+        boss.lootChance = 1e9f;
+        Waves().isBossEnemyPauseStarted = true;
+        std::map<std::string, int> dropped = CountTags();
+        for (auto& [tag, count] : dropped) count = -count;
+        boss.Die(false);
+        RunSeconds(1.2);
+        for (const auto& [tag, count] : CountTags()) dropped[tag] += count;
+
+        EXPECT_EQ(dropped["ChapterResource"], 1);
+        if (isMinion) {
+            EXPECT_EQ(dropped["Loot"], 1);
+            EXPECT_EQ(dropped["PremiumCoin"], 0);
+            EXPECT_EQ(dropped["WeaponEssence"], 0);
+            EXPECT_TRUE(Waves().isBossEnemyPauseStarted);
+        } else {
+            EXPECT_EQ(dropped["Loot"], 0);
+            EXPECT_THAT(dropped["PremiumCoin"], testing::AllOf(testing::Ge(2), testing::Le(7)));
+            EXPECT_THAT(dropped["WeaponEssence"], testing::AllOf(testing::Ge(3), testing::Le(9)));
+            EXPECT_FALSE(Waves().isBossEnemyPauseStarted);
+        }
+        RunSeconds(2);
+    }
+}
+
+// The debug clear of a wave reports the deaths of bandits and gunmen to the run, but not that of a boss, which passes
+// the clear on.
+TEST_F(EnemyTest, ADebugClearCountsTheDeathsOfBanditsAndGunmenButNotOfABoss) {
+    for (const auto& [name, x] : {std::pair{"MeleeEnemy", -4.0f}, {"RangedEnemy", 0.0f}, {"Behemoth", 4.0f}}) {
+        SpawnEnemy(name, {x, 0, 20}).canFollowPlayer = false;
+    }
+    RunFrames(2);
+    Waves().ForceEndWave();
+    EXPECT_TRUE(Gameplay().enemies.empty());
+    EXPECT_EQ(Gameplay().enemiesDiedInWave, 2);
 }
 
 }  // namespace
