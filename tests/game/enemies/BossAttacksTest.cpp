@@ -429,6 +429,64 @@ TEST_F(BossTest, ThoseSummonedAgainstAWallLandOnTheBossesSide) {
     }
 }
 
+// A boss that has no way to the player still uses its blows on the ground, and each lands where its warning stands,
+// across a wall between them: a player who stays in it is hit, and one who steps out as it shows is spared.
+TEST_F(BossTest, AWarnedBlowLandsWhereItWasShownEvenAcrossAWall) {
+    struct Case {
+        const char* boss;
+        int attack;
+        float distance;
+        int hits;
+        float sharePerHit;
+    };
+    for (const auto& [name, attack, distance, hits, share] : {Case{"Behemoth", 0, 5, 1, 0.225f},
+                                                              {"Chimera", 1, 10, 3, 0.25f},
+                                                              {"Chimera", 2, 4, 2, 0.25f},
+                                                              {"DemonLord", 0, 12.5f, 2, 0.25f}}) {
+        for (const bool staysPut : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {} {}", name, attack, staysPut ? "stays put" : "steps out"));
+            HeroBar().SetMaxHp(heroHp);
+            MoveHero({});
+            Node& wall = AddObstacle({0, 0, distance * 0.75f}, {12, 2, 0.5f});
+            Boss& boss = SpawnBoss(name, {attack}, {0, 0, distance});
+            boss.canReachPlayerDirectly = false;
+            SecondsUntil([] { return !Warnings().empty(); });
+            boss.specialAttackSettings.clear();
+            if (!staysPut) MoveHero(axis::right * 12.0f);
+            SecondsUntil([&] { return !boss.isSpecialAttackAnimActive && Shots().empty() && Warnings().empty(); });
+            EXPECT_NEAR(HpLost(), staysPut ? static_cast<float>(hits) * share * heroHp : 0, 0.01f);
+
+            boss.actor->HandleDeath({.isFromDeletion = true});
+            DestroyNow(wall);
+            Gameplay().grid->Scan();
+            RunFrames(2);
+        }
+    }
+}
+
+// The Chimera's spits that are in the air as it dies land and vanish without a hit, while an arc that it has begun is
+// launched in full; the Demon Lord's arc ends with its death.
+TEST_F(BossTest, ABossKilledInAVolleyLeavesItsShotsAsTheyAre) {
+    const auto killAtFirstShot = [&](const char* name, int attack, float distance) {
+        const Ref boss = SpawnBoss(name, {attack}, {0, 0, distance});
+        SecondsUntil([] { return !Shots().empty(); });
+        boss->actor->HandleDeath();
+        std::vector<Ref<EnemyProjectile>> seen;
+        SecondsUntil([&] {
+            for (const Ref<EnemyProjectile>& shot : Shots()) {
+                if (std::ranges::count(seen, shot) == 0) seen.push_back(shot);
+            }
+            return Shots().empty();
+        });
+        SecondsUntil([&] { return !boss; });
+        return seen.size();
+    };
+    EXPECT_EQ(killAtFirstShot("Chimera", 1, 10), 3);
+    EXPECT_EQ(HpLost(), 0);
+    EXPECT_EQ(killAtFirstShot("Chimera", 0, 8), 10);
+    EXPECT_LT(killAtFirstShot("DemonLord", 2, 8), 20);
+}
+
 TEST_F(BossTest, AShotStillHurtsWhenItsBossIsGone) {
     const Ref boss = SpawnBoss("Thornvine", {0}, {0, 0, 12});
     SecondsUntil([] { return !Shots().empty(); });
