@@ -65,6 +65,23 @@ TEST_F(SpecialAttackTest, ARushHurtsWhoeverStaysInItsPath) {
     EXPECT_NEAR(damage, 0.75f * rusher.Damage(), 0.01f);
 }
 
+// The way round a short piece of wall is short enough for the rusher to count the player in reach, but its rush goes
+// straight and ends at the wall.
+TEST_F(SpecialAttackTest, ARushStopsAtAWallInItsWay) {
+    constexpr float wallFace = 5.25f;
+    AddObstacle({0, 0, 5}, {2, 1.5f, 0.5f});
+    MoveHero({-0.5f, 0, 3.5f});
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 8.5f});
+    SecondsUntil([&] { return rusher.isCustomAttackOnCd; });
+    const float start = rusher.node().Position().z;
+    SecondsUntil([&] { return !rusher.isCustomAttackInProgress; });
+    EXPECT_TRUE(rusher.canReachPlayerDirectly);
+    EXPECT_LT(rusher.node().Position().z, start - 1) << "it rushed";
+    RunSeconds(0.5);
+    EXPECT_GT(rusher.node().Position().z, wallFace) << "and stayed on its side";
+    EXPECT_EQ(HpLost(), 0);
+}
+
 TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     AddObstacle({0, 0, 4}, {6, 1.5f, 0.5f});
     Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});

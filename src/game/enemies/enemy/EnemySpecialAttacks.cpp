@@ -24,6 +24,8 @@ constexpr float overshoot = 2;
 constexpr float stripLength = 1.3f;
 constexpr float seconds = 0.4f;
 constexpr float hitRadius = 1;
+/// How much shorter a rush gets at a time when something stands in its way.
+constexpr float step = 0.25f;
 }  // namespace rush
 
 namespace jump {
@@ -142,7 +144,13 @@ void Enemy::AttackRusher() {
 void Enemy::Dash(Vec3 rushPoint) {
     if (isDead()) return;
     BeginCustomMove();
-    tween::Move(node(), rushPoint, rush::seconds).Eased(Ease::OutSine).OnComplete([this] {
+    // A detour that is short enough to rush may still leave a wall in the straight way, and a push may have thrown it
+    // elsewhere meanwhile.
+    const Vec3 from = node().Position();
+    const Vec2 direction = Normalized(ToGround(rushPoint - from));
+    const float reach = Gameplay().grid->Map().ClearReach(ToGround(from), direction,
+                                                          Distance(ToGround(from), ToGround(rushPoint)), rush::step);
+    tween::Move(node(), from + FromGround(direction * reach), rush::seconds).Eased(Ease::OutSine).OnComplete([this] {
         EndCustomMove(rush::hitRadius);
     });
 }
