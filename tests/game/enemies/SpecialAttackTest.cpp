@@ -94,6 +94,26 @@ TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     EXPECT_NEAR(HpLost(), jumper.Damage(), 0.01f);
 }
 
+TEST_F(SpecialAttackTest, APushThrowsAJumperOutOfItsLeap) {
+    constexpr float throwDistance = 6, longestStep = 0.5f;
+    Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});
+    SecondsUntil([&] { return jumper.isCustomAttackOnCd; });
+    RunSeconds(0.1);
+    jumper.Jump(axis::right, throwDistance);
+
+    // Past the end of both the throw and the leap.
+    const float end = Time::Now() + 0.7f;
+    float widest = 0;
+    for (Vec3 last = jumper.node().Position(); Time::Now() < end; RunFrames(1)) {
+        widest = std::max(widest, Distance(last, jumper.node().Position()));
+        last = jumper.node().Position();
+    }
+    EXPECT_LT(widest, longestStep) << "seen to go all the way";
+    EXPECT_GT(jumper.node().Position().x, throwDistance - 1);
+    EXPECT_FALSE(jumper.isCustomAttackInProgress);
+    EXPECT_EQ(HpLost(), 0);
+}
+
 TEST_F(SpecialAttackTest, SpitLandsAndPoisonsEvenWhenTheSpitterIsGone) {
     Enemy& spitter = SpawnSpecial(Ranged, {0, 0, 7.5f});
     SecondsUntil([&] { return spitter.isCustomAttackOnCd; });

@@ -168,13 +168,21 @@ void Enemy::Leap(Vec3 jumpPoint) {
     if (isDead()) return;
     BeginCustomMove();
     meshAnimator->PlayFrom("Attack", 0);
-    tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
+    leap = tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
         rigidbody->SetKinematic(false);
         // Its height is frozen, so nothing else would bring it down the last bit.
         pathfinder->Teleport(node().Position() - axis::up * jump::landingLift);
         if (!isDead()) Gameplay().SpawnVfx("GroundHitVfx", node().Position(), jump::dustSeconds);
         EndCustomMove(jump::hitRadius);
     });
+}
+
+/// One that is thrown in the air goes where it is thrown, and its blow is lost.
+void Enemy::CutLeapShort() {
+    if (!leap.IsActive()) return;
+    leap.Kill();
+    trail->isEmitting = false;
+    RecoverFromCustomAttack();
 }
 
 void Enemy::AttackRanged() {
