@@ -82,6 +82,18 @@ TEST_F(SpecialAttackTest, ARushStopsAtAWallInItsWay) {
     EXPECT_EQ(HpLost(), 0);
 }
 
+TEST_F(SpecialAttackTest, ARusherThrownInItsWindUpRushesBackDownToTheGround) {
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    SecondsUntil([&] { return rusher.isCustomAttackInProgress; });
+    RunSeconds(0.5);
+    rusher.Jump(axis::right, 4);
+    SecondsUntil([&] { return rusher.isCustomAttackOnCd; });
+    EXPECT_GT(rusher.node().Position().y, 0.5f) << "sets out in the air";
+    SecondsUntil([&] { return !rusher.isCustomAttackInProgress; });
+    RunSeconds(1);
+    EXPECT_NEAR(rusher.node().Position().y, 0, 0.01f);
+}
+
 TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     AddObstacle({0, 0, 4}, {6, 1.5f, 0.5f});
     Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});

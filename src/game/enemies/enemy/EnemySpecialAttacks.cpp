@@ -150,9 +150,9 @@ void Enemy::Dash(Vec3 rushPoint) {
     const Vec2 direction = Normalized(ToGround(rushPoint - from));
     const float reach = Gameplay().grid->Map().ClearReach(ToGround(from), direction,
                                                           Distance(ToGround(from), ToGround(rushPoint)), rush::step);
-    tween::Move(node(), from + FromGround(direction * reach), rush::seconds).Eased(Ease::OutSine).OnComplete([this] {
-        EndCustomMove(rush::hitRadius);
-    });
+    // On the ground, also when it sets out in the air.
+    const Vec3 end = WithY(from + FromGround(direction * reach), rushPoint.y);
+    tween::Move(node(), end, rush::seconds).Eased(Ease::OutSine).OnComplete([this] { EndCustomMove(rush::hitRadius); });
 }
 
 void Enemy::AttackJumper() {
