@@ -112,6 +112,8 @@ TEST_F(SpecialAttackTest, APushThrowsAJumperOutOfItsLeap) {
     SecondsUntil([&] { return jumper.isCustomAttackOnCd; });
     RunSeconds(0.1);
     jumper.Jump(axis::right, throwDistance);
+    RunFrames(1);
+    EXPECT_TRUE(Warnings().empty());
 
     // Past the end of both the throw and the leap.
     const float end = Time::Now() + 0.7f;

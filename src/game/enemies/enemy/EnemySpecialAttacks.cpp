@@ -177,11 +177,12 @@ void Enemy::Leap(Vec3 jumpPoint) {
     });
 }
 
-/// One that is thrown in the air goes where it is thrown, and its blow is lost.
+/// One that is thrown in the air goes where it is thrown, and its blow is lost, so nothing is to be warned of.
 void Enemy::CutLeapShort() {
     if (!leap.IsActive()) return;
     leap.Kill();
     trail->isEmitting = false;
+    Destroy(dangerIndicator);
     RecoverFromCustomAttack();
 }
 
