@@ -132,3 +132,8 @@ bool GridMap::IsWayClear(Vec2 from, Vec2 to) const {
     }
     return true;
 }
+
+float GridMap::ClearReach(Vec2 from, Vec2 direction, float reach, float step) const {
+    while (reach > 0 && !IsWayClear(from, from + direction * reach)) reach -= step;
+    return std::max(reach, 0.f);
+}

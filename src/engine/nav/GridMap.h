@@ -47,6 +47,9 @@ public:
     int NearestWalkable(Vec2 point) const;
     /// Whether a walker can go straight. One that is already too near an obstacle may do anything but get nearer.
     bool IsWayClear(Vec2 from, Vec2 to) const;
+    /// How far a walker can go straight along the unit `direction`: all of `reach`, or that less whole `step`s short
+    /// of the first wall, obstacle or shore; 0 when it cannot set out.
+    float ClearReach(Vec2 from, Vec2 direction, float reach, float step) const;
 
     /// Calls `visit(neighbour, isDiagonal)` for each step that can be walked from the node. Corners are not cut.
     template <class Visit>

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/scene/Node.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/core/stats/Abilities.h"
 #include "game/enemies/EnemySkinController.h"
 #include "game/enemies/ZombieAttackType.h"
@@ -244,6 +245,7 @@ private:
     void AttackExploding();
     void Dash(Vec3 rushPoint);
     void Leap(Vec3 jumpPoint);
+    void CutLeapShort();
     void Spit(Vec3 spitPoint);
     void BlowUp();
     void BeginCustomMove();
@@ -263,6 +265,8 @@ private:
     void DropChallengeRewards() const;
 
     Ref<TrailRenderer> trail;
+    /// The jumper's, while it is in the air.
+    Tween leap;
     Vec3 targetMovePos;
     /// Where the path that it waits for leads, and where it stood when it last checked its way to a wall: kept here
     /// rather than in the callbacks, which then need no memory of their own.

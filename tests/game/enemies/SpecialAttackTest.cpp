@@ -65,6 +65,35 @@ TEST_F(SpecialAttackTest, ARushHurtsWhoeverStaysInItsPath) {
     EXPECT_NEAR(damage, 0.75f * rusher.Damage(), 0.01f);
 }
 
+// The way round a short piece of wall is short enough for the rusher to count the player in reach, but its rush goes
+// straight and ends at the wall.
+TEST_F(SpecialAttackTest, ARushStopsAtAWallInItsWay) {
+    constexpr float wallFace = 5.25f;
+    AddObstacle({0, 0, 5}, {2, 1.5f, 0.5f});
+    MoveHero({-0.5f, 0, 3.5f});
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 8.5f});
+    SecondsUntil([&] { return rusher.isCustomAttackOnCd; });
+    const float start = rusher.node().Position().z;
+    SecondsUntil([&] { return !rusher.isCustomAttackInProgress; });
+    EXPECT_TRUE(rusher.canReachPlayerDirectly);
+    EXPECT_LT(rusher.node().Position().z, start - 1) << "it rushed";
+    RunSeconds(0.5);
+    EXPECT_GT(rusher.node().Position().z, wallFace) << "and stayed on its side";
+    EXPECT_EQ(HpLost(), 0);
+}
+
+TEST_F(SpecialAttackTest, ARusherThrownInItsWindUpRushesBackDownToTheGround) {
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    SecondsUntil([&] { return rusher.isCustomAttackInProgress; });
+    RunSeconds(0.5);
+    rusher.Jump(axis::right, 4);
+    SecondsUntil([&] { return rusher.isCustomAttackOnCd; });
+    EXPECT_GT(rusher.node().Position().y, 0.5f) << "sets out in the air";
+    SecondsUntil([&] { return !rusher.isCustomAttackInProgress; });
+    RunSeconds(1);
+    EXPECT_NEAR(rusher.node().Position().y, 0, 0.01f);
+}
+
 TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     AddObstacle({0, 0, 4}, {6, 1.5f, 0.5f});
     Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});
@@ -75,6 +104,28 @@ TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     EXPECT_NEAR(SecondsUntil([&] { return !jumper.isCustomAttackInProgress; }), 1.45f, 0.05f);
     EXPECT_LT(Length(jumper.node().Position()), 0.01f);
     EXPECT_NEAR(HpLost(), jumper.Damage(), 0.01f);
+}
+
+TEST_F(SpecialAttackTest, APushThrowsAJumperOutOfItsLeap) {
+    constexpr float throwDistance = 6, longestStep = 0.5f;
+    Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});
+    SecondsUntil([&] { return jumper.isCustomAttackOnCd; });
+    RunSeconds(0.1);
+    jumper.Jump(axis::right, throwDistance);
+    RunFrames(1);
+    EXPECT_TRUE(Warnings().empty());
+
+    // Past the end of both the throw and the leap.
+    const float end = Time::Now() + 0.7f;
+    float widest = 0;
+    for (Vec3 last = jumper.node().Position(); Time::Now() < end; RunFrames(1)) {
+        widest = std::max(widest, Distance(last, jumper.node().Position()));
+        last = jumper.node().Position();
+    }
+    EXPECT_LT(widest, longestStep) << "seen to go all the way";
+    EXPECT_GT(jumper.node().Position().x, throwDistance - 1);
+    EXPECT_FALSE(jumper.isCustomAttackInProgress);
+    EXPECT_EQ(HpLost(), 0);
 }
 
 TEST_F(SpecialAttackTest, SpitLandsAndPoisonsEvenWhenTheSpitterIsGone) {

@@ -33,14 +33,6 @@ constexpr float summonStep = 0.25f;
 constexpr float secondsBetweenSummons = 0.1f;
 constexpr std::array specialAttackAnims{BossAnim::Attack01, BossAnim::Attack02, BossAnim::Attack03};
 
-/// How far out along the direction a foe that the boss calls up lands: the whole way, or short of the first wall,
-/// obstacle or shore, so that it stands on open ground on the boss's own side and can find its way from there.
-float SummonReach(const GridMap& map, Vec2 boss, Vec2 direction) {
-    float reach = summonDistance;
-    while (reach > 0 && !map.IsWayClear(boss, boss + direction * reach)) reach -= summonStep;
-    return std::max(reach, 0.f);
-}
-
 }  // namespace
 
 float Boss::BossSpeed() const {
@@ -165,7 +157,8 @@ void Boss::MarkSummons(int count, std::string_view effect) {
     spawnPositions.resize(count);
     for (Vec3& spot : spawnPositions) {
         const Vec2 direction = Normalized(Rng().InUnitCircle());
-        spot = center + FromGround(direction * SummonReach(map, ToGround(center), direction));
+        // On open ground on the boss's own side, from where it can find its way.
+        spot = center + FromGround(direction * map.ClearReach(ToGround(center), direction, summonDistance, summonStep));
         Gameplay().SpawnVfx(effect, spot, effectSeconds);
     }
     RootManager::audioManager->PlaySfx("BossSummon");

@@ -24,6 +24,8 @@ constexpr float overshoot = 2;
 constexpr float stripLength = 1.3f;
 constexpr float seconds = 0.4f;
 constexpr float hitRadius = 1;
+/// How much shorter a rush gets at a time when something stands in its way.
+constexpr float step = 0.25f;
 }  // namespace rush
 
 namespace jump {
@@ -142,9 +144,15 @@ void Enemy::AttackRusher() {
 void Enemy::Dash(Vec3 rushPoint) {
     if (isDead()) return;
     BeginCustomMove();
-    tween::Move(node(), rushPoint, rush::seconds).Eased(Ease::OutSine).OnComplete([this] {
-        EndCustomMove(rush::hitRadius);
-    });
+    // A detour that is short enough to rush may still leave a wall in the straight way, and a push may have thrown it
+    // elsewhere meanwhile.
+    const Vec3 from = node().Position();
+    const Vec2 direction = Normalized(ToGround(rushPoint - from));
+    const float reach = Gameplay().grid->Map().ClearReach(ToGround(from), direction,
+                                                          Distance(ToGround(from), ToGround(rushPoint)), rush::step);
+    // On the ground, also when it sets out in the air.
+    const Vec3 end = WithY(from + FromGround(direction * reach), rushPoint.y);
+    tween::Move(node(), end, rush::seconds).Eased(Ease::OutSine).OnComplete([this] { EndCustomMove(rush::hitRadius); });
 }
 
 void Enemy::AttackJumper() {
@@ -160,13 +168,22 @@ void Enemy::Leap(Vec3 jumpPoint) {
     if (isDead()) return;
     BeginCustomMove();
     meshAnimator->PlayFrom("Attack", 0);
-    tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
+    leap = tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
         rigidbody->SetKinematic(false);
         // Its height is frozen, so nothing else would bring it down the last bit.
         pathfinder->Teleport(node().Position() - axis::up * jump::landingLift);
         if (!isDead()) Gameplay().SpawnVfx("GroundHitVfx", node().Position(), jump::dustSeconds);
         EndCustomMove(jump::hitRadius);
     });
+}
+
+/// One that is thrown in the air goes where it is thrown, and its blow is lost, so nothing is to be warned of.
+void Enemy::CutLeapShort() {
+    if (!leap.IsActive()) return;
+    leap.Kill();
+    trail->isEmitting = false;
+    Destroy(dangerIndicator);
+    RecoverFromCustomAttack();
 }
 
 void Enemy::AttackRanged() {
