@@ -8,6 +8,7 @@
 #include "game/menus/weapons/WeaponRankUpController.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/menus/weapons/WeaponsTab.h"
+#include "game/shop/offers/WeaponEssencePopUp.h"
 
 namespace {
 
@@ -140,6 +141,20 @@ TEST_F(WeaponsTest, DoubleTapsChargeAndPayOnce) {
     Press("SalvageButton");
     DoubleTap("ConfirmSalvage");
     EXPECT_EQ(Balance(WeaponEssence), 500);
+}
+
+// The first tap spends the last of the essence, which greys the button under the second: that one must be ignored
+// as well, and not ask for essence the rank-up no longer needs.
+TEST_F(WeaponsTest, ADoubleTapThatSpendsTheLastEssenceRanksUpOnceAndAsksForNothing) {
+    OpenTab(0, 10);
+    TapOn(*Row(0).rankUpButton);
+    DoubleTap("RankUp");
+    RunSeconds(0.6);
+    EXPECT_EQ(Starter().Rank(), (ItemRank{Rare, 0}));
+    EXPECT_EQ(Balance(WeaponEssence), 0);
+    EXPECT_FALSE(Gui().node().FindInChildren<WeaponEssencePopUp>());
+    RunSeconds(3);
+    EXPECT_TRUE(IsTextVisible("Tap to continue"));
 }
 
 TEST_F(WeaponsTest, RankAndSalvageMoveTheEquippedWeaponsBonus) {

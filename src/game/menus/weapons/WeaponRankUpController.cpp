@@ -95,6 +95,7 @@ void WeaponRankUpController::RankUpButtonOnClick() {
     if (shouldResetUiOnClose || !next || !CanPay()) return;
     delayBeforeClose = shouldResetUiOnClose = true;
     CallAfter(*this, [this] { delayBeforeClose = false; }, closeLockSeconds);
+    LockRankUpButton();
 
     const int price = OwnedWeapon::RankUpPrice(*viewingWeaponItem);
     OwnedWeapon::Change(viewingWeaponItem, *next, viewingWeaponItem->level);
@@ -104,6 +105,12 @@ void WeaponRankUpController::RankUpButtonOnClick() {
 
     MergeCards();
     CallAfter(*this, [this] { Flash(); }, flashDelay);
+}
+
+void WeaponRankUpController::LockRankUpButton() const {
+    // Left to follow the balance, the spending would grey it and lay the way to more essence under a second tap.
+    rankUp->SetEnabled(false);
+    rankUp->node().Get<Button>().SetInteractable(false);
 }
 
 void WeaponRankUpController::MergeCards() const {

@@ -35,6 +35,8 @@ private:
     void UpdateCostText() const;
     void CheckButtons() const;
 
+    /// For good: the popup that comes next has a button of its own.
+    void LockRankUpButton() const;
     void MergeCards() const;
     void Flash() const;
 
