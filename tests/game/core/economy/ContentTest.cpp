@@ -88,6 +88,56 @@ TEST(SellPriceTest, AQuarterOfTheRowsPriceByQualityAndLuck) {
     }
 }
 
+// Ranks and levels past either end of the table take its nearest row.
+TEST(UltimateRankTest, CapsAndPricesHoldAtBothEndsOfTheTable) {
+    const struct {
+        int rank, levelCap, rankUpDiamonds;
+    } ranks[] = {{-1, 10, 50}, {0, 10, 50}, {1, 30, 150}, {2, 60, 300}, {3, 100, 500}, {4, 100, 500}};
+    for (const auto& [rank, levelCap, rankUpDiamonds] : ranks) {
+        EXPECT_EQ(ContentManager::GetMaxUltimateLevelFor(rank), levelCap) << rank;
+        EXPECT_EQ(ContentManager::GetUltimateRankUpPriceFor(rank), rankUpDiamonds) << rank;
+    }
+    const std::pair<int, int> levels[] = {{1, 200},   {9, 600},   {10, 1500},   {29, 3400},
+                                          {30, 5500}, {59, 9850}, {60, 13'500}, {150, 31'500}};
+    for (auto [level, gold] : levels) EXPECT_EQ(ContentManager::GetUltimateLevelUpPriceFor(level), gold) << level;
+}
+
+TEST_F(ContentTest, EachUltimateShowsItsSizeDurationAndCountForItsRank) {
+    using enum PlayerUltiType;
+    enum Count { One, PerRank, Barrage };
+    const struct {
+        PlayerUltiType type;
+        float radius;
+        bool grows;
+        float duration;
+        Count count;
+    } kinds[] = {
+        {DivineJudgment, 6, false, 0.1f, One},    {CallOfElves, 6, true, 0.2f, One},
+        {RocketBarrage, 4, false, 6, Barrage},    {MeteorStrike, 3.5f, false, 3, PerRank},
+        {MagicMissiles, 5, false, 5.2f, Barrage}, {PlasmaBarrier, 4.5f, true, 6, One},
+        {StormBeacon, 5.5f, true, 6, One},        {HealingSeal, 4, false, 6, One},
+        {TimeBarrier, 6, true, 10, One},          {UfoCall, 4, true, 3.5f, One},
+        {HammerStrike, 4, false, 1.5f, PerRank},  {IonStrike, 3, false, 5, One},
+        {LaserCannon, 5, false, 6, Barrage},      {PulseGrenade, 4, true, 5, One},
+        {SpiritBomb, 5.5f, true, 5, One},         {StarRays, 4, false, 3.5f, Barrage},
+        {StormCall, 6, true, 6, Barrage},         {Berserker, 4, false, 0, One},
+    };
+    Launch();
+    constexpr int rank = 2;
+    for (const auto& [type, radius, grows, duration, count] : kinds) {
+        SCOPED_TRACE(EnumName(type));
+        Save().AddOrUpdateUltimateSkill({type, rank, 40});
+        const float perRank = Content().GetUltimateData(type).rankEffectValue;
+        const int ranked = ToInt(perRank * (rank + 1));
+        EXPECT_FLOAT_EQ(Content().GetUltimateRadius(type), grows ? radius * (1 + 0.5f * perRank * rank) : radius);
+        EXPECT_FLOAT_EQ(Content().GetUltimateDuration(type), type == Berserker ? perRank * (rank + 1) + 3 : duration);
+        EXPECT_EQ(Content().GetUltimateProjectiles(type), count == One ? 1 : count == PerRank ? ranked : ranked * 25);
+    }
+    EXPECT_EQ(std::tuple(Content().GetUltimateRadius(None), Content().GetUltimateDuration(None),
+                         Content().GetUltimateProjectiles(None)),
+              std::tuple(4.0f, 4.0f, 1));
+}
+
 TEST_F(ContentTest, ArmourHitPointsFollowQualityPieceLuckAndLevel) {
     Launch();
     // The rows' armour values are 24 for 202, 12 for 251 and 26 for 304.
