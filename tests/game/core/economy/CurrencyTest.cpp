@@ -1,3 +1,4 @@
+#include "engine/audio/Audio.h"
 #include "game/core/CoreTest.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 
@@ -29,6 +30,49 @@ TEST_F(CurrencyTest, AddingSavesThenAnnouncesAndReportsAllButTheChapterResource)
     for (const Json& report : Reports("currencyTransaction"))
         reported.emplace_back(report["amount"], report["itemKind"]);
     EXPECT_THAT(reported, ElementsAre(std::pair(250, 0), std::pair(3, 7)));
+}
+
+// The chapter resource is the run's own and gets only its balance and its event. A value that is no currency changes
+// no balance but is reported, heard and counted like the others.
+TEST_F(CurrencyTest, AnAdditionIsReportedHeardAndCountedByItsKind) {
+    Launch();
+    int heard = 0;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) { heard += sound.name == "CollectMoney"; });
+    std::vector<CurrencyType> told;
+    Wallet().OnCurrencyChange.Subscribe([&](CurrencyType type) { told.push_back(type); });
+    const struct {
+        CurrencyType type;
+        Source source;
+        bool playSfx;
+        std::optional<int> kind;
+    } cases[] = {
+        {Gold, Source::Sell, true, 0},
+        {Premium, Source::Chest, false, 1},
+        {Energy, Source::Other, false, 2},
+        {WeaponEssence, Source::Salvage, true, 7},
+        {ChapterResource, Source::Missions, true, std::nullopt},
+        {None, Source::Other, true, 3},
+        {Gold, Source::Gameplay, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        const auto reportsBefore = Reports("currencyTransaction").size();
+        const int heardBefore = heard, counted = Events().GetValueFor(c.type);
+        told.clear();
+
+        Wallet().AddCurrency(c.type, 5, c.source, c.playSfx);
+
+        const std::vector<Json> reports = Reports("currencyTransaction");
+        ASSERT_EQ(reports.size(), reportsBefore + c.kind.has_value());
+        if (c.kind) EXPECT_EQ(reports.back()["itemKind"], *c.kind);
+        const bool isRunResource = c.type == ChapterResource;
+        EXPECT_EQ(heard - heardBefore, c.playSfx && !isRunResource);
+        EXPECT_EQ(Events().GetValueFor(c.type) - counted, isRunResource ? 0 : 5);
+        EXPECT_THAT(told, ElementsAre(c.type));
+    }
+    EXPECT_EQ(Wallet().GetCurrency(None), 0);
+    EXPECT_EQ(Wallet().GetCurrency(Gold), 10);
+    EXPECT_EQ(Wallet().GetCurrency(Energy), CurrencyManager::FIRST_INSTALL_ENERGY + 5);
 }
 
 TEST_F(CurrencyTest, BalancesAndCountersStayBetweenZeroAndTheLargestInteger) {

@@ -1,5 +1,8 @@
 #include <set>
 
+#include <fmt/format.h>
+
+#include "engine/math/Enum.h"
 #include "game/core/items/ShopItem.h"
 #include "game/core/stats/ActorStats.h"
 #include "support/EngineTest.h"
@@ -28,6 +31,41 @@ TEST_F(ShopItemTest, ArmourRollsItsLuckAndFourDifferentStats) {
     }
     EXPECT_EQ(std::pair(*lucks.begin(), *lucks.rbegin()), std::pair(-10, 10));
     EXPECT_EQ(seen.size(), 7u);
+}
+
+// Every stat's roll lies between half the quality's upper end and that end, in shares of an in-run upgrade.
+TEST_F(ShopItemTest, EachQualityRollsItsArmourStatsWithinItsOwnBand) {
+    const struct {
+        ItemQuality quality;
+        int stars, upperPercent;
+    } cases[] = {{Common, 0, 2}, {Rare, 0, 4}, {Epic, 2, 9}, {Legendary, 2, 21}, {Legendary, 4, 27}, {Unique, 0, 35}};
+    for (const auto& [quality, stars, upperPercent] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(quality), stars));
+        EXPECT_EQ((ShopItem{.quality = quality, .qualityLevel = stars}).QualityStatValue(), upperPercent);
+        const float upper = static_cast<float>(upperPercent) / 100;
+        float lowest = upper, highest = 0;
+        for (int i = 0; i < 200; ++i) {
+            const ShopItemPtr helmet = ShopItem::Create(310, ItemType::Helmet, quality, stars);
+            for (const auto& [stat, value] : helmet->itemStats) {
+                const float share = value / GetUpgradeRatioFor(stat);
+                lowest = std::min(lowest, share);
+                highest = std::max(highest, share);
+            }
+        }
+        EXPECT_GE(lowest, upper / 2 * 0.9999f);
+        EXPECT_LE(highest, upper * 1.0001f);
+        EXPECT_LT(lowest, upper * 0.52f);
+        EXPECT_GT(highest, upper * 0.98f);
+    }
+    EXPECT_EQ((ShopItem{.quality = static_cast<ItemQuality>(7)}).QualityStatValue(), 0);
+}
+
+// What equipment makes for a weapon kind rolls nothing, even for armour.
+TEST_F(ShopItemTest, APlainItemIsCommonWithoutLuckOrStats) {
+    const ShopItemPtr plain = ShopItem::Create(200, ItemType::Vest);
+    EXPECT_EQ(std::tuple(plain->Rank(), plain->subQualityLevel, plain->level), std::tuple(ItemRank{}, 0, 1));
+    EXPECT_TRUE(plain->itemStats.empty());
+    EXPECT_NE(plain->uuid, ShopItem::Create(200, ItemType::Vest)->uuid);
 }
 
 TEST_F(ShopItemTest, CopiesAndRankUpsAreNewInstances) {

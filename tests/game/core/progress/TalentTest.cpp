@@ -34,6 +34,21 @@ TEST_F(TalentTest, AWavesExperienceCountsDoubleAndClimbsTheCurve) {
     RunSeconds(1);
 }
 
+// A level above the last can only come from an old or edited save: it keeps the last title and earns nothing more.
+TEST_F(TalentTest, ALevelPastTheLastKeepsTheLastTitleAndEarnsNothing) {
+    Put("player_progress", R"({"talentLevel":70,"talentXp":500})");
+    Launch();
+    WaitForPlayer();
+    RootManager::uiManager->UpdateHeader();
+    EXPECT_EQ(Talents().GetPlayerTitle(), "Apex");
+    EXPECT_EQ(Gui().header->playerTitle->Text(), "Apex");
+    EXPECT_EQ(Talents().GetUnlockableTalentCount(false), TalentManager::TALENT_COUNT);
+    EXPECT_EQ(Talents().GetUnlockableTalentCount(true), TalentManager::SPECIAL_TALENT_COUNT);
+    EXPECT_EQ(EndWaveWith(100), std::pair(70, 500));
+    RunSeconds(1);
+    EXPECT_THAT(TextsOverPlayer(), testing::IsEmpty());
+}
+
 TEST_F(TalentTest, SeveralLevelsAtOnceAreAnnouncedOnceAndAMomentLater) {
     Launch();
     WaitForPlayer();
