@@ -22,8 +22,9 @@ MissionContainerController& AddRowParts(Node& root, TextStyle style, float textS
     bar.fill.SetSprite(Sprite("mission-fill"));
     row.progressBar = bar.slider;
     row.progressTmp = bar.label;
-    row.claimButton =
-        kit::Button(root, "Claim", {.at = at::BottomLeft({200, 54}, {14, 3}), .name = "ClaimButton"}).button;
+    // Centred on itself, so that the rewards it pays burst from its middle.
+    const Place claim = at::BottomLeft({200, 54}, {14, 3}).Pivoted();
+    row.claimButton = kit::Button(root, "Claim", {.at = claim, .name = "ClaimButton"}).button;
 
     Image& well =
         kit::Box(root, palette::navy, {.at = at::Right({rewardWidth, 72}, {-12, 0}), .radius = 14, .outline = 3});

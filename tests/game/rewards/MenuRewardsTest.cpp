@@ -127,6 +127,25 @@ TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {
     EXPECT_TRUE(RootManager::questManager->questData->dailyQuests.back().isRewardCollected);
 }
 
+TEST_F(MenuRewards, AClaimedRewardBurstsFromItsClaimButton) {
+    LaunchIntoMenu();
+    TapAndWait("MissionsButton", 1.5);
+    const Vec2 button = TapPointOfNode("ClaimButton");
+    const Node& overlay = Gui().overlayCanvas->node();
+    const auto before = overlay.ChildCount();
+    fingers.Tap(button);
+    const std::vector<Ref<Node>> icons(overlay.Children().begin() + before, overlay.Children().end());
+    ASSERT_EQ(icons.size(), 20u);
+
+    Vec2 sum{0};
+    for (const Ref<Node>& icon : icons) {
+        const Vec2 pixel = canvasSpace::ToScreen(icon->Position());
+        sum += Vec2(pixel.x, Service<Screen>().size.y - pixel.y);
+    }
+    // Within a few pixels of the middle of the button, as the scatter has barely begun.
+    EXPECT_LT(glm::distance(sum / static_cast<float>(icons.size()), button), 12.0f);
+}
+
 TEST_F(MenuRewards, MissionsCountDownToMidnightAndMonday) {
     LaunchIntoMenu();
     // From Wednesday noon.
