@@ -50,6 +50,46 @@ TEST_F(BallBoard, ThreeDropsPayEachBallOnce) {
     EXPECT_FALSE(board);
 }
 
+// A ball let go just above the buckets pays its bucket's multiple, from wall to wall: four gold a time for a gold ball
+// and one diamond for the diamond ball.
+TEST_F(BallBoard, EachBucketPaysItsMultipleFromWallToWall) {
+    LaunchIntoMenu();
+    OpenBoard();
+    // On the board, whose origin is its bottom centre; below the lowest pegs.
+    constexpr float dropY = 75;
+    const struct {
+        float x;
+        int multiplier;
+    } lanes[]{{-300, 15}, {-180, 5}, {-90, 2}, {0, 1}, {90, 2}, {180, 5}, {300, 15}};
+    std::map<int, int> paidByMultiplier;
+    int gold = 0;
+    RootManager::currencyManager->OnCurrencyChange.Subscribe([&](CurrencyType type) {
+        if (type != CurrencyType::Gold) return;
+        ++paidByMultiplier[(Balance(type) - gold) / 4];
+        gold = Balance(type);
+    });
+
+    // The diamond ball goes to the middle, one gold ball to each bucket, and the others are taken away.
+    const std::vector<Ref<PlinkoBall>> balls = board->plinkoBalls;
+    ASSERT_EQ(balls.size(), 45u);
+    ASSERT_EQ(balls.front()->ballType, CurrencyType::Premium);
+    balls.front()->node().SetLocalPosition({0, dropY, 0});
+    for (std::size_t i = 1; i < balls.size(); ++i) {
+        if (i <= std::size(lanes)) {
+            balls[i]->node().SetLocalPosition({lanes[i - 1].x, dropY, 0});
+        } else {
+            board->Dead(*balls[i]);
+        }
+    }
+    ASSERT_TRUE(Drop());
+
+    std::map<int, int> expected;
+    for (const auto& lane : lanes) ++expected[lane.multiplier];
+    EXPECT_EQ(paidByMultiplier, expected);
+    EXPECT_EQ(Balance(CurrencyType::Premium), 1);
+    EXPECT_EQ(Counted(0), Balance(CurrencyType::Gold));
+}
+
 // The board nearly fills the shortest screen that the picture takes, a tablet's. Its cabinet and the tag under the
 // drop button keep a margin from the screen's top and bottom there, as on taller ones.
 TEST_F(BallBoard, TheCabinetAndTheChancesUnderItKeepAMarginFromTheScreensEdges) {

@@ -103,6 +103,26 @@ TEST_F(MenuRewards, TheLoginDaysChimeLowAsTheyEnterAndTheClaimChimesHigh) {
                                               FloatEq(1.1f)));
 }
 
+// A login day is a day of the UTC year: the last of one year and the first of the next are two, while the same day a
+// year on is taken for the one already claimed.
+TEST_F(MenuRewards, ALoginDayIsADayOfTheUtcYear) {
+    LaunchIntoMenu();
+    // From noon on 1 January 2025.
+    const struct {
+        int daysOn;
+        int claims;
+    } days[]{{0, 1}, {364, 2}, {1, 3}, {365, 3}, {1, 4}};
+    for (const auto& [daysOn, claims] : days) {
+        SCOPED_TRACE(testing::Message() << daysOn << " days on");
+        game.clock.ShiftUtc(daysOn * secondsPerDay);
+        TapAndWait("DailyBonusButton", 2.5);
+        if (TapPointOfButton("ClaimLoginButton")) TapAndWait("ClaimLoginButton", 3);
+        EXPECT_TRUE(IsTextVisible("TODAY CLAIMED"));
+        TapAndWait("CloseButton");
+        EXPECT_EQ(Save().GetLoginRewardsClaimingDay(), claims);
+    }
+}
+
 TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {
     LaunchIntoMenu();
     QuestManager& quests = *RootManager::questManager;
