@@ -83,6 +83,7 @@ void HPBarController::Heal(float amount) {
     const bool isFull = amount == toFull;
     ShowHealing(isFull ? maxHp - currentHp : amount);
     currentHp = isFull ? maxHp : std::min(maxHp, currentHp + amount);
+    if (!CanBeHealed()) owedHp = 0;
     UpdateHPBar();
 }
 
@@ -105,14 +106,24 @@ void HPBarController::AddArmor(float amount) {
 void HPBarController::AddToMaxHp(float amount, bool alsoAddToHp) {
     if (maxHp + amount < 0) return;
     maxHp += amount;
-    currentHp = std::min(maxHp, alsoAddToHp ? currentHp + amount : currentHp);
+    float added = alsoAddToHp ? amount : 0;
+    if (added > 0) {
+        const float repaid = std::min(owedHp, added);
+        owedHp -= repaid;
+        added -= repaid;
+    }
+    currentHp = std::min(maxHp, currentHp + added);
     // Taking armor off never kills.
-    if (amount < 0) currentHp = std::max(1.0f, currentHp);
+    if (amount < 0) {
+        if (alsoAddToHp) owedHp += std::max(0.0f, 1 - currentHp);
+        currentHp = std::max(1.0f, currentHp);
+    }
     UpdateHPBar();
 }
 
 void HPBarController::SetMaxHp(float amount) {
     currentHp = maxHp = amount;
+    owedHp = 0;
     UpdateHPBar();
 }
 

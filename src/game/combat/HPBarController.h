@@ -64,4 +64,8 @@ private:
     /// A number too long for the bar is drawn smaller, never wider than the bar.
     void FitNumber();
     void ShowHealing(float amount) const;
+
+    /// What a lowered maximum could not take without killing. Raising the maximum again gives that much less, so that
+    /// armor taken off and put back on heals nobody; a full heal forgives it.
+    float owedHp = 0;
 };

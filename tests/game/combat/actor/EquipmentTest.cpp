@@ -36,6 +36,27 @@ TEST_F(Equipment, ArmorMovesHitPointsAndAsManyStatsAsItsQualityAllows) {
     EXPECT_EQ(HeroBar().maxHp, 100);
 }
 
+TEST_F(Equipment, ArmorTakenOffAndPutBackOnNeitherKillsNorHeals) {
+    const ShopItemPtr vest = Vest(204, ItemQuality::Common);
+    Gear().EquipItem(vest);
+    const float full = HeroBar().maxHp;
+    Me().GetHit(full - 5);
+    Gear().UnEquipItem(*vest);
+    EXPECT_EQ(HeroBar().currentHp, 1);
+    Gear().EquipItem(vest);
+    EXPECT_EQ(HeroBar().currentHp, 5);
+
+    Gear().UnEquipItem(*vest);
+    HeroBar().Heal(20);
+    Gear().EquipItem(vest);
+    EXPECT_EQ(HeroBar().currentHp, 25) << "a heal in between counts";
+
+    Gear().UnEquipItem(*vest);
+    HeroBar().Heal(HPBarController::toFull);
+    Gear().EquipItem(vest);
+    EXPECT_EQ(HeroBar().currentHp, full) << "a full heal forgives what was owed";
+}
+
 TEST_F(Equipment, ADualWeaponFillsBothHandsUntilItIsReplaced) {
     int changes = 0;
     Gameplay().OnPlayerEquipmentChanged.Subscribe(Hero(), [&] { ++changes; });
