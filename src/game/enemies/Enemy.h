@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -8,6 +9,8 @@
 #include "game/core/stats/Abilities.h"
 #include "game/enemies/EnemySkinController.h"
 #include "game/enemies/ZombieAttackType.h"
+
+enum class Freeze : std::uint8_t;
 
 class Boss;
 class CharActor;
@@ -253,6 +256,8 @@ private:
     void RecoverFromCustomAttack();
 
     void KnockBackIfCan();
+    void Land();
+    void CutThrowShort();
 
     void CreditKill() const;
     void StopFighting();
@@ -267,6 +272,9 @@ private:
     Ref<TrailRenderer> trail;
     /// The jumper's, while it is in the air.
     Tween leap;
+    /// A push's, while it has the body in the air, and how the body was held before it was first thrown.
+    Tween thrown;
+    Freeze heldBeforeThrow{};
     Vec3 targetMovePos;
     /// Where the path that it waits for leads, and where it stood when it last checked its way to a wall: kept here
     /// rather than in the callbacks, which then need no memory of their own.

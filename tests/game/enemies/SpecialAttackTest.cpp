@@ -94,6 +94,27 @@ TEST_F(SpecialAttackTest, ARusherThrownInItsWindUpRushesBackDownToTheGround) {
     EXPECT_NEAR(rusher.node().Position().y, 0, 0.01f);
 }
 
+// Thrown just before it sets out, it is still in the air when its rush is over: the rush has taken it over, and no
+// throw carries it off afterwards.
+TEST_F(SpecialAttackTest, ARusherThrownJustBeforeItsRushEndsItWhereItRushed) {
+    constexpr float throwDistance = 4, longestStep = 1, windUpLeft = 0.05f;
+    Enemy& rusher = SpawnSpecial(Rush, {0, 0, 10});
+    SecondsUntil([&] { return rusher.isCustomAttackInProgress; });
+    RunSeconds(0.75f - windUpLeft);
+    rusher.Jump(axis::right, throwDistance);
+    SecondsUntil([&] { return rusher.isCustomAttackOnCd; });
+
+    float widest = 0;
+    const float end = Time::Now() + 1;
+    for (Vec3 last = rusher.node().Position(); Time::Now() < end; RunFrames(1)) {
+        widest = std::max(widest, Distance(last, rusher.node().Position()));
+        last = rusher.node().Position();
+    }
+    EXPECT_LT(widest, longestStep) << "seen to go all the way";
+    EXPECT_NEAR(rusher.node().Position().y, 0, 0.01f);
+    EXPECT_LT(rusher.node().Position().z, 0) << "past its mark";
+}
+
 TEST_F(SpecialAttackTest, AJumperLandsOnItsWarningAcrossAWall) {
     AddObstacle({0, 0, 4}, {6, 1.5f, 0.5f});
     Enemy& jumper = SpawnSpecial(Jump, {0, 0, 7.5f});

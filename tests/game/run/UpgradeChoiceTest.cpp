@@ -143,6 +143,18 @@ TEST_F(UpgradeChoice, AFallBeforeTheCardsOfAReRollHoldsTheChoiceBackUntilTheRevi
     FallAndRevive();
 }
 
+// Nor may a win in that moment find them dealt, with the game paused under the chapter's end.
+TEST_F(UpgradeChoice, AWinBeforeTheCardsAreDealtTakesTheChoiceAway) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    LaunchIntoRun();
+    Gameplay().LevelUp();
+    ASSERT_TRUE(game.RunUntil(3, [] { return Choice().isActive; }));
+    Gameplay().Win();
+    EXPECT_TRUE(game.RunUntil(5, [] { return Gui().guiActiveState == UIState::SuccessLevel; }));
+    EXPECT_FALSE(Choice().isActive);
+    EXPECT_FALSE(GameplayManager::isGamePaused());
+}
+
 TEST_F(UpgradeChoice, TakenSkillsShowTheLevelEachStandsForInTwoRowsAtMost) {
     LaunchIntoRun();
     Service<Screen>().size = {600, 1066};

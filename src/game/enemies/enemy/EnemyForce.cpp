@@ -72,20 +72,29 @@ void Enemy::Jump(Vec3 dir, float dist) {
     if (!rigidbody || isDead()) return;
     // Two throws of one body at once would drag it to and fro.
     CutLeapShort();
-    const Freeze constraints = rigidbody->Constraints();
+    if (!thrown.IsActive()) heldBeforeThrow = rigidbody->Constraints();
     if (movement) movement->SetEnabled(false);
     rigidbody->SetKinematic(true);
     rigidbody->SetConstraints(Freeze::HeightAndRotation);
+    thrown = tween::Jump(node(), GroundNear(node().Position() + dir * dist), throwHeight, 1, throwSeconds)
+                 .OnComplete([this] { Land(); });
+}
 
-    const auto settle = [this, constraints] {
-        if (!isDead()) rigidbody->SetConstraints(constraints);
+void Enemy::Land() {
+    if (isDead()) return;
+    rigidbody->SetKinematic(false);
+    if (movement) movement->SetEnabled(true);
+    const auto settle = [this, held = heldBeforeThrow] {
+        if (!isDead()) rigidbody->SetConstraints(held);
     };
-    tween::Jump(node(), GroundNear(node().Position() + dir * dist), throwHeight, 1, throwSeconds).OnComplete([=, this] {
-        if (isDead()) return;
-        rigidbody->SetKinematic(false);
-        if (movement) movement->SetEnabled(true);
-        CallAfter(*this, settle, settleSeconds);
-    });
+    CallAfter(*this, settle, settleSeconds);
+}
+
+/// A move of its own that sets out while it is thrown takes the body over where it is.
+void Enemy::CutThrowShort() {
+    if (!thrown.IsActive()) return;
+    thrown.Kill();
+    Land();
 }
 
 void Enemy::DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect) {

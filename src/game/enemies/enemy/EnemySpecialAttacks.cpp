@@ -143,6 +143,8 @@ void Enemy::AttackRusher() {
 
 void Enemy::Dash(Vec3 rushPoint) {
     if (isDead()) return;
+    // Else the throw would carry it off again once the rush is over.
+    CutThrowShort();
     BeginCustomMove();
     // A detour that is short enough to rush may still leave a wall in the straight way, and a push may have thrown it
     // elsewhere meanwhile.
