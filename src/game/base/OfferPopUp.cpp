@@ -39,6 +39,8 @@ void OfferPopUp::Offer(int cost, std::function<void()> handOver) {
         if (!CanPay(cost)) return;
         Pay(cost);
         handOver();
+        // The payment showed what the rest can buy at the old prices, which the purchase may have raised.
+        Gameplay().UpdateZonesAffordableStatus();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/run/CameraManager.h"
 
 class Expansion : public BaseFixture {
 protected:
@@ -64,6 +65,34 @@ TEST_F(Expansion, TheFirstZoneIsPointedOutAfterTheFirstWave) {
     RunSeconds(3.1);
     EXPECT_FALSE(IsFingerShown());
     EXPECT_TRUE(IsTextVisible("START WAVE"));
+}
+
+// A death while the camera is away, to a lingering hazard or by giving up in the options, keeps the fallen player in
+// view once the prompt is over, and the wave cannot be started from the revive offer or the failure behind it.
+TEST_F(Expansion, APlayerWhoFallsWhileTheFirstZoneIsPointedOutIsShownFallen) {
+    const auto startButtonShown = [] { return Gui().startWaveButton->IsActiveSelf(); };
+    for (const bool isReviveUsed : {false, true}) {
+        SCOPED_TRACE(isReviveUsed ? "failed" : "offered a revive");
+        game.Quit();
+        PutProgress({});
+        LaunchIntoRun();
+        Gameplay().isReviveUsed = isReviveUsed;
+        EndWave();
+        ASSERT_TRUE(Gameplay().isCameraOnPrompt);
+        Gameplay().Lose(false, false);
+        RunSeconds(3.5);
+        EXPECT_FALSE(Gameplay().isCameraOnPrompt);
+        const CameraManager& cameras = *RootManager::cameraManager;
+        EXPECT_EQ(cameras.currentCameraState, CameraState::Lose);
+        EXPECT_EQ(cameras.Camera(CameraState::Lose).follow.Get(), &Hero().node());
+        EXPECT_FALSE(startButtonShown());
+        if (isReviveUsed) continue;
+
+        Gameplay().Revive();
+        RunSeconds(1);
+        EXPECT_EQ(cameras.currentCameraState, CameraState::Default);
+        EXPECT_TRUE(startButtonShown());
+    }
 }
 
 // The first wave's end points out the first zone, beside the player, as his experience and the mended walls are

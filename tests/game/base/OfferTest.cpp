@@ -144,6 +144,26 @@ TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) 
         EXPECT_FALSE(dust->IsPlaying() && dust->node().name == "Poof");
 }
 
+// What is left after a purchase is measured against the prices that the purchase has raised: the next upgrade of the
+// base costs more than the one just paid.
+TEST_F(Offers, InTheInfiniteWaveAnUpgradeThatTheRestCannotPayForIsDimmedAtOnce) {
+    LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
+    InteractZoneController& zone = Offer(upgrade);
+    const int firstPrice = zone.Price();
+    PlayerPreferences::Instance().chapterProgress.resource = 2 * firstPrice;
+    Gameplay().UpdateZonesAffordableStatus();
+    RunSeconds(0.5);
+    ASSERT_FLOAT_EQ(zone.bg->color.a, 1);
+
+    StepOn(zone.node().Position());
+    RunSeconds(1);
+    Tap("BuyButton");
+    RunSeconds(1);
+    ASSERT_EQ(Gameplay().wallLevel, 2);
+    ASSERT_LT(SavedProgress().resource, zone.Price());
+    EXPECT_FLOAT_EQ(zone.bg->color.a, unaffordableAlpha);
+}
+
 TEST_F(Offers, InTheInfiniteWaveThePauseMenuLeavesTheFightHeldWhileTheBasesPopupIsOpen) {
     LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
     StepOn(Offer(upgrade).node().Position());

@@ -45,12 +45,17 @@ bool IsFightCovered() {
            IsAnyHolding<ChestPanelController>(ui);
 }
 
+/// A player who fell while the camera was away is shown where he lies, by the camera of his fall: the revive, or the
+/// run's end, takes it from there and decides whether a wave can be started.
 void ReturnToPlayer() {
-    Gameplay().isCameraOnPrompt = false;
+    GameplayManager& run = Gameplay();
+    run.isCameraOnPrompt = false;
     if (GameplayManager::isInfiniteWaveActive() && !IsFightCovered()) GameplayManager::PauseGame(false);
-    RootManager::cameraManager->BindAllCameras(Gameplay().player->node());
-    CallAfter(RootManager::cameraManager, [] { RootManager::cameraManager->SmoothCamera(false); }, glideBackSeconds);
-    Gui().StartButton(true);
+    CameraManager& cameras = *RootManager::cameraManager;
+    const bool hasFallen = run.gameState == GameState::DeadStage;
+    cameras.BindAllCameras(run.player->node(), hasFallen ? cameras.currentCameraState : CameraState::Default);
+    CallAfter(cameras, [&cameras] { cameras.SmoothCamera(false); }, glideBackSeconds);
+    if (!hasFallen) Gui().StartButton(true);
 }
 
 /// Only a look holds the infinite wave, since only its end lets the fight go on: a prompt without one pauses nothing.
