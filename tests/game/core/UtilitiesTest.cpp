@@ -10,17 +10,28 @@ namespace {
 
 using Utilities = EngineTest;
 
+constexpr int largest = std::numeric_limits<int>::max();
+constexpr int smallest = std::numeric_limits<int>::min();
+
 TEST_F(Utilities, TimesAndNumbersAsText) {
     const std::tuple<int, const char*, const char*> times[] = {
-        {0, "00:00", "0s"},          {59, "00:59", "59s"},      {60, "01:00", "1m 0s"},
-        {300, "05:00", "5m 0s"},     {3600, "00:00", "1h 0m"},  {3725, "02:05", "1h 2m"},
-        {86399, "59:59", "23h 59m"}, {86400, "00:00", "1d 0h"}, {90061, "01:01", "1d 1h"}};
+        {0, "00:00", "0s"},          {59, "00:59", "59s"},
+        {60, "01:00", "1m 0s"},      {300, "05:00", "5m 0s"},
+        {3600, "00:00", "1h 0m"},    {3725, "02:05", "1h 2m"},
+        {86399, "59:59", "23h 59m"}, {86400, "00:00", "1d 0h"},
+        {90061, "01:01", "1d 1h"},   {largest, "14:07", "24855d 3h"}};
     for (const auto& [seconds, timer, units] : times) {
         EXPECT_EQ(FormatTimeAsTimer(seconds), timer) << seconds;
         EXPECT_EQ(FormatTime(seconds), units) << seconds;
     }
-    const std::pair<int, const char*> numbers[] = {
-        {0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {-1234567, "-1.234.567"}};
+    const std::pair<int, const char*> numbers[] = {{0, "0"},
+                                                   {999, "999"},
+                                                   {1000, "1.000"},
+                                                   {1234567, "1.234.567"},
+                                                   {-1234567, "-1.234.567"},
+                                                   {-123456, "-123.456"},
+                                                   {largest, "2.147.483.647"},
+                                                   {smallest, "-2.147.483.648"}};
     for (const auto& [number, text] : numbers) EXPECT_EQ(ThousandSeparations(number), text);
 }
 

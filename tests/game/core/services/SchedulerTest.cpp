@@ -24,11 +24,12 @@ TEST_F(Scheduler, APauseHoldsOnlyScaledCallsThatTakeTime) {
     CallAfter(owner, Note("scaled"), 1);
     CallAfter(owner, Note("real"), 1, {.isTimeScaleDependent = false});
     CallAfter(owner, Note("instant"), 0);
+    CallAfter(owner, Note("overdue"), -1);
     EXPECT_TRUE(ran.empty());
     RunSeconds(2);
     Time::SetScale(1);
     RunSeconds(2);
-    EXPECT_THAT(ran, ElementsAre("instant 0.0", "real 1.0", "scaled 3.0"));
+    EXPECT_THAT(ran, ElementsAre("instant 0.0", "overdue 0.0", "real 1.0", "scaled 3.0"));
 }
 
 TEST_F(Scheduler, TheFirstDueUnderATagDropsTheOthers) {
