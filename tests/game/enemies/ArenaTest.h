@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <source_location>
 
 #include <fmt/core.h>
@@ -45,6 +46,15 @@ protected:
         ASSERT_TRUE(Gameplay().IsInGame());
         MakeHeroTough();
         RunSeconds(4);
+    }
+    /// Once the run is left: no warning or foe of it is anywhere, and nothing of it hurts the player of the next run.
+    void ExpectNothingOfTheRunLeft() {
+        EXPECT_TRUE(Anywhere<DangerZoneController>().empty());
+        // Only the crates and barrels of the next island, which is built behind the menu.
+        EXPECT_TRUE(std::ranges::all_of(Anywhere<Enemy>(), &Enemy::IsNonEnemyHittable));
+        RunSeconds(2);
+        StartTheNextRun();
+        EXPECT_EQ(HpLost(), 0);
     }
     /// Also what has left the world.
     template <class Kind>

@@ -291,12 +291,7 @@ TEST_P(MidAttack, LeavingTheRunInItTakesAllOfItAway) {
     EnterMidAttack();
     LeaveTheRun();
     EXPECT_TRUE(Anywhere<Laser>().empty());
-    EXPECT_TRUE(Anywhere<DangerZoneController>().empty());
-    // Only the crates and barrels of the next island, which is built behind the menu.
-    EXPECT_TRUE(std::ranges::all_of(Anywhere<Enemy>(), &Enemy::IsNonEnemyHittable));
-    RunSeconds(2);
-    StartTheNextRun();
-    EXPECT_EQ(HpLost(), 0);
+    ExpectNothingOfTheRunLeft();
 }
 
 INSTANTIATE_TEST_SUITE_P(MachineBosses, MidAttack,
