@@ -245,7 +245,7 @@ private:
     void AttackExploding();
     void Dash(Vec3 rushPoint);
     void Leap(Vec3 jumpPoint);
-    void CutLeapShort();
+    void CutCustomMoveShort();
     void Spit(Vec3 spitPoint);
     void BlowUp();
     void BeginCustomMove();
@@ -265,8 +265,10 @@ private:
     void DropChallengeRewards() const;
 
     Ref<TrailRenderer> trail;
-    /// The jumper's, while it is in the air.
-    Tween leap;
+    /// The rusher's dash or the jumper's leap, while it moves.
+    Tween customMove;
+    /// A push's, while it is in the air.
+    Tween thrown;
     Vec3 targetMovePos;
     /// Where the path that it waits for leads, and where it stood when it last checked its way to a wall: kept here
     /// rather than in the callbacks, which then need no memory of their own.

@@ -71,7 +71,7 @@ void Enemy::KnockBackIfCan() {
 void Enemy::Jump(Vec3 dir, float dist) {
     if (!rigidbody || isDead()) return;
     // Two throws of one body at once would drag it to and fro.
-    CutLeapShort();
+    CutCustomMoveShort();
     const Freeze constraints = rigidbody->Constraints();
     if (movement) movement->SetEnabled(false);
     rigidbody->SetKinematic(true);
@@ -80,12 +80,13 @@ void Enemy::Jump(Vec3 dir, float dist) {
     const auto settle = [this, constraints] {
         if (!isDead()) rigidbody->SetConstraints(constraints);
     };
-    tween::Jump(node(), GroundNear(node().Position() + dir * dist), throwHeight, 1, throwSeconds).OnComplete([=, this] {
-        if (isDead()) return;
-        rigidbody->SetKinematic(false);
-        if (movement) movement->SetEnabled(true);
-        CallAfter(*this, settle, settleSeconds);
-    });
+    thrown = tween::Jump(node(), GroundNear(node().Position() + dir * dist), throwHeight, 1, throwSeconds)
+                 .OnComplete([=, this] {
+                     if (isDead()) return;
+                     rigidbody->SetKinematic(false);
+                     if (movement) movement->SetEnabled(true);
+                     CallAfter(*this, settle, settleSeconds);
+                 });
 }
 
 void Enemy::DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect) {
