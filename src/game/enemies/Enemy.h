@@ -248,7 +248,7 @@ private:
     void AttackExploding();
     void Dash(Vec3 rushPoint);
     void Leap(Vec3 jumpPoint);
-    void CutLeapShort();
+    void CutCustomMoveShort();
     void Spit(Vec3 spitPoint);
     void BlowUp();
     void BeginCustomMove();
@@ -270,8 +270,8 @@ private:
     void DropChallengeRewards() const;
 
     Ref<TrailRenderer> trail;
-    /// The jumper's, while it is in the air.
-    Tween leap;
+    /// The rusher's dash or the jumper's leap, while it moves.
+    Tween customMove;
     /// A push's, while it has the body in the air, and how the body was held before it was first thrown.
     Tween thrown;
     Freeze heldBeforeThrow{};

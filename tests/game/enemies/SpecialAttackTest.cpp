@@ -196,4 +196,35 @@ TEST_F(SpecialAttackTest, DeathDuringTheWindUpEndsTheAttackAndItsWarning) {
     }
 }
 
+// A push that meets a rusher in mid-dash, or a jumper just before it sets out, throws it out of its attack: it goes
+// where it is thrown, one way at a time, and its blow and its warning are lost.
+TEST_F(SpecialAttackTest, APushThrowsARusherOutOfItsDashAndAJumperOutOfItsSetOut) {
+    // A throw alone moves it about a quarter of a metre a frame at most; a tug of two moves more than half a metre.
+    constexpr float throwDistance = 6, throwSeconds = 0.5f, longestStep = 0.35f;
+    for (const auto& [type, windUpPassed] : {std::pair{Rush, 0.75f + 0.1f}, std::pair{Jump, 0.75f - 0.2f}}) {
+        SCOPED_TRACE(EnumName(type));
+        Enemy& zombie = SpawnSpecial(type, {0, 0, 9});
+        SecondsUntil([&] { return zombie.isCustomAttackInProgress; });
+        RunSeconds(windUpPassed);
+        const float thrownTo = zombie.node().Position().x + throwDistance;
+        zombie.Jump(axis::right, throwDistance);
+
+        // Until it lands from the throw, and no longer: then it walks on.
+        float widest = 0;
+        const float end = Time::Now() + throwSeconds;
+        for (Vec3 last = zombie.node().Position(); Time::Now() < end; RunFrames(1)) {
+            widest = std::max(widest, Distance(last, zombie.node().Position()));
+            last = zombie.node().Position();
+        }
+        EXPECT_LT(widest, longestStep) << "seen to go all the way";
+        EXPECT_NEAR(zombie.node().Position().x, thrownTo, 0.5f);
+        EXPECT_NEAR(zombie.node().Position().y, 0, 0.01f);
+        RunSeconds(1);
+        EXPECT_FALSE(zombie.isCustomAttackInProgress);
+        EXPECT_TRUE(Warnings().empty());
+        EXPECT_EQ(HpLost(), 0);
+        zombie.Die(false);
+    }
+}
+
 }  // namespace

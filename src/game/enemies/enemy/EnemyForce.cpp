@@ -71,7 +71,7 @@ void Enemy::KnockBackIfCan() {
 void Enemy::Jump(Vec3 dir, float dist) {
     if (!rigidbody || isDead()) return;
     // Two throws of one body at once would drag it to and fro.
-    CutLeapShort();
+    CutCustomMoveShort();
     if (!thrown.IsActive()) heldBeforeThrow = rigidbody->Constraints();
     if (movement) movement->SetEnabled(false);
     rigidbody->SetKinematic(true);

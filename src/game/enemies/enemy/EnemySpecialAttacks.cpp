@@ -154,7 +154,9 @@ void Enemy::Dash(Vec3 rushPoint) {
                                                           Distance(ToGround(from), ToGround(rushPoint)), rush::step);
     // On the ground, also when it sets out in the air.
     const Vec3 end = WithY(from + FromGround(direction * reach), rushPoint.y);
-    tween::Move(node(), end, rush::seconds).Eased(Ease::OutSine).OnComplete([this] { EndCustomMove(rush::hitRadius); });
+    customMove = tween::Move(node(), end, rush::seconds).Eased(Ease::OutSine).OnComplete([this] {
+        EndCustomMove(rush::hitRadius);
+    });
 }
 
 void Enemy::AttackJumper() {
@@ -168,23 +170,31 @@ void Enemy::AttackJumper() {
 
 void Enemy::Leap(Vec3 jumpPoint) {
     if (isDead()) return;
+    // Still in the air from a push, it cannot set out.
+    if (thrown.IsActive()) {
+        Destroy(dangerIndicator);
+        RecoverFromCustomAttack();
+        return;
+    }
     BeginCustomMove();
     meshAnimator->PlayFrom("Attack", 0);
-    leap = tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
-        rigidbody->SetKinematic(false);
-        // Its height is frozen, so nothing else would bring it down the last bit.
-        pathfinder->Teleport(node().Position() - axis::up * jump::landingLift);
-        if (!isDead()) Gameplay().SpawnVfx("GroundHitVfx", node().Position(), jump::dustSeconds);
-        EndCustomMove(jump::hitRadius);
-    });
+    customMove =
+        tween::Jump(node(), jumpPoint, jump::height, 1, jump::seconds).Eased(Ease::InOutSine).OnComplete([this] {
+            rigidbody->SetKinematic(false);
+            // Its height is frozen, so nothing else would bring it down the last bit.
+            pathfinder->Teleport(node().Position() - axis::up * jump::landingLift);
+            if (!isDead()) Gameplay().SpawnVfx("GroundHitVfx", node().Position(), jump::dustSeconds);
+            EndCustomMove(jump::hitRadius);
+        });
 }
 
 /// One that is thrown in the air goes where it is thrown, and its blow is lost, so nothing is to be warned of.
-void Enemy::CutLeapShort() {
-    if (!leap.IsActive()) return;
-    leap.Kill();
+void Enemy::CutCustomMoveShort() {
+    if (!customMove.IsActive()) return;
+    customMove.Kill();
     trail->isEmitting = false;
-    Destroy(dangerIndicator);
+    // The rusher's strip is its own, and hidden by now.
+    if (attackType == ZombieAttackType::Jump) Destroy(dangerIndicator);
     RecoverFromCustomAttack();
 }
 
