@@ -127,6 +127,13 @@ void HPBarController::SetMaxHp(float amount) {
     UpdateHPBar();
 }
 
+void HPBarController::SetMissingHp(float missing) {
+    const float left = maxHp - std::max(0.0f, missing);
+    currentHp = std::max(1.0f, left);
+    owedHp = currentHp - left;
+    UpdateHPBar();
+}
+
 void HPBarController::UpdateHPBar() {
     // What is still sliding from the last hit would end on a stale value.
     tween::Kill(gauge);

@@ -45,6 +45,10 @@ public:
     void AddToMaxHp(float amount, bool alsoAddToHp);
     /// Also fills the bar.
     void SetMaxHp(float amount);
+    /// How far the hit points are below the maximum, counting what is owed. Changes of the maximum keep it.
+    float MissingHp() const { return maxHp - currentHp + owedHp; }
+    /// Leaves the hit points that far below the maximum; at least 1 of them, and what that gives is owed.
+    void SetMissingHp(float missing);
 
     bool CanBeHealed() const { return currentHp < maxHp; }
     float UniformHp() const { return ShareOf(currentHp); }

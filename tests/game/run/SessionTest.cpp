@@ -324,6 +324,63 @@ TEST_F(Session, MaxHpUpgradesGrowFromTheMaximumThatTheMenuLeavesAtTheStart) {
     EXPECT_NEAR(HeroBar().maxHp, 1.25f * atStart, 0.01f) << "resumed";
 }
 
+// Armour put on or taken off in the menu, with a run still to go on behind it, moves the hit points by its own, as it
+// does in play. A close and resume in between must leave them there: it neither heals the soldier nor takes from him,
+// and what taking armour off could not take without killing is still owed.
+TEST_F(Session, ArmourChangedInTheMenuKeepsTheHitPointsThroughACloseAndResume) {
+    const auto vest = std::make_shared<ShopItem>(ShopItem{.uuid = "v", .uid = 200, .itemType = ItemType::Vest});
+    Launch();
+    const auto vestHp = static_cast<float>(RootManager::contentManager->GetHpAmountOf(*vest));
+    struct Case {
+        bool isWornAtTheSave;
+        float missingAtTheSave;
+    };
+    for (const Case& moment : {Case{true, 30}, Case{false, 30}, Case{true, vestHp + 95}}) {
+        SCOPED_TRACE(testing::Message() << moment.isWornAtTheSave << " " << moment.missingAtTheSave);
+        game.Quit();
+        PlayerData data;
+        data.chapterStatuses.resize(1);
+        data.items = {vest};
+        if (moment.isWornAtTheSave) data.equippedItems = {vest};
+        Put(PlayerPreferences::IS_FIRST_GAME, 1);
+        Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(data));
+        PutProgress({});
+        LaunchIntoRun();
+        Waves().StartWave();
+        Hero().actor->GetHit(moment.missingAtTheSave);
+        Waves().ForceEndWave();
+        Gameplay().upgradesEarned = 0;
+        ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
+        const float atTheSave = HeroBar().currentHp;
+
+        const auto relaunchIntoTheMenu = [this] {
+            game.Quit();
+            Launch();
+            ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
+        };
+        const auto swapTheVest = [&] {
+            if (Hero().equipment->GetEquippedItemFor(ItemType::Vest)) {
+                gear::UnEquip(*vest);
+            } else {
+                gear::Equip(vest);
+            }
+        };
+        relaunchIntoTheMenu();
+        swapTheVest();
+        const float changed = std::max(1.0f, atTheSave + (moment.isWornAtTheSave ? -vestHp : vestHp));
+        EXPECT_EQ(HeroBar().currentHp, changed) << "in the menu";
+        relaunchIntoTheMenu();
+        EXPECT_EQ(HeroBar().currentHp, changed) << "resumed";
+        swapTheVest();
+        EXPECT_EQ(HeroBar().currentHp, atTheSave) << "the armour as it was at the save";
+
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        ASSERT_TRUE(Gameplay().IsInGame());
+        EXPECT_EQ(HeroBar().currentHp, atTheSave) << "in play";
+    }
+}
+
 TEST_F(Session, TheCameraBacksAwayForANarrowScreenAndALongerRange) {
     game.settings.screenSize = {540, 1170};
     LaunchIntoRun();

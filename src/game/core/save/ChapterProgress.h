@@ -42,6 +42,8 @@ struct ZonePayment {
 struct ChapterProgress {
     /// As `hp`, it starts the next run at full health.
     static constexpr int fullHp = -1;
+    /// As `missingHp`, in a save from before it was kept.
+    static constexpr int missingHpNotKept = -1;
 
     int chapter = 1;
     /// The wave.
@@ -67,6 +69,10 @@ struct ChapterProgress {
     SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
     /// Level-ups whose upgrade was still to be picked; a save from before it was kept has none.
     int upgradesOwed = 0;
+    /// How far `hp` was below the maximum, counting what taking armour off had owed (`HPBarController::MissingHp`).
+    /// The run goes on that far below the maximum that the player is made with then, so that armour changed in the
+    /// menu before it, which moves the hit points by its own, is neither given back nor taken again by the restore.
+    int missingHp = missingHpNotKept;
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
     ChapterProgress Clone() const { return *this; }
@@ -90,6 +96,7 @@ struct ChapterProgress {
         field("turretZones", self.turretZones);
         field("zonePayments", self.zonePayments);
         field("upgradesOwed", self.upgradesOwed);
+        field("missingHp", self.missingHp);
     }
     bool IsSound() const;
 };

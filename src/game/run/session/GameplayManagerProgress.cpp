@@ -33,6 +33,7 @@ ChapterProgress GameplayManager::CalculateCurrentProgress() const {
         .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
         .items = collectedItems,
         .upgradesOwed = std::max(0, upgradesEarned),
+        .missingHp = RoundToInt(bar.MissingHp()),
     };
     SaveBase(progress);
     return progress;
@@ -56,8 +57,14 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
 
     HPBarController& bar = *player->actor->hpBarController;
     const bool startsAtFullHp = progress.hp == ChapterProgress::fullHp || progress.level < 2;
-    // A save from before a change of the maximum, or a damaged one, must not give more than it.
-    bar.currentHp = startsAtFullHp ? bar.maxHp : std::min(static_cast<float>(progress.hp), bar.maxHp);
+    if (startsAtFullHp) {
+        bar.currentHp = bar.maxHp;
+    } else if (progress.missingHp >= 0) {
+        bar.SetMissingHp(static_cast<float>(progress.missingHp));
+    } else {
+        // An older save, or a damaged one, must not give more than the maximum.
+        bar.currentHp = std::min(static_cast<float>(progress.hp), bar.maxHp);
+    }
     bar.currentArmorHp = static_cast<float>(progress.armor);
     bar.UpdateHPBar();
 
