@@ -70,7 +70,8 @@ void EventManager::EventPerformed(TolmoEventType eventType) {
 }
 
 void EventManager::CurrencyEventPerformed(CurrencyType currencyType, int count) {
-    Count(Text(KeyOf(currencyType)), count);
+    // A total of what was ever gained: an addition that lowers the balance, as the cheat page makes, gains nothing.
+    Count(Text(KeyOf(currencyType)), std::max(0, count));
 }
 
 int EventManager::GetValueFor(TolmoEventType eventType) const {

@@ -27,6 +27,19 @@ TEST_F(EventCounterTest, AChaptersEndReportsTheLifetimeTotals) {
     EXPECT_THAT(transactions, testing::ElementsAre(std::pair(1, 0), std::pair(0, 250), std::pair(7, 0)));
 }
 
+// The cheat page sets a balance by adding the difference, which may be below 0; at the top a total stays at its limit.
+TEST_F(EventCounterTest, ALifetimeTotalOfACurrencyNeverGoesDown) {
+    Put("eventManager_Currency_Premium", largestInt);
+    Launch();
+    Wallet().AddCurrency(CurrencyType::Gold, 1200, Source::Ignore);
+    Wallet().AddCurrency(CurrencyType::Gold, -700, Source::Ignore);
+    Wallet().AddCurrency(CurrencyType::Premium, 5, Source::Ignore);
+
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyType::Gold), 500);
+    EXPECT_EQ(Events().GetValueFor(CurrencyType::Gold), 1200);
+    EXPECT_EQ(Events().GetValueFor(CurrencyType::Premium), largestInt);
+}
+
 TEST_F(EventCounterTest, WavesAreReportedOnlyInAChaptersFirstPlayThrough) {
     Put("player_progress", R"({"chapterStatuses":[{},{},{}]})");
     Put("chapter_progress", R"({"chapter":3,"level":5})");
