@@ -201,6 +201,34 @@ TEST_F(TwoFingers, AFingerDrawnOffAnOffersFrameDoesNotWalkUntilTheOfferHasGone) 
     EXPECT_TRUE(Gui().joystick->IsHeldByFinger());
 }
 
+// Both answers of a question tapped in one frame: the first is taken and the popup goes, so the second finds nothing
+// to answer. A question asked over another answers only for itself.
+TEST_F(TwoFingers, AQuestionTakesOneAnswerAndLeavesTheOneBelowItsOwn) {
+    Begin(1);
+    std::vector<std::string> answers;
+    const auto ask = [&](std::string name) {
+        return Gui().ConfirmationPopUp({.onConfirm = [&answers, name] { answers.push_back(name + " yes"); },
+                                        .onCancel = [&answers, name] { answers.push_back(name + " no"); }});
+    };
+    const Ref<Node> below = ask("below");
+    const Ref<Node> above = ask("above");
+    RunSeconds(0.5);
+    Press("ConfirmButton", 1);
+    Press("CancelButton", 2);
+    RunFrames(1);
+    Release("ConfirmButton", 1);
+    Release("CancelButton", 2);
+    RunFrames(1);
+    EXPECT_THAT(answers, testing::ElementsAre("above yes"));
+    EXPECT_FALSE(above);
+    ASSERT_TRUE(below);
+
+    Tap("CancelButton");
+    RunFrames(1);
+    EXPECT_THAT(answers, testing::ElementsAre("above yes", "below no"));
+    EXPECT_FALSE(below);
+}
+
 // Nor in one frame: the pause's menu, on its way out, lets the fight go on and must not open another screen over it.
 TEST_F(TwoFingers, TheMenuThatLeavesTakesNoMoreTaps) {
     Paused();
