@@ -79,11 +79,9 @@ Routine Turret::SimulateBursts() {
 }
 
 void Turret::OnFrame() {
+    if (!isSimulationModeActive && !Gameplay().IsInGame()) return HoldFire();
     if (!turretController->CanAct()) return;
-    if (!isSimulationModeActive) {
-        if (!Gameplay().IsInGame()) return;
-        FindTarget();
-    }
+    if (!isSimulationModeActive) FindTarget();
     Updated();
 }
 

@@ -47,6 +47,8 @@ public:
 protected:
     /// In every frame in which it acts, after the choice of target.
     virtual void Updated() = 0;
+    /// In every frame of the run's other states, in which it does not fight.
+    virtual void HoldFire() {}
     virtual void FindTarget();
 
     const std::vector<Ref<TurretGun>>& Guns() const;

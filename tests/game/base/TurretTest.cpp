@@ -195,6 +195,27 @@ TEST_F(Turrets, LightningLandsOnlyWhileItsTurretStands) {
     EXPECT_EQ(Lost(struck), landed);
 }
 
+// The player's fall and the win stop the turrets; a beam left lit would shine on at nothing through the revive offer
+// and the win.
+TEST_F(Turrets, ABeamGoesDarkWhenTheFightStopsAndLightsAgainAfterARevive) {
+    LaunchIntoRun();
+    const Turret& turret = Build(TurretType::Laser, 1);
+    Dummy({0, 0, 5});
+    ASSERT_TRUE(game.RunUntil(1, [&] { return ShowsBeam(turret); }));
+
+    Hero().actor->GetHit(1000);
+    ASSERT_EQ(Gameplay().gameState, GameState::DeadStage);
+    RunFrames(2);
+    EXPECT_FALSE(ShowsBeam(turret));
+    RunSeconds(4);
+    Gameplay().Revive();
+    EXPECT_TRUE(game.RunUntil(1, [&] { return ShowsBeam(turret); }));
+
+    Gameplay().Win();
+    RunFrames(2);
+    EXPECT_FALSE(ShowsBeam(turret));
+}
+
 TEST_F(Turrets, AboutEveryOtherLuckyHitIsCritical) {
     LaunchIntoRun();
     const Turret& turret = Build(TurretType::Lucky, 1);

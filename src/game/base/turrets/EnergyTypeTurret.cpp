@@ -38,6 +38,10 @@ void EnergyTypeTurret::Updated() {
     }
 }
 
+void EnergyTypeTurret::HoldFire() {
+    for (const Ref<TurretGun>& gun : Guns()) gun->laser->SetEnabled(false);
+}
+
 void EnergyTypeTurret::FindExtraTargets() {
     std::erase_if(extraTargets, [](const Ref<Enemy>& enemy) { return !enemy || enemy->actor->isDead(); });
     if (!BeginSearch()) return;

@@ -13,6 +13,8 @@ public:
 
 private:
     void Updated() override;
+    /// Its beams go dark, so that none shines on at what it struck last.
+    void HoldFire() override;
 
     void FindExtraTargets();
     void TryShoot();
