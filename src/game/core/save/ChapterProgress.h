@@ -69,10 +69,13 @@ struct ChapterProgress {
     SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
     /// Level-ups whose upgrade was still to be picked; a save from before it was kept has none.
     int upgradesOwed = 0;
-    /// How far `hp` was below the maximum, counting what taking armour off had owed (`HPBarController::MissingHp`).
-    /// The run goes on that far below the maximum that the player is made with then, so that armour changed in the
-    /// menu before it, which moves the hit points by its own, is neither given back nor taken again by the restore.
+    /// How far `hp` was below the maximum, counting what taking armour off had owed. The run goes on with the hit
+    /// points moved by how far the maximum that the player is made with then differs from that one, as armour changed
+    /// in the menu since has moved them: the restore neither gives that back nor takes it again.
     int missingHp = missingHpNotKept;
+    /// What of `missingHp` taking armour off had owed, which armour put on pays first; a save from before it was kept
+    /// owes nothing.
+    int owedHp = 0;
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
     ChapterProgress Clone() const { return *this; }
@@ -97,6 +100,7 @@ struct ChapterProgress {
         field("zonePayments", self.zonePayments);
         field("upgradesOwed", self.upgradesOwed);
         field("missingHp", self.missingHp);
+        field("owedHp", self.owedHp);
     }
     bool IsSound() const;
 };

@@ -18,11 +18,13 @@ int GameplayManager::SavedWave() const {
 ChapterProgress GameplayManager::CalculateCurrentProgress() const {
     const ChapterProgress& saved = PlayerPreferences::Instance().chapterProgress;
     const HPBarController& bar = *player->actor->hpBarController;
+    const int hp = ToInt(bar.currentHp);
+    const int owedHp = RoundToInt(bar.OwedHp());
     ChapterProgress progress{
         .chapter = RootManager::levelManager->currentChapter,
         .level = SavedWave(),
         .playerLevel = playerLevel,
-        .hp = ToInt(bar.currentHp),
+        .hp = hp,
         .armor = ToInt(bar.currentArmorHp),
         .resource = saved.resource,
         .baseLevel = wallLevel,
@@ -33,7 +35,9 @@ ChapterProgress GameplayManager::CalculateCurrentProgress() const {
         .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
         .items = collectedItems,
         .upgradesOwed = std::max(0, upgradesEarned),
-        .missingHp = RoundToInt(bar.MissingHp()),
+        // From the saved hit points, so that a run that goes on with the same maximum gets exactly those.
+        .missingHp = bar.WholeMaxHp() - hp + owedHp,
+        .owedHp = owedHp,
     };
     SaveBase(progress);
     return progress;
@@ -60,7 +64,8 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
     if (startsAtFullHp) {
         bar.currentHp = bar.maxHp;
     } else if (progress.missingHp >= 0) {
-        bar.SetMissingHp(static_cast<float>(progress.missingHp));
+        bar.RestoreHp(static_cast<float>(progress.hp), static_cast<float>(progress.owedHp),
+                      static_cast<float>(progress.missingHp));
     } else {
         // An older save, or a damaged one, must not give more than the maximum.
         bar.currentHp = std::min(static_cast<float>(progress.hp), bar.maxHp);
