@@ -50,9 +50,9 @@ public:
     float OwedHp() const { return owedHp; }
     /// The maximum as a save keeps it.
     int WholeMaxHp() const { return RoundToInt(maxHp); }
-    /// The hit points and owed ones as saved, when the whole maximum was `missing` above the hit points less the owed
-    /// ones, moved by how far it differs from this one, as armor taken off or put on since would have moved them.
-    void RestoreHp(float hp, float owed, float missing);
+    /// The hit points and owed ones as saved under another whole maximum, moved by the difference, as armor put on or
+    /// taken off since would have moved them.
+    void RestoreHp(float hp, float owed, float savedMaxHp);
 
     bool CanBeHealed() const { return currentHp < maxHp; }
     float UniformHp() const { return ShareOf(currentHp); }

@@ -42,8 +42,8 @@ struct ZonePayment {
 struct ChapterProgress {
     /// As `hp`, it starts the next run at full health.
     static constexpr int fullHp = -1;
-    /// As `missingHp`, in a save from before it was kept.
-    static constexpr int missingHpNotKept = -1;
+    /// As `maxHp`, in a save from before it was kept.
+    static constexpr int maxHpNotKept = 0;
 
     int chapter = 1;
     /// The wave.
@@ -69,12 +69,12 @@ struct ChapterProgress {
     SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
     /// Level-ups whose upgrade was still to be picked; a save from before it was kept has none.
     int upgradesOwed = 0;
-    /// How far `hp` was below the maximum, counting what taking armour off had owed. The run goes on with the hit
-    /// points moved by how far the maximum that the player is made with then differs from that one, as armour changed
-    /// in the menu since has moved them: the restore neither gives that back nor takes it again.
-    int missingHp = missingHpNotKept;
-    /// What of `missingHp` taking armour off had owed, which armour put on pays first; a save from before it was kept
-    /// owes nothing.
+    /// The maximum, rounded, that `hp` was saved under. A run that goes on under another one, since armour was put on
+    /// or taken off in the menu, has its hit points moved by the difference, as the armour moved them: the restore
+    /// neither gives that back nor takes it again.
+    int maxHp = maxHpNotKept;
+    /// What taking armour off could not take without killing, which armour put on pays first; a save from before it
+    /// was kept owes nothing.
     int owedHp = 0;
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
@@ -99,7 +99,7 @@ struct ChapterProgress {
         field("turretZones", self.turretZones);
         field("zonePayments", self.zonePayments);
         field("upgradesOwed", self.upgradesOwed);
-        field("missingHp", self.missingHp);
+        field("maxHp", self.maxHp);
         field("owedHp", self.owedHp);
     }
     bool IsSound() const;

@@ -18,13 +18,11 @@ int GameplayManager::SavedWave() const {
 ChapterProgress GameplayManager::CalculateCurrentProgress() const {
     const ChapterProgress& saved = PlayerPreferences::Instance().chapterProgress;
     const HPBarController& bar = *player->actor->hpBarController;
-    const int hp = ToInt(bar.currentHp);
-    const int owedHp = RoundToInt(bar.OwedHp());
     ChapterProgress progress{
         .chapter = RootManager::levelManager->currentChapter,
         .level = SavedWave(),
         .playerLevel = playerLevel,
-        .hp = hp,
+        .hp = ToInt(bar.currentHp),
         .armor = ToInt(bar.currentArmorHp),
         .resource = saved.resource,
         .baseLevel = wallLevel,
@@ -35,9 +33,8 @@ ChapterProgress GameplayManager::CalculateCurrentProgress() const {
         .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
         .items = collectedItems,
         .upgradesOwed = std::max(0, upgradesEarned),
-        // From the saved hit points, so that a run that goes on with the same maximum gets exactly those.
-        .missingHp = bar.WholeMaxHp() - hp + owedHp,
-        .owedHp = owedHp,
+        .maxHp = bar.WholeMaxHp(),
+        .owedHp = RoundToInt(bar.OwedHp()),
     };
     SaveBase(progress);
     return progress;
@@ -63,9 +60,9 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
     const bool startsAtFullHp = progress.hp == ChapterProgress::fullHp || progress.level < 2;
     if (startsAtFullHp) {
         bar.currentHp = bar.maxHp;
-    } else if (progress.missingHp >= 0) {
+    } else if (progress.maxHp != ChapterProgress::maxHpNotKept) {
         bar.RestoreHp(static_cast<float>(progress.hp), static_cast<float>(progress.owedHp),
-                      static_cast<float>(progress.missingHp));
+                      static_cast<float>(progress.maxHp));
     } else {
         // An older save, or a damaged one, must not give more than the maximum.
         bar.currentHp = std::min(static_cast<float>(progress.hp), bar.maxHp);
