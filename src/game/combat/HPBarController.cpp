@@ -106,19 +106,25 @@ void HPBarController::AddArmor(float amount) {
 void HPBarController::AddToMaxHp(float amount, bool alsoAddToHp) {
     if (maxHp + amount < 0) return;
     maxHp += amount;
-    float added = alsoAddToHp ? amount : 0;
-    if (added > 0) {
-        const float repaid = std::min(owedHp, added);
-        owedHp -= repaid;
-        added -= repaid;
-    }
-    currentHp = std::min(maxHp, currentHp + added);
+    const float added = alsoAddToHp ? amount : 0;
+    currentHp = std::min(maxHp, currentHp + (added > 0 ? Repay(added) : added));
     // Taking armor off never kills.
     if (amount < 0) {
-        if (alsoAddToHp) owedHp += std::max(0.0f, 1 - currentHp);
+        if (alsoAddToHp) OweBelowOne();
         currentHp = std::max(1.0f, currentHp);
     }
     UpdateHPBar();
+}
+
+float HPBarController::Repay(float given) {
+    const float repaid = std::min(owedHp, given);
+    owedHp -= repaid;
+    return given - repaid;
+}
+
+void HPBarController::OweBelowOne() {
+    owedHp += std::max(0.0f, 1 - currentHp);
+    currentHp = std::max(1.0f, currentHp);
 }
 
 void HPBarController::SetMaxHp(float amount) {
@@ -127,10 +133,16 @@ void HPBarController::SetMaxHp(float amount) {
     UpdateHPBar();
 }
 
-void HPBarController::SetMissingHp(float missing) {
-    const float left = maxHp - std::max(0.0f, missing);
-    currentHp = std::max(1.0f, left);
-    owedHp = currentHp - left;
+void HPBarController::RestoreHp(float hp, float owed, float missing) {
+    missing = std::max(0.0f, missing);
+    owedHp = std::clamp(owed, 0.0f, missing);
+    // From the maximum rather than from `hp`, which a damaged save may hold far beyond any. The same whole maximum
+    // gives exactly the saved hit points back.
+    currentHp = static_cast<float>(WholeMaxHp()) - (missing - owedHp);
+    const float putOn = currentHp - hp;
+    if (putOn > 0) currentHp -= putOn - Repay(putOn);
+    currentHp = std::min(maxHp, currentHp);
+    OweBelowOne();
     UpdateHPBar();
 }
 

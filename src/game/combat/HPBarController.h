@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/math/Color.h"
+#include "engine/math/Scalar.h"
 #include "engine/scene/Node.h"
 
 class CharActor;
@@ -45,10 +46,13 @@ public:
     void AddToMaxHp(float amount, bool alsoAddToHp);
     /// Also fills the bar.
     void SetMaxHp(float amount);
-    /// How far the hit points are below the maximum, counting what is owed. Changes of the maximum keep it.
-    float MissingHp() const { return maxHp - currentHp + owedHp; }
-    /// Leaves the hit points that far below the maximum; at least 1 of them, and what that gives is owed.
-    void SetMissingHp(float missing);
+    /// What taking armor off could not take without killing.
+    float OwedHp() const { return owedHp; }
+    /// The maximum as a save keeps it.
+    int WholeMaxHp() const { return RoundToInt(maxHp); }
+    /// The hit points and owed ones as saved under another whole maximum, moved by the difference, as armor put on or
+    /// taken off since would have moved them.
+    void RestoreHp(float hp, float owed, float savedMaxHp);
 
     bool CanBeHealed() const { return currentHp < maxHp; }
     float UniformHp() const { return ShareOf(currentHp); }
@@ -63,6 +67,10 @@ private:
 
     void Follow();
     float ShareOf(float points) const { return maxHp > 0 ? points / maxHp : 0; }
+    /// What is left of hit points given with a raised maximum once the owed ones are paid from them.
+    float Repay(float given);
+    /// Below 1 after taking armor off, the soldier keeps 1 and owes the rest.
+    void OweBelowOne();
     bool IsOfBoss() const;
     void ShowNumbers();
     /// A number too long for the bar is drawn smaller, never wider than the bar.

@@ -381,6 +381,49 @@ TEST_F(Session, ArmourChangedInTheMenuKeepsTheHitPointsThroughACloseAndResume) {
     }
 }
 
+// Armour taken off in the menu, below what the soldier had left, leaves him 1 hit point and owes the rest. Healed in
+// play after that and saved, he must come back from a close and resume with what he had, the rest still owed.
+TEST_F(Session, HitPointsHealedWhileTheyAreOwedComeBackAsTheyWereSaved) {
+    const auto vest = std::make_shared<ShopItem>(ShopItem{.uuid = "v", .uid = 200, .itemType = ItemType::Vest});
+    PlayerData data;
+    data.chapterStatuses.resize(1);
+    data.items = data.equippedItems = {vest};
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(data));
+    constexpr float leftAtTheFirstSave = 10;
+    constexpr float healed = 40;
+    const auto playAWave = [this](const auto& inIt) {
+        Waves().StartWave();
+        inIt();
+        Waves().ForceEndWave();
+        Gameplay().upgradesEarned = 0;
+        ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
+    };
+    const auto relaunchIntoTheMenu = [this] {
+        game.Quit();
+        Launch();
+        ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
+    };
+    LaunchIntoRun();
+    const auto vestHp = static_cast<float>(RootManager::contentManager->GetHpAmountOf(*vest));
+    ASSERT_GT(vestHp, leftAtTheFirstSave);
+    playAWave([] { Hero().actor->GetHit(HeroBar().currentHp - leftAtTheFirstSave); });
+
+    relaunchIntoTheMenu();
+    gear::UnEquip(*vest);
+    ASSERT_EQ(HeroBar().currentHp, 1);
+    RootManager::uiManager->OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    ASSERT_TRUE(Gameplay().IsInGame());
+    playAWave([] { HeroBar().Heal(healed); });
+    ASSERT_EQ(HeroBar().currentHp, 1 + healed);
+
+    relaunchIntoTheMenu();
+    EXPECT_EQ(HeroBar().currentHp, 1 + healed) << "resumed";
+    gear::Equip(vest);
+    EXPECT_EQ(HeroBar().currentHp, leftAtTheFirstSave + healed) << "the armour as it was at the first save";
+}
+
 TEST_F(Session, TheCameraBacksAwayForANarrowScreenAndALongerRange) {
     game.settings.screenSize = {540, 1170};
     LaunchIntoRun();

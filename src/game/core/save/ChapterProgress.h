@@ -42,8 +42,8 @@ struct ZonePayment {
 struct ChapterProgress {
     /// As `hp`, it starts the next run at full health.
     static constexpr int fullHp = -1;
-    /// As `missingHp`, in a save from before it was kept.
-    static constexpr int missingHpNotKept = -1;
+    /// As `maxHp`, in a save from before it was kept.
+    static constexpr int maxHpNotKept = 0;
 
     int chapter = 1;
     /// The wave.
@@ -69,10 +69,13 @@ struct ChapterProgress {
     SharedList<ZonePayment> zonePayments = NewSharedList<ZonePayment>();
     /// Level-ups whose upgrade was still to be picked; a save from before it was kept has none.
     int upgradesOwed = 0;
-    /// How far `hp` was below the maximum, counting what taking armour off had owed (`HPBarController::MissingHp`).
-    /// The run goes on that far below the maximum that the player is made with then, so that armour changed in the
-    /// menu before it, which moves the hit points by its own, is neither given back nor taken again by the restore.
-    int missingHp = missingHpNotKept;
+    /// The maximum, rounded, that `hp` was saved under. A run that goes on under another one, since armour was put on
+    /// or taken off in the menu, has its hit points moved by the difference, as the armour moved them: the restore
+    /// neither gives that back nor takes it again.
+    int maxHp = maxHpNotKept;
+    /// What taking armour off could not take without killing, which armour put on pays first; a save from before it
+    /// was kept owes nothing.
+    int owedHp = 0;
 
     /// Like every copy it shares its lists with this record, until one of the two is given a new list.
     ChapterProgress Clone() const { return *this; }
@@ -96,7 +99,8 @@ struct ChapterProgress {
         field("turretZones", self.turretZones);
         field("zonePayments", self.zonePayments);
         field("upgradesOwed", self.upgradesOwed);
-        field("missingHp", self.missingHp);
+        field("maxHp", self.maxHp);
+        field("owedHp", self.owedHp);
     }
     bool IsSound() const;
 };

@@ -33,7 +33,8 @@ ChapterProgress GameplayManager::CalculateCurrentProgress() const {
         .upgrades = NewSharedList(upgradeUi->collectedUpgrades),
         .items = collectedItems,
         .upgradesOwed = std::max(0, upgradesEarned),
-        .missingHp = RoundToInt(bar.MissingHp()),
+        .maxHp = bar.WholeMaxHp(),
+        .owedHp = RoundToInt(bar.OwedHp()),
     };
     SaveBase(progress);
     return progress;
@@ -59,8 +60,9 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
     const bool startsAtFullHp = progress.hp == ChapterProgress::fullHp || progress.level < 2;
     if (startsAtFullHp) {
         bar.currentHp = bar.maxHp;
-    } else if (progress.missingHp >= 0) {
-        bar.SetMissingHp(static_cast<float>(progress.missingHp));
+    } else if (progress.maxHp != ChapterProgress::maxHpNotKept) {
+        bar.RestoreHp(static_cast<float>(progress.hp), static_cast<float>(progress.owedHp),
+                      static_cast<float>(progress.maxHp));
     } else {
         // An older save, or a damaged one, must not give more than the maximum.
         bar.currentHp = std::min(static_cast<float>(progress.hp), bar.maxHp);

@@ -47,6 +47,32 @@ TEST_F(HpBar, ChangingTheMaximumNeverKills) {
     }
 }
 
+// Saved hit points come back as armour changed since the save would have moved them; armour of 30 is put on after the
+// restore.
+TEST_F(HpBar, RestoredHitPointsFollowTheMaximumAsArmourWould) {
+    const struct {
+        float maxHp, hp, owed, savedMaxHp, hpAfter, hpWithArmourPutOn;
+    } cases[] = {
+        {100, 60, 0, 100, 60, 90},        // the same maximum
+        {100, 41, 16, 100, 41, 55},       // the same maximum, with points owed
+        {137.5f, 137, 0, 138, 137, 167},  // the same maximum, saved as a whole number
+        {100, 30, 0, 75, 55, 85},         // armour put on since
+        {100, 10, 0, 125, 1, 15},         // armour taken off since, more than was left
+        {100, 2e9f, 0, 100, 100, 130},    // damaged hit points
+        {100, 2e9f, 0, 2e9f, 100, 130},   // damaged hit points and maximum
+    };
+    HPBarController& bar = HeroBar();
+    for (const auto& saved : cases) {
+        SCOPED_TRACE(fmt::format("{} owing {} of {}", saved.hp, saved.owed, saved.savedMaxHp));
+        bar.SetMaxHp(saved.maxHp);
+        bar.RestoreHp(saved.hp, saved.owed, saved.savedMaxHp);
+        EXPECT_EQ(bar.currentHp, saved.hpAfter);
+        EXPECT_EQ(bar.maxHp, saved.maxHp);
+        bar.AddToMaxHp(30, true);
+        EXPECT_EQ(bar.currentHp, saved.hpWithArmourPutOn);
+    }
+}
+
 TEST_F(HpBar, HealingShowsWhatWasAskedForAndOutlastsTheSlideOfAHit) {
     HeroBar().HealBy(0.4f);
     HeroBar().GetHit(70);

@@ -24,12 +24,12 @@ PrefValue Damaged(const PrefValue& sound, Damage damage) {
     return sound;
 }
 
-/// A chapter saved before partly paid zones, owed picks and missing hit points were kept comes back with none of them,
-/// and nothing else new.
-PrefValue WithPaymentsPicksAndMissingHpKept(const PrefValue& saved) {
+/// A chapter saved before partly paid zones, owed picks, the maximum and owed hit points were kept comes back with none
+/// of them, and nothing else new.
+PrefValue WithPaymentsPicksAndHpKept(const PrefValue& saved) {
     std::string text = std::get<std::string>(saved);
     for (const auto& [key, none] : {std::pair{R"("zonePayments":)", "[]"}, std::pair{R"("upgradesOwed":)", "0"},
-                                    std::pair{R"("missingHp":)", "-1"}}) {
+                                    std::pair{R"("maxHp":)", "0"}, std::pair{R"("owedHp":)", "0"}}) {
         if (text.find(key) == std::string::npos) text.insert(text.size() - 1, std::string(",") + key + none);
     }
     return text;
@@ -115,8 +115,7 @@ TEST_F(OldSaveTest, EveryCheckedInSaveLoadsWithNothingLost) {
         Install(save);
         game.Launch();
         EXPECT_EQ(PrefValue(ToJson(Save().playerData)), save.at("player_progress")) << path;
-        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)),
-                  WithPaymentsPicksAndMissingHpKept(save.at("chapter_progress")))
+        EXPECT_EQ(PrefValue(ToJson(Save().chapterProgress)), WithPaymentsPicksAndHpKept(save.at("chapter_progress")))
             << path;
         EXPECT_EQ(PrefValue(ToJson(Save().ultimateSkillsData)), save.at("ultimate_skills_progress")) << path;
         Launch();

@@ -29,7 +29,7 @@ TEST_F(SaveTest, ANewSaveHasExactlyTheseFieldsAndKeepsThem) {
          R"({"chapter":1,"level":1,"playerLevel":1,"hp":100,"armor":0,"resource":0,"baseLevel":1,)"
          R"("availableRerollCount":0,"collectedGold":0,"collectedPremium":0,"collectedWeaponEssence":0,)"
          R"("upgrades":[],"items":[],"expandZones":[],"hireZones":[],"turretZones":[],"zonePayments":[],"upgradesOwed":0,)"
-         R"("missingHp":-1})"},
+         R"("maxHp":0,"owedHp":0})"},
         {"ultimate_skills_progress", R"({"ultimateSkills":[{"ultimateType":3,"currentRank":0,"currentLevel":1}]})"},
     };
 
