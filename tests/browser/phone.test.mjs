@@ -270,7 +270,7 @@ test("the licences open from the curtain, read on the phone without zooming, and
         await tab.page.getByRole("heading", { name: "Licenses" }).waitFor();
         await tab.picture("licences");
 
-        const works = ["The font Lilita One", "Bullet", "Box2D", "FreeType", "Emscripten", "fmt", "GLM", "JSON"];
+        const works = ["The font Lilita One", "Bullet", "Box2D", "FreeType", "Emscripten", "fmt", "GLM", "JSON", "stb"];
         const page = await tab.look(`({
             width: innerWidth,
             scrollWidth: document.documentElement.scrollWidth,

@@ -13,6 +13,7 @@ function libraryLicences(sources) {
         "fmt": "/usr/share/doc/libfmt-dev/copyright",
         "GLM": "/usr/share/doc/libglm-dev/copyright",
         "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
+        "stb": "/usr/share/doc/libstb-dev/copyright",
     };
 }
 
