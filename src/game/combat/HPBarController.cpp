@@ -133,15 +133,13 @@ void HPBarController::SetMaxHp(float amount) {
     UpdateHPBar();
 }
 
-void HPBarController::RestoreHp(float hp, float owed, float missing) {
-    missing = std::max(0.0f, missing);
-    owedHp = std::clamp(owed, 0.0f, missing);
-    // From the maximum rather than from `hp`, which a damaged save may hold far beyond any. The same whole maximum
-    // gives exactly the saved hit points back.
-    currentHp = static_cast<float>(WholeMaxHp()) - (missing - owedHp);
-    const float putOn = currentHp - hp;
-    if (putOn > 0) currentHp -= putOn - Repay(putOn);
-    currentHp = std::min(maxHp, currentHp);
+void HPBarController::RestoreHp(float hp, float owed, float savedMaxHp) {
+    owedHp = std::max(0.0f, owed);
+    // The same whole maximum gives exactly the saved hit points back.
+    const auto change = static_cast<float>(WholeMaxHp()) - savedMaxHp;
+    // Within the saved maximum, beyond which a damaged save's hit points may lie.
+    const float saved = std::min(hp, savedMaxHp);
+    currentHp = std::min(maxHp, saved + (change > 0 ? Repay(change) : change));
     OweBelowOne();
     UpdateHPBar();
 }
