@@ -133,16 +133,15 @@ void HPBarController::SetMaxHp(float amount) {
     UpdateHPBar();
 }
 
-void HPBarController::RestoreHp(float hp, float owed, float missing) {
-    missing = std::max(0.0f, missing);
-    owedHp = std::clamp(owed, 0.0f, missing);
-    // From the maximum rather than from `hp`, which a damaged save may hold far beyond any. The same whole maximum
-    // gives exactly the saved hit points back.
-    currentHp = static_cast<float>(WholeMaxHp()) - (missing - owedHp);
-    const float putOn = currentHp - hp;
-    if (putOn > 0) currentHp -= putOn - Repay(putOn);
-    currentHp = std::min(maxHp, currentHp);
-    OweBelowOne();
+void HPBarController::RestoreHp(float hp, float owed, float savedMaxHp) {
+    owedHp = std::max(0.0f, owed);
+    // In double: a damaged save may hold numbers so far beyond any maximum that a float would lose the difference.
+    const double moved = static_cast<double>(WholeMaxHp()) - savedMaxHp;
+    const double given = moved > 0 ? Repay(static_cast<float>(moved)) : moved;
+    currentHp = static_cast<float>(std::min<double>(maxHp, hp + given));
+    if (moved < 0) OweBelowOne();
+    // The run goes on, so the soldier lives, whatever a damaged save holds.
+    currentHp = std::max(1.0f, currentHp);
     UpdateHPBar();
 }
 

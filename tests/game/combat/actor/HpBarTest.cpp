@@ -57,6 +57,7 @@ TEST_F(HpBar, RestoredHitPointsFollowTheMaximumAsArmourWould) {
         {100, 41, 16, 100, 41, 55},       // the same maximum, with points owed
         {137.5f, 137, 0, 138, 137, 167},  // the same maximum, saved as a whole number
         {100, 30, 0, 75, 55, 85},         // armour put on since
+        {100, 1, 16, 75, 10, 40},         // armour put on since, paying what was owed first
         {100, 10, 0, 125, 1, 15},         // armour taken off since, more than was left
         {100, 2e9f, 0, 100, 100, 130},    // damaged hit points
         {100, 2e9f, 0, 2e9f, 100, 130},   // damaged hit points and maximum
