@@ -74,6 +74,21 @@ TEST_F(HpBar, RestoredHitPointsFollowTheMaximumAsArmourWould) {
     }
 }
 
+// A quarter of an odd maximum, as a pick of more hit points adds, leaves a half; armour put on over it must still move
+// the saved whole maximum by its own hit points, however the half falls.
+TEST_F(HpBar, ArmourOverAFractionalMaximumMovesTheRestoredHitPointsByItsOwn) {
+    constexpr float vestHp = 25;
+    HPBarController& bar = HeroBar();
+    for (const float savedMaxHp : {137.5f, 187.5f, 156.25f, 156.75f}) {
+        SCOPED_TRACE(savedMaxHp);
+        bar.SetMaxHp(savedMaxHp);
+        const auto saved = static_cast<float>(bar.WholeMaxHp());
+        bar.SetMaxHp(savedMaxHp + vestHp);
+        bar.RestoreHp(100, 0, saved);
+        EXPECT_EQ(bar.currentHp, 100 + vestHp);
+    }
+}
+
 TEST_F(HpBar, HealingShowsWhatWasAskedForAndOutlastsTheSlideOfAHit) {
     HeroBar().HealBy(0.4f);
     HeroBar().GetHit(70);
