@@ -135,12 +135,13 @@ void HPBarController::SetMaxHp(float amount) {
 
 void HPBarController::RestoreHp(float hp, float owed, float savedMaxHp) {
     owedHp = std::max(0.0f, owed);
-    // The same whole maximum gives exactly the saved hit points back.
-    const auto change = static_cast<float>(WholeMaxHp()) - savedMaxHp;
-    // Within the saved maximum, beyond which a damaged save's hit points may lie.
-    const float saved = std::min(hp, savedMaxHp);
-    currentHp = std::min(maxHp, saved + (change > 0 ? Repay(change) : change));
-    OweBelowOne();
+    // In double: a damaged save may hold numbers so far beyond any maximum that a float would lose the difference.
+    const double moved = static_cast<double>(WholeMaxHp()) - savedMaxHp;
+    const double given = moved > 0 ? Repay(static_cast<float>(moved)) : moved;
+    currentHp = static_cast<float>(std::min<double>(maxHp, hp + given));
+    if (moved < 0) OweBelowOne();
+    // The run goes on, so the soldier lives, whatever a damaged save holds.
+    currentHp = std::max(1.0f, currentHp);
     UpdateHPBar();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/math/Color.h"
@@ -48,8 +49,9 @@ public:
     void SetMaxHp(float amount);
     /// What taking armor off could not take without killing.
     float OwedHp() const { return owedHp; }
-    /// The maximum as a save keeps it.
-    int WholeMaxHp() const { return RoundToInt(maxHp); }
+    /// The maximum as a save keeps it. A half rounds up rather than to even, so that a whole change of the maximum
+    /// changes this by as much.
+    int WholeMaxHp() const { return ToInt(std::round(maxHp)); }
     /// The hit points and owed ones as saved under another whole maximum, moved by the difference, as armor put on or
     /// taken off since would have moved them.
     void RestoreHp(float hp, float owed, float savedMaxHp);

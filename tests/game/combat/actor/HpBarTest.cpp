@@ -57,6 +57,7 @@ TEST_F(HpBar, RestoredHitPointsFollowTheMaximumAsArmourWould) {
         {100, 41, 16, 100, 41, 55},       // the same maximum, with points owed
         {137.5f, 137, 0, 138, 137, 167},  // the same maximum, saved as a whole number
         {100, 30, 0, 75, 55, 85},         // armour put on since
+        {100, 1, 16, 75, 10, 40},         // armour put on since, paying what was owed first
         {100, 10, 0, 125, 1, 15},         // armour taken off since, more than was left
         {100, 2e9f, 0, 100, 100, 130},    // damaged hit points
         {100, 2e9f, 0, 2e9f, 100, 130},   // damaged hit points and maximum
@@ -70,6 +71,21 @@ TEST_F(HpBar, RestoredHitPointsFollowTheMaximumAsArmourWould) {
         EXPECT_EQ(bar.maxHp, saved.maxHp);
         bar.AddToMaxHp(30, true);
         EXPECT_EQ(bar.currentHp, saved.hpWithArmourPutOn);
+    }
+}
+
+// A quarter of an odd maximum, as a pick of more hit points adds, leaves a half; armour put on over it must still move
+// the saved whole maximum by its own hit points, however the half falls.
+TEST_F(HpBar, ArmourOverAFractionalMaximumMovesTheRestoredHitPointsByItsOwn) {
+    constexpr float vestHp = 25;
+    HPBarController& bar = HeroBar();
+    for (const float savedMaxHp : {137.5f, 187.5f, 156.25f, 156.75f}) {
+        SCOPED_TRACE(savedMaxHp);
+        bar.SetMaxHp(savedMaxHp);
+        const auto saved = static_cast<float>(bar.WholeMaxHp());
+        bar.SetMaxHp(savedMaxHp + vestHp);
+        bar.RestoreHp(100, 0, saved);
+        EXPECT_EQ(bar.currentHp, 100 + vestHp);
     }
 }
 
