@@ -24,6 +24,20 @@ protected:
         Gameplay().Lose(false, false);
         RunSeconds(4);
     }
+
+    /// Closes the game and opens it on the same save: in the menu, with the chapter in play built behind it.
+    void RelaunchIntoTheMenu() {
+        game.Quit();
+        Launch();
+        ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
+    }
+
+    /// From the menu into the chapter built behind it.
+    void StartTheChapter() {
+        RootManager::uiManager->OnChapterStartButtonClick(true, true);
+        RunSeconds(1);
+        ASSERT_TRUE(Gameplay().IsInGame());
+    }
 };
 
 TEST_F(Session, ARestartBetweenWavesResumesAtTheSameWaveWithTheSameHitPointsAndWallet) {
@@ -311,9 +325,7 @@ TEST_F(Session, MaxHpUpgradesGrowFromTheMaximumThatTheMenuLeavesAtTheStart) {
     const auto armor = static_cast<float>(content.GetHpAmountOf(*helmet) + content.GetHpAmountOf(*vest));
     const float atStart = (CharActor::INITIAL_PLAYER_HP + armor) * (1 + talents);
 
-    RootManager::uiManager->OnChapterStartButtonClick(true, true);
-    RunSeconds(1);
-    ASSERT_TRUE(Gameplay().IsInGame());
+    StartTheChapter();
     EXPECT_NEAR(HeroBar().maxHp, atStart, 0.01f) << "at the start";
     Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::MaxHp);
     EXPECT_NEAR(HeroBar().maxHp, 1.25f * atStart, 0.01f) << "with the upgrade";
@@ -353,11 +365,6 @@ TEST_F(Session, ArmourChangedInTheMenuKeepsTheHitPointsThroughACloseAndResume) {
         ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
         const float atTheSave = HeroBar().currentHp;
 
-        const auto relaunchIntoTheMenu = [this] {
-            game.Quit();
-            Launch();
-            ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
-        };
         const auto swapTheVest = [&] {
             if (Hero().equipment->GetEquippedItemFor(ItemType::Vest)) {
                 gear::UnEquip(*vest);
@@ -365,18 +372,16 @@ TEST_F(Session, ArmourChangedInTheMenuKeepsTheHitPointsThroughACloseAndResume) {
                 gear::Equip(vest);
             }
         };
-        relaunchIntoTheMenu();
+        RelaunchIntoTheMenu();
         swapTheVest();
         const float changed = std::max(1.0f, atTheSave + (moment.isWornAtTheSave ? -vestHp : vestHp));
         EXPECT_EQ(HeroBar().currentHp, changed) << "in the menu";
-        relaunchIntoTheMenu();
+        RelaunchIntoTheMenu();
         EXPECT_EQ(HeroBar().currentHp, changed) << "resumed";
         swapTheVest();
         EXPECT_EQ(HeroBar().currentHp, atTheSave) << "the armour as it was at the save";
 
-        RootManager::uiManager->OnChapterStartButtonClick(true, true);
-        RunSeconds(1);
-        ASSERT_TRUE(Gameplay().IsInGame());
+        StartTheChapter();
         EXPECT_EQ(HeroBar().currentHp, atTheSave) << "in play";
     }
 }
@@ -399,26 +404,19 @@ TEST_F(Session, HitPointsHealedWhileTheyAreOwedComeBackAsTheyWereSaved) {
         Gameplay().upgradesEarned = 0;
         ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
     };
-    const auto relaunchIntoTheMenu = [this] {
-        game.Quit();
-        Launch();
-        ASSERT_TRUE(game.RunUntil(2, [] { return bool(Gameplay().player); }));
-    };
     LaunchIntoRun();
     const auto vestHp = static_cast<float>(RootManager::contentManager->GetHpAmountOf(*vest));
     ASSERT_GT(vestHp, leftAtTheFirstSave);
     playAWave([] { Hero().actor->GetHit(HeroBar().currentHp - leftAtTheFirstSave); });
 
-    relaunchIntoTheMenu();
+    RelaunchIntoTheMenu();
     gear::UnEquip(*vest);
     ASSERT_EQ(HeroBar().currentHp, 1);
-    RootManager::uiManager->OnChapterStartButtonClick(true, true);
-    RunSeconds(1);
-    ASSERT_TRUE(Gameplay().IsInGame());
+    StartTheChapter();
     playAWave([] { HeroBar().Heal(healed); });
     ASSERT_EQ(HeroBar().currentHp, 1 + healed);
 
-    relaunchIntoTheMenu();
+    RelaunchIntoTheMenu();
     EXPECT_EQ(HeroBar().currentHp, 1 + healed) << "resumed";
     gear::Equip(vest);
     EXPECT_EQ(HeroBar().currentHp, leftAtTheFirstSave + healed) << "the armour as it was at the first save";
