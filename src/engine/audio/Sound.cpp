@@ -1,7 +1,5 @@
 #include "engine/audio/Sound.h"
 
-#include <map>
-
 namespace {
 
 constexpr float longestSeconds = 20;
@@ -119,12 +117,4 @@ Sound ReadSound(const std::string& name, const AssetValue& entry) {
 const AssetLibrary<Sound>& Sounds() {
     static const AssetLibrary<Sound> library("sound", AssetPath("sounds"), ReadSound);
     return library;
-}
-
-const Sound& Repitched(const Sound* sound, float pitch) {
-    if (pitch == 1) return *sound;
-    static std::map<std::pair<const Sound*, float>, Sound> copies;
-    const auto [copy, isNew] = copies.try_emplace({sound, pitch}, *sound);
-    if (isNew) copy->second.pitch *= pitch;
-    return copy->second;
 }

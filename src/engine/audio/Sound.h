@@ -82,9 +82,5 @@ struct Sound {
 
 const AssetLibrary<Sound>& Sounds();
 
-/// The same sound with every frequency multiplied by `pitch`; at 1 the sound itself. `sound` is one of the library's,
-/// which outlive every copy made here; a copy lives as long as the library, so that its address stays valid.
-const Sound& Repitched(const Sound* sound, float pitch);
-
 /// Throws `AssetError` for a bad recipe.
 Sound ReadSound(const std::string& name, const AssetValue& entry);

@@ -173,8 +173,8 @@ TEST_F(SpecialAttackTest, AnExploderTakesTwoFifthsAndCountsAsAKill) {
     const Ref exploder = SpawnSpecial(Explode, {0, 0, 6});
     SecondsUntil([] { return !Warnings().empty(); });
     EXPECT_FLOAT_EQ(RadiusOf(*Warnings()[0]), 3);
-    // Its fuse beeps an octave up.
-    EXPECT_THAT(bipPitches, testing::ElementsAre(testing::FloatEq(2)));
+    // Its fuse beeps once, at the beep's own pitch.
+    EXPECT_THAT(bipPitches, testing::ElementsAre(testing::FloatEq(1)));
     EXPECT_NEAR(SecondsUntil([&] { return !exploder; }), 1.5f, 0.05f);
     EXPECT_NEAR(HpLost(), 0.4f * heroHp, 0.01f);
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 1);

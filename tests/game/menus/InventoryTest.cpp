@@ -120,7 +120,7 @@ TEST_F(InventoryTest, ListsLoosePiecesRarestFirstAndMarksTheBetterOnes) {
     EXPECT_EQ(GridOrder(), "42503");
 }
 
-TEST_F(InventoryTest, ATapOnAPieceClicksHigherThanAPlainButton) {
+TEST_F(InventoryTest, ATapOnAPieceOrAWornOneClicksOnceAtTheClicksOwnPitch) {
     Open({vest.Worn(), boots});
     std::vector<float> pitches;
     Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
@@ -133,11 +133,11 @@ TEST_F(InventoryTest, ATapOnAPieceClicksHigherThanAPlainButton) {
         return pitches;
     };
     using testing::ElementsAre, testing::FloatEq;
-    EXPECT_THAT(clickOf([&] { Tile(0).button->Click(); }), ElementsAre(FloatEq(1.1f)));
+    EXPECT_THAT(clickOf([&] { Tile(0).button->Click(); }), ElementsAre(FloatEq(1)));
     RunSeconds(0.7);
     Gui().node().FindInChildren<ItemSpecsController>()->Close();
     RunSeconds(0.7);
-    EXPECT_THAT(clickOf([&] { TapNode("VestSlot"); }), ElementsAre(FloatEq(1.1f)));
+    EXPECT_THAT(clickOf([&] { TapNode("VestSlot"); }), ElementsAre(FloatEq(1)));
 }
 
 TEST_F(InventoryTest, TheGridKeepsASpareSlotAndNeverShrinks) {

@@ -87,7 +87,7 @@ TEST_F(MenuRewards, SevenLoginsGiveSevenRewardsOnceEach) {
     EXPECT_EQ(items[index]->uid, Gui().GetWeaponPresentableFrom(WeaponType::Awp)->uid);
 }
 
-TEST_F(MenuRewards, TheLoginDaysChimeLowAsTheyEnterAndTheClaimChimesHigh) {
+TEST_F(MenuRewards, EachLoginDayChimesAsItEntersAndTheClaimChimesOnceAllAtTheChimesOwnPitch) {
     LaunchIntoMenu();
     game.clock.ShiftUtc(secondsPerDay);
     std::vector<float> pitches;
@@ -97,10 +97,8 @@ TEST_F(MenuRewards, TheLoginDaysChimeLowAsTheyEnterAndTheClaimChimesHigh) {
     TapAndWait("DailyBonusButton", 2.5);
     TapAndWait("ClaimLoginButton", 3);
 
-    using testing::FloatEq;
-    const auto entering = FloatEq(0.7f);
-    EXPECT_THAT(pitches, testing::ElementsAre(entering, entering, entering, entering, entering, entering, entering,
-                                              FloatEq(1.1f)));
+    EXPECT_THAT(pitches, testing::Each(testing::FloatEq(1)));
+    EXPECT_EQ(pitches.size(), 8u);
 }
 
 // A login day is a day of the UTC year: the last of one year and the first of the next are two, while the same day a

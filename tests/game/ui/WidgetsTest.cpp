@@ -155,7 +155,7 @@ TEST_F(Widgets, AButtonLockedAsItOpensStaysGrayAndKeepsOnlyItsLastAction) {
     EXPECT_EQ(calls, "second");
 }
 
-TEST_F(Widgets, AClickSoundsLowerForAWayBackAndHigherForAYes) {
+TEST_F(Widgets, EveryClickSoundsTheButtonAtItsOwnPitch) {
     LaunchIntoMenu();
     std::vector<float> pitches;
     Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
@@ -182,8 +182,7 @@ TEST_F(Widgets, AClickSoundsLowerForAWayBackAndHigherForAYes) {
         RunFrames(1);
     }
     using testing::FloatEq;
-    EXPECT_THAT(pitches,
-                testing::ElementsAre(FloatEq(1.2f), FloatEq(0.75f), FloatEq(0.75f), FloatEq(0.5f), FloatEq(1)));
+    EXPECT_THAT(pitches, testing::ElementsAre(FloatEq(1), FloatEq(1), FloatEq(1), FloatEq(1), FloatEq(1)));
 }
 
 TEST_F(Widgets, AListOfStepsPlaysInOrderAndAnewAtEachShowing) {

@@ -24,10 +24,10 @@ void AudioManager::OnCreate() {
     bossSoundSource = node().Add<AudioSource>();
 }
 
-void AudioManager::PlaySfx(std::string_view clipName, float pitch) {
+void AudioManager::PlaySfx(std::string_view clipName, float /*pitch*/) {
     SfxClipsClass* sfx = FindEntry(tables.sfxClips, "sound effect", clipName);
     if (!sfx || RootManager::uiManager->IsSoundMuted() || !PassThrottle(*sfx)) return;
-    Service<Audio>().PlayOnce(Repitched(sfx->audioClip, pitch), sfx->clipVolume * sfx->boostSoundVolume);
+    Service<Audio>().PlayOnce(*sfx->audioClip, sfx->clipVolume * sfx->boostSoundVolume);
 }
 
 void AudioManager::PlayGunShotSound(std::string_view clipName, float volumeScale) {

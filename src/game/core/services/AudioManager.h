@@ -11,7 +11,7 @@ class AudioManager : public Behaviour {
 public:
     SoundTables tables;
 
-    /// From `sfxClips`; a pitch below 1 is lower.
+    /// From `sfxClips`, at the clip's own pitch: a caller may name a pitch, and it changes nothing.
     void PlaySfx(std::string_view clipName, float pitch = 1);
     /// One clip of a group from `gunShotSounds`.
     void PlayGunShotSound(std::string_view clipName, float volumeScale = 1);

@@ -57,7 +57,7 @@ constexpr float blinkSeconds = 0.075f;
 constexpr Color blinkColor{1, 0, 0, 0.8f};
 constexpr float radius = 3;
 constexpr float damageShare = 0.4f;
-/// Its fuse beeps an octave above a gunman's aim.
+/// The pitch its fuse's beep asks for; the beep is heard at its own.
 constexpr float fusePitch = 2;
 }  // namespace blast
 

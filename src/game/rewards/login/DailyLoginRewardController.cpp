@@ -19,7 +19,7 @@ constexpr float slotStart = 1.25f;
 constexpr float claimSwell = 1.35f;
 constexpr float claimedButtonAlpha = 0.65f;
 constexpr float blastSeconds = 1.5f;
-/// Of the chime "Bonus": low as each day enters, high when one is claimed.
+/// Asked of the chime "Bonus" as each day enters and when one is claimed; it is heard at its own pitch.
 constexpr float enteringPitch = 0.7f;
 constexpr float claimedPitch = 1.1f;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-/// How high a button's click sounds: lower for a way back and for a gray or red button, higher for a yes.
+/// The pitch each kind of click asks for: lower for a way back and for a gray or red button, higher for a yes. Every
+/// effect is heard at its own pitch, so the click sounds the same whichever it asks for.
 namespace click_pitch {
 
 constexpr float plain = 1;

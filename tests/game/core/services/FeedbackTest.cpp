@@ -61,6 +61,15 @@ TEST_F(GameSounds, GroupsPlayAllTheirClipsAndWrongNamesNothingButAreReported) {
     EXPECT_THAT(std::set(heard.begin(), heard.end()), ElementsAre("Bip 3", "Button 3"));
 }
 
+TEST_F(GameSounds, AnEffectIsHeardAtItsOwnPitchWhateverPitchItIsAskedFor) {
+    std::vector<float> pitches;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) { pitches.push_back(sound.pitch); });
+    audio->PlaySfx("Button", 0.5f);
+    audio->PlaySfx("Button", 2);
+    const float own = Sounds().Find("Button")->pitch;
+    EXPECT_THAT(pitches, ElementsAre(own, own));
+}
+
 TEST_F(GameSounds, OneBossSoundPlaysAtATimeAndCountsAsMusic) {
     RootManager::uiManager->options.musicOn = false;
     audio->PlayBossSound("Heli");
