@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/physics/Physics.h"
@@ -33,6 +34,12 @@ public:
     /// Of one hop of a ricochet or a chain of zaps.
     static constexpr float MAX_BOUNCE_DISTANCE = 10;
     static constexpr int MAX_BOUNCE_COUNT = 3;
+    // The words of the actor's status timers.
+    static constexpr std::string_view FIRE_EFFECT_ANIM_TAG = "fire_bullet_effect";
+    static constexpr std::string_view FROST_EFFECT_ANIM_TAG = "frost_bullet_effect";
+    static constexpr std::string_view POISON_EFFECT_ANIM_TAG = "poison_bullet_effect";
+    /// Of the lock that keeps an explosive splash from centring on the actor again at once.
+    static constexpr std::string_view EXPLOSIVE_EFFECT_ANIM_TAG = "explosive_bullet_effect";
     static constexpr int SPLASH_LIMIT = 20;
     using SplashTargets = QueryResults<Ref<CharActor>, SPLASH_LIMIT>;
     using BounceChain = QueryResults<Ref<Enemy>, MAX_BOUNCE_COUNT + 1>;

@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr float textOutlineDarkness = 0.98f;
 constexpr float strokeDarkness = 0.86f;
 constexpr float shadowDarkness = 0.72f;
 /// A bar without a number can be slimmer, which keeps a crowd readable.
@@ -39,6 +40,7 @@ HPBarController& HPBarController::SetUpHpBar(CharActor& actor, float hitPoints, 
     posOffset = offsetY.value_or(0);
     isInvisibleAtStart = invisibleAtStart;
     gauge->hpBarActual.color = color;
+    hpText->outlineColor = Lerp(color, colors::black, textOutlineDarkness);
     gauge->hpBarBehindStroke = Lerp(color, colors::black, strokeDarkness);
     gauge->hpBarBehindShadow = Lerp(color, colors::black, shadowDarkness);
     hpText->SetEnabled(!hideText);

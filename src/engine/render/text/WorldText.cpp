@@ -298,7 +298,7 @@ Mat4 WorldText::Placed(const Mat4& pose, const Mat4& toRest, const View& view) {
 void WorldText::Draw(QuadBatch& batch, const View& view) {
     layout.SetFormat(format);
     batch.SetMatrix(glm::scale(ShownPose(view), Vec3(1 / unitsPerMeter)));
-    layout.Draw(batch, {.color = color, .outline = outline});
+    layout.Draw(batch, {.color = color, .outlineColor = outlineColor, .outline = outline});
     if (!lead || leadSize <= 0 || color.a <= 0) return;
     const Rect text = layout.Extent();
     const float side = leadSize * unitsPerMeter;

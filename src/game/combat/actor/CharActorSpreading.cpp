@@ -120,7 +120,7 @@ CharActor::SplashTargets CharActor::EnemiesInSplash(float radius, Ref<CharActor>
 }
 
 void CharActor::HitByExplosiveBullet(Bullet& bullet) {
-    const CallTag lock(*this, "explosive_bullet_effect");
+    const CallTag lock(*this, EXPLOSIVE_EFFECT_ANIM_TAG);
     if (IsCallActive(lock)) return;
 
     const Blast blast = BlastOf(bullet);

@@ -26,12 +26,12 @@ struct Status {
     Color warningColor;
 };
 
-constexpr Status burning{&CharActor::burnTime, "fire_bullet_effect", "Burning",
-                         "FireStatus",         "Burning!",           {1, 0.4f, 0.2f}};
-constexpr Status frozen{&CharActor::frostTime, "frost_bullet_effect", "Frost",
-                        "FrostStatus",         "Freezing!",           colors::cyan};
-constexpr Status poisoned{&CharActor::poisonTime, "poison_bullet_effect", "Poisoned", "PoisonStatus", "Poisoned!",
-                          colors::green};
+constexpr Status burning{&CharActor::burnTime, CharActor::FIRE_EFFECT_ANIM_TAG, "Burning", "FireStatus", "Burning!",
+                         {1, 0.4f, 0.2f}};
+constexpr Status frozen{&CharActor::frostTime, CharActor::FROST_EFFECT_ANIM_TAG, "Frost", "FrostStatus", "Freezing!",
+                        colors::cyan};
+constexpr Status poisoned{
+    &CharActor::poisonTime, CharActor::POISON_EFFECT_ANIM_TAG, "Poisoned", "PoisonStatus", "Poisoned!", colors::green};
 
 constexpr float warningHeight = 0.1f;
 constexpr float lightningDamageFactor = 2;

@@ -116,6 +116,22 @@ TEST_F(HpBar, AnEnemysAppearsAtItsFirstHitAndTrailsTheLoss) {
     EXPECT_FLOAT_EQ(gauge.hpBarHitEffect.fill, 0.75f);
 }
 
+// Each dark part is the bar's own colour taken so far toward opaque black.
+TEST_F(HpBar, ItsStrokeShadowAndNumberOutlineAreItsColourDarkened) {
+    const auto darkened = [](Color color, float share) {
+        return Vec4(color.r * (1 - share), color.g * (1 - share), color.b * (1 - share),
+                    color.a + (1 - color.a) * share);
+    };
+    CharActor& zombie = Dummy({0, 0, 5});
+    for (const HPBarController* bar : {&HeroBar(), zombie.hpBarController.Get()}) {
+        const Color color = bar->gauge->hpBarActual.color;
+        SCOPED_TRACE(fmt::format("{} {} {} {}", color.r, color.g, color.b, color.a));
+        EXPECT_THAT(bar->hpText->outlineColor.ToVec4(), IsNear(darkened(color, 0.98f)));
+        EXPECT_THAT(bar->gauge->hpBarBehindStroke.ToVec4(), IsNear(darkened(color, 0.86f)));
+        EXPECT_THAT(bar->gauge->hpBarBehindShadow.ToVec4(), IsNear(darkened(color, 0.72f)));
+    }
+}
+
 // A late player's armour gives him numbers of five digits and more; each is read whole within the bar, and one that
 // fits keeps the size of the others.
 TEST_F(HpBar, TheSoldiersNumberStaysWithinHisBarHoweverLong) {
