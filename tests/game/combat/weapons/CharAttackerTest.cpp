@@ -35,6 +35,38 @@ TEST_F(Attacker, TakesTheNearestEnemyInRangeThatItCanSee) {
     EXPECT_EQ(target(), far.enemy);
 }
 
+// Headings are taken from the player's facing, clockwise. Each hand of a dual weapon reaches 65 degrees across its
+// body and 170 outward, so neither reaches straight behind; a weapon held alone reaches all around.
+TEST_F(Attacker, EachHandOfADualWeaponTakesTheNearestEnemyOnItsOwnSide) {
+    Hold(WeaponType::DualSmg);
+    HoldFire();
+    const Vec3 me = Flat(Hero().node().Position());
+    const auto at = [&](float heading, float distance) -> const Enemy* {
+        return Dummy(me + HeadingDirection(heading) * distance).enemy.Get();
+    };
+    // The right hand's and the left hand's, the player facing forward.
+    using Targets = std::pair<const Enemy*, const Enemy*>;
+    const auto targets = [&] {
+        Hero().node().SetRotation(LookRotation(axis::forward));
+        RunFrames(1);
+        return Targets(Hero().attacker->currentTarget.Get(), Hero().attacker->secondaryTarget.Get());
+    };
+
+    const Enemy* behind = at(180, 1.5f);
+    EXPECT_EQ(targets(), Targets(nullptr, nullptr));
+    const Enemy* leftSide = at(-100, 4);
+    EXPECT_EQ(targets(), Targets(nullptr, leftSide)) << "the right hand cannot reach over to the left";
+    const Enemy* rightSide = at(30, 6);
+    EXPECT_EQ(targets(), Targets(rightSide, leftSide));
+    // The right hand takes the nearest it can reach, the left one the next; their aims would cross, so they swap.
+    const Enemy* aheadLeft = at(-20, 2);
+    const Enemy* aheadRight = at(20, 2.5f);
+    EXPECT_EQ(targets(), Targets(aheadRight, aheadLeft));
+
+    Hold(WeaponType::Scorpion);
+    EXPECT_EQ(targets().first, behind);
+}
+
 TEST_F(Attacker, ThrowsItsUpgradesASecondApartAndAgainAfterEightSeconds) {
     Hold(WeaponType::Scorpion).SetEnabled(false);
     const CharActor& dummy = Dummy({0, 0, 5});
