@@ -80,6 +80,16 @@ TEST_F(WeaponsTest, BonusTextsFillInTheKindsValues) {
     EXPECT_EQ(ContentManager::GetMinMaxOf(ContentCompareType::FireRate), std::pair(6, 50));
 }
 
+// The comparison bars measure the shop's own kinds: a bandit's rifle listed in the shop, with its 30 rounds, does not
+// stretch them.
+TEST_F(WeaponsTest, ARowOfAKindThatTheShopDoesNotSellIsLeftOutOfTheComparison) {
+    LaunchIntoMenu();
+    const auto rifle = std::ranges::find(Gui().availableWeapons, WeaponType::M4, &WeaponPresentable::weaponType);
+    ASSERT_NE(rifle, Gui().availableWeapons.end());
+    rifle->showInShop = true;
+    EXPECT_EQ(ContentManager::GetMinMaxOf(ContentCompareType::AmmoCount), std::pair(3, 24));
+}
+
 TEST_F(WeaponsTest, AWeaponComesWithTheChapterThatItsRowNames) {
     OpenTab(0);
     EXPECT_EQ(Row(1).unlockRequirementText->Text(), "Unlocks upon\nClearing Chapter 2");

@@ -37,4 +37,9 @@ enum class WeaponType {
     Oblivion,
 };
 
+/// The kinds that the shop may sell. Only these have bonus texts and count in the weapon screens' comparison.
+constexpr bool IsShopKind(WeaponType weaponType) {
+    return weaponType >= WeaponType::Scorpion;
+}
+
 enum class WeaponFamilyType { Melee, Pistol, Rifle, Throwable };

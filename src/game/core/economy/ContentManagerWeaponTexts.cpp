@@ -90,8 +90,9 @@ std::string_view ContentManager::StatDescriptionFor(StatType statType) {
 }
 
 std::string ContentManager::GetAbilityDescription(WeaponType weaponType, ItemQuality quality) {
+    if (!IsShopKind(weaponType) || quality == ItemQuality::Common) return "";
     const WeaponAbility* bonus = WeaponKind::Of(weaponType).BonusAt(quality);
-    if (!bonus || quality == ItemQuality::Common) return "";
+    if (!bonus) return "";
     const std::string percent = FormatGrouped(bonus->value * 100, 2);
     const std::string_view text = BonusTextsOf(weaponType).at(static_cast<std::size_t>(quality) - 1);
     if (!text.empty()) return fmt::format(fmt::runtime(text), bonus->value, percent);

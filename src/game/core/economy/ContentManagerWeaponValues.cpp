@@ -21,7 +21,7 @@ std::pair<int, int> ContentManager::GetMinMaxOf(ContentCompareType compareType) 
     int lowest = std::numeric_limits<int>::max();
     int highest = std::numeric_limits<int>::min();
     for (const WeaponPresentable& row : Gui().availableWeapons) {
-        if (!row.showInShop) continue;
+        if (!row.showInShop || !IsShopKind(row.weaponType)) continue;
         const int value = CompareValueOf(row.weaponType, compareType);
         lowest = std::min(lowest, value);
         highest = std::max(highest, value);
