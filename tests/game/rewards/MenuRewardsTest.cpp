@@ -7,6 +7,7 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
+#include "game/rewards/login/DailyLoginRewardController.h"
 #include "game/rewards/talents/TalentsTab.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/InterfaceTest.h"
@@ -119,6 +120,31 @@ TEST_F(MenuRewards, ALoginDayIsADayOfTheUtcYear) {
         TapAndWait("CloseButton");
         EXPECT_EQ(Save().GetLoginRewardsClaimingDay(), claims);
     }
+}
+
+// The claim button comes in at the end of the entrance, and the close button once the day is claimed. Each grows over a
+// step of the entrance and is fully seen after half of one.
+TEST_F(MenuRewards, TheLoginButtonsFadeInOverHalfAStep) {
+    LaunchIntoMenu();
+    game.clock.ShiftUtc(secondsPerDay);
+    TapNode("DailyBonusButton");
+    RunFrames(1);
+    const auto* popup = FindInScene<DailyLoginRewardController>();
+    ASSERT_TRUE(popup);
+    constexpr double halfStep = 0.2, frame = 1.0 / 60;
+    const CanvasGroup& claim = popup->claimButton->node().Get<CanvasGroup>();
+    ASSERT_TRUE(game.RunUntil(3, [&] { return claim.node().IsActive(); }));
+    RunSeconds(halfStep - 2 * frame);
+    EXPECT_LT(claim.Alpha(), 1);
+    RunSeconds(3 * frame);
+    EXPECT_FLOAT_EQ(claim.Alpha(), 1);
+
+    RunSeconds(1);
+    TapNode("ClaimLoginButton");
+    const CanvasGroup& close = popup->closeButton->node().Get<CanvasGroup>();
+    ASSERT_TRUE(close.node().IsActive());
+    RunSeconds(halfStep + frame);
+    EXPECT_FLOAT_EQ(close.Alpha(), 1);
 }
 
 TEST_F(MenuRewards, TheTwentiethClaimedMissionEarnsTheOverallReward) {

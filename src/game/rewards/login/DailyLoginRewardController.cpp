@@ -15,6 +15,8 @@ namespace {
 constexpr float baseStepDuration = 0.4f;
 constexpr float backdropAlpha = 0.985f;
 constexpr float smallStart = 0.5f;
+/// The claim and close buttons are seen whole halfway through their growth.
+constexpr float buttonFadeSeconds = baseStepDuration / 2;
 constexpr float slotStart = 1.25f;
 constexpr float claimSwell = 1.35f;
 constexpr float claimedButtonAlpha = 0.65f;
@@ -82,7 +84,7 @@ Routine DailyLoginRewardController::Enter() {
         co_await Seconds(quarter);
     }
 
-    reveal::ScaleIn(*claimButton, smallStart, step);
+    reveal::ScaleIn(*claimButton, smallStart, step, buttonFadeSeconds);
     if (isTodayClaimed) SetClaimButtonClaimed();
     co_await Seconds(step);
     uiLoaded = true;
@@ -131,7 +133,7 @@ void DailyLoginRewardController::SetClaimButtonClaimed() const {
     group.SetAlpha(claimedButtonAlpha);
     todayGlow->node().SetActive(false);
     Gui().BattleTab_->UpdateDailyBonusButton();
-    reveal::ScaleIn(*closeButton, smallStart, baseStepDuration);
+    reveal::ScaleIn(*closeButton, smallStart, baseStepDuration, buttonFadeSeconds);
 }
 
 void DailyLoginRewardController::CloseButtonOnClick() {

@@ -32,8 +32,8 @@ void FadeIn(const Behaviour& part, float seconds, float delay) {
     WithAlphaOf(part.node(), [&](auto& widget) { tween::Fade(widget, 1, seconds).From(0).Delay(delay); });
 }
 
-void ScaleIn(const Behaviour& part, float startScale, float seconds) {
-    FadeIn(part, seconds);
+void ScaleIn(const Behaviour& part, float startScale, float seconds, std::optional<float> fadeSeconds) {
+    FadeIn(part, fadeSeconds.value_or(seconds));
     tween::Scale(part.node(), 1, seconds).From(startScale).Eased(Ease::OutBack);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/tween/Tween.h"
@@ -14,8 +15,9 @@ namespace reveal {
 void Hide(std::span<const Ref<Node>> parts);
 /// Switches it on and fades it in.
 void FadeIn(const Behaviour& part, float seconds, float delay = 0);
-/// The same, while its scale goes from `startScale` to 1.
-void ScaleIn(const Behaviour& part, float startScale, float seconds);
+/// The same, while its scale goes from `startScale` to 1 in `seconds`. It fades in as long unless `fadeSeconds` is
+/// given.
+void ScaleIn(const Behaviour& part, float startScale, float seconds, std::optional<float> fadeSeconds = {});
 /// Types the label's own text, and fades it in during the first half.
 void TypeIn(Label& label, float seconds);
 
