@@ -180,6 +180,33 @@ TEST_F(SpecialAttackTest, AnExploderTakesTwoFifthsAndCountsAsAKill) {
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 1);
 }
 
+// Through its fuse the exploder's own colour swings between its green and full red, and nothing covers it.
+TEST_F(SpecialAttackTest, AnExplodersColourBlinksBetweenItsGreenAndRed) {
+    constexpr Color green{0.35f, 1, 0.35f, 1}, red{1, 0, 0, 1};
+    // A frame misses the turn of the blink by half a frame at most.
+    constexpr float tolerance = 0.15f;
+    const auto apart = [](Color a, Color b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    };
+    Enemy& exploder = SpawnSpecial(Explode, {0, 0, 6});
+    SecondsUntil([&] { return exploder.isCustomAttackInProgress; });
+    const Material& material = exploder.actor->renderer.front()->material;
+    float nearestRed = 1, nearestGreen = 1, strongestCover = 0;
+    for (int frame = 0; frame < 60; ++frame, RunFrames(1)) {
+        nearestRed = std::min(nearestRed, apart(material.tint, red));
+        nearestGreen = std::min(nearestGreen, apart(material.tint, green));
+        strongestCover = std::max(strongestCover, material.flash.a);
+    }
+    EXPECT_LT(nearestRed, tolerance);
+    EXPECT_LT(nearestGreen, tolerance);
+    EXPECT_EQ(strongestCover, 0);
+
+    // Killed before its fuse ends, it stops blinking and darkens as any body does.
+    exploder.actor->HandleDeath();
+    RunSeconds(0.5);
+    EXPECT_LT(apart(material.tint, Lerp(green, colors::black, 0.5f)), 0.01f);
+}
+
 TEST_F(SpecialAttackTest, DeathDuringTheWindUpEndsTheAttackAndItsWarning) {
     for (const ZombieAttackType type : {Rush, Jump, Ranged, Explode}) {
         SCOPED_TRACE(EnumName(type));

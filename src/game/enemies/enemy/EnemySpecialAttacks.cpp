@@ -54,7 +54,7 @@ constexpr float range = 2;
 constexpr float fuseSeconds = 1.5f;
 constexpr float swelling = 1.25f;
 constexpr float blinkSeconds = 0.075f;
-constexpr Color blinkColor{1, 0, 0, 0.8f};
+constexpr Color blinkColor{1, 0, 0, 1};
 constexpr float radius = 3;
 constexpr float damageShare = 0.4f;
 /// The pitch its fuse's beep asks for; the beep is heard at its own.
@@ -228,8 +228,9 @@ void Enemy::AttackExploding() {
 
     tween::Scale(node(), node().LocalScale() * blast::swelling, blast::fuseSeconds);
     ModelRenderer& skin = *actor->renderer.front();
-    tween::Value(skin, blast::blinkColor.WithAlpha(0), blast::blinkColor, blast::blinkSeconds, [&skin](Color color) {
-        skin.material.flash = color;
+    // Between its own colour and red; its death ends it.
+    tween::Value(skin, skin.material.tint, blast::blinkColor, blast::blinkSeconds, [&skin](Color color) {
+        skin.material.tint = color;
     }).Loops(tween::endless, Loop::Yoyo);
     RootManager::audioManager->PlaySfx("Bip", blast::fusePitch);
     CallAfter(*this, [this] { BlowUp(); }, blast::fuseSeconds);
