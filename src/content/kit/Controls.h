@@ -55,7 +55,7 @@ struct SliderOptions {
     float value = 0;
     bool hasWholeNumbers = false;
 };
-/// With whole numbers up to 1 it is a switch.
+/// Up to 1 it can serve as a switch.
 ::Slider& Slider(Parent parent, const SliderOptions& options = {});
 
 ::TextField& TextField(Parent parent, std::string_view placeholder, const Place& place = at::Center({240, 56}));

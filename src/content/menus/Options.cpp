@@ -26,12 +26,11 @@ Row AddRow(kit::Parent list, std::string_view title, std::string_view icon) {
                        {.at = at::Left({200, 40}, {78, 0}), .size = 27, .align = TextAlign::Left})};
 }
 
-/// On, as the white icon says.
+/// On, as the white icon says. A tap flips it; a drag leaves the knob where it is let go, and only the right end is on.
 void AddSwitch(OptionsController& options, kit::Parent list, const std::string& name, std::string_view title,
                std::string_view icon, bool Options::* option) {
     const Row row = AddRow(list, title, icon);
-    Slider& toggle =
-        kit::Slider(row.background, {.at = at::Right({100, 50}, {-14, 0}), .value = 1, .hasWholeNumbers = true});
+    Slider& toggle = kit::Slider(row.background, {.at = at::Right({100, 50}, {-14, 0}), .value = 1});
     Button& button = kit::TapCatcher(toggle, name + "Switch", at::Fill(Insets::All(-11)));
     options.switches.push_back({option, toggle, row.icon, button});
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MenuTest.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
@@ -102,6 +104,29 @@ TEST_F(OptionsPopup, InTheMenuHasNoExitIgnoresAnEarlyTapAndLeadsToPrivacy) {
     fingers.Tap(outside);
     RunSeconds(0.6);
     EXPECT_FALSE(IsTextVisible("Options"));
+}
+
+// A switch is on only with its knob at the right end: one let go a little short of it is off.
+TEST_F(OptionsPopup, ASwitchDraggedShortOfItsEndIsOff) {
+    LaunchIntoMenu();
+    Press("SettingsButton");
+    ASSERT_TRUE(Gui().options.musicOn);
+    // Music's knob stands at the right end of its rail, which is as long as the knob is wide, within the switch.
+    const Rect musicSwitch = UiSurvey::Locate("MusicSwitch").value();
+    const auto knobs = UiSurvey::LocateAll("Handle");
+    const auto knob =
+        std::ranges::find_if(knobs, [&](const Rect& each) { return musicSwitch.Contains(each.Center()); });
+    ASSERT_NE(knob, knobs.end());
+    const Vec2 end = knob->Center();
+    const float rail = knob->Size().x;
+
+    const Vec2 shortOfTheEnd = end - Vec2(rail * 0.1f, 0);
+    fingers.Drag(end - Vec2(rail, 0), shortOfTheEnd);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Gui().options.musicOn);
+    fingers.Drag(end - Vec2(rail, 0), end + Vec2(rail * 0.2f, 0));
+    RunSeconds(0.6);
+    EXPECT_TRUE(Gui().options.musicOn);
 }
 
 TEST_F(OptionsPopup, TheSliderChoosesEachQuality) {
