@@ -26,7 +26,7 @@ Row AddRow(kit::Parent list, std::string_view title, std::string_view icon) {
                        {.at = at::Left({200, 40}, {78, 0}), .size = 27, .align = TextAlign::Left})};
 }
 
-/// On, as the white icon says. A tap flips it; a drag leaves the knob where it is let go, and only the right end is on.
+/// On, as the white icon says. A tap flips it; a drag moves the knob, and only the right end is on.
 void AddSwitch(OptionsController& options, kit::Parent list, const std::string& name, std::string_view title,
                std::string_view icon, bool Options::* option) {
     const Row row = AddRow(list, title, icon);

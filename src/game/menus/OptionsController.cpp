@@ -41,6 +41,9 @@ void OptionsController::Connect(const Switch& control) {
         Gui().options.*control.option = isOn;
         tween::Tint(control.icon, isOn ? colors::white : offTint, tintSeconds).Unscaled();
     });
+    // A knob let go short of the right end is off, and goes to the left end so that it looks it.
+    control.toggle->onReleased.Subscribe(
+        *this, [toggle = control.toggle](float value) { toggle->SetValue(value >= leastOnValue ? 1 : 0); });
     control.button->onClick.Subscribe(*this, [toggle = control.toggle] {
         PlayClick();
         toggle->SetValue(toggle->Value() >= leastOnValue ? 0 : 1);

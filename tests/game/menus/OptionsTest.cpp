@@ -106,27 +106,33 @@ TEST_F(OptionsPopup, InTheMenuHasNoExitIgnoresAnEarlyTapAndLeadsToPrivacy) {
     EXPECT_FALSE(IsTextVisible("Options"));
 }
 
-// A switch is on only with its knob at the right end: one let go a little short of it is off.
+// A switch is on only with its knob at the right end: one let go a little short of it is off, and its knob then
+// stands at the left end, as an off switch's does.
 TEST_F(OptionsPopup, ASwitchDraggedShortOfItsEndIsOff) {
     LaunchIntoMenu();
     Press("SettingsButton");
     ASSERT_TRUE(Gui().options.musicOn);
     // Music's knob stands at the right end of its rail, which is as long as the knob is wide, within the switch.
     const Rect musicSwitch = UiSurvey::Locate("MusicSwitch").value();
-    const auto knobs = UiSurvey::LocateAll("Handle");
-    const auto knob =
-        std::ranges::find_if(knobs, [&](const Rect& each) { return musicSwitch.Contains(each.Center()); });
-    ASSERT_NE(knob, knobs.end());
-    const Vec2 end = knob->Center();
-    const float rail = knob->Size().x;
+    const auto musicKnob = [&] {
+        const auto knobs = UiSurvey::LocateAll("Handle");
+        const auto knob =
+            std::ranges::find_if(knobs, [&](const Rect& each) { return musicSwitch.Contains(each.Center()); });
+        EXPECT_NE(knob, knobs.end());
+        return knob == knobs.end() ? Vec2() : knob->Center();
+    };
+    const Vec2 end = musicKnob();
+    const float rail = UiSurvey::LocateAll("Handle").front().Size().x;
+    const Vec2 start = end - Vec2(rail, 0);
 
-    const Vec2 shortOfTheEnd = end - Vec2(rail * 0.1f, 0);
-    fingers.Drag(end - Vec2(rail, 0), shortOfTheEnd);
+    fingers.Drag(start, end - Vec2(rail * 0.1f, 0));
     RunSeconds(0.6);
     EXPECT_FALSE(Gui().options.musicOn);
-    fingers.Drag(end - Vec2(rail, 0), end + Vec2(rail * 0.2f, 0));
+    EXPECT_NEAR(musicKnob().x, start.x, 1);
+    fingers.Drag(start, end + Vec2(rail * 0.2f, 0));
     RunSeconds(0.6);
     EXPECT_TRUE(Gui().options.musicOn);
+    EXPECT_NEAR(musicKnob().x, end.x, 1);
 }
 
 TEST_F(OptionsPopup, TheSliderChoosesEachQuality) {

@@ -8,6 +8,8 @@ class Slider final : public Control {
 public:
     /// Whenever the value really changes, also from code.
     Event<float> onValueChanged;
+    /// When the finger that pressed or dragged it is lifted, with the value it left.
+    Event<float> onReleased;
 
     Slider() { ForgoFrameHooks(); }
 
@@ -30,6 +32,7 @@ public:
 private:
     void OnPress(Vec2 point) override { OnDrag(point); }
     void OnDrag(Vec2 point) override;
+    void OnRelease() override { onReleased.Raise(value); }
     bool TakesDrag(Vec2) const override { return true; }
     void Show();
 
