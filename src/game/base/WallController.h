@@ -13,6 +13,8 @@ public:
     static constexpr int MAX_LEVEL = 5;
     static constexpr float BASE_HP = 140;
     static constexpr float HP_PER_LEVEL = 100;
+    /// What one blow of a zombie takes from it.
+    static constexpr float DAMAGE = 10;
     /// Along its x axis.
     static constexpr float length = 2.04f;
 

@@ -16,7 +16,7 @@ namespace {
 constexpr float wallReach = 1.75f;
 constexpr float bossWallReach = 3.5f;
 constexpr float secondsBetweenHits = 0.5f;
-constexpr float zombieWallDamage = 10;
+constexpr float zombieWallDamage = WallController::DAMAGE;
 constexpr float humanWallDamage = 20;
 constexpr float bossWallDamage = 40;
 constexpr float progressSeconds = 2.5f;
