@@ -35,6 +35,8 @@ public:
     }
 
     void Reset() { *this = {}; }
+    /// Draws a new length when next asked, and keeps the time already counted.
+    void Redraw() { length = 0; }
 
 private:
     float length = 0;

@@ -83,9 +83,14 @@ void RangedEnemy::Updated() {
             if (timer.HasRunOut(state, attackCd())) state = EnemyState::HitReady;
             break;
         case EnemyState::HitReady:
-            timer.Reset();
-            HideRay();
-            if (CanSeeTarget(target, true)) state = EnemyState::Aim;
+            if (CanSeeTarget(target, true)) {
+                // Sight lost only for a moment keeps the time already aimed, against a new aim time.
+                timer.Redraw();
+                state = EnemyState::Aim;
+            } else {
+                timer.Reset();
+                HideRay();
+            }
             break;
         case EnemyState::Aim: Aim(); break;
         case EnemyState::PreShoot:

@@ -162,6 +162,28 @@ TEST_F(EnemyTest, CoverCancelsAShotAndIsWalkedAround) {
     EXPECT_GT(std::abs(gunman.node().Position().x), 2);
 }
 
+// Sight lost for a single frame sends a gunman back to his readiness and straight on to aiming again: he draws a new
+// aim time, but what he had already aimed still counts, so he fires sooner than a whole new aim would allow.
+TEST_F(EnemyTest, AGunmanWhoLosesSightForAMomentKeepsWhatHeHadAimed) {
+    constexpr int framesAimed = 14;
+    constexpr float shortestAim = 0.25f, longestAim = 0.4f;
+    static_assert(framesAimed / 60.0f < shortestAim);
+    Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 8});
+    SecondsUntil([&] { return gunman.state == EnemyState::Aim; });
+    RunFrames(framesAimed);
+    ASSERT_EQ(gunman.state, EnemyState::Aim);
+
+    // Far off in the same direction: out of his sight, but he does not turn.
+    MoveHero({0, 0, -100});
+    RunFrames(1);
+    EXPECT_EQ(gunman.state, EnemyState::HitReady);
+    MoveHero({});
+    RunFrames(1);
+    ASSERT_EQ(gunman.state, EnemyState::Aim);
+    const float rest = SecondsUntil([&] { return gunman.state == EnemyState::PreShoot; });
+    EXPECT_LT(rest, longestAim - framesAimed / 60.0f + 2 / 60.0f);
+}
+
 TEST_F(EnemyTest, PetsFollowInALineAndDrawTheEnemyThatTheyShoot) {
     // Soldiers hit as hard as the wave is tough, and none has begun.
     Waves().enemyProgressHpMultiplier = 1;
