@@ -519,4 +519,38 @@ TEST_F(BossTest, TheBreathHoldsItsAimSparesEnemiesAndCanBeSidestepped) {
     EXPECT_EQ(bystander.actor->hpBarController->currentHp, bystander.maxHp);
 }
 
+// The Thornvine's rings: three full circles of eighteen thorns, 20 degrees apart and one a frame, each half a second
+// after the last and turned 10 degrees further, so the third flies where the first did. It chases all the while and
+// comes within the reach of its blow, which waits for the rings to end.
+TEST_F(BossTest, ThreeRingsTurnAgainstEachOtherWhileTheVineChases) {
+    constexpr int rings = 3, ringShots = 18;
+    constexpr float shotTurn = 20, ringTurn = 10, ringPause = 0.5f;
+    Boss& boss = SpawnBoss("Thornvine", {2}, {0, 0, 8});
+    AwaitStart(boss);
+    boss.canFollowPlayer = true;
+    boss.specialAttackSettings.clear();
+    std::vector<Ref<EnemyProjectile>> seen;
+    std::vector<float> headings, times;
+    SecondsUntil([&] {
+        if (boss.isSpecialAttackAnimActive) EXPECT_EQ(boss.currentAnim, BossAnim::Attack03);
+        for (const Ref<EnemyProjectile>& shot : Shots()) {
+            if (std::ranges::count(seen, shot)) continue;
+            seen.push_back(shot);
+            headings.push_back(HeadingOf(Flat(shot->node().Forward())));
+            times.push_back(Time::Now());
+        }
+        return !boss.isSpecialAttackAnimActive;
+    });
+    EXPECT_LT(DistanceToHero(boss), boss.AttackRange());
+    ASSERT_EQ(seen.size(), std::size_t{rings * ringShots});
+    // It faces -z, so its right is -x.
+    for (int i = 0; i < rings * ringShots; ++i) {
+        const auto [ring, shot] = std::div(i, ringShots);
+        const float heading = 270 - shotTurn * static_cast<float>(shot) - ringTurn * static_cast<float>(ring);
+        EXPECT_THAT(HeadingDirection(headings[i]), IsNear(HeadingDirection(heading), 0.01f)) << i;
+        const float gap = shot == 0 ? ringPause : 0;
+        if (i > 0) EXPECT_NEAR(times[i] - times[i - 1], gap + 1.0f / 60, 0.002f) << i;
+    }
+}
+
 }  // namespace
