@@ -222,7 +222,10 @@ TEST_F(WeaponsTest, TheRowsRankUpButtonLooksUsableOnlyWhenTheEssencePaysForTheNe
     EXPECT_TRUE(isGray()) << "Common to Rare costs 10";
     TapOn(*Row(0).rankUpButton);
     EXPECT_TRUE(IsTextVisible("Find weapon essence")) << "a gray button still opens the popup";
+    const Label& cost = *Gui().node().FindInChildren<WeaponRankUpController>()->cost;
+    EXPECT_EQ(cost.GetColor(), colors::red);
     SetBalance(WeaponEssence, 10);
+    EXPECT_EQ(cost.GetColor(), colors::white) << "the moment the balance reaches the price";
     EXPECT_FALSE(isGray());
     Press("RankUp");
     EXPECT_TRUE(isGray()) << "Rare to Epic costs 40";
@@ -271,6 +274,9 @@ TEST_F(WeaponsTest, AnEpicWithTwoStarsComparesWithItsThirdStarAndThenWithLegenda
               std::to_string(ContentManager::ShopAttackValue(WeaponType::Scorpion, {Epic, 3}, 120)));
     EXPECT_EQ(popup->cost->Text(), "80 / 80");
     Press("RankUp");
+    // The label keeps following the balance while it shrinks away, now at the new rank's price.
+    EXPECT_EQ(popup->cost->Text(), "0 / 250");
+    EXPECT_EQ(popup->cost->GetColor(), colors::red);
     RunSeconds(3);
     Tap("Tap to continue");
     RunSeconds(0.6);

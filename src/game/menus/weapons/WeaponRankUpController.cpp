@@ -34,7 +34,7 @@ constexpr float flashOutSeconds = 0.85f;
 
 void WeaponRankUpController::OnEnable() {
     RootManager::currencyManager->OnCurrencyChange.Subscribe(*this, [this](CurrencyType changed) {
-        if (changed == CurrencyType::WeaponEssence && viewingWeaponItem && !shouldResetUiOnClose) UpdateCostText();
+        if (changed == CurrencyType::WeaponEssence && viewingWeaponItem) UpdateCostText();
     });
 }
 
