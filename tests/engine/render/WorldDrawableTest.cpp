@@ -113,6 +113,22 @@ TEST_F(WorldDrawableTest, ACrowdsBarsAndNumbersTakeOneDrawCallAndCanBeRead) {
     EXPECT_THAT(UiSurvey::Take().labels, testing::Contains(testing::Field(&UiSurvey::SeenLabel::text, "154")));
 }
 
+// A text may have an outline colour of its own, as the number on a hit-point bar does.
+TEST_F(WorldDrawableTest, AWorldTextIsOutlinedInItsOwnOutlineColour) {
+    auto& text = CreateNode("Number").Add<WorldText>();
+    text.SetText("<size=60>808");
+    text.outlineColor = colors::red;
+    const Picture picture = Shoot();
+    int outlinePixels = 0;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const Color pixel = picture.At(x, y);
+            if (pixel.r > 0.8f && pixel.g < 0.2f && pixel.b < 0.2f) ++outlinePixels;
+        }
+    }
+    EXPECT_GT(outlinePixels, 50);
+}
+
 TEST_F(WorldDrawableTest, ATextThatStaysOnScreenSlidesInWholeFromEachEdgeOnceAnyOfItIsOnIt) {
     auto& text = CreateNode("Label").Add<WorldText>();
     text.SetText("<size=40>Common Commando Mask");
