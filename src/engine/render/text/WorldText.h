@@ -8,7 +8,7 @@
 class WorldText : public TintedDrawable {
 public:
     TextFormat format;
-    // As in `TextPaint`.
+    /// As in `TextPaint`.
     float outline = 1;
     Color outlineColor = TextPaint().outlineColor;
     /// Slides as far as it must to be read whole, for a text that may stand near the screen's edge or beside a column
