@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/rewards/board/BonusCoinsPopUp.h"
 #include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/loot/SupplyDropController.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/InterfaceTest.h"
+#include "game/ui/results/ReviveController.h"
 
 namespace {
 
@@ -93,7 +95,9 @@ TEST_F(LuckyDrop, WaitsForAFallenPlayerToStandUp) {
     EXPECT_FALSE(FindInScene<LuckyDropController>());
     EXPECT_EQ(Time::Scale(), 1);
 
-    Gameplay().Revive();
+    // He takes the offer once it has shown itself; the screen gives the run's interface back.
+    RunSeconds(3);
+    FindInScene<ReviveController>()->ReviveButtonOnClick();
     Hero().node().SetPosition(spot + Vec3(6, 0, 0));
     RunSeconds(0.5);
     Hero().node().SetPosition(spot);
@@ -108,6 +112,26 @@ TEST_F(LuckyDrop, StaysShutAsTheRunIsWon) {
     Gameplay().Win();
     // The bonus-coins board comes first after a win.
     EXPECT_TRUE(game.RunUntil(5, [] { return FindInScene<BonusCoinsPopUp>() != nullptr; }));
+    EXPECT_FALSE(FindInScene<LuckyDropController>());
+}
+
+// The machine stands on the main canvas, under the overlay: a banner of the run that is up as it opens stays in
+// front of it. Leaving the run by the cheat page still takes it away.
+TEST_F(LuckyDrop, OpensBehindTheBannersOfTheRun) {
+    LaunchIntoRun();
+    Gui().ShowWarning("BOSS INCOMING!");
+    Gui().OpenLuckyDrop(Gameplay().Spawn("TutorialFinger", Vec3(0)));
+    GameplayManager::PauseGame(true);
+    RunSeconds(1);
+    const auto labels = UiSurvey::Take().labels;
+    const auto depthOf = [&labels](std::string_view text) {
+        return std::ranges::find(labels, text, &UiSurvey::SeenLabel::text) - labels.begin();
+    };
+    ASSERT_LT(depthOf("BOSS INCOMING!"), std::ssize(labels));
+    EXPECT_GT(depthOf("BOSS INCOMING!"), depthOf("Spin!")) << "the banner is behind the machine";
+
+    Gui().ClosePopups();
+    RunFrames(1);
     EXPECT_FALSE(FindInScene<LuckyDropController>());
 }
 

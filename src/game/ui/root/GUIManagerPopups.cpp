@@ -25,6 +25,7 @@ void GUIManager::ClosePopups() {
         if (!notification->IsWithin(*child)) Destroy(child);
     }
     if (Gameplay().upgradeUi->isActive) Gameplay().upgradeUi->CloseUpgradesUi();
+    if (LuckyDropController* drop = mainCanvas->node().FindInChildren<LuckyDropController>()) Destroy(drop->node());
     ClearFloatingTexts();
     // The revive offer hides it until it is answered.
     mainCanvas->SetEnabled(true);
@@ -80,8 +81,9 @@ Ref<Node> GUIManager::BubbleNotification(std::string_view text, Node& target, Sp
     return bubble.node();
 }
 
+/// On the main canvas, so the banners of the run stay in front of it.
 Ref<Node> GUIManager::OpenLuckyDrop(Ref<Node> source) const {
-    const Ref<Node> popup = Open(luckyDropPrefab);
-    popup->Get<LuckyDropController>().source = source;
-    return popup;
+    auto& drop = Instantiate<LuckyDropController>(luckyDropPrefab, {.parent = &mainCanvas->node()});
+    drop.source = source;
+    return drop.node();
 }
