@@ -162,7 +162,7 @@ public:
 
     /// On the overlay, in front of all that is open.
     Ref<Node> Open(const Template& popup) const;
-    /// Removes what is on the overlay, the upgrade choice and the lucky drop, unanswered.
+    /// Removes what is on the overlay, the upgrade choice and the lucky drop with its rewards, unanswered.
     void ClosePopups();
     Ref<Node> OpenOptions() const { return Open(settingsPrefab); }
     Ref<Node> ConfirmationPopUp(Confirmation question) const;

@@ -2,6 +2,7 @@
 #include "engine/ui/UiSurvey.h"
 #include "game/rewards/board/BonusCoinsPopUp.h"
 #include "game/rewards/lucky/LuckyDropController.h"
+#include "game/rewards/lucky/UpgradeRewardPopUp.h"
 #include "game/run/loot/SupplyDropController.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/InterfaceTest.h"
@@ -133,6 +134,28 @@ TEST_F(LuckyDrop, OpensBehindTheBannersOfTheRun) {
     Gui().ClosePopups();
     RunFrames(1);
     EXPECT_FALSE(FindInScene<LuckyDropController>());
+}
+
+// What a spin won is listed in front of the machine, and with it behind the banners of the run.
+TEST_F(LuckyDrop, ListsTheWinnersInFrontOfTheMachineAndBehindTheBanners) {
+    WalkIntoSupplyDrop();
+    TapNode("SpinButton");
+    RunSeconds(2.5);
+    Gui().ShowWarning("BOSS INCOMING!");
+    TapNode("SkipSpin");
+    ASSERT_TRUE(game.RunUntil(0.1, [] { return TapPointOfButton("RewardsDoneButton").has_value(); }));
+    const auto labels = UiSurvey::Take().labels;
+    const auto depthOf = [&labels](std::string_view text) {
+        return std::ranges::find(labels, text, &UiSurvey::SeenLabel::text) - labels.begin();
+    };
+    ASSERT_LT(depthOf("BOSS INCOMING!"), std::ssize(labels));
+    ASSERT_LT(depthOf("Done"), std::ssize(labels));
+    EXPECT_GT(depthOf("Done"), depthOf("Lucky Drop")) << "the list is behind the machine";
+    EXPECT_GT(depthOf("BOSS INCOMING!"), depthOf("Done")) << "the banner is behind the list";
+
+    Gui().ClosePopups();
+    RunFrames(1);
+    EXPECT_FALSE(FindInScene<UpgradeRewardPopUp>());
 }
 
 TEST_F(LuckyDrop, CanBeLeftAfterOneSpin) {

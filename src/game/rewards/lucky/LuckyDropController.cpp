@@ -4,6 +4,7 @@
 
 #include "engine/math/Format.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/services/AudioManager.h"
@@ -187,7 +188,8 @@ void LuckyDropController::FinishSpin() {
     tween::Complete(coinCounter);
     RootManager::currencyManager->AddCurrency(CurrencyType::Gold, coinsToReward,
                                               AnalyticsHelper::CurrencyTransactionType::Other);
-    auto& popup = Gui().Open(upgradeRewardsPopUpPrefab)->Get<UpgradeRewardPopUp>();
+    // On the main canvas with the machine, in front of it.
+    auto& popup = Instantiate<UpgradeRewardPopUp>(upgradeRewardsPopUpPrefab, {.parent = &Gui().mainCanvas->node()});
     popup.owner = this;
     popup.SetUp(won);
 }

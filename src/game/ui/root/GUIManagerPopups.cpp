@@ -3,6 +3,7 @@
 #include "game/menus/inventory/ItemSpecsController.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/rewards/lucky/LuckyDropController.h"
+#include "game/rewards/lucky/UpgradeRewardPopUp.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
@@ -25,7 +26,9 @@ void GUIManager::ClosePopups() {
         if (!notification->IsWithin(*child)) Destroy(child);
     }
     if (Gameplay().upgradeUi->isActive) Gameplay().upgradeUi->CloseUpgradesUi();
-    if (LuckyDropController* drop = mainCanvas->node().FindInChildren<LuckyDropController>()) Destroy(drop->node());
+    for (Node* child : mainCanvas->node().Children()) {
+        if (child->Find<LuckyDropController>() || child->Find<UpgradeRewardPopUp>()) Destroy(child);
+    }
     ClearFloatingTexts();
     // The revive offer hides it until it is answered.
     mainCanvas->SetEnabled(true);
