@@ -67,6 +67,22 @@ TEST_F(Gun, TheAmmoTalentAddsAtLeastOneShotAndKeepsTheDps) {
     EXPECT_EQ(Hold(AK).currentAmmo, 45);
 }
 
+// The bazooka's two side shells come only with a shot fired standing still.
+TEST_F(Gun, TheStandingBonusIsFiredOnlyWhileThePlayerStands) {
+    HoldFire();
+    RangedWeapon& gun = Hold(Bazooka, ItemQuality::Epic);
+    CharActor& target = Dummy({0, 0, 8});
+    const auto shellsOfAShotWhile = [&](bool isMoving) {
+        Hero().actor->movement->isMoving = isMoving;
+        gun.FireTo(target, false);
+        const std::size_t shells = InWorld().size();
+        RunSeconds(2.5);
+        return shells;
+    };
+    EXPECT_EQ(shellsOfAShotWhile(false), 3u);
+    EXPECT_EQ(shellsOfAShotWhile(true), 1u);
+}
+
 TEST_F(Gun, APiercingBulletWeakensWithEachHitAndComesBackFromThePoolAsNew) {
     HoldFire();
     RangedWeapon& gun = Hold(Hunting);
@@ -154,6 +170,45 @@ TEST_F(Gun, TheLastShotOfAMagazineBringsTheBigShellOrTheCrossfire) {
     EXPECT_EQ(bolts.front()->hp, 1);
     EXPECT_EQ(bolts.back()->hp, 11);
     EXPECT_NEAR(bolts[2]->damage, 271.25f / 3, 0.01f);
+}
+
+// The tuning is set apart from 1 to show which of its values a hired soldier's shot follows.
+class TunedGun : public RangeTest {
+protected:
+    void SetUp() override {
+        Configure(R"({"BalanceConfig": {"HealthMultiplier": 2, "NonTutorialChapterHealthMultiplier": 1.5,
+                                        "playerSoldierStrengthMultiplier": 1.25},
+                      "GamePaceConfig": {"playerSoldierStrengthMultiplier": 0.8}})");
+        RangeTest::SetUp();
+    }
+};
+
+// A bandit's shot grows with its chapter's strength; a hired soldier's grows more, and also with the enemies' hit
+// points in the wave, the tuning of soldiers and, after the first chapter, that of health there.
+TEST_F(TunedGun, ASoldiersShotKeepsUpWithTheEnemiesThatABanditsDoesNot) {
+    constexpr float chapterStrAdder = 2;
+    constexpr float glockShot = (0.25f * 16 + 1.5f) * 100 / 17;
+    constexpr float strength = chapterStrAdder * 0.15f;
+    const auto shotOf = [&](CharActor& owner) {
+        owner.enemy->chapterStrAdder = chapterStrAdder;
+        owner.equipment->EquipItem(Glock);
+        auto& gun = owner.equipment->rightHandWeapon->node().Get<RangedWeapon>();
+        gun.qualityAndLevelDmgMultiplier = 1;
+        return gun.GetAdjustedDamage();
+    };
+    CharActor& bandit = Dummy({-3, 0, 7}, "RangedEnemy");
+    CharActor& soldier = Dummy({3, 0, 7}, "RangedEnemy");
+    soldier.enemy->isPet = true;
+    Waves().enemyProgressHpMultiplier = 1.5f;
+    // The wave's growth and its share, and the soldiers' tuning in both records.
+    constexpr float soldierGrowth = 1.5f * 0.8f * 0.8f * 1.25f;
+
+    ASSERT_EQ(Levels().currentChapter, 1);
+    EXPECT_NEAR(shotOf(bandit), glockShot * (0.7f * strength + 0.2f), 0.001f);
+    EXPECT_NEAR(shotOf(soldier), glockShot * (0.9f * strength + 0.2f) * soldierGrowth * 2, 0.001f);
+    Levels().currentChapter = 2;
+    EXPECT_NEAR(shotOf(bandit), glockShot * (0.7f * strength + 0.2f), 0.001f);
+    EXPECT_NEAR(shotOf(soldier), glockShot * (0.9f * strength + 0.2f) * soldierGrowth * 2 * 1.5f, 0.001f);
 }
 
 // Out of play, under a popup or while its owner lies dead, the gun neither fires nor starts a reload, but a reload
