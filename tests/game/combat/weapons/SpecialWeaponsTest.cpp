@@ -5,6 +5,7 @@
 #include "game/combat/weapons/RangeTest.h"
 #include "game/combat/weapons/WeaponDragonBreath.h"
 #include "game/run/loot/GroundInteractableController.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -111,6 +112,22 @@ TEST_F(SpecialWeapons, TheFlameIsOutInAPauseDuringAReloadAndAfterADeath) {
 
     Hero().actor->HandleDeath();
     EXPECT_FALSE(roars());
+}
+
+TEST_F(SpecialWeapons, AFlameLitWhileSoundsAreOffStaysSilentUntilItIsLitAgain) {
+    auto& gun = Hold<WeaponDragonBreath>(WeaponType::DragonBreath);
+    const CharActor& target = Dummy({0, 0, 3});
+    RootManager::uiManager->options.sfxOn = false;
+    ASSERT_TRUE(RunUntilHurt(target, 1));
+    EXPECT_FALSE(gun.audioSource->IsPlaying());
+
+    RootManager::uiManager->options.sfxOn = true;
+    RunSeconds(0.5);
+    EXPECT_EQ(gun.state, RangedWeaponState::Shoot);
+    EXPECT_FALSE(gun.audioSource->IsPlaying());
+
+    gun.currentAmmo = 0;
+    EXPECT_TRUE(game.RunUntil(3, [&] { return gun.audioSource->IsPlaying(); }));
 }
 
 TEST_F(SpecialWeapons, AVoidOfTheSecondLevelSwallowsThree) {
