@@ -135,6 +135,26 @@ TEST_F(Gun, SplitBulletsHitOthersButNotTheOneTheyCameFrom) {
     EXPECT_THAT(InWorld(), testing::IsEmpty());
 }
 
+// Level shots go on to whoever stands behind, however tall or short the target; a barrel is shot where it is.
+TEST_F(Gun, ThePlayersShotsFlyLevelWithTheMuzzleButDipToABarrel) {
+    HoldFire();
+    RangedWeapon& gun = Hold(Hunting);
+    const auto shotAt = [&](CharActor& target) {
+        gun.FireTo(target, false);
+        return InWorld().back()->node().Forward();
+    };
+    CharActor& zombie = Dummy({0, 0, 5}, "ZombieEnemy1");
+    const float muzzleHeight = gun.muzzleVfx->node().Position().y;
+    ASSERT_GT(std::abs(zombie.centerPosition->Position().y - muzzleHeight), 0.3f);
+    EXPECT_NEAR(shotAt(zombie).y, 0, 0.001f);
+
+    CharActor& barrel = Gameplay().Spawn("ExplosiveBarrel", {1, 0, 6}).Get<CharActor>();
+    RunFrames(2);
+    const Vec3 toCenter = Normalized(barrel.centerPosition->Position() - gun.muzzleVfx->node().Position());
+    ASSERT_LT(toCenter.y, -0.1f);
+    EXPECT_NEAR(shotAt(barrel).y, toCenter.y, 0.001f);
+}
+
 TEST_F(Gun, SpecialEffectsComeWithTheirShotAndAtMostOnceASecond) {
     const RangedWeapon& gun = Hold(HM47, ItemQuality::Legendary);
     Dummy({0, 0, 8});

@@ -5,6 +5,7 @@
 #include "game/combat/weapons/RangeTest.h"
 #include "game/combat/weapons/WeaponDragonBreath.h"
 #include "game/run/loot/GroundInteractableController.h"
+#include "game/ui/GUIManager.h"
 
 namespace {
 
@@ -113,6 +114,22 @@ TEST_F(SpecialWeapons, TheFlameIsOutInAPauseDuringAReloadAndAfterADeath) {
     EXPECT_FALSE(roars());
 }
 
+TEST_F(SpecialWeapons, AFlameLitWhileSoundsAreOffStaysSilentUntilItIsLitAgain) {
+    auto& gun = Hold<WeaponDragonBreath>(WeaponType::DragonBreath);
+    const CharActor& target = Dummy({0, 0, 3});
+    RootManager::uiManager->options.sfxOn = false;
+    ASSERT_TRUE(RunUntilHurt(target, 1));
+    EXPECT_FALSE(gun.audioSource->IsPlaying());
+
+    RootManager::uiManager->options.sfxOn = true;
+    RunSeconds(0.5);
+    EXPECT_EQ(gun.state, RangedWeaponState::Shoot);
+    EXPECT_FALSE(gun.audioSource->IsPlaying());
+
+    gun.currentAmmo = 0;
+    EXPECT_TRUE(game.RunUntil(3, [&] { return gun.audioSource->IsPlaying(); }));
+}
+
 TEST_F(SpecialWeapons, AVoidOfTheSecondLevelSwallowsThree) {
     HoldFire();
     RangedWeapon& gun = Hold(WeaponType::Oblivion, ItemQuality::Legendary);
@@ -127,6 +144,52 @@ TEST_F(SpecialWeapons, AVoidOfTheSecondLevelSwallowsThree) {
     RunSeconds(2.5);
     EXPECT_EQ(living(), 2);
     EXPECT_THAT(InWorld<ActorDetector>(), IsEmpty());
+}
+
+// The void opens on the one in the middle; the four beside it show whether it pulls and swallows.
+TEST_F(SpecialWeapons, AVoidOfTheFirstLevelOnlyPullsAndNoVoidTouchesBossesOrActsUnderAPopup) {
+    struct Case {
+        std::string_view name;
+        ItemQuality quality;
+        bool areBosses;
+        bool isHeld;
+        bool pulls;
+        int swallowed;
+    };
+    const Case cases[] = {
+        {"a first-level void", ItemQuality::Epic, false, false, true, 0},
+        {"bosses beside it", ItemQuality::Legendary, true, false, false, 1},
+        {"a popup open", ItemQuality::Legendary, false, true, false, 0},
+    };
+    HoldFire();
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        RangedWeapon& gun = Hold(WeaponType::Oblivion, one.quality);
+        constexpr float spots[] = {0, -1, 1, -2, 2};
+        std::vector<Ref<CharActor>> crowd;
+        for (const float x : spots) crowd.emplace_back(Dummy({x, 0, 7}));
+        for (const auto& actor : crowd) actor->enemy->pathfinder->SetEnabled(true);
+        if (one.areBosses) {
+            crowd[1]->enemy->isBoss = crowd[2]->enemy->isInGameBoss = true;
+            crowd[3]->enemy->isSuperParagon = crowd[4]->enemy->isBoss = true;
+        }
+        gun.currentAmmo = 4;
+        gun.FireTo(*crowd[0], false);
+        ASSERT_TRUE(game.RunUntil(0.5, [] { return !InWorld<ActorDetector>().empty(); }));
+        if (one.isHeld) Gameplay().gameState = GameState::LevelMenu;
+        RunSeconds(1.5);
+        Gameplay().gameState = GameState::InGame;
+
+        const auto swallowed = std::ranges::count_if(crowd, [](auto& actor) { return actor->isDead(); });
+        EXPECT_EQ(swallowed, one.swallowed);
+        for (int i = 1; i < 5; ++i) {
+            const float gain = std::abs(spots[i]) - std::abs(crowd[i]->node().Position().x);
+            EXPECT_EQ(gain > 0.5f, one.pulls) << i;
+        }
+        ASSERT_TRUE(game.RunUntil(3, [] { return InWorld<ActorDetector>().empty(); }));
+        for (const auto& actor : crowd) Destroy(actor->node());
+        RunFrames(2);
+    }
 }
 
 TEST_F(SpecialWeapons, ABanditsBottleIsAnnouncedAndHurtsOnlyThePlayerEvenWhenTheBanditIsGone) {
