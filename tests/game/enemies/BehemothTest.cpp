@@ -73,6 +73,33 @@ TEST_F(BehemothTest, ItNeverRepeatsAnAttackWhileItHasAChoice) {
     }
 }
 
+// Both reaches are strict: a player exactly at one is out of it, and a step nearer brings him in.
+TEST_F(BehemothTest, APlayerExactlyAtAReachIsOutOfIt) {
+    struct Reach {
+        std::vector<int> attacks;
+        float distance;
+    };
+    // The smash's greatest distance, and the reach of the basic blow.
+    for (const auto& [attacks, distance] : {Reach{{Smash}, 6}, Reach{{}, 3.5f}}) {
+        SCOPED_TRACE(distance);
+        const Ref boss = SpawnWith(attacks, {0, 0, distance});
+        // Where it has settled.
+        RunFrames(3);
+        const Vec3 atReach = boss->node().Position() + axis::back * distance;
+        MoveHero(atReach);
+        RunSeconds(6);
+        EXPECT_EQ(boss->latestSpecialAttackIndex, -1);
+        EXPECT_FALSE(boss->isInAttackDelay);
+
+        MoveHero(atReach + axis::forward * 0.01f);
+        RunFrames(2);
+        EXPECT_EQ(boss->latestSpecialAttackIndex, attacks.empty() ? -1 : Smash);
+        EXPECT_EQ(boss->isInAttackDelay, attacks.empty());
+        boss->actor->HandleDeath({.isFromDeletion = true});
+        RunFrames(2);
+    }
+}
+
 TEST_F(BehemothTest, KilledInAnyAttackItFallsAndDoesNoMore) {
     for (const Attack attack : {Smash, Summon, Stomp}) {
         SCOPED_TRACE(attack);

@@ -1,5 +1,6 @@
 #include "ArenaTest.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/sprites/LineRenderer.h"
 #include "engine/render/sprites/SpriteRenderer.h"
@@ -147,6 +148,32 @@ TEST_F(MachineBossTest, TheDefenseSystemBurnsThenBombsThenSweeps) {
     SecondsUntil([&] { return boss.phaseState == Phase::Sentry; });
     EXPECT_NEAR(HpLost(), 0.2f * heroHp, 0.01f);
     EXPECT_FLOAT_EQ(boss.actor->hpBarController->UniformHp(), 1);
+}
+
+TEST_F(MachineBossTest, ARocketRainNeverFiresFromTheLastPointOfEitherSide) {
+    auto& boss = Enter<DefenseSystemBossController>(defenseLevel);
+    MoveHero(flank);
+    const std::array sides{&boss.launchPointsLeft, &boss.launchPointsRight};
+    std::array<std::vector<bool>, 2> fired{std::vector<bool>(sides[0]->size()), std::vector<bool>(sides[1]->size())};
+    const auto noteFired = [&] {
+        for (int side = 0; side < 2; ++side) {
+            for (std::size_t i = 0; i < fired[side].size(); ++i) {
+                fired[side][i] = fired[side][i] || sides[side]->at(i)->IsPlaying();
+            }
+        }
+    };
+    for (int phase = 0; phase < 2; ++phase) {
+        SecondsUntil([&] { return boss.phaseState == Phase::RocketRain; }, 20);
+        game.RunUntil(6, [&] {
+            HeroBar().SetMaxHp(heroHp);
+            noteFired();
+            return boss.phaseState != Phase::RocketRain;
+        });
+    }
+    for (const std::vector<bool>& side : fired) {
+        EXPECT_FALSE(side.back());
+        EXPECT_GE(std::ranges::count(side, true), 2);
+    }
 }
 
 TEST_F(MachineBossTest, ALaserPassThatFellDueWhileThePlayerWasDeadFollowsTheRevive) {

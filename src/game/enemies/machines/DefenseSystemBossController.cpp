@@ -31,6 +31,7 @@ constexpr float salvoRecoil = 0.5f;
 
 constexpr float markerOffset = 1.25f;
 constexpr float markerAlpha = 0.3f;
+/// Red 25 times as strong as its green and blue. The picture is no brighter than white, so the red is at 1.
 constexpr Color laserGlow{1, 0.04f, 0.04f, 1};
 
 /// It is as large as its warning was.
@@ -72,7 +73,7 @@ void DefenseSystemBossController::MoveLaunchers(Vec3 position, Vec3 angles) cons
 
 Routine DefenseSystemBossController::CannonPhase() {
     phaseState = PhaseState::Transition;
-    MoveLaunchers(launchersPosCache, {});
+    MoveLaunchers(launchersPosCache, launchersDefaultStateAngle);
     tween::LocalMove(node(), bodyPosCache, transitionDuration);
     co_await Seconds(transitionDuration);
 
@@ -146,7 +147,7 @@ Routine DefenseSystemBossController::LaserPhase(bool startMovingToLeft) {
     co_await Until([] { return Gameplay().IsInGame(); });
     const float side = startMovingToLeft ? 1 : -1;
     Glow(laserGlow);
-    MoveLaunchers(launchersPosCache, {});
+    MoveLaunchers(launchersPosCache, launchersDefaultStateAngle);
     MarkSweep(side);
     tween::LocalMove(node(), Axis::X, bodyPosCache.x + side * sideLimit, sideMovementSpeed);
     co_await Seconds(sideMovementSpeed);

@@ -28,9 +28,10 @@ public:
     std::vector<Ref<ParticleEffect>> incendiaryLaunchers;
     Ref<Node> incendiaryKnockBack;
 
-    // The assembly's local pose during the rocket rain.
+    // The assembly's local pose during the rocket rain, and its local angles otherwise.
     Vec3 launchersRocketRainState{0, 2, 0};
     Vec3 launchersRocketRainStateAngle{-80, 0, 0};
+    Vec3 launchersDefaultStateAngle{0, 0, 0};
     /// From each side.
     int rocketCountPerLaunch = 2;
     int rocketAttackRepeatPerPhase = 3;
