@@ -270,6 +270,35 @@ TEST_F(Turrets, ARocketFindsAnotherTargetWhenItsOwnDies) {
     EXPECT_TRUE(Gameplay().guidedBullets.empty());
 }
 
+// They leave steeply up the way the spot faces, wherever the racks point, and the steering brings them round.
+TEST_F(Turrets, RocketsLeaveUpwardTheWayTheirSpotFaces) {
+    LaunchIntoRun();
+    TurretSpawner& spot = AddSpot(TurretType::Rocket, 90);
+    spot.Bought(1, true);
+    RunSeconds(1.6);
+    const Turret& turret = *spot.turret;
+    ASSERT_THAT(turret.node().Forward(), IsNear(Vec3(1, 0, 0)));
+    Dummy({0, 0, -6});
+    // The head has swung round to the enemy, at right angles to the spot.
+    RunSeconds(1.5);
+    ASSERT_LT(Angle(turret.turretController->swivel->Forward(), {0, 0, -1}), 5);
+
+    const Vec3 launch{std::cos(glm::radians(60.0f)), std::sin(glm::radians(60.0f)), 0};
+    int launched = 0;
+    std::vector<Ref<Bullet>> before(Gameplay().guidedBullets.begin(), Gameplay().guidedBullets.end());
+    // Longer than a rack waits at the first level.
+    for (int frame = 0; frame < 90; ++frame) {
+        RunFrames(1);
+        for (const Ref<Bullet>& rocket : Gameplay().guidedBullets) {
+            if (std::ranges::find(before, rocket) != before.end()) continue;
+            EXPECT_LT(Angle(rocket->node().Forward(), launch), 15);
+            ++launched;
+        }
+        before.assign(Gameplay().guidedBullets.begin(), Gameplay().guidedBullets.end());
+    }
+    EXPECT_GT(launched, 0);
+}
+
 TEST_F(Turrets, AShowcaseFiresBlanksAndAWreckFallsApart) {
     LaunchIntoRun();
     const Enemy& enemy = Dummy({0, 0, 5});

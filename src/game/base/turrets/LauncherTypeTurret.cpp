@@ -1,7 +1,7 @@
 #include "game/base/turrets/LauncherTypeTurret.h"
 
 #include "engine/scene/Engine.h"
-#include "game/base/turrets/TurretSharedController.h"
+#include "game/base/turrets/TurretGun.h"
 #include "game/combat/CharActor.h"
 #include "game/combat/projectiles/Bullet.h"
 #include "game/enemies/Enemy.h"
@@ -44,7 +44,8 @@ void LauncherTypeTurret::Updated() {
 
 void LauncherTypeTurret::FireFrom(const Node& tube) {
     Bullet& rocket = LoadBullet(tube.Position());
-    rocket.node().SetRotation(turretController->swivel->Rotation() * Euler(-launchElevation, 0, 0));
+    // Up the way the turret faces at rest, wherever the rack points: the steering turns it to its target.
+    rocket.node().SetRotation(node().Rotation() * Euler(-launchElevation, 0, 0));
     rocket.damage *= rocketDamageShare;
     rocket.type = BulletType::GuidedBullet;
     // The steering gives it its speed.
