@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/combat/HPBarController.h"
@@ -259,6 +261,31 @@ TEST_F(Session, WinsRaiseTheDifficultyAndUnlockTheNextChapter) {
     Levels().OnChapterSuccess();
     EXPECT_TRUE(Statuses()[1].isCompleted);
     EXPECT_EQ(std::tuple(Statuses().size(), Levels().currentChapter), std::tuple(3u, 3));
+    EXPECT_EQ(Levels().GetEventLevelOfCurrentLevel(), LevelManager::tutorialWaveCount + LevelManager::waveCount() + 1);
+
+    // The last chapter won unlocks a status beyond it, but play stays in the last chapter.
+    Statuses().resize(LevelManager::numChapters);
+    Levels().SwitchChapterTo(LevelManager::numChapters);
+    Levels().OnChapterSuccess();
+    EXPECT_EQ(Statuses().size(), LevelManager::numChapters + 1u);
+    EXPECT_EQ(std::tuple(Levels().currentChapter, Levels().currentDifficulty, SavedProgress().chapter),
+              std::tuple(LevelManager::numChapters, 2, LevelManager::numChapters));
+}
+
+// A remote strength table replaces as many of the chapters' strengths as it holds, and no more.
+TEST_F(Session, ARemoteStrengthTableReplacesOnlyTheChaptersItHolds) {
+    const std::pair<std::size_t, std::vector<float>> cases[] = {
+        {10, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 35, 40, 45, 50, 60}},
+        {20, {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114}},
+    };
+    for (const auto& [length, strengths] : cases) {
+        game.Quit();
+        std::vector<float> remote(length);
+        std::iota(remote.begin(), remote.end(), 100.0f);
+        Configure(nlohmann::json{{"BalanceConfig", {{"ChapterStrMultiplier", remote}}}}.dump());
+        Launch();
+        EXPECT_EQ(Levels().chapterStrMultiplier, strengths) << length << " values";
+    }
 }
 
 TEST_F(Session, LeavingARunLeavesNothingOfItBehind) {
@@ -284,8 +311,11 @@ TEST_F(Session, EnergyComesBackInWholeGiftsUpToItsCap) {
     Launch();
     const int interval = RootManager::contentManager->ENERGY_GIFT_TIME();
     const std::tuple<int, double, int> cases[] = {
-        // Energy, intervals away, energy afterwards. The last shows that a date put back does not stop the gifts.
-        {3, 0.5, 3}, {3, 2, 13}, {18, 3, 25}, {30, 1, 30}, {0, 1e7, 25}, {0, -1e7, 0}, {0, 1, 5},
+        // Energy, intervals away, energy afterwards. A gift restarts the interval, even one that the cap or a balance
+        // above it turns away: the part of an interval left over is not kept. The last shows that a date put back does
+        // not stop the gifts.
+        {3, 0.5, 3}, {3, 2, 13},   {13, 0.6, 13}, {18, 3, 25}, {30, 1, 30},
+        {0, 0.9, 0}, {0, 1e7, 25}, {0, -1e7, 0},  {0, 1, 5},
     };
     for (const auto& [before, intervals, after] : cases) {
         PlayerPreferences::Instance().playerData.currencyEnergy = before;

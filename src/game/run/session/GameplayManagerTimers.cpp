@@ -41,6 +41,7 @@ void GameplayManager::UpdateEnergyStatus() {
 }
 
 void GameplayManager::RunBossTimer() {
+    // Zero is time up as well: a clock that came down to exactly 0 would stop there and never end the level.
     if (bossTimeLeft <= 0) {
         if (!isBossDead) Lose(false, true);
         return;
