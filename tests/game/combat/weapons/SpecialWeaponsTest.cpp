@@ -30,6 +30,43 @@ TEST_F(SpecialWeapons, ASwingLandsAfterHalfASecondOnTheTargetAndOnOneMorePerPene
     EXPECT_EQ(Loss(other), 100);
 }
 
+// A faster swing lands sooner but is re-armed no sooner than half a second after it began; frost slows the re-arming
+// and not the swing.
+TEST_F(SpecialWeapons, ASwingIsReArmedAfterItsCooldownButNoSoonerThanHalfASecond) {
+    const auto& bat = Hold<MeleeWeapon>(WeaponType::Bat);
+    Hero().actor->stats.AddStat(StatType::AttackSpeed, 0.8f);
+    const CharActor& target = Dummy({0, 0, 1.2f});
+    ASSERT_TRUE(game.RunUntil(1, [&] { return bat.state == MeleeWeaponState::Hit; }));
+    // The cooldown's factor stops at 0.25: the first blow lands at 0.25 s, the second at 0.75 s.
+    RunSeconds(0.2);
+    EXPECT_EQ(Loss(target), 0);
+    RunSeconds(0.1);
+    EXPECT_EQ(Loss(target), 100);
+    RunSeconds(0.4);
+    EXPECT_EQ(Loss(target), 100);
+    RunSeconds(0.1);
+    EXPECT_EQ(Loss(target), 200);
+
+    HoldFire();
+    HeroBar().SetMaxHp(dummyHp);
+    CharActor& zombie = Dummy({0, 0, -1.2f}, "ZombieEnemy1");
+    zombie.frostTime = 10;
+    zombie.AffectedByFrost();
+    // Past the swing that it may have begun as it came.
+    RunSeconds(1.5);
+    const float before = Loss(*Hero().actor);
+    Weapon& hand = *zombie.enemy->Weapon();
+    hand.currentTarget = Hero().actor;
+    hand.SetEnabled(true);
+    // Its cooldown of 1 s at half speed re-arms it after 2 s; each blow lands half a second after its start.
+    ASSERT_TRUE(RunUntilHurt(*Hero().actor, 0.6));
+    const float blow = Loss(*Hero().actor) - before;
+    RunSeconds(1.9);
+    EXPECT_EQ(Loss(*Hero().actor) - before, blow);
+    RunSeconds(0.2);
+    EXPECT_EQ(Loss(*Hero().actor) - before, 2 * blow);
+}
+
 // The balance's damage factor is set apart from 1 to show whom it concerns.
 class EnemyBlows : public RangeTest {
 protected:
