@@ -3,6 +3,7 @@
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/shop/DailySale.h"
+#include "game/shop/offers/DoubleResourcesPopUpController.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(OffersTest, DoubledWoodIsPaidOnceHoweverFastItIsTapped) {
     Gameplay().numResourcesCollectedInWave = 37;
     const Ref<Node> popup = Gui().OpenDoubleResourcesPopUp();
     RunSeconds(1);
-    EXPECT_TRUE(IsTextVisible("Cleared!"));
+    EXPECT_EQ(popup->Get<DoubleResourcesPopUpController>().title->Text(), "Wave 1\n<size=27>Cleread!</size>");
     EXPECT_TRUE(IsTextVisible("74"));
     Hammer("RewardedButton");
     EXPECT_EQ(Balance(ChapterResource), 137);

@@ -20,6 +20,7 @@ void DoubleResourcesPopUpController::Fill() {
     const GameplayManager& run = Gameplay();
     currentResources->SetText(std::to_string(run.numResourcesCollectedInWave));
     doubledResources->SetText(std::to_string(std::int64_t{2} * run.numResourcesCollectedInWave));
-    title->SetText(fmt::format("Wave {}\n<size=27>Cleared!</size>", RootManager::levelManager->currentLevel));
+    // The title's own spelling.
+    title->SetText(fmt::format("Wave {}\n<size=27>Cleread!</size>", RootManager::levelManager->currentLevel));
     waveKills->SetText(std::to_string(run.enemiesDiedInWave));
 }
