@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/audio/Audio.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/rewards/board/BonusCoinsPopUp.h"
@@ -162,6 +164,42 @@ TEST_F(LuckyDrop, CanBeLeftAfterOneSpin) {
     WalkIntoSupplyDrop();
     SpinAndCheck(true);
     ExpectPlayGoesOnAfter("No Thanks");
+}
+
+// A list of the upgrades won, opened without a machine to tell. Its rows open one by one, a quarter of a second apart,
+// and it cannot be closed for its first one and a half seconds, also while the game is held.
+TEST_F(LuckyDrop, TheListOfWinsOpensRowByRowAndStaysForItsFirstSecondAndAHalf) {
+    WalkIntoSupplyDrop();
+    const UpgradeUIController& upgrades = *Gameplay().upgradeUi;
+    for (const int count : {5, 0}) {
+        SCOPED_TRACE(count);
+        std::vector<WonUpgrade> won;
+        for (const SkillSetting& skill : upgrades.skillSettings | std::views::take(count))
+            won.push_back({skill.skillType, upgrades.DescriptionFromType(skill.skillType)});
+        const Ref<Node> popup = Gui().Open(machine->upgradeRewardsPopUpPrefab);
+        UpgradeRewardPopUp& list = popup->Get<UpgradeRewardPopUp>();
+        list.SetUp(won);
+        double elapsed = 0;
+        const auto runTo = [&](double seconds) { RunSeconds(seconds - std::exchange(elapsed, seconds)); };
+        const auto rows = list.container->FindAllInChildren<UpgradeRewardDisplay>();
+        ASSERT_EQ(std::ssize(rows), count);
+        for (int k = 0; k < count; ++k) {
+            runTo(0.45 + 0.25 * k);
+            EXPECT_EQ(rows[k]->rect->SizeDelta().x, 0) << "row " << k << " before its time";
+            if (k > 0) EXPECT_GT(rows[k - 1]->rect->SizeDelta().x, 0) << "row " << k - 1 << " after its time";
+        }
+        runTo(1.45);
+        TapNode("RewardsDoneButton");
+        RunFrames(1);
+        ASSERT_TRUE(popup) << "closed before its time";
+        runTo(1.6);
+        if (count > 0) EXPECT_GT(rows.back()->rect->SizeDelta().x, 0) << "the last row after its time";
+        TapNode("RewardsDoneButton");
+        RunFrames(1);
+        EXPECT_FALSE(popup);
+        EXPECT_FALSE(IsTextVisible("Spin Again?")) << "the machine was told";
+        EXPECT_EQ(Time::Scale(), 0);
+    }
 }
 
 }  // namespace
