@@ -59,6 +59,15 @@ protected:
         EXPECT_FALSE(machine);
     }
 
+    /// How far from the back each text is drawn now; one not seen fails the test.
+    static auto DrawingOrder() {
+        return [labels = UiSurvey::Take().labels](std::string_view text) {
+            const auto found = std::ranges::find(labels, text, &UiSurvey::SeenLabel::text);
+            EXPECT_NE(found, labels.end()) << text << " is not seen";
+            return found - labels.begin();
+        };
+    }
+
     Ref<Node> crate;
     Ref<LuckyDropController> machine;
 };
@@ -126,11 +135,7 @@ TEST_F(LuckyDrop, OpensBehindTheBannersOfTheRun) {
     Gui().OpenLuckyDrop(Gameplay().Spawn("TutorialFinger", Vec3(0)));
     GameplayManager::PauseGame(true);
     RunSeconds(1);
-    const auto labels = UiSurvey::Take().labels;
-    const auto depthOf = [&labels](std::string_view text) {
-        return std::ranges::find(labels, text, &UiSurvey::SeenLabel::text) - labels.begin();
-    };
-    ASSERT_LT(depthOf("BOSS INCOMING!"), std::ssize(labels));
+    const auto depthOf = DrawingOrder();
     EXPECT_GT(depthOf("BOSS INCOMING!"), depthOf("Spin!")) << "the banner is behind the machine";
 
     Gui().ClosePopups();
@@ -146,12 +151,7 @@ TEST_F(LuckyDrop, ListsTheWinnersInFrontOfTheMachineAndBehindTheBanners) {
     Gui().ShowWarning("BOSS INCOMING!");
     TapNode("SkipSpin");
     ASSERT_TRUE(game.RunUntil(0.1, [] { return TapPointOfButton("RewardsDoneButton").has_value(); }));
-    const auto labels = UiSurvey::Take().labels;
-    const auto depthOf = [&labels](std::string_view text) {
-        return std::ranges::find(labels, text, &UiSurvey::SeenLabel::text) - labels.begin();
-    };
-    ASSERT_LT(depthOf("BOSS INCOMING!"), std::ssize(labels));
-    ASSERT_LT(depthOf("Done"), std::ssize(labels));
+    const auto depthOf = DrawingOrder();
     EXPECT_GT(depthOf("Done"), depthOf("Lucky Drop")) << "the list is behind the machine";
     EXPECT_GT(depthOf("BOSS INCOMING!"), depthOf("Done")) << "the banner is behind the list";
 
