@@ -15,6 +15,8 @@ constexpr Insets usualFace{8, 4, 8, 13};
 constexpr float joystickSide = 168;
 constexpr float knobSide = 80;
 constexpr Vec2 joystickRest{56, 44};
+/// The plate shades the ground under it, so that the white knob and rim stand out on sand and snow alike.
+constexpr float joystickShade = 0.25f;
 
 /// A plate that stretches in height has no height of its own to go by.
 float HeightOf(const Place& place) {
@@ -118,8 +120,8 @@ ButtonParts Button(Parent parent, std::string_view text, const ButtonOptions& op
 ::Joystick& Joystick(Parent parent) {
     auto& joystick = AddRect(parent, "Joystick").node().Add<::Joystick>();
     const Place rest = at::BottomLeft(Vec2(joystickSide), joystickRest);
-    Image& base =
-        Box(joystick, colors::white.WithAlpha(0.22f), {.at = rest, .name = "JoystickBase", .radius = joystickSide / 2});
+    Image& base = Box(joystick, palette::well.WithAlpha(joystickShade),
+                      {.at = rest, .name = "JoystickBase", .radius = joystickSide / 2});
     Box(base, colors::white.WithAlpha(0.85f), {.name = "Rim"}).shape = {.radius = joystickSide / 2, .stroke = 4};
     joystick.base = base.rect();
     joystick.knob = Icon(base, "knob", {.at = at::Center({knobSide, knobSide * 1.05f}), .name = "Knob"}).rect();
