@@ -60,6 +60,24 @@ TEST_F(EnemyTest, RoleDecidesHitPointsSpeedAndSize) {
     }
 }
 
+TEST_F(EnemyTest, AnEliteToughensFromTheTenthWaveAndASoldierHasAtLeastAHundred) {
+    for (const auto [level, eliteFactor] : {std::pair{9, 1.2f}, {10, 1.35f}}) {
+        SCOPED_TRACE(level);
+        Levels().currentLevel = level;
+        Enemy& plain = SpawnEnemy("ZombieEnemy1", {-3, 0, 20});
+        Enemy& elite = SpawnEnemy("ZombieEnemy1", {3, 0, 20});
+        elite.isParagon = true;
+        RunFrames(1);
+        EXPECT_NEAR(elite.maxHp / plain.maxHp, eliteFactor, 1e-4f);
+    }
+
+    HeroBar().SetMaxHp(80);
+    Enemy& soldier = SpawnEnemy("RangedEnemy", {0, 0, -20});
+    soldier.isPet = true;
+    RunFrames(1);
+    EXPECT_EQ(soldier.maxHp, 100);
+}
+
 TEST_F(EnemyTest, EveryWalkerComesStrikesAndLeavesNothingBehind) {
     std::vector<std::string> names{"MeleeEnemy", "RangedEnemy"};
     for (const auto& [name, source] : Gameplay().enemyPrefabs) names.push_back(name);
