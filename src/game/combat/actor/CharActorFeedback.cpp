@@ -59,7 +59,8 @@ void CharActor::ShowImpactOf(const Bullet& bullet) {
 
 void CharActor::SpawnBlood(Ref<Bullet> bullet, Ref<Turret> turret, bool isKill) {
     const char* name = isKill ? "Blood" : "BloodOnHit";
-    Node& splash = Gameplay().poolController->Get(name, centerPosition->Position());
+    // A reused splash stays among the pool's objects while it shows.
+    Node& splash = Gameplay().poolController->Get(name, centerPosition->Position(), false, false);
     if (const Node* source = SourceOf(bullet, turret))
         splash.SetEulerAngles({0, TolmoExtensions::GetDirectionFrom(*source, node()), 0});
     if (isKill) splash.SetLocalScale(splash.LocalScale() * node().LocalScale().x);

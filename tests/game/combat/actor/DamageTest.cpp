@@ -67,6 +67,31 @@ TEST_F(Damage, ThePlayerDiesFacingWhatKilledIt) {
     EXPECT_NEAR(Distance(Me().node().Forward(), axis::right), 0, 0.001f);
 }
 
+// The splash is taken from the pool as it stands: a reused one waits among the pool's objects while it shows.
+TEST_F(Damage, OnlyAZombiesDeathSpillsBloodAndTheSplashTakesTheZombiesSize) {
+    Enemy& gunman = SpawnEnemy("RangedEnemy", {0, 0, 9});
+    RunFrames(1);
+    gunman.actor->GetHit(1e6f);
+    ASSERT_TRUE(gunman.isDead());
+    EXPECT_EQ(Gameplay().world->FindChild("Blood"), nullptr);
+
+    CharActor& small = Dummy({-3, 0, 5}, 1);
+    small.node().SetLocalScale(1);
+    small.GetHit(10);
+    const Ref<Node> splash = Gameplay().world->FindChild("Blood");
+    ASSERT_TRUE(splash);
+    const Vec3 templateScale = splash->LocalScale();
+    RunSeconds(2.1f);
+    EXPECT_FALSE(splash->IsActiveSelf());
+
+    CharActor& big = Dummy({3, 0, 5}, 1);
+    big.node().SetLocalScale(2);
+    big.GetHit(10);
+    EXPECT_TRUE(splash->IsActive());
+    EXPECT_EQ(splash->Parent()->name, "TolmoPool");
+    EXPECT_THAT(splash->LocalScale(), IsNear(templateScale * 2.0f));
+}
+
 TEST_F(Damage, APiercingBulletLosesAFifthAtEachHitAndPassesItsOwnSide) {
     CharActor& pet = Dummy({0, 0, 3.5f});
     pet.enemy->isPet = true;

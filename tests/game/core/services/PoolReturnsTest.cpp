@@ -6,10 +6,12 @@ namespace {
 
 using PoolReturns = ActorFixture;
 
-/// The first of the world's children that has that name.
+/// The first of the world's children that has that name, else the first of the pool's, where a reused object handed
+/// out without a new parent stays.
 Node& Spawned(std::string_view name) {
     Node* found = Gameplay().world->FindChild(name);
-    if (!found) throw std::runtime_error(fmt::format("nothing called {} is in the world", name));
+    if (!found) found = Engine::Current().Top().FindChild("TolmoPool")->FindChild(name);
+    if (!found) throw std::runtime_error(fmt::format("nothing called {} is in the world or the pool", name));
     return *found;
 }
 
