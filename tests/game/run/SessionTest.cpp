@@ -118,6 +118,27 @@ TEST_F(Session, ADeathCostsTheRunsFindsUnlessThePlayerRevivesWhichIsOfferedOnceA
     EXPECT_EQ(PlayerPreferences::Instance().GetNumberOfPlayerDeaths(), 1);
 }
 
+// A fallen soldier's run is decided: neither a win nor a second death, though it be a retry that offers no revive,
+// changes it. The end of a pause ends the fall's slow motion too.
+TEST_F(Session, AFallIsDecidedOnceAndTheEndOfAPauseEndsItsSlowMotion) {
+    LaunchIntoRun();
+    Waves().StartWave();
+    Gameplay().Lose(false, false);
+    Gameplay().Win();
+    Gameplay().Lose(false, true);
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+
+    RunSeconds(0.2);
+    ASSERT_FLOAT_EQ(Time::Scale(), 0.15f) << "slow motion";
+    GameplayManager::PauseGame(false);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    RunSeconds(1.5);
+    EXPECT_EQ(Screen(), UIState::Revive);
+    EXPECT_FALSE(Gameplay().runResult) << "not won";
+    EXPECT_EQ(PlayerPreferences::Instance().GetNumberOfPlayerDeaths(), 0) << "not given up";
+}
+
 TEST_F(Session, AReviveEndsAWaveThatWasFinishedMeanwhileAndBetweenWavesStartsNone) {
     LaunchIntoRun();
     Die();
