@@ -11,6 +11,7 @@
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
+#include "game/run/upgrades/UpgradeConstants.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ constexpr float luckyTurretCriticalChance = 0.5f;
 constexpr float bloodChance = 0.4f;
 constexpr float forcedKnockBack = 0.6f;
 constexpr float forcedKnockBackBonus = 0.25f;
-constexpr float lifeStealShare = 0.02f;
 constexpr float bloodthirstShare = 0.005f;
 
 bool Rolls(float chance) {
@@ -147,5 +147,6 @@ void CharActor::HandleDeath(const Death& death) {
 void CharActor::StealLife(const Death& death) const {
     if (!death.hitOwner || !death.bullet || (enemy && enemy->IsNonEnemyHittable())) return;
     const Ref<HPBarController> bar = death.hitOwner->hpBarController;
-    if (bar && bar->CanBeHealed() && RollsStat(*death.hitOwner, StatType::LifeSteal)) bar->HealBy(lifeStealShare);
+    if (bar && bar->CanBeHealed() && RollsStat(*death.hitOwner, StatType::LifeSteal))
+        bar->HealBy(UpgradeConstants::UPGRADE_BLOODTHIRST_MULTIPLIER);
 }

@@ -12,7 +12,8 @@ using NamePair = std::array<std::string_view, 2>;
 // By chapter, starting over after the last.
 constexpr auto bossNames =
     std::to_array<std::string_view>({"Behemoth", "Plaguebringer", "DemonLord", "Chimera", "Thornvine"});
-constexpr auto eliteNames = std::to_array<NamePair>({
+// The elites, two to a chapter.
+constexpr auto newEnemyNames = std::to_array<NamePair>({
     {"Spider1", "Wolf1"},
     {"Werewolf1", "Golem1"},
     {"Goblin1", "GiantRat1"},
@@ -20,7 +21,8 @@ constexpr auto eliteNames = std::to_array<NamePair>({
     {"Mummy1", "Hobgoblin1"},
     {"Ghoul1", "Vampire1"},
 });
-constexpr auto zombieNames = std::to_array<NamePair>({
+// The plain zombies, two to a chapter.
+constexpr auto enemyNames = std::to_array<NamePair>({
     {"ZombieEnemy1", "ZombieEnemy7"},
     {"ZombieEnemy4", "ZombieEnemy2"},
     {"ZombieEnemy6", "ZombieEnemy14"},
@@ -76,11 +78,11 @@ std::string_view WavePlace::BossName(int chaptersAhead) const {
 }
 
 std::string_view WavePlace::EliteName(bool isFirstOfPair) const {
-    return OfChapter(eliteNames, chapter)[isFirstOfPair ? 0 : 1];
+    return OfChapter(newEnemyNames, chapter)[isFirstOfPair ? 0 : 1];
 }
 
 std::string_view WavePlace::ZombieName() const {
-    const NamePair& pair = OfChapter(zombieNames, chapter);
+    const NamePair& pair = OfChapter(enemyNames, chapter);
     if (wave <= maxWave / 3) return pair[0];
     if (wave <= 2 * maxWave / 3) return pair[1];
     return Rng().Pick(pair);
