@@ -79,7 +79,9 @@ void CameraManager::BindCamera(CameraState camera, Node& cameraOwner) {
 }
 
 void CameraManager::UnBindCamera(CameraState camToUnBind) {
-    Camera(camToUnBind).follow = nullptr;
+    for (const GameCamera& each : cameras) {
+        if (each.state == camToUnBind) each.camera->follow = nullptr;
+    }
 }
 
 void CameraManager::SmoothCamera(bool active) {

@@ -31,6 +31,7 @@ public:
     void BindAllCameras(Node& cameraOwner, CameraState switchToState = CameraState::Default);
     /// That camera also turns to look at it.
     void BindCamera(CameraState camera, Node& cameraOwner);
+    /// Each camera of that state stays where it is; there need be none.
     void UnBindCamera(CameraState camToUnBind);
     /// Makes the current camera follow lazily, or closely again.
     void SmoothCamera(bool active);
