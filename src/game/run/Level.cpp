@@ -52,6 +52,10 @@ std::string_view Level::DressOf(std::string_view walker) const {
 }
 
 void Level::LevelStarted() const {
+    HandleBossLevel();
+}
+
+void Level::HandleBossLevel() {
     const LevelManager& levels = *RootManager::levelManager;
     if (!levels.isBossLevel()) return;
     GUIManager& ui = *RootManager::uiManager;

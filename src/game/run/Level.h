@@ -40,6 +40,7 @@ public:
     void SetPlayerSkin() const;
     /// What that zombie or elite wears on this island: its dress here, or else its own model, which has its name.
     std::string_view DressOf(std::string_view walker) const;
+    /// Sets up a boss level's banner and timer.
     void LevelStarted() const;
     /// Requests that come close together share one scan, which also happens in a pause.
     void UpdatePathfindingGrid();
@@ -49,4 +50,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
+
+    static void HandleBossLevel();
 };
