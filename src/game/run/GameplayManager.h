@@ -43,6 +43,9 @@ struct FloatTextStyle {
     bool isFrequent = false;
 };
 
+/// A wave's news over the soldier: that it starts, and that it is cleared.
+inline constexpr FloatTextStyle waveHeadline{.fontSize = 7};
+
 struct VfxOptions {
     Node* parent = nullptr;
     float scale = 1;

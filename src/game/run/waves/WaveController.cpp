@@ -20,7 +20,6 @@ namespace {
 constexpr float celebrationSeconds = 2;
 constexpr float upgradePollSeconds = 0.2f;
 constexpr float secondsAfterUpgrade = 1;
-constexpr FloatTextStyle headline{.fontSize = 7};
 
 Slider& WaveBar() {
     return *Gui().topPanelController->powerLevelBarSlider;
@@ -41,7 +40,7 @@ void AnnounceWave(WaveKind kind, bool hasElites) {
         Gui().ShowWarning("BANDITS INCOMING!");
         text = "Bandits Incoming!";
     }
-    Gameplay().FloatTextOnPlayer(text, headline);
+    Gameplay().FloatTextOnPlayer(text, waveHeadline);
     Gui().topPanelController->TopNotification("Danger!", text);
 }
 
@@ -49,7 +48,7 @@ void Celebrate() {
     Node& player = Gameplay().player->node();
     Gameplay().SpawnVfx("LevelUpVfx", player.Position(), celebrationSeconds, {.parent = &player});
     RootManager::audioManager->PlaySfx("UpgradeUp");
-    Gameplay().FloatTextOnPlayer("Wave Cleared!", headline);
+    Gameplay().FloatTextOnPlayer("Wave Cleared!", waveHeadline);
     Gui().topPanelController->TopNotification("Good Job!", "Wave Survived.");
 }
 

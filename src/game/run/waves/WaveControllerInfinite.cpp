@@ -17,7 +17,6 @@ namespace {
 constexpr float BOSS_ENEMY_PAUSE_DURATION = 30;
 constexpr CallTag paragonTag = "wave_controller_paragon_force";
 constexpr CallTag breakTag = "wave_controller_break";
-constexpr FloatTextStyle headline{.fontSize = 7};
 
 // In seconds from the start.
 constexpr int firstRepair = 60;
@@ -85,7 +84,7 @@ void WaveController::StartInfiniteWave() {
     CallAfter(*this, [this] { KeepSpawning(); }, secondsBeforeEnemies);
     Gameplay().OnWaveStart();
     AdjustEnemyProgressHpMultiplier();
-    Gameplay().FloatTextOnPlayer("Zombies Incoming!", headline);
+    Gameplay().FloatTextOnPlayer("Zombies Incoming!", waveHeadline);
     Gui().UIFloatingText(fmt::format("Survive {} Minutes!", infiniteWaveSettings.duration), colors::white,
                          {.fontSize = 40, .duration = 3, .yOffset = -150});
 }
@@ -159,7 +158,7 @@ void WaveController::EndInfiniteWave() {
     if (!isWaveActive || !Gameplay().IsInGame()) return;
     isWaveActive = false;
     EndSpawning();
-    Gameplay().FloatTextOnPlayer("Chapter Cleared!", headline);
+    Gameplay().FloatTextOnPlayer("Chapter Cleared!", waveHeadline);
     Gui().topPanelController->TopNotification("Good Job!", "Chapter Survived.");
     RootManager::eventManager->ChapterCompleted();
     Gameplay().OnInfiniteWaveEnd();
