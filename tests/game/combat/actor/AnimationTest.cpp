@@ -1,5 +1,6 @@
 #include "ActorFixture.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "game/combat/CharAnimator.h"
 
 class Animation : public ActorFixture {
@@ -35,4 +36,28 @@ TEST_F(Animation, ATriggerClearsOnlyItsOwnLayersAndADeathEveryHold) {
     EXPECT_TRUE(Clips().GetBool("DieEnemyStandard"));
     for (const char* hold : {"DualWeapon", "AttackWhileMove", "Weapon_Pistol", "Weapon_Melee"})
         EXPECT_FALSE(Clips().GetBool(hold)) << hold;
+}
+
+// The running clip has a footfall at each step, two to its stride of 0.56 s: the player is heard at each, and not once
+// he stands.
+TEST_F(Animation, ThePlayersFootfallsAreHeardAtEachStepOfHisRun) {
+    constexpr float stepSeconds = 0.28f;
+    std::vector<float> steps;
+    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
+        if (sound.name.starts_with("FootStep")) steps.push_back(Time::Now());
+    });
+    RunSeconds(1);
+    EXPECT_TRUE(steps.empty());
+
+    Hero().inputController->SetEnabled(true);
+    game.Send(StickEvent{0, 1});
+    RunSeconds(2);
+    game.Send(StickEvent{0, 0});
+    ASSERT_GE(steps.size(), 5u);
+    for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i] - steps[i - 1], stepSeconds, 0.04f) << i;
+
+    RunSeconds(0.5);
+    const std::size_t whileRunning = steps.size();
+    RunSeconds(1);
+    EXPECT_EQ(steps.size(), whileRunning);
 }
