@@ -180,7 +180,20 @@ TEST_F(Ultimates, TheSaucerTakesAsManyAsItHoldsAndNoneWhoAreImmune) {
         const auto isTaken = [](const Ref<Enemy>& dummy) { return !dummy || dummy->isDead(); };
         RunSeconds(1);
         EXPECT_EQ(std::ranges::count_if(dummies, isTaken), 0);
-        RunSeconds(5.2);
+
+        // A taken enemy is lifted whole to the craft, 6 above the field, and dies there.
+        const Ref<Enemy> watched = dummies[1];
+        const Vec3 size = watched->node().LocalScale();
+        Vec3 lastPlace, lastSize;
+        const float lift = SecondsUntil([&] {
+            if (isTaken(watched)) return true;
+            lastPlace = watched->node().Position();
+            lastSize = watched->node().LocalScale();
+            return false;
+        });
+        EXPECT_NEAR(Distance(lastPlace, center + axis::up * 6.05f), 0, 0.01f);
+        EXPECT_EQ(lastSize, size);
+        RunSeconds(5.2 - lift);
         EXPECT_EQ(std::ranges::count_if(dummies, isTaken), standing.rank == 0 ? 9 : 11);
         EXPECT_FALSE(isTaken(dummies[0]));
     }

@@ -49,14 +49,13 @@ Routine DieAloft(Ref<CharActor> victim, Ref<CharActor> killer) {
 }
 
 void Abduct(Enemy& enemy, Vec3 craft, Ref<CharActor> killer) {
-    constexpr float longestDelay = 0.3f, liftSeconds = 0.5f, stowedScale = 0.3f;
+    constexpr float longestDelay = 0.3f, liftSeconds = 0.5f;
     Node& body = enemy.node();
     enemy.StopBotEntirely();
     tween::Kill(body);
     const float delay = Rng().Range(0.0f, longestDelay);
     const auto anyAngle = [] { return CosmeticRng().Range(0.0f, 360.0f); };
     tween::Rotate(body, {anyAngle(), anyAngle(), anyAngle()}, liftSeconds).Delay(delay);
-    tween::Scale(body, body.LocalScale() * stowedScale, liftSeconds).Delay(delay).Eased(Ease::InQuad);
     tween::Move(body, craft, liftSeconds).Delay(delay).OnComplete([victim = enemy.actor, killer] {
         victim->Start(DieAloft(victim, killer));
     });
