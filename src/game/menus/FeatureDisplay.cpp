@@ -65,7 +65,6 @@ void FeatureDisplay::TapToContinue() {
     cover->SetInteractable(false);
     rotatingVfx->SetActive(false);
     tapToContinue->node().SetActive(false);
-    titleVfx->StopAndClear();
     tween::Fade(bg, 0, stepSeconds);
     for (const Ref<Label>& label : {title, unlocked, desc}) tween::Fade(label, 0, stepSeconds);
 

@@ -50,6 +50,25 @@ TEST_F(Features, AnAnnouncementTakesOneTapAfterASecondEvenInAPause) {
     EXPECT_THAT(SeeAnnouncements(), ElementsAre("Second"));
 }
 
+// The tap takes the light and the hint away at once; the texts fade as the icon flies, under sparkles that go on.
+TEST_F(Features, ATapClearsTheLightAndHintAndFadesTheTextsWhileTheIconFlies) {
+    LaunchIntoMenu();
+    RootManager::featureManager->AddFeatureUnlockAnimation(
+        {.unlockedFeatureTitle = "First", .unlockedFeatureDesc = "New"});
+    RunSeconds(1.1);
+    const FeatureDisplay& display = *Gui().node().FindInChildren<FeatureDisplay>();
+    TapNode("AnnouncementCover");
+    RunSeconds(0.25);
+
+    EXPECT_FALSE(display.rotatingVfx->IsActive());
+    EXPECT_FALSE(display.tapToContinue->node().IsActive());
+    for (const Ref<Label>& label : {display.title, display.unlocked, display.desc}) {
+        EXPECT_GT(label->Alpha(), 0) << label->Text();
+        EXPECT_LT(label->Alpha(), 1) << label->Text();
+    }
+    EXPECT_TRUE(display.titleVfx->IsPlaying());
+}
+
 // Escape, a phone's back, takes an announcement away as a tap does, and no sooner than a tap could.
 TEST_F(Features, EscapeTakesAnAnnouncementAwayOnceATapCould) {
     LaunchIntoMenu();
