@@ -30,9 +30,10 @@ TEST_F(ChapterMapTest, ProgressCountsTheWavesOfClearedChapters) {
     }
 }
 
-TEST_F(ChapterMapTest, CardsShowTheNextHardModeAndItsChest) {
+TEST_F(ChapterMapTest, CardsShowTheNextHardModeAndItsChestOrThatTheChapterIsDone) {
     LaunchIntoMenu();
-    SavedPlayer().chapterStatuses = {{.difficulty = 2}, {.difficulty = 4}, {.difficulty = 4}, {.difficulty = 3}, {}};
+    SavedPlayer().chapterStatuses = {{.difficulty = 2}, {.difficulty = 4}, {.difficulty = 4},
+                                     {.difficulty = 3}, {.difficulty = 5}, {}};
     Press("MapButton");
 
     const std::pair<std::string_view, std::string_view> cleared[] = {{"Hard Mode 1/3", "chest-rare"},
@@ -43,8 +44,26 @@ TEST_F(ChapterMapTest, CardsShowTheNextHardModeAndItsChest) {
         EXPECT_EQ(Card(chapter).hardModeText->Text(), text);
         EXPECT_EQ(Card(chapter++).chest->GetSprite().Name(), chest);
     }
-    EXPECT_TRUE(Card(6).lockedIcon->IsActive());
-    EXPECT_FALSE(Card(6).zoneName->node().IsActive() || Card(6).startButton->node().IsActive());
+    EXPECT_TRUE(Card(5).completedIcon->IsActive());
+    EXPECT_FALSE(Card(5).playAgainButton->node().IsActive() || Card(5).startButton->node().IsActive());
+    EXPECT_TRUE(Card(6).startButton->node().IsActive());
+    EXPECT_TRUE(Card(7).lockedIcon->IsActive());
+    EXPECT_FALSE(Card(7).zoneName->node().IsActive() || Card(7).startButton->node().IsActive());
+    // The pictures of the later chapters face the other way.
+    for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) {
+        EXPECT_EQ(Card(chapter).levelImage->LocalScale().x, chapter > 10 ? -1 : 1) << chapter;
+    }
+}
+
+TEST_F(ChapterMapTest, InTheInfiniteWaveNoCardCountsWaves) {
+    Configure(R"({"GameFlowConfig": {"isInfiniteWaveActive": true}})");
+    LaunchIntoMenu();
+    ReachChapter(3);
+    Press("MapButton");
+    for (int chapter = 1; chapter <= 3; ++chapter) {
+        EXPECT_TRUE(Card(chapter).chapter->node().IsActive()) << chapter;
+        EXPECT_FALSE(Card(chapter).waves->node().IsActive()) << chapter;
+    }
 }
 
 TEST_F(ChapterMapTest, OpensWithTheNewestChapterWhollyInView) {

@@ -36,6 +36,32 @@ TEST_F(Widgets, TheHeaderFollowsTheWalletAndCountsExperienceUpToItsLimit) {
     EXPECT_TRUE(IsTextVisible("777"));
 }
 
+// The menu's header is 195 high and opaque, a run's 155 and clear, whichever it was asked for last; its width stays.
+TEST_F(Widgets, TheHeaderShrinksAndClearsInARunAndComesBackInTheMenu) {
+    LaunchIntoMenu();
+    const HeaderController& header = *Gui().header;
+    const float width = UiRect::Of(header.node()).Size().x;
+    const auto expectView = [&](bool isMenu) {
+        EXPECT_FLOAT_EQ(UiRect::Of(header.node()).Size().y, isMenu ? 195 : 155) << isMenu;
+        EXPECT_FLOAT_EQ(UiRect::Of(header.node()).Size().x, width) << isMenu;
+        EXPECT_FLOAT_EQ(header.background->Alpha(), isMenu ? 1 : 0) << isMenu;
+        EXPECT_EQ(header.mainMenuView->IsActive(), isMenu);
+        EXPECT_EQ(header.inGameView->IsActive(), !isMenu);
+    };
+    expectView(true);
+
+    Gui().OnChapterStartButtonClick(true, true);
+    RunSeconds(0.6);
+    expectView(false);
+    header.InGame();
+    RunSeconds(0.6);
+    expectView(false);
+
+    header.MainMenu();
+    RunSeconds(0.6);
+    expectView(true);
+}
+
 // Seven digits, as a balance reads for a long time, stand clear of their currency's icon and within their counter, at
 // their own size: in the menu's header and in a run's.
 TEST_F(Widgets, ABigBalanceStandsClearOfItsIconInTheHeader) {
