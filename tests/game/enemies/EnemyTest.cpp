@@ -346,6 +346,40 @@ TEST_F(EnemyTest, KnockBackShovesZombiesOnlyAndWaitsOutAPause) {
     EXPECT_NEAR(bandit.node().Position().z, 10, 0.01f);
 }
 
+// A zombie that bumps into the player hurts him by half of its weapon's damage, by three quarters while it rushes and
+// by a quarter while it leaps. A bandit's bump does not hurt.
+TEST_F(EnemyTest, ABumpHurtsByHalfABlowAndMoreInARushAndLessInALeap) {
+    struct Case {
+        const char* name;
+        ZombieAttackType attackType;
+        bool isAttacking;
+        float share;
+    };
+    const Case cases[] = {{"ZombieEnemy1", ZombieAttackType::None, false, 0.5f},
+                          {"ZombieEnemy1", ZombieAttackType::Rush, true, 0.75f},
+                          {"ZombieEnemy1", ZombieAttackType::Jump, true, 0.25f},
+                          {"ZombieEnemy1", ZombieAttackType::Rush, false, 0.5f},
+                          {"MeleeEnemy", ZombieAttackType::None, false, 0}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.name << " " << EnumName(one.attackType) << " " << one.isAttacking);
+        // Beyond the reach of its own attack, which would have begun by now.
+        const Vec3 start{0, 0, 12};
+        Enemy& enemy = one.attackType == ZombieAttackType::None ? SpawnEnemy(one.name, start)
+                                                                : SpawnSpecial(one.attackType, start);
+        RunFrames(2);
+        // Holding still and not striking, so that only the bump hurts.
+        enemy.state = EnemyState::Win;
+        enemy.Weapon()->isAttackingByInput = false;
+        enemy.isCustomAttackInProgress = one.isAttacking;
+        const float before = HpLost();
+        enemy.node().SetPosition({0, 0, 0.5f});
+        RunFrames(3);
+        EXPECT_NEAR(HpLost() - before, one.share * enemy.Weapon()->GetAdjustedDamage(), 0.01f);
+        enemy.actor->HandleDeath({.isFromDeletion = true});
+        RunFrames(1);
+    }
+}
+
 TEST_F(EnemyTest, OneThrownOutToSeaLandsOnTheIslandAndWalksOn) {
     Enemy& zombie = SpawnEnemy("ZombieEnemy1", {10, 0, 10});
     RunFrames(2);
