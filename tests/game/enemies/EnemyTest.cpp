@@ -1,3 +1,6 @@
+#include <ranges>
+#include <set>
+
 #include "ArenaTest.h"
 #include "engine/anim/CatchUp.h"
 #include "engine/particles/ParticleEffect.h"
@@ -343,6 +346,40 @@ TEST_F(EnemyTest, KnockBackShovesZombiesOnlyAndWaitsOutAPause) {
     EXPECT_NEAR(bandit.node().Position().z, 10, 0.01f);
 }
 
+// A zombie that bumps into the player hurts him by half of its weapon's damage, by three quarters while it rushes and
+// by a quarter while it leaps. A bandit's bump does not hurt.
+TEST_F(EnemyTest, ABumpHurtsByHalfABlowAndMoreInARushAndLessInALeap) {
+    struct Case {
+        const char* name;
+        ZombieAttackType attackType;
+        bool isAttacking;
+        float share;
+    };
+    const Case cases[] = {{"ZombieEnemy1", ZombieAttackType::None, false, 0.5f},
+                          {"ZombieEnemy1", ZombieAttackType::Rush, true, 0.75f},
+                          {"ZombieEnemy1", ZombieAttackType::Jump, true, 0.25f},
+                          {"ZombieEnemy1", ZombieAttackType::Rush, false, 0.5f},
+                          {"MeleeEnemy", ZombieAttackType::None, false, 0}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.name << " " << EnumName(one.attackType) << " " << one.isAttacking);
+        // Beyond the reach of its own attack, which would have begun by now.
+        const Vec3 start{0, 0, 12};
+        Enemy& enemy = one.attackType == ZombieAttackType::None ? SpawnEnemy(one.name, start)
+                                                                : SpawnSpecial(one.attackType, start);
+        RunFrames(2);
+        // Holding still and not striking, so that only the bump hurts.
+        enemy.state = EnemyState::Win;
+        enemy.Weapon()->isAttackingByInput = false;
+        enemy.isCustomAttackInProgress = one.isAttacking;
+        const float before = HpLost();
+        enemy.node().SetPosition({0, 0, 0.5f});
+        RunFrames(3);
+        EXPECT_NEAR(HpLost() - before, one.share * enemy.Weapon()->GetAdjustedDamage(), 0.01f);
+        enemy.actor->HandleDeath({.isFromDeletion = true});
+        RunFrames(1);
+    }
+}
+
 TEST_F(EnemyTest, OneThrownOutToSeaLandsOnTheIslandAndWalksOn) {
     Enemy& zombie = SpawnEnemy("ZombieEnemy1", {10, 0, 10});
     RunFrames(2);
@@ -369,6 +406,46 @@ TEST_F(EnemyTest, AKillPaysOnceAndAStuckEnemyIsRemovedForNothing) {
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 2);
     EXPECT_EQ(xp, static_cast<int>(zombie.maxHp / 10));
     EXPECT_GT(CountInWorld("SomeResource"), 0);
+}
+
+// A body that the killing bullet marked for it blows up on one death in five; from the second mark three more blasts
+// go off with it, each 2 to 3 m away along both axes. An unmarked body does not blow up.
+TEST_F(EnemyTest, AMarkedBodyBlowsUpOnOneDeathInFiveAndThriceMoreFromTheSecondMark) {
+    constexpr int deaths = 100;
+    // The odds of fewer or more in a hundred deaths are below one in a thousand.
+    constexpr int fewestBlasts = 8, mostBlasts = 35;
+    for (const auto [mark, blastsEach] : {std::pair{0, 0}, {1, 1}, {2, 4}}) {
+        SCOPED_TRACE(mark);
+        std::set<const Node*> seen;
+        int bodiesBlown = 0;
+        for (int death = 0; death < deaths; ++death) {
+            Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, 25});
+            RunFrames(1);
+            zombie.explosionTriggeringDeathLevel = mark;
+            const Vec3 body = zombie.node().Position();
+            zombie.Die(false);
+            std::vector<Vec3> blasts;
+            for (const Node* child : Gameplay().world->Children()) {
+                if (child->name == "Explosion17" && seen.insert(child).second) blasts.push_back(child->Position());
+            }
+            if (blasts.empty()) continue;
+            ++bodiesBlown;
+            ASSERT_EQ(blasts.size(), blastsEach);
+            EXPECT_THAT(blasts[0], IsNear(body, 0.001f));
+            for (const Vec3& blast : blasts | std::views::drop(1)) {
+                for (const float offset : {blast.x - body.x, blast.z - body.z}) {
+                    EXPECT_THAT(std::abs(offset), testing::AllOf(testing::Ge(2), testing::Le(3)));
+                }
+            }
+        }
+        if (mark == 0) {
+            EXPECT_EQ(bodiesBlown, 0);
+        } else {
+            EXPECT_THAT(bodiesBlown, testing::AllOf(testing::Ge(fewestBlasts), testing::Le(mostBlasts)));
+        }
+        // Until the blasts are gone, and with them what `seen` points to.
+        RunSeconds(6);
+    }
 }
 
 // A wave's boss pays weapon essence and diamonds and lifts the pause that it put on the wave; its minion dies as any

@@ -1,4 +1,5 @@
 #include "ArenaTest.h"
+#include "drive/Aiming.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
@@ -11,7 +12,9 @@
 #include "game/enemies/machines/HeliBossController.h"
 #include "game/enemies/machines/TankBossController.h"
 #include "game/run/CameraManager.h"
+#include "game/run/loot/CoinMagnetController.h"
 #include "game/run/loot/GroundInteractableController.h"
+#include "game/run/loot/LootController.h"
 
 namespace {
 
@@ -253,6 +256,35 @@ TEST_F(MachineBossTest, TheTanksShotShakesTheViewInGameTime) {
     SecondsUntil([&] { return view.amplitudeGain > 0; }, 8);
     RunSeconds(0.05);
     ExpectAPauseToHoldTheShake(view);
+}
+
+// The boss of a boss level pays 10 to 19 diamonds, 3 to 9 weapon essence and two or three pieces of armour of rare
+// quality or better, says that the challenge is done, and the run is won four seconds after its death.
+TEST_F(MachineBossTest, ItsDeathPaysDiamondsEssenceAndFineArmourAndWinsTheRunLater) {
+    MachineBoss& boss = Enter(tankLevel);
+    Hero().coinMagnet->shouldAbsorbEverywhere = false;
+    boss.goldChance = boss.diamondChance = boss.weaponEssenceChance = 0;
+    const auto count = [](std::string_view tag) {
+        return std::ranges::count(Gameplay().world->Children(), tag, &Node::Tag);
+    };
+    boss.actor->GetHit(boss.maxHp + 1);
+    const float diedAt = Time::Now();
+    RunFrames(2);
+    EXPECT_TRUE(Gameplay().isBossDead);
+    EXPECT_TRUE(IsTextVisible("Challenge Completed!"));
+    // Until the pickups may be picked up, and are tagged for it.
+    RunSeconds(0.5);
+    EXPECT_THAT(count("PremiumCoin"), testing::AllOf(testing::Ge(10), testing::Le(19)));
+    EXPECT_THAT(count("WeaponEssence"), testing::AllOf(testing::Ge(3), testing::Le(9)));
+    const auto loot = Gameplay().world->FindAllInChildren<LootController>();
+    EXPECT_THAT(loot.size(), testing::AllOf(testing::Ge(2), testing::Le(3)));
+    for (const Ref<LootController>& piece : loot) {
+        EXPECT_THAT(piece->itemType,
+                    testing::AnyOf(ItemType::Vest, ItemType::Pants, ItemType::Helmet, ItemType::Boots));
+        EXPECT_THAT(piece->quality, testing::AnyOf(ItemQuality::Rare, ItemQuality::Epic, ItemQuality::Legendary));
+    }
+    SecondsUntil([] { return Gameplay().gameState == GameState::WinStage; });
+    EXPECT_NEAR(Time::Now() - diedAt, 4, 0.05f);
 }
 
 struct Attack {
