@@ -269,24 +269,6 @@ TEST_F(InventoryTest, MergingKeepsTheFirstModelAndWearsTheResultInPlaceOfEitherP
     ExpectTheCharacterToWearWhatIsSaved();
 }
 
-// Of crafting only the taps are heard: a merge and a quick craft add no sound of their own.
-TEST_F(InventoryTest, MergesMakeNoSoundButTheTaps) {
-    Open(std::vector(4, vest));
-    std::vector<std::string> heard;
-    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
-        if (sound.name != "Button") heard.push_back(sound.name);
-    });
-    Press("Craft");
-    PressTile(0);
-    PressTile(1);
-    Press("Merge");
-    RunSeconds(1);
-    ASSERT_TRUE(IsTextVisible("Crafted!"));
-    Tab().QuickCraftOnClick();
-    EXPECT_EQ(ArmorRanks(), (Ranks{{Epic, 0}}));
-    EXPECT_THAT(heard, testing::IsEmpty());
-}
-
 TEST_F(InventoryTest, QuickCraftingMergesEveryPairThatHasANextStep) {
     const std::pair<std::vector<Piece>, Ranks> cases[] = {
         {{helmet, helmet, helmet, helmet.Worn()}, {{Epic, 0}}},

@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/CameraView.h"
@@ -128,17 +127,6 @@ TEST_F(WeaponsTest, LevelsStopAtTheBalanceAndAtTheMaximum) {
     EXPECT_EQ(fmt::format("ATK {}", ToInt(Held().GetAdjustedDps())), promised);
     // A common weapon gains 120% on the way to its last level.
     EXPECT_NEAR(FirstHit(), Held().GetBaseDamage() * 2.2f, 1);
-}
-
-TEST_F(WeaponsTest, ALevelUpIsSeenButMakesNoSoundButTheTap) {
-    OpenTab(200);
-    std::vector<std::string> heard;
-    Service<Audio>().onPlay.Subscribe([&](const Sound& sound, float) {
-        if (sound.name != "Button") heard.push_back(sound.name);
-    });
-    TapOn(*Row(0).levelButton);
-    EXPECT_EQ(Starter().level, 2);
-    EXPECT_THAT(heard, testing::IsEmpty());
 }
 
 TEST_F(WeaponsTest, DoubleTapsChargeAndPayOnce) {

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/progress/EventManager.h"
+#include "game/core/services/AudioManager.h"
 #include "game/menus/FeatureManager.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/inventory/Gear.h"
@@ -181,12 +182,14 @@ void InventoryTab::AnimateCraft(const ShopItem& result) {
 void InventoryTab::PlayVfxAt(const InventorySlot& slot) const {
     vfx->node().SetPosition(slot.node().Position());
     vfx->Play();
+    RootManager::audioManager->PlaySfx("ItemPickUp");
 }
 
 void InventoryTab::QuickCraftOnClick() {
     if (craftBusy) return;
     gear::MergeAll();
     RootManager::eventManager->EventPerformed(TolmoEventType::AutoCraftPerformed);
+    RootManager::audioManager->PlaySfx("UpgradeUp");
     ResetCraftingUi();
     UpdatePlayerPower();
     Gui().UpdateFooterBadges();

@@ -5,6 +5,7 @@
 #include "game/core/progress/EventManager.h"
 #include "game/core/progress/QuestManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/core/services/AudioManager.h"
 #include "game/menus/FeatureManager.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/WeaponRankUpController.h"
@@ -112,6 +113,7 @@ void WeaponContainer::LevelUpButtonOnClick() {
     const int price = ContentManager::GetUpgradePriceFor(weaponItem->level);
     RootManager::questManager->ActionPerformed(QuestType::WeaponUpgrade);
     levelUpVfx->Play();
+    RootManager::audioManager->PlaySfx("UpgradeUp");
     OwnedWeapon::Change(weaponItem, weaponItem->Rank(), weaponItem->level + 1);
     SetUp(weaponItem);
     RootManager::currencyManager->ConsumeCurrency(CurrencyType::Gold, price);
