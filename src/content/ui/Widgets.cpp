@@ -93,7 +93,10 @@ Node& AddTapHint(Node& parent, std::string_view text, const Place& textPlace, Ve
 }
 
 std::vector<Ref<CurrencyContainer>> AddPurse(kit::Parent parent, const Place& place) {
-    auto& row = kit::Row(parent, {.at = place, .name = "Purse", .spacing = 14});
+    // Each counter's icon stands out over its left end by a quarter of its height: this keeps it clear of the counter
+    // before it, as in the run's header.
+    constexpr float spacing = 22;
+    auto& row = kit::Row(parent, {.at = place, .name = "Purse", .spacing = spacing});
     std::vector<Ref<CurrencyContainer>> counters;
     for (const CurrencyType type : {CurrencyType::Gold, CurrencyType::Premium, CurrencyType::WeaponEssence}) {
         counters.push_back(AddCurrencyCounter(row, type, {.at = at::Size(166, 42)}));

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/HeaderController.h"
+#include "game/rewards/missions/MissionsPanelController.h"
 #include "game/run/GameplayManager.h"
 #include "game/shop/offers/GoldPopUp.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
@@ -90,6 +91,36 @@ TEST_F(Widgets, ABigBalanceStandsClearOfItsIconInTheHeader) {
     SetBalance(CurrencyType::ChapterResource, balance);
     RunSeconds(1);
     expectRoom(Gui().header->inGameCurrencies);
+}
+
+// A counter's icon stands out over its left end, and keeps a gap to the counter before it in every row of counters:
+// the menu's header, a run's, and the missions panel's purse.
+TEST_F(Widgets, EveryCounterInARowStandsClearOfTheOneBeforeIt) {
+    const auto expectGaps = [](const std::vector<Ref<CurrencyContainer>>& counters, std::string_view row) {
+        ASSERT_EQ(counters.size(), 3u) << row;
+        const auto onScreen = [](Node& node) {
+            return ScreenMapping::Of(node).ToScreen(UiRect::Of(node).LocalRect());
+        };
+        for (std::size_t i = 1; i < counters.size(); ++i) {
+            const Rect before = onScreen(counters[i - 1]->node());
+            const Rect icon = onScreen(counters[i]->icon->node());
+            EXPECT_GE(icon.min.x - before.max.x, before.Size().y * 0.15f) << row << " counter " << i;
+        }
+    };
+    LaunchIntoMenu();
+    expectGaps(Gui().header->currencies, "menu");
+
+    TapNode("MissionsButton");
+    RunSeconds(1.5);
+    const auto* missions = FindInScene<MissionsPanelController>();
+    ASSERT_TRUE(missions);
+    expectGaps(missions->currencyContainers, "missions");
+    TapNode("CloseButton");
+    RunSeconds(1);
+
+    Gui().OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    expectGaps(Gui().header->inGameCurrencies, "run");
 }
 
 TEST_F(Widgets, APriceButtonFollowsTheBalanceAndExplainsAShortage) {
