@@ -98,9 +98,7 @@ TEST_F(Widgets, ABigBalanceStandsClearOfItsIconInTheHeader) {
 TEST_F(Widgets, EveryCounterInARowStandsClearOfTheOneBeforeIt) {
     const auto expectGaps = [](const std::vector<Ref<CurrencyContainer>>& counters, std::string_view row) {
         ASSERT_EQ(counters.size(), 3u) << row;
-        const auto onScreen = [](Node& node) {
-            return ScreenMapping::Of(node).ToScreen(UiRect::Of(node).LocalRect());
-        };
+        const auto onScreen = [](Node& node) { return ScreenMapping::Of(node).ToScreen(UiRect::Of(node).LocalRect()); };
         for (std::size_t i = 1; i < counters.size(); ++i) {
             const Rect before = onScreen(counters[i - 1]->node());
             const Rect icon = onScreen(counters[i]->icon->node());
