@@ -46,6 +46,7 @@ void BuildDamageZone(Node& root) {
     RingRenderer& rim = AddGroundRing(root, "Rim", radius, 0.04f, palette::danger);
     rim.innerAlpha = 0.42f;
     rim.order = 4;
+    zone.groundCyl = rim.node();
     RingRenderer& fill = AddGroundRing(root, "Fill", radius, RingRenderer::filled, palette::danger.WithAlpha(0.65f));
     fill.order = 5;
     zone.groundCircle = fill.node();

@@ -10,11 +10,13 @@ constexpr float signShakeSeconds = 999;
 constexpr float firstFill = 0.25f;
 constexpr float permanentFillShare = 0.2f;
 constexpr float permanentRimShare = 0.6f;
+constexpr Vec3 rimScale{1, 1, 0.5f};
 
 }  // namespace
 
 void DangerZoneController::OnFirstFrame() {
     tween::ShakePosition(warningSign, signShake, signShakeSeconds, {.fadesOut = false});
+    if (groundCyl) groundCyl->SetLocalScale(rimScale);
     if (duration == permanent) {
         groundCircle->SetLocalScale(1);
         // It may lie there for many waves, and must not be taken for a blow that is about to land.

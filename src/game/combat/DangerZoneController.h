@@ -12,6 +12,10 @@ public:
     Ref<Node> warningSign;
     /// The part that fills.
     Ref<Node> groundCircle;
+    /// The rim, flattened to half its depth in the first frame.
+    Ref<Node> groundCyl;
+    /// Not read: a warning that fills always goes once it is full.
+    bool destroyWhenComplete = false;
     /// Read in the first frame.
     float duration = 3;
 

@@ -1,3 +1,4 @@
+#include "game/combat/DangerZoneController.h"
 #include "game/run/loot/LootController.h"
 #include "game/run/props/ExplosiveBarrel.h"
 #include "game/run/props/LootCrate.h"
@@ -160,4 +161,28 @@ TEST_F(AreaEffectsTest, LightningForksToTheNearestFromItsSecondLevel) {
         WorldController::LightningStrikeOn(*row[0]->actor, Hero().actor, 100);
     }
     EXPECT_THAT((std::array{Hp(*row[0]), Hp(*row[3]), Hp(*row[4])}), ElementsAre(800, 900, 1000));
+}
+
+TEST_F(AreaEffectsTest, AWarningLiesOnTheGroundAtItsSizeAndFillsOnceUnlessItStays) {
+    Node& carrier = Gameplay().world->AddChild("Carrier");
+    carrier.SetPosition({3, 0, 3});
+    const Ref<DangerZoneController> filling = Gameplay().SpawnDangerZone({2, -1, 4}, 1.5f, 1.25f, &carrier);
+    const Ref<DangerZoneController> staying =
+        Gameplay().SpawnDangerZone({-2, 0.5f, 0}, DangerZoneController::permanent, 0.5f);
+    EXPECT_EQ(filling->node().Parent(), &carrier);
+    EXPECT_THAT(filling->node().Position(), IsNear(Vec3(2, 0.05f, 4)));
+    EXPECT_THAT(filling->node().WorldScale(), IsNear(Vec3(2.5f)));
+    EXPECT_THAT(staying->node().Position(), IsNear(Vec3(-2, 0.5f, 0)));
+
+    RunFrames(1);
+    for (const Ref<DangerZoneController>& warning : {filling, staying}) {
+        EXPECT_THAT(warning->groundCyl->LocalScale(), IsNear(Vec3(1, 1, 0.5f)));
+    }
+    EXPECT_LT(filling->groundCircle->LocalScale().x, 0.3f);
+    EXPECT_THAT(staying->groundCircle->LocalScale(), IsNear(Vec3(1)));
+
+    RunSeconds(1.7f);
+    EXPECT_FALSE(filling);
+    ASSERT_TRUE(staying);
+    EXPECT_THAT(staying->groundCircle->LocalScale(), IsNear(Vec3(1)));
 }
