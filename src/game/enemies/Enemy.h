@@ -171,6 +171,8 @@ public:
     void KnockBack(float baseMultiplier, float multiplier, Vec3 dir);
     /// Throws it that far.
     void Jump(Vec3 dir, float dist);
+    /// Shifts it along the ground by so much this frame, whatever its path; not without a path agent.
+    void MoveTo(Vec3 dir, float force);
     /// Hurts the player's side only.
     void DamageNearby(Vec3 centerPos, float radius, float damage, BulletEffect effect = BulletEffect::None);
     /// The same for a projectile, which may outlive whoever threw it.

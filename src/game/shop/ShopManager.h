@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
 
-/// Holds the colours by quality of the loot in a run: flat for texts and icons, and far above 1 for glowing rims. One
-/// of the managers.
+/// Holds the colours by quality of the loot in a run: flat for texts and icons, and far above 1 for glowing rims, and
+/// the bundles that the remote configuration has switched on. One of the managers.
 class ShopManager : public Behaviour {
 public:
     Color emptySlotColor{0.275f, 0.275f, 0.275f};
@@ -18,6 +21,9 @@ public:
     Color epicRimColor{3, 0, 12};
     Color legendaryRimColor{12, 3, 0};
     Color uniqueRimColor{15, 0, 0};
+
+    /// As the configuration stood when the manager was made.
+    std::vector<std::string> enabledBundleIds;
 
 private:
     void OnCreate() override;

@@ -60,7 +60,7 @@ void WeaponOblivion::RunVoids() {
 
 void WeaponOblivion::Pull(ActorDetector& activeVoid, CharActor& actor) const {
     const auto toVoid = [&] { return activeVoid.node().Position() - actor.centerPosition->Position(); };
-    actor.enemy->pathfinder->Move(Flat(Normalized(toVoid())) * (Time::Delta() * StrengthAt(voidLevel).pullSpeed));
+    actor.enemy->MoveTo(Normalized(toVoid()), Time::Delta() * StrengthAt(voidLevel).pullSpeed);
 
     const bool canMove = actor.movement && actor.movement->canMove;
     if (activeVoid.genericCounter > 0 && canMove && Length(Flat(toVoid())) < swallowDistance) {

@@ -65,7 +65,11 @@ void Enemy::KnockBack(float baseMultiplier, float multiplier, Vec3 dir) {
 }
 
 void Enemy::KnockBackIfCan() {
-    if (Time::Now() < knockBackEnd && Time::Scale() > 0) pathfinder->Move(Flat(knockBackDir) * knockBackForce);
+    if (Time::Now() < knockBackEnd && Time::Scale() > 0) MoveTo(knockBackDir, knockBackForce);
+}
+
+void Enemy::MoveTo(Vec3 dir, float force) {
+    if (pathfinder) pathfinder->Move(Flat(dir) * force);
 }
 
 void Enemy::Jump(Vec3 dir, float dist) {

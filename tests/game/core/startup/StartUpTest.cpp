@@ -4,6 +4,7 @@
 #include "game/core/startup/LoadingScreenView.h"
 #include "game/core/startup/ManagersInitializer.h"
 #include "game/core/startup/SceneIndex.h"
+#include "game/shop/ShopManager.h"
 #include "game/ui/GUIManager.h"
 #include "support/GameTest.h"
 
@@ -39,6 +40,18 @@ TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
     Configure("{}");
     Restart();
     EXPECT_EQ(RemoteConfigsLoader::BalanceConfig().WaveCount, 30);
+}
+
+// The managers are made after the configuration is applied, so that they can read it as they are made.
+TEST_F(StartUp, TheShopKeepsTheBundlesThatTheConfigurationOfItsLaunchSwitchesOn) {
+    Configure(R"({"ShopBundleConfig": [{"ID": "starter", "IsEnabled": true}, {"ID": "weekend"},
+                                        {"ID": "hoard", "IsEnabled": false}, {"ID": "mega", "IsEnabled": true}]})");
+    Launch();
+    EXPECT_THAT(RootManager::shopManager->enabledBundleIds, testing::ElementsAre("starter", "mega"));
+
+    Configure("{}");
+    Restart();
+    EXPECT_THAT(RootManager::shopManager->enabledBundleIds, testing::IsEmpty());
 }
 
 TEST_F(StartUp, ASecondConfigurationLoaderRemovesItself) {
