@@ -8,9 +8,9 @@
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
-#include "game/menus/battle/MissionsButtonController.h"
-#include "game/menus/battle/PiggyBankController.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
+#include "game/shop/missions/MissionsButtonController.h"
+#include "game/shop/offers/PiggyBankController.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/tween/LoopingTween.h"
 #include "engine/ui/canvas/ClipRect.h"
 #include "engine/ui/graphics/UiParticles.h"
-#include "game/rewards/board/BonusCoinsPopUp.h"
+#include "game/shop/board/BonusCoinsPopUp.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/tween/LoopingTween.h"
 #include "engine/ui/graphics/UiParticles.h"
 #include "game/core/economy/CurrencyManager.h"
-#include "game/rewards/login/DailyLoginRewardController.h"
+#include "game/shop/login/DailyLoginRewardController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/tween/LoopingTween.h"
 #include "engine/ui/canvas/ClipRect.h"
 #include "engine/ui/graphics/UiParticles.h"
-#include "game/rewards/lucky/LuckyDropController.h"
-#include "game/rewards/lucky/UpgradeRewardPopUp.h"
+#include "game/ui/lucky/LuckyDropController.h"
+#include "game/ui/lucky/UpgradeRewardPopUp.h"
 
 namespace {
 

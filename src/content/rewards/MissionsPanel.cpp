@@ -1,7 +1,7 @@
 #include "content/kit/Kit.h"
 #include "content/rewards/RewardScreens.h"
 #include "content/ui/Widgets.h"
-#include "game/rewards/missions/MissionsPanelController.h"
+#include "game/shop/missions/MissionsPanelController.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
-#include "game/rewards/talents/TalentsTab.h"
+#include "game/shop/talents/TalentsTab.h"
 
 namespace {
 

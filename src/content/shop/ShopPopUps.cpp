@@ -8,13 +8,13 @@
 #include "game/menus/inventory/ItemContainer.h"
 #include "game/shop/ObtainedPanelController.h"
 #include "game/shop/chest/ChestContainsPopUpController.h"
-#include "game/shop/offers/AutoLootPopUp.h"
-#include "game/shop/offers/DoubleResourcesPopUpController.h"
-#include "game/shop/offers/EnergyStatusPopUpController.h"
-#include "game/shop/offers/GoldPopUp.h"
 #include "game/shop/offers/PiggyBankPopUp.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/AutoLootPopUp.h"
+#include "game/ui/popups/DoubleResourcesPopUpController.h"
+#include "game/ui/popups/EnergyStatusPopUpController.h"
+#include "game/ui/popups/GoldPopUp.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "content/ui/Widgets.h"
 #include "content/ultimates/UltimateScreens.h"
 #include "engine/ui/graphics/UiParticles.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 
 namespace {
 

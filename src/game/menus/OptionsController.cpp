@@ -5,9 +5,9 @@
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
 #include "game/core/services/AudioManager.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
-#include "game/ui/popups/PopUpAnimator.h"
 #include "publisher/Publisher.h"
 
 namespace {

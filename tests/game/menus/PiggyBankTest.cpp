@@ -1,7 +1,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/core/publishing/BestAdManager.h"
 #include "game/menus/MenuTest.h"
-#include "game/menus/battle/PiggyBankController.h"
+#include "game/shop/offers/PiggyBankController.h"
 #include "game/shop/offers/PiggyBankPopUp.h"
 
 namespace {

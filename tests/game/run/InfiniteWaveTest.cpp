@@ -9,9 +9,9 @@
 #include "game/core/economy/CurrencyManager.h"
 #include "game/menus/FeatureManager.h"
 #include "game/menus/OptionsController.h"
-#include "game/rewards/lucky/LuckyDropController.h"
 #include "game/ui/InterfaceTest.h"
 #include "game/ui/hud/TopPanelController.h"
+#include "game/ui/lucky/LuckyDropController.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;

@@ -3,7 +3,7 @@
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
 #include "game/shop/DailySale.h"
-#include "game/shop/offers/DoubleResourcesPopUpController.h"
+#include "game/ui/popups/DoubleResourcesPopUpController.h"
 
 namespace {
 

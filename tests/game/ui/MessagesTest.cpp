@@ -12,9 +12,9 @@
 #include "game/combat/HPBarController.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/hud/TopPanelController.h"
-#include "game/ui/popups/PopUpAnimator.h"
 #include "game/ui/popups/PopUpController.h"
 
 namespace {

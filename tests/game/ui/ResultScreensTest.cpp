@@ -7,7 +7,7 @@
 #include "game/menus/FeatureManager.h"
 #include "game/menus/HeaderController.h"
 #include "game/menus/inventory/InventorySlot.h"
-#include "game/rewards/board/BonusCoinsPopUp.h"
+#include "game/shop/board/BonusCoinsPopUp.h"
 #include "game/shop/chest/ChestPanelController.h"
 #include "game/shop/chest/UnopenedChests.h"
 #include "game/ui/results/LevelCompleteController.h"

@@ -6,7 +6,7 @@
 #include "game/core/services/AudioManager.h"
 #include "game/enemies/ArenaTest.h"
 #include "game/menus/BattleTab.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 #include "game/ui/widgets/BubbleNotification.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/menus/ultimates/UltimateAbilityDisplay.h"
 #include "game/menus/ultimates/UltimateAbilityInfoPopUpController.h"
 #include "game/menus/ultimates/UltimateAbilityShopController.h"
-#include "game/shop/offers/GoldPopUp.h"
+#include "game/ui/popups/GoldPopUp.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include "game/combat/CharAttacker.h"
 #include "game/combat/Player.h"
 #include "game/menus/BattleTab.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 #include "game/ui/results/LevelCompleteController.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/menus/weapons/WeaponContainer.h"
 #include "game/menus/weapons/WeaponDisplay.h"
 #include "game/menus/weapons/WeaponsTab.h"
-#include "game/rewards/talents/TalentsTab.h"
+#include "game/shop/talents/TalentsTab.h"
 #include "game/ui/GUIManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "content/menus/ItemTiles.h"
 #include "content/menus/weapons/WeaponScreens.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/menus/weapons/WeaponPopup.h"
-#include "game/ui/popups/PopUpAnimator.h"
 
 WeaponCard& AddWeaponCard(kit::Parent parent, const Place& place, Ref<Label> title) {
     auto& card = AddRect(parent, "WeaponCard", place).node().Add<WeaponCard>();

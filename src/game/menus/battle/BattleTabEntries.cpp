@@ -6,9 +6,9 @@
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FeatureManager.h"
-#include "game/menus/battle/MissionsButtonController.h"
 #include "game/run/BossLevelRecord.h"
 #include "game/run/LevelManager.h"
+#include "game/shop/missions/MissionsButtonController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {

@@ -2,10 +2,10 @@
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/menus/BattleTab.h"
-#include "game/menus/battle/MissionsButtonController.h"
-#include "game/menus/battle/PiggyBankController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
+#include "game/shop/missions/MissionsButtonController.h"
+#include "game/shop/offers/PiggyBankController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {

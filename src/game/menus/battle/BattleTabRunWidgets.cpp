@@ -4,13 +4,13 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/BattleTab.h"
-#include "game/menus/battle/PiggyBankController.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/loot/CoinMagnetController.h"
 #include "game/run/waves/WaveController.h"
+#include "game/shop/offers/PiggyBankController.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 #include "publisher/Publisher.h"
 
 namespace {

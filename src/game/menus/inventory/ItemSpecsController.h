@@ -4,8 +4,8 @@
 
 #include "engine/ui/controls/Button.h"
 #include "game/core/items/ShopItem.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/menus/inventory/ItemCard.h"
-#include "game/ui/popups/PopUpAnimator.h"
 
 /// The details of one piece of armour, from which it is put on, taken off or sold. A popup of `GUIManager`.
 class ItemSpecsController : public Behaviour {

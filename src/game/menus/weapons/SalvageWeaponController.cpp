@@ -2,11 +2,11 @@
 
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/EventManager.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/menus/inventory/ItemContainer.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/ui/GUIManager.h"
-#include "game/ui/popups/PopUpAnimator.h"
 
 namespace {
 

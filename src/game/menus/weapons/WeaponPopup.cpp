@@ -1,7 +1,7 @@
 #include "game/menus/weapons/WeaponPopup.h"
 
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "game/ui/popups/PopUpAnimator.h"
+#include "game/menus/PopUpAnimator.h"
 
 void WeaponPopup::Close() {
     StopAllRoutines();

@@ -5,9 +5,9 @@
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/progress/EventManager.h"
 #include "game/core/progress/QuestManager.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/ui/GUIManager.h"
-#include "game/ui/popups/PopUpAnimator.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/menus/PopUpAnimator.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/SalvageWeaponController.h"
 #include "game/ui/GUIManager.h"
-#include "game/ui/popups/PopUpAnimator.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/HeaderController.h"
-#include "game/menus/battle/PiggyBankController.h"
 #include "game/run/GameplayManager.h"
+#include "game/shop/offers/PiggyBankController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include "game/core/TolmoExtensions.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/menus/OptionsController.h"
-#include "game/rewards/lucky/LuckyDropController.h"
 #include "game/run/CameraManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "game/run/upgrades/UpgradeUIController.h"
 #include "game/shop/chest/ChestPanelController.h"
-#include "game/shop/offers/RunOfferPopUp.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/lucky/LuckyDropController.h"
+#include "game/ui/popups/RunOfferPopUp.h"
 
 namespace {
 

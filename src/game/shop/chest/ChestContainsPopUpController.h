@@ -3,7 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/shop/chest/ChestContents.h"
-#include "game/shop/offers/ShopPopUp.h"
+#include "game/ui/popups/ShopPopUp.h"
 
 class ItemContainer;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/offers/RunOfferPopUp.h"
+#include "game/ui/popups/RunOfferPopUp.h"
 
 /// Offers what is in the full piggy bank for a video.
 class PiggyBankPopUp : public RunOfferPopUp {

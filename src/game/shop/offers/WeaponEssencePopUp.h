@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/shop/ShopItemContainer.h"
-#include "game/shop/offers/ShopPopUp.h"
+#include "game/ui/popups/ShopPopUp.h"
 
 /// Offers the weapon essence that is missing for a rank, and closes by itself once the player has enough.
 class WeaponEssencePopUp : public ShopPopUp {

@@ -2,9 +2,9 @@
 #include "game/menus/BattleTab.h"
 #include "game/menus/FooterController.h"
 #include "game/menus/HeaderController.h"
-#include "game/menus/battle/UltimateButtonInGameController.h"
 #include "game/menus/inventory/InventoryTab.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 
 void GUIManager::UpdateHeader() const {
     header->UpdateHeader();

@@ -7,10 +7,10 @@
 #include "game/shop/chest/ChestContainsPopUpController.h"
 #include "game/shop/chest/ChestPanelController.h"
 #include "game/shop/chest/UnopenedChests.h"
-#include "game/shop/offers/AutoLootPopUp.h"
 #include "game/shop/offers/PiggyBankPopUp.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
 #include "game/ui/GUIManager.h"
+#include "game/ui/popups/AutoLootPopUp.h"
 
 Ref<Node> GUIManager::ShowNotEnoughWeaponEssencesPopUp(int requestedWeaponRankCost) const {
     const Ref<Node> popup = Open(notEnoughWeaponEssencesPopUpPrefab);

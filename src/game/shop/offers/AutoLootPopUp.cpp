@@ -1,9 +1,0 @@
-#include "game/shop/offers/AutoLootPopUp.h"
-
-#include "game/menus/BattleTab.h"
-#include "game/ui/GUIManager.h"
-
-void AutoLootPopUp::OnFirstFrame() {
-    OfferVideo("AutoLoot", [] { Gui().BattleTab_->ActivateAutoLoot(); });
-    RunOfferPopUp::OnFirstFrame();
-}

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/shop/offers/RunOfferPopUp.h"
-
-/// Offers, for a video, to collect all loot automatically. Its opener writes the question.
-class AutoLootPopUp : public RunOfferPopUp {
-private:
-    void OnFirstFrame() override;
-};
