@@ -1,5 +1,9 @@
 #include "content/run/GameplayTemplates.h"
 
+#include <algorithm>
+#include <iterator>
+#include <ranges>
+
 #include "content/base/BaseTemplates.h"
 #include "content/base/TurretTemplates.h"
 #include "content/combat/FieldTemplates.h"
@@ -36,6 +40,21 @@ void AddPlainEffects(PrefabData& data) {
     }
 }
 
+/// A template that replaces a plain effect in one list replaces it in the other too, so that the name means one thing
+/// wherever it is asked for and the pool's one queue for it holds one kind of object.
+void ReplaceEffectsInBothLists(PrefabData& data, std::size_t plainEffectCount) {
+    const auto replacementsIn = [plainEffectCount](const std::vector<Template>& list) {
+        std::vector<Template> replacements;
+        for (const Template& entry : list | std::views::drop(plainEffectCount)) {
+            if (Effect::Library().Has(entry.Name())) replacements.push_back(entry);
+        }
+        return replacements;
+    };
+    const std::vector<Template> general = replacementsIn(data.Prefabs);
+    std::ranges::copy(replacementsIn(data.VFX), std::back_inserter(data.Prefabs));
+    std::ranges::copy(general, std::back_inserter(data.VFX));
+}
+
 void AddPiggyBankTemplates(PrefabData& data) {
     data.Prefabs.push_back(NamedFlyingIcon("PiggyNotification", "piggy-bank", 3.5f));
     data.Prefabs.push_back(NamedFlyingIcon("PiggyPayout", "wood"));
@@ -44,6 +63,7 @@ void AddPiggyBankTemplates(PrefabData& data) {
 PrefabData AllTemplates() {
     PrefabData data;
     AddPlainEffects(data);
+    const std::size_t plainEffectCount = data.VFX.size();
 
     AddLevelTemplates(data);
     AddPlayerTemplates(data);
@@ -60,6 +80,7 @@ PrefabData AllTemplates() {
     AddBaseTemplates(data);
     AddTopPanelTemplate(data);
     AddPiggyBankTemplates(data);
+    ReplaceEffectsInBothLists(data, plainEffectCount);
 
     return data;
 }

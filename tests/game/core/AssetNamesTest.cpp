@@ -132,6 +132,16 @@ TEST_F(AssetNames, EveryNameThatTheCombatantsKeepInATableExists) {
     EXPECT_THAT(missing, IsEmpty());
 }
 
+// The pool keeps one queue per name, whichever list the object came from.
+TEST_F(AssetNames, ANameInBothTheGeneralAndTheEffectListsIsOneTemplate) {
+    for (const auto& [name, general] : gameplay->prefabs) {
+        if (gameplay->vfxs.Has(name)) {
+            Expect(&general.Prototype() == &gameplay->vfxs[name].Prototype(), "template unlike its effect", name);
+        }
+    }
+    EXPECT_THAT(missing, IsEmpty());
+}
+
 TEST_F(AssetNames, EverySoundThatAClipEventCallsForIsInTheTable) {
     for (const std::string& set : ClipSets().Names()) {
         for (const auto& clip : ClipSets().Find(set)->clips) {
