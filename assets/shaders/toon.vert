@@ -7,6 +7,9 @@ uniform vec3 toSun;
 uniform float outlineReach;
 uniform float isOnGround;
 
+// A model drawn at less than this share of its size has a narrower outline.
+const float fullOutlineScale = 0.1;
+
 out vec4 surface;                 // Color, and whether it is lit.
 out vec4 angles;                  // Toward the sun, into the rim, height, opacity.
 out vec3 shadowPlace;             // With whether it receives shadows.
@@ -20,14 +23,18 @@ void main() {
     mat3x4 joint = JointMatrix();
     vec3 world = vec4(position, 1.0) * joint;
     vec3 facing = vec4(normal, 0.0) * joint;
-    facing *= inversesqrt(max(dot(facing, facing), 1e-20));
+    float scale = length(facing);
+    facing /= max(scale, 1e-10);
     float isOutline = step(1.5, jointAndKind.y);
     float isLit = step(jointAndKind.y, 0.5);
 
-    // Only the part of the push that lies across the line of sight shows, so it is made up to the full width. A joint
-    // that is scaled away has no facing, and leaves no outline behind.
+    // Only the part of the push that lies across the line of sight shows, so it is made up to the full width. A model
+    // drawn at a small share of its size, as one grows from a seed or shrinks away, takes its outline down with it:
+    // the outline keeps its width on the screen, and would be left behind as a speck of ink.
     float facingEye = dot(facing, normalize(eye.xyz - world * eye.w));
-    float push = isOutline * outlineAndWidth.w * outlineReach * inversesqrt(max(1.0 - facingEye * facingEye, 0.4));
+    float shrunk = min(scale / fullOutlineScale, 1.0);
+    float push = isOutline * outlineAndWidth.w * outlineReach * shrunk *
+                 inversesqrt(max(1.0 - facingEye * facingEye, 0.4));
     gl_Position = viewProjection * vec4(world, 1.0);
     gl_Position += viewProjection * vec4(facing * push * gl_Position.w, 0.0);
 

@@ -16,6 +16,12 @@ constexpr int armsLayer = 1;
 constexpr Color skyTop = Color::Hex(0x2F6FE0);
 constexpr Color skyAtHorizon = Color::Hex(0xBDF0FF);
 constexpr Color logoSide = Color::Hex(0xE8780F);
+/// Where the island leaves the sea open.
+constexpr Color seaAtHorizon = Color::Hex(0x2AA1E5);
+constexpr Color seaAtShore = Color::Hex(0x259FE4);
+/// As a share of the height.
+constexpr float horizon = 0.68f;
+constexpr Place aboveHorizon{.anchorMin{0, horizon}, .anchorMax{1, 1}};
 
 void AddCamera(Node& scene, const AssetValue& entry) {
     entry.AllowOnly({"at", "looksAt", "fieldOfView", "horizon"});
@@ -60,7 +66,6 @@ void AddCloud(Node& canvas, Vec2 anchor, float width, float alpha) {
 /// The camera shows the same height on every screen, so all of this hangs at shares of the height. The web page draws
 /// the sky, the clouds and the logo where these do, before the game has come (`page.css`).
 void AddSky(Node& canvas) {
-    const Place aboveHorizon{.anchorMin{0, 0.68f}, .anchorMax{1, 1}};
     kit::Box(canvas, skyTop,
              {.at = aboveHorizon, .name = "Sky", .radius = 0, .bottomColor = skyAtHorizon.WithAlpha(0)});
     AddCloud(canvas, {-0.12f, 0.775f}, 210, 0.95f);
@@ -100,4 +105,14 @@ Node& AddTitleView(Node& scene) {
     AddSky(canvas);
     AddLogo(canvas);
     return canvas;
+}
+
+CanvasGroup& PaintTitleBackdrop(Image& image) {
+    image.SetColor(seaAtHorizon);
+    image.bottomColor = seaAtShore;
+    CanvasGroup& sky = kit::Group(image.node(), "Sky");
+    kit::Box(sky, skyAtHorizon, {.at = aboveHorizon, .name = "Horizon", .radius = 0});
+    AddSky(sky.node());
+    AddLogo(sky.node());
+    return sky;
 }

@@ -49,10 +49,7 @@ void BuildOverlayCanvas(GUIManager& ui) {
 
     AddNotificationBar(ui);
     AddLoadingCover(ui);
-    ui.preLoad = AddRect(overlay, "PreLoad").node().Add<Image>(Sprite(), palette::pageTop);
-    ui.preLoad->isCurtain = true;
-    ui.preLoad->bottomColor = palette::blue;
-    ui.preLoad->node().SetActive(false);
+    AddStartUpCover(ui, overlay);
 }
 
 void SetTemplates(GUIManager& ui) {

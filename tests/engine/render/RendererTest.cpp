@@ -56,6 +56,29 @@ TEST_F(RendererTest, ShadesInBandsAndKeepsOutlinesAsWideAtAnyDistance) {
     EXPECT_NEAR(outlinePixels(), 1.5f, 0.8f);
 }
 
+// The walls of a base rise from seeds of a hundredth of their size, and a body shrinks away to one.
+TEST_F(RendererTest, AModelShrunkToASeedLeavesNoSpeckOfOutline) {
+    const auto inkPixels = [&] {
+        const Picture picture = Shoot();
+        const Vec3 middle = camera.WorldToScreen(cube.TransformPoint({0, 2, 0}));
+        const int column = ToInt(middle.x), row = picture.height - 1 - ToInt(middle.y);
+        constexpr int reach = 8;
+        int ink = 0;
+        for (int y = row - reach; y <= row + reach; ++y) {
+            for (int x = column - reach; x <= column + reach; ++x) {
+                const Color pixel = picture.At(x, y);
+                ink += pixel.r < 0.3f && pixel.b < 0.5f;
+            }
+        }
+        return ink;
+    };
+    cube.SetLocalScale(0.01f);
+    EXPECT_EQ(inkPixels(), 0);
+    // A tenth of its size is small, but it is at rest there, and is drawn as usual.
+    cube.SetLocalScale(0.1f);
+    EXPECT_GT(inkPixels(), 0);
+}
+
 TEST_F(RendererTest, EachInstanceHasItsOwnMaterial) {
     const std::pair<Material, Color> cases[] = {
         {{.tint = {1, 0.5f, 0}}, paint * Color{1, 0.5f, 0}},

@@ -1,3 +1,4 @@
+#include "drive/Aiming.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/core/RemoteConfigsLoader.h"
@@ -27,6 +28,17 @@ TEST_F(StartUp, TheCoverHidesTheMainSceneFromItsFirstFrame) {
     const Ref cover = RootManager::uiManager->preLoad;
     ASSERT_TRUE(cover);
     EXPECT_TRUE(cover->node().IsActive());
+}
+
+// The island of the loading scene's picture goes, but its sky and logo stay until the cover has faded with them.
+TEST_F(StartUp, TheCoverKeepsTheLoadingPicturesLogoUntilItHasFaded) {
+    ASSERT_TRUE(game.RunUntil(2, [] { return static_cast<bool>(RootManager::uiManager); }));
+    RunSeconds(0.2);
+    EXPECT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
+    EXPECT_TRUE(IsTextVisible("Islehold"));
+    RunSeconds(1);
+    EXPECT_FALSE(RootManager::uiManager->preLoad);
+    EXPECT_FALSE(IsTextVisible("Islehold"));
 }
 
 TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
