@@ -155,7 +155,7 @@ TEST_F(Battling, TheBossButtonShowsTheWeakestBossAndOpensAtChapterThree) {
     EXPECT_TRUE(Battle().bossUi);
 }
 
-TEST_F(Battling, TheDailyBonusCallsUntilClaimedAndLeavesAfterTheSeventhDay) {
+TEST_F(Battling, TheDailyBonusCallsUntilClaimedAgainEachDayAndLeavesAfterTheSeventhDay) {
     LaunchIntoMenu();
     EXPECT_TRUE(Battle().dailyBonusButtonNotification->IsActive());
 
@@ -163,6 +163,9 @@ TEST_F(Battling, TheDailyBonusCallsUntilClaimedAndLeavesAfterTheSeventhDay) {
     save.SetLoginRewardLastDay(1);
     Battle().UpdateDailyBonusButton();
     EXPECT_FALSE(Battle().dailyBonusButtonNotification->IsActive());
+    game.clock.ShiftUtc(TimeSpan::secondsPerDay);
+    EnterMenu();
+    EXPECT_TRUE(Battle().dailyBonusButtonNotification->IsActive());
     for (const int claimed : {6, 7}) {
         save.SetLoginRewardClaimingDay(claimed);
         EnterMenu();

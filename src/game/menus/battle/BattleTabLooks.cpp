@@ -74,6 +74,8 @@ void BattleTab::OnMainMenu() {
     ShowStart(true);
     ultimatesButton->node().SetActive(RemoteConfigsLoader::UltiConfig().enabled);
     dailyBonusButton->node().SetActive(HasDailyBonusLeft());
+    // A run or a wait may have taken the player into the next day, whose gift is to be claimed.
+    UpdateDailyBonusButton();
     ShowMissionsButton(false);
     if (LevelManager::GetMaxPlayableChapter() >= bossButtonRevealChapter) ShowBossButton();
     UnlockBossButtonIfCan();
