@@ -1,5 +1,7 @@
 #include "content/core/TitleView.h"
 
+#include <cmath>
+
 #include "content/kit/Kit.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
@@ -19,9 +21,29 @@ constexpr Color logoSide = Color::Hex(0xE8780F);
 /// Where the island leaves the sea open.
 constexpr Color seaAtHorizon = Color::Hex(0x2AA1E5);
 constexpr Color seaAtShore = Color::Hex(0x259FE4);
-/// As a share of the height.
-constexpr float horizon = 0.68f;
-constexpr Place aboveHorizon{.anchorMin{0, horizon}, .anchorMax{1, 1}};
+
+AssetValue Title() {
+    static const AssetFile file(AssetPath("scenes/title.json"));
+    return file.Root()["Title"];
+}
+
+/// Where the sea, which ends at the camera's far plane, meets the sky, as a share of the screen's height from its
+/// bottom: the same on every screen, since the camera shows the same height on all.
+float HorizonShare(const AssetValue& camera) {
+    const Vec3 eye = camera.Get<Vec3>("at");
+    const Vec3 ahead = Normalized(camera.Get<Vec3>("looksAt") - eye);
+    const float depth = camera.Get<float>("horizon");
+    // How far up the far plane, along the camera's upright axis, the sea's level lies.
+    const float up = (IslandDefinition::seaLevel - eye.y - depth * ahead.y) / std::sqrt(1 - ahead.y * ahead.y);
+    const float halfHeight = depth * std::tan(Radians(camera.Get<float>("fieldOfView") / 2));
+    return (up / halfHeight + 1) / 2;
+}
+
+/// The sky above where the picture's sea meets it, which a cover without the island shows at the same height.
+Place AboveHorizon() {
+    const float horizon = HorizonShare(Title()["camera"]);
+    return {.anchorMin{0, horizon}, .anchorMax{1, 1}};
+}
 
 void AddCamera(Node& scene, const AssetValue& entry) {
     entry.AllowOnly({"at", "looksAt", "fieldOfView", "horizon"});
@@ -67,7 +89,7 @@ void AddCloud(Node& canvas, Vec2 anchor, float width, float alpha) {
 /// the sky, the clouds and the logo where these do, before the game has come (`page.css`).
 void AddSky(Node& canvas) {
     kit::Box(canvas, skyTop,
-             {.at = aboveHorizon, .name = "Sky", .radius = 0, .bottomColor = skyAtHorizon.WithAlpha(0)});
+             {.at = AboveHorizon(), .name = "Sky", .radius = 0, .bottomColor = skyAtHorizon.WithAlpha(0)});
     AddCloud(canvas, {-0.12f, 0.775f}, 210, 0.95f);
     AddCloud(canvas, {1.06f, 0.86f}, 190, 0.9f);
     AddCloud(canvas, {0.06f, 0.94f}, 120, 0.5f);
@@ -93,8 +115,7 @@ void AddLogo(Node& canvas) {
 }  // namespace
 
 Node& AddTitleView(Node& scene) {
-    static const AssetFile file(AssetPath("scenes/title.json"));
-    const AssetValue title = file.Root()["Title"];
+    const AssetValue title = Title();
     title.AllowOnly({"camera", "ground", "cast"});
     AddCamera(scene, title["camera"]);
     AddIsland(scene.AddChild("Island"), IslandDefinition::Parse(title["ground"]));
@@ -111,7 +132,7 @@ CanvasGroup& PaintTitleBackdrop(Image& image) {
     image.SetColor(seaAtHorizon);
     image.bottomColor = seaAtShore;
     CanvasGroup& sky = kit::Group(image.node(), "Sky");
-    kit::Box(sky, skyAtHorizon, {.at = aboveHorizon, .name = "Horizon", .radius = 0});
+    kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0});
     AddSky(sky.node());
     AddLogo(sky.node());
     return sky;

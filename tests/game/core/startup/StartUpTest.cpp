@@ -41,6 +41,27 @@ TEST_F(StartUp, TheCoverKeepsTheLoadingPicturesLogoUntilItHasFaded) {
     EXPECT_FALSE(IsTextVisible("Islehold"));
 }
 
+// Where the open sea meets the sky at the left edge, in rows from the top: the first row of sea below the clouds.
+int HorizonRow(const Picture& picture) {
+    constexpr int column = 3;
+    constexpr float belowTheClouds = 0.28f;
+    constexpr float seaAtMostRed = 0.45f;
+    for (int row = ToInt(picture.height * belowTheClouds); row < picture.height; ++row) {
+        if (picture.At(column, row).r < seaAtMostRed) return row;
+    }
+    return picture.height;
+}
+
+// The sea of the loading scene's picture reaches as far up the screen as the cover's, so that only its island goes.
+TEST_F(StartUp, TheCoverKeepsTheLoadingPicturesHorizon) {
+    RunSeconds(0.95);
+    const int loading = HorizonRow(game.Shot());
+    ASSERT_TRUE(game.RunUntil(2, [] { return static_cast<bool>(RootManager::uiManager); }));
+    RunFrames(2);
+    ASSERT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
+    EXPECT_NEAR(HorizonRow(game.Shot()), loading, 1);
+}
+
 TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
     Configure(R"({"BalanceConfig": {"WaveCount": 20}})");
     RunFrames(1);
