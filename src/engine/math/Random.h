@@ -16,6 +16,8 @@ public:
 
     /// Uniform in [0, 1], both ends included.
     float Value();
+    /// True when a `Value()` falls below the chance: never at 0, always above 1.
+    bool Chance(float chance) { return Value() < chance; }
     /// Both ends included.
     float Range(float from, float to);
     /// Both ends included; an empty range gives `from`.
