@@ -33,25 +33,6 @@ constexpr std::string_view banner = "Sheet";
 /// The authored shape, the widest of phones and a tall one.
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}, {390, 844}};
 
-/// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
-/// once, the bullets' upgrades in both halves of the run.
-constexpr auto longRunUpgrades = [] {
-    using enum UpgradeType;
-    constexpr std::array opening{Dmg, FireRate, MaxHp, Dmg, FireRate, CriticalChance, EnemySlowdown};
-    constexpr std::array bullets{Penetration, FireBullet, FrostBullet, ShorterReload,
-                                 ExtraBarrel, Headshot,   Bloodthirst, Ricochet};
-    constexpr std::array middle{Dmg,       FireRate, MaxHp,        DiagonalBullets, HomingArrow,
-                                Knockback, Income,   ThrowGrenade, Evasion,         CriticalChance,
-                                Dmg,       MaxHp,    FireRate,     Knockback,       Income};
-    constexpr std::array closing{ThrowGrenade, Evasion, Dmg, Dmg};
-    std::array<UpgradeType, opening.size() + 2 * bullets.size() + middle.size() + closing.size()> all{};
-    auto next = std::ranges::copy(opening, all.begin()).out;
-    next = std::ranges::copy(bullets, next).out;
-    next = std::ranges::copy(middle, next).out;
-    next = std::ranges::copy(bullets, next).out;
-    std::ranges::copy(closing, next);
-    return all;
-}();
 constexpr std::string_view gainedIcon = "SkillIcon";
 /// A boss's facing and pose at its spot follow the wall that it makes for and the attack that it picks, so it is seen
 /// in as many fights as it takes to meet its widest reach.
