@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "engine/prefs/Record.h"
 #include "engine/ui/controls/Button.h"
 #include "game/combat/PlayerParts.h"
@@ -11,6 +14,26 @@
 #include "game/run/waves/WaveController.h"
 #include "game/ui/GUIManager.h"
 #include "support/GameTest.h"
+
+/// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
+/// once, the bullets' upgrades in both halves of the run.
+inline constexpr auto longRunUpgrades = [] {
+    using enum UpgradeType;
+    constexpr std::array opening{Dmg, FireRate, MaxHp, Dmg, FireRate, CriticalChance, EnemySlowdown};
+    constexpr std::array bullets{Penetration, FireBullet, FrostBullet, ShorterReload,
+                                 ExtraBarrel, Headshot,   Bloodthirst, Ricochet};
+    constexpr std::array middle{Dmg,       FireRate, MaxHp,        DiagonalBullets, HomingArrow,
+                                Knockback, Income,   ThrowGrenade, Evasion,         CriticalChance,
+                                Dmg,       MaxHp,    FireRate,     Knockback,       Income};
+    constexpr std::array closing{ThrowGrenade, Evasion, Dmg, Dmg};
+    std::array<UpgradeType, opening.size() + 2 * bullets.size() + middle.size() + closing.size()> all{};
+    auto next = std::ranges::copy(opening, all.begin()).out;
+    next = std::ranges::copy(bullets, next).out;
+    next = std::ranges::copy(middle, next).out;
+    next = std::ranges::copy(bullets, next).out;
+    std::ranges::copy(closing, next);
+    return all;
+}();
 
 /// The real game in a run, with short ways to set a scene.
 class RunTest : public GameTest {

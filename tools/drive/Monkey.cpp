@@ -16,7 +16,7 @@ Vec2 PointIn(const Rect& area, Random& random) {
 
 Rect ChooseTarget(const Rect& screen, Random& random) {
     const std::vector<UiSurvey::SeenButton> buttons = UiSurvey::Take().buttons;
-    return !buttons.empty() && random.Value() < aimedShare ? random.Pick(buttons).rect : screen;
+    return !buttons.empty() && random.Chance(aimedShare) ? random.Pick(buttons).rect : screen;
 }
 
 }  // namespace
@@ -27,11 +27,11 @@ void RunMonkey(HeadlessGame& game, Fingers& fingers, Random& random, double seco
     const double end = game.clock.Seconds() + seconds;
     while (game.clock.Seconds() < end) {
         const Vec2 point = PointIn(ChooseTarget(screen, random), random);
-        if (random.Value() < dragShare) {
+        if (random.Chance(dragShare)) {
             fingers.Drag(point, PointIn(screen, random));
         } else {
             fingers.Tap(point);
-            if (random.Value() < doubleTapShare) fingers.Tap(point);
+            if (random.Chance(doubleTapShare)) fingers.Tap(point);
         }
         game.RunFrames(random.Range(0, longestRestFrames));
     }

@@ -16,6 +16,8 @@ public:
 
     /// Uniform in [0, 1], both ends included.
     float Value();
+    /// True when a `Value()` falls below the chance: never at 0, always above 1.
+    bool Chance(float chance) { return Value() < chance; }
     /// Both ends included.
     float Range(float from, float to);
     /// Both ends included; an empty range gives `from`.
@@ -36,9 +38,11 @@ public:
         return items[Index(std::size(items))];
     }
 
+    /// Each item in turn, from the first, trades places with one drawn from itself and those after it.
     template <class Items>
     void Shuffle(Items& items) {
-        for (std::size_t left = std::size(items); left > 1; --left) std::swap(items[left - 1], items[Index(left)]);
+        const std::size_t count = std::size(items);
+        for (std::size_t i = 0; i < count; ++i) std::swap(items[i], items[i + Index(count - i)]);
     }
 
 private:

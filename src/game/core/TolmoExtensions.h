@@ -101,7 +101,7 @@ void AnimateSkinColorFrom(std::span<const Ref<ModelRenderer>> renderers, Color c
 
 template <class List>
 List& Shuffle(List& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) std::swap(list[i], list[i + Rng().Index(list.size() - i)]);
+    Rng().Shuffle(list);
     return list;
 }
 

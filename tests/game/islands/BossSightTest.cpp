@@ -33,25 +33,6 @@ constexpr std::string_view banner = "Sheet";
 /// The authored shape, the widest of phones and a tall one.
 constexpr Vec2 screens[] = {{600, 1200}, {1080, 1920}, {390, 844}};
 
-/// What a long run has gained by its last wave: one a wave and a bonus pick now and then. Some are gained more than
-/// once, the bullets' upgrades in both halves of the run.
-constexpr auto longRunUpgrades = [] {
-    using enum UpgradeType;
-    constexpr std::array opening{Dmg, FireRate, MaxHp, Dmg, FireRate, CriticalChance, EnemySlowdown};
-    constexpr std::array bullets{Penetration, FireBullet, FrostBullet, ShorterReload,
-                                 ExtraBarrel, Headshot,   Bloodthirst, Ricochet};
-    constexpr std::array middle{Dmg,       FireRate, MaxHp,        DiagonalBullets, HomingArrow,
-                                Knockback, Income,   ThrowGrenade, Evasion,         CriticalChance,
-                                Dmg,       MaxHp,    FireRate,     Knockback,       Income};
-    constexpr std::array closing{ThrowGrenade, Evasion, Dmg, Dmg};
-    std::array<UpgradeType, opening.size() + 2 * bullets.size() + middle.size() + closing.size()> all{};
-    auto next = std::ranges::copy(opening, all.begin()).out;
-    next = std::ranges::copy(bullets, next).out;
-    next = std::ranges::copy(middle, next).out;
-    next = std::ranges::copy(bullets, next).out;
-    std::ranges::copy(closing, next);
-    return all;
-}();
 constexpr std::string_view gainedIcon = "SkillIcon";
 /// A boss's facing and pose at its spot follow the wall that it makes for and the attack that it picks, so it is seen
 /// in as many fights as it takes to meet its widest reach.
@@ -141,6 +122,31 @@ protected:
         return nullptr;
     }
 
+    /// Follows the boss's rise to its end: all of it stays on the screen, and none of it is drawn behind the panels at
+    /// the top or the banner. Says whether the banner was up at any moment of the rise.
+    bool ExpectTheRiseInSight(const Ref<Enemy>& boss, Vec2 screen) {
+        const Rect whole{{0, 0}, screen};
+        bool isBannerSeen = false;
+        for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
+            SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
+            if (sample * riseSampleSeconds >= riseSeconds) {
+                ADD_FAILURE() << "the rise lasts longer than " << riseSeconds << " s";
+                break;
+            }
+            const std::vector<Vec2> drawn = Silhouette(boss->node());
+            EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
+            for (const std::string_view panel : panels) {
+                for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_EQ(CountWithin(drawn, part), 0) << panel;
+            }
+            for (const Rect& part : UiSurvey::LocateAll(banner)) {
+                EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
+                isBannerSeen = true;
+            }
+            RunSeconds(riseSampleSeconds);
+        }
+        return isBannerSeen;
+    }
+
     /// Where the level's crates and barrels stand, before the run clears them away.
     std::vector<Vec2> crates;
 };
@@ -177,24 +183,7 @@ TEST_P(BossSight, ThePlayerAtTheStartPointSeesTheBossRiseWhole) {
         LaunchBeforeTheBoss(screen);
         Waves().StartWave();
         ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
-        const Ref<Enemy> boss = Boss();
-        const Rect whole{{0, 0}, screen};
-        bool isBannerSeen = false;
-        for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
-            SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
-            ASSERT_LT(sample * riseSampleSeconds, riseSeconds);
-            const std::vector<Vec2> drawn = Silhouette(boss->node());
-            EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
-            for (const std::string_view panel : panels) {
-                for (const Rect& part : UiSurvey::LocateAll(panel)) EXPECT_EQ(CountWithin(drawn, part), 0) << panel;
-            }
-            for (const Rect& part : UiSurvey::LocateAll(banner)) {
-                EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
-                isBannerSeen = true;
-            }
-            RunSeconds(riseSampleSeconds);
-        }
-        EXPECT_TRUE(isBannerSeen);
+        EXPECT_TRUE(ExpectTheRiseInSight(Boss(), screen));
     }
 }
 
@@ -225,7 +214,6 @@ TEST_P(BossSight, ABossOfTheInfiniteWaveRisesInSightBesideALongBanner) {
         }
         ASSERT_FALSE(bossesAhead.empty());
         const WavePlace place{Levels().currentChapter, Levels().currentLevel, Waves().maxWave};
-        const Rect whole{{0, 0}, screen};
         panel.topNotificationDuration = riseSeconds + bannerSeconds;
         for (const int ahead : bossesAhead) {
             const std::string_view name = place.BossName(ahead);
@@ -235,17 +223,7 @@ TEST_P(BossSight, ABossOfTheInfiniteWaveRisesInSightBesideALongBanner) {
             Waves().SpawnInGameBoss(name, std::nullopt, ahead);
             ASSERT_TRUE(game.RunUntil(2, [] { return Boss() != nullptr; }));
             const Ref<Enemy> boss = Boss();
-            for (int sample = 0; boss && boss->isInSpawnAnim; ++sample) {
-                SCOPED_TRACE(fmt::format("at {} s", sample * riseSampleSeconds));
-                ASSERT_LT(sample * riseSampleSeconds, riseSeconds);
-                const std::vector<Vec2> drawn = Silhouette(boss->node());
-                EXPECT_EQ(CountWithin(drawn, whole), std::ssize(drawn));
-                for (const std::string_view part : panels) {
-                    for (const Rect& rect : UiSurvey::LocateAll(part)) EXPECT_EQ(CountWithin(drawn, rect), 0) << part;
-                }
-                for (const Rect& part : UiSurvey::LocateAll(banner)) EXPECT_EQ(CountWithin(drawn, part), 0) << banner;
-                RunSeconds(riseSampleSeconds);
-            }
+            ExpectTheRiseInSight(boss, screen);
             RunSeconds(bannerSeconds);
             EXPECT_FALSE(UiSurvey::LocateAll(banner).empty()) << "the news is back once the boss has risen";
             if (boss) Destroy(boss->node());

@@ -1,7 +1,5 @@
 #include "MenuTest.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/menus/inventory/InventorySlot.h"
 #include "game/menus/inventory/InventoryTab.h"
@@ -41,9 +39,7 @@ protected:
 
     /// A part whose name repeats, tapped by its place.
     void TapOn(const Behaviour& part) {
-        Node& node = part.node();
-        const Vec2 pixel = canvasSpace::ToScreen(node.TransformPoint({UiRect::Of(node).LocalRect().Center(), 0}));
-        fingers.Tap({pixel.x, Service<Screen>().size.y - pixel.y});
+        fingers.Tap(PointOf(part));
         RunSeconds(1.5);
     }
 

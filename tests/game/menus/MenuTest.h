@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/render/Screen.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/menus/BattleTab.h"
 #include "game/menus/FeatureDisplay.h"
 #include "game/menus/FooterController.h"
@@ -14,6 +17,13 @@ protected:
 
     static void ReachChapter(int chapter) { SavedPlayer().chapterStatuses.resize(chapter); }
     static void EnterMenu() { Gui().SetUIState(UIState::MainMenu); }
+
+    /// The middle of a part, in pixels from the top left: where it is tapped by its place when its name repeats.
+    static Vec2 PointOf(const Behaviour& part) {
+        Node& node = part.node();
+        const Vec2 pixel = canvasSpace::ToScreen(node.TransformPoint({UiRect::Of(node).LocalRect().Center(), 0}));
+        return {pixel.x, Service<Screen>().size.y - pixel.y};
+    }
 
     /// Lets what the tap starts come to rest.
     void Press(std::string_view name) {

@@ -54,16 +54,8 @@ std::vector<std::string> FaultsOnScreen() {
     return faults;
 }
 
-class ShownTexts : public MenuTest {
-protected:
-    void SetUp() override {
-        Configure(R"({"UltiConfig": {"enabled": true}})");
-        LaunchIntoMenu();
-    }
-};
-
-TEST_F(ShownTexts, NoScreenShowsAnEmptyValueAPlaceholderOrABrokenNumber) {
-    // The checker itself, on the texts that the screens have got wrong.
+/// The checker itself, on the texts that the screens have got wrong.
+void ExpectTheCheckerToKnowTheFaults() {
     const std::pair<std::string_view, bool> samples[] = {
         {"Damage: \nSize: 4m", true},
         {"Size: {0}m", true},
@@ -79,72 +71,95 @@ TEST_F(ShownTexts, NoScreenShowsAnEmptyValueAPlaceholderOrABrokenNumber) {
         {"Heal: 4/0.2s\nSize:", true},
     };
     for (const auto& [text, isFaulty] : samples) EXPECT_EQ(FaultIn(std::string(text)).empty(), !isFaulty) << text;
+}
 
-    // Every ultimate at every rank and at every level that rank allows, in the top panel of its screen.
-    Press("UltimatesButton");
-    RunSeconds(1);
-    auto& shop = *Gui().node().FindInChildren<UltimateAbilityShopController>();
-    for (const UltimateAbility& ability : RootManager::contentManager->ultimatesData.availableUltimateAbilities) {
-        const PlayerUltiType type = ability.abilityType;
-        for (int rank = 0; rank <= ContentManager::ULTIMATE_MAX_RANK; ++rank) {
-            const int lowest = rank == 0 ? 1 : ContentManager::GetMaxUltimateLevelFor(rank - 1);
-            for (int level = lowest; level <= ContentManager::GetMaxUltimateLevelFor(rank); ++level) {
-                PlayerPreferences::Instance().AddOrUpdateUltimateSkill({type, rank, level});
-                shop.activeAbility.Show(type);
-                for (const std::string& fault : FaultsOnScreen())
-                    ADD_FAILURE() << ability.abilityName << " at rank " << rank << ", level " << level << ": " << fault;
+class ShownTexts : public MenuTest {
+protected:
+    void SetUp() override {
+        Configure(R"({"UltiConfig": {"enabled": true}})");
+        LaunchIntoMenu();
+    }
+
+    /// Every ultimate at every rank and at every level that rank allows, in the top panel of its screen, and once in
+    /// its info popup.
+    void CheckEveryUltimate() {
+        Press("UltimatesButton");
+        RunSeconds(1);
+        auto& shop = *Gui().node().FindInChildren<UltimateAbilityShopController>();
+        for (const UltimateAbility& ability : RootManager::contentManager->ultimatesData.availableUltimateAbilities) {
+            const PlayerUltiType type = ability.abilityType;
+            for (int rank = 0; rank <= ContentManager::ULTIMATE_MAX_RANK; ++rank) {
+                const int lowest = rank == 0 ? 1 : ContentManager::GetMaxUltimateLevelFor(rank - 1);
+                for (int level = lowest; level <= ContentManager::GetMaxUltimateLevelFor(rank); ++level) {
+                    PlayerPreferences::Instance().AddOrUpdateUltimateSkill({type, rank, level});
+                    shop.activeAbility.Show(type);
+                    for (const std::string& fault : FaultsOnScreen())
+                        ADD_FAILURE() << ability.abilityName << " at rank " << rank << ", level " << level << ": "
+                                      << fault;
+                }
+            }
+            shop.UltimateAbilityOnClick(
+                shop.abilityGrid->FindChild(EnumName(type) + "Tile")->Get<UltimateAbilityDisplay>());
+            shop.InteractWindowInfoButtonOnClick();
+            RunSeconds(1);
+            for (const std::string& fault : FaultsOnScreen())
+                ADD_FAILURE() << ability.abilityName << " popup: " << fault;
+            Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>()->Close();
+            RunFrames(1);
+        }
+        shop.closeButton->Click();
+        RunSeconds(1);
+    }
+
+    /// Every weapon of the shop at the first and last level of every rank, on its row of the weapons tab and in its
+    /// specs popup.
+    void CheckEveryShopWeapon() {
+        Press("WeaponsTabButton");
+        WeaponContainer& row = *Footer().ViewOf<WeaponsTab>(MenuTab::Weapons)->weaponsOnTab.at(0);
+        for (const WeaponPresentable& weapon : Gui().availableWeapons) {
+            // The others are the bandits' and never reach these screens.
+            if (!weapon.showInShop) continue;
+            for (std::optional<ItemRank> rank = ItemRank{}; rank;
+                 rank = ContentManager::GetNextQualityFor(rank->quality, rank->qualityLevel)) {
+                const int top = ContentManager::GetMaxUpgradeLevelFor(rank->quality, rank->qualityLevel);
+                for (const int level : {1, top}) {
+                    const ShopItemPtr item =
+                        ShopItem::Create(weapon.uid, ItemType::Weapon, rank->quality, rank->qualityLevel);
+                    item->level = level;
+                    row.SetUp(item);
+                    const Ref<Node> popup = Gui().OpenWeaponSpecs(item, row);
+                    RunSeconds(0.7);
+                    for (const std::string& fault : FaultsOnScreen())
+                        ADD_FAILURE() << weapon.name << " " << static_cast<int>(rank->quality) << "+"
+                                      << rank->qualityLevel << " at level " << level << ": " << fault;
+                    DestroyNow(popup);
+                }
             }
         }
-        // And once in its info popup.
-        shop.UltimateAbilityOnClick(
-            shop.abilityGrid->FindChild(EnumName(type) + "Tile")->Get<UltimateAbilityDisplay>());
-        shop.InteractWindowInfoButtonOnClick();
-        RunSeconds(1);
-        for (const std::string& fault : FaultsOnScreen()) ADD_FAILURE() << ability.abilityName << " popup: " << fault;
-        Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>()->Close();
-        RunFrames(1);
     }
-    shop.closeButton->Click();
-    RunSeconds(1);
 
-    // Every weapon of the shop at the first and last level of every rank, on its row of the weapons tab and in its
-    // specs popup.
-    Press("WeaponsTabButton");
-    WeaponContainer& row = *Footer().ViewOf<WeaponsTab>(MenuTab::Weapons)->weaponsOnTab.at(0);
-    for (const WeaponPresentable& weapon : Gui().availableWeapons) {
-        // The others are the bandits' and never reach these screens.
-        if (!weapon.showInShop) continue;
-        for (std::optional<ItemRank> rank = ItemRank{}; rank;
-             rank = ContentManager::GetNextQualityFor(rank->quality, rank->qualityLevel)) {
-            const int top = ContentManager::GetMaxUpgradeLevelFor(rank->quality, rank->qualityLevel);
-            for (const int level : {1, top}) {
-                const ShopItemPtr item =
-                    ShopItem::Create(weapon.uid, ItemType::Weapon, rank->quality, rank->qualityLevel);
-                item->level = level;
-                row.SetUp(item);
-                const Ref<Node> popup = Gui().OpenWeaponSpecs(item, row);
+    /// Every piece of armour at every rank, in its details popup with its card.
+    void CheckEveryArmour() {
+        for (const ArmorPresentable& armour : Gui().availableArmors) {
+            for (std::optional<ItemRank> rank = ItemRank{}; rank;
+                 rank = ContentManager::GetNextQualityFor(rank->quality, rank->qualityLevel)) {
+                const Ref<Node> popup = Gui().OpenItemSpecs(
+                    ShopItem::Create(armour.uid, armour.ItemType(), rank->quality, rank->qualityLevel), {});
                 RunSeconds(0.7);
                 for (const std::string& fault : FaultsOnScreen())
-                    ADD_FAILURE() << weapon.name << " " << static_cast<int>(rank->quality) << "+" << rank->qualityLevel
-                                  << " at level " << level << ": " << fault;
+                    ADD_FAILURE() << armour.name << " " << static_cast<int>(rank->quality) << "+" << rank->qualityLevel
+                                  << ": " << fault;
                 DestroyNow(popup);
             }
         }
     }
+};
 
-    // Every piece of armour at every rank, in its details popup with its card.
-    for (const ArmorPresentable& armour : Gui().availableArmors) {
-        for (std::optional<ItemRank> rank = ItemRank{}; rank;
-             rank = ContentManager::GetNextQualityFor(rank->quality, rank->qualityLevel)) {
-            const Ref<Node> popup = Gui().OpenItemSpecs(
-                ShopItem::Create(armour.uid, armour.ItemType(), rank->quality, rank->qualityLevel), {});
-            RunSeconds(0.7);
-            for (const std::string& fault : FaultsOnScreen())
-                ADD_FAILURE() << armour.name << " " << static_cast<int>(rank->quality) << "+" << rank->qualityLevel
-                              << ": " << fault;
-            DestroyNow(popup);
-        }
-    }
+TEST_F(ShownTexts, NoScreenShowsAnEmptyValueAPlaceholderOrABrokenNumber) {
+    ExpectTheCheckerToKnowTheFaults();
+    CheckEveryUltimate();
+    CheckEveryShopWeapon();
+    CheckEveryArmour();
 }
 
 }  // namespace

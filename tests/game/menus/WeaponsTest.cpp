@@ -1,5 +1,3 @@
-#include "engine/render/Screen.h"
-#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/CameraView.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/economy/ContentManager.h"
@@ -29,12 +27,7 @@ protected:
     static ShopItem& Starter() { return *PlayerPreferences::Instance().GetDefaultWeapon(); }
     static Weapon& Held() { return *Hero().equipment->rightHandWeapon; }
 
-    /// Names repeat from row to row, so this finds a part by its place.
-    static Vec2 PointOf(const Behaviour& part) {
-        Node& node = part.node();
-        const Vec2 pixel = canvasSpace::ToScreen(node.TransformPoint({UiRect::Of(node).LocalRect().Center(), 0}));
-        return {pixel.x, Service<Screen>().size.y - pixel.y};
-    }
+    /// Names repeat from row to row, so a part is tapped by its place.
     void TapOn(const Behaviour& part, int times = 1) {
         const Vec2 point = PointOf(part);
         for (int i = 0; i < times; ++i) fingers.Tap(point);

@@ -248,54 +248,12 @@ void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
 // By the thirtieth wave a run has taken some forty levels of a score of skills. Each skill reads in the run's row
 // under the wave's plate, and in the row of the choice, on a small phone, the authored shape and a wide one alike.
 TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
-    const UpgradeType longRun[] = {Dmg,
-                                   FireRate,
-                                   MaxHp,
-                                   Dmg,
-                                   FireRate,
-                                   CriticalChance,
-                                   EnemySlowdown,
-                                   Penetration,
-                                   FireBullet,
-                                   FrostBullet,
-                                   ShorterReload,
-                                   ExtraBarrel,
-                                   Headshot,
-                                   Bloodthirst,
-                                   Ricochet,
-                                   Dmg,
-                                   FireRate,
-                                   MaxHp,
-                                   DiagonalBullets,
-                                   HomingArrow,
-                                   Knockback,
-                                   Income,
-                                   ThrowGrenade,
-                                   Evasion,
-                                   CriticalChance,
-                                   Dmg,
-                                   MaxHp,
-                                   FireRate,
-                                   Knockback,
-                                   Income,
-                                   Penetration,
-                                   FireBullet,
-                                   FrostBullet,
-                                   ShorterReload,
-                                   ExtraBarrel,
-                                   Headshot,
-                                   Bloodthirst,
-                                   Ricochet,
-                                   ThrowGrenade,
-                                   Evasion,
-                                   Dmg,
-                                   Dmg};
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         game.Quit();
         game.settings.screenSize = screen;
         LaunchIntoRun();
-        for (const UpgradeType type : longRun) Choice().UpgradeLevelUp(type);
+        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
         RunFrames(2);
         {
             SCOPED_TRACE("under the plate");

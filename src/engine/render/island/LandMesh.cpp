@@ -156,7 +156,7 @@ private:
     void AddTuft() {
         const auto place = FindPlace(0.8f, true);
         if (!place) return;
-        const bool isPale = random.Value() < 0.3f;
+        const bool isPale = random.Chance(0.3f);
         const Color color = isPale ? Lerp(palette.ground[1], palette.foam, 0.25f) : Deepened(palette.ground[2], 0.38f);
         const float size = random.Range(0.8f, 1.25f);
         for (const float side : {-1.0f, 0.0f, 1.0f}) {

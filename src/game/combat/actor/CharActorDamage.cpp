@@ -23,12 +23,8 @@ constexpr float forcedKnockBack = 0.6f;
 constexpr float forcedKnockBackBonus = 0.25f;
 constexpr float bloodthirstShare = 0.005f;
 
-bool Rolls(float chance) {
-    return Rng().Value() < chance;
-}
-
 bool RollsStat(const CharActor& actor, StatType stat) {
-    return Rolls(actor.stats.GetStat(stat));
+    return Rng().Chance(actor.stats.GetStat(stat));
 }
 
 bool IsOfType(const Ref<Turret>& turret, TurretType type) {
@@ -37,7 +33,7 @@ bool IsOfType(const Ref<Turret>& turret, TurretType type) {
 
 bool RollCritical(const Hit& hit) {
     if (hit.hitOwner && hit.bullet && RollsStat(*hit.hitOwner, StatType::Critical)) return true;
-    return IsOfType(hit.turret, TurretType::Lucky) && Rolls(luckyTurretCriticalChance);
+    return IsOfType(hit.turret, TurretType::Lucky) && Rng().Chance(luckyTurretCriticalChance);
 }
 
 float CriticalMultiplier(const Hit& hit) {
@@ -92,7 +88,7 @@ void CharActor::GetHit(float damage, const Hit& hit) {
     DoDamageTakenEffect(hit, killed);
 
     if (!killed) {
-        if (isCritical || CosmeticRng().Value() < bloodChance) SpawnBlood(hit.bullet, hit.turret, false);
+        if (isCritical || CosmeticRng().Chance(bloodChance)) SpawnBlood(hit.bullet, hit.turret, false);
         return;
     }
     if (enemy && hit.bullet && hit.bullet->explosionTriggeringDeathLevel >= 1) {

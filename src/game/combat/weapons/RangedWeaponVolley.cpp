@@ -185,7 +185,7 @@ bool RangedWeapon::CanUseAbility(const CommonWeaponAbility& ability, std::string
     const int shots = ToInt(ability.value);
     switch (ability.abilityTriggerType) {
         case WeaponAbilityTriggerType::Always: return true;
-        case WeaponAbilityTriggerType::Probability: return Rng().Value() < ability.value;
+        case WeaponAbilityTriggerType::Probability: return Rng().Chance(ability.value);
         case WeaponAbilityTriggerType::FixedBulletIndex: return GetAmmoCount() - currentAmmo == shots;
         case WeaponAbilityTriggerType::LastBulletIndex: return currentAmmo == 0;
         case WeaponAbilityTriggerType::EveryRecurringBullet:

@@ -22,9 +22,7 @@ void AmmoDisplayController::OnEnable() {
 }
 
 void AmmoDisplayController::OnDisable() {
-    if (!RootManager::gameplayManager) return;
-    Gameplay().OnWaveStartEvent.Unsubscribe(*this);
-    Gameplay().OnWaveEndEvent.Unsubscribe(*this);
+    StopFollowingWaves(*this);
 }
 
 void AmmoDisplayController::OnFirstFrame() {

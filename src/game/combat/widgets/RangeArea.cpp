@@ -22,9 +22,7 @@ void RangeArea::OnEnable() {
 }
 
 void RangeArea::OnDisable() {
-    if (!RootManager::gameplayManager) return;
-    Gameplay().OnWaveStartEvent.Unsubscribe(*this);
-    Gameplay().OnWaveEndEvent.Unsubscribe(*this);
+    StopFollowingWaves(*this);
 }
 
 void RangeArea::OnFirstFrame() {

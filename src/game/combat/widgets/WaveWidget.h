@@ -11,3 +11,10 @@ inline void ShowWaveWidget(const Node& widget, bool show, bool isAllowed) {
     if (show && !(isAllowed && isFighting)) return;
     for (Node* child : widget.Children()) child->SetActive(show);
 }
+
+/// Stops the widget hearing of the waves' starts and ends. When the game closes, the run may be gone first.
+inline void StopFollowingWaves(const Object& widget) {
+    if (!RootManager::gameplayManager) return;
+    Gameplay().OnWaveStartEvent.Unsubscribe(widget);
+    Gameplay().OnWaveEndEvent.Unsubscribe(widget);
+}

@@ -11,7 +11,7 @@ constexpr std::string_view resetDayKey = "dailyRvGiftResetDay";
 
 constexpr float legendaryBelow = 0.04f;
 constexpr float epicBelow = 0.4f;
-constexpr float diamondsBelow = 0.4f;
+constexpr float diamondsChance = 0.4f;
 constexpr int saleDiamonds = 100;
 constexpr int saleEssence = 20;
 
@@ -34,8 +34,8 @@ std::string RollSaleCurrency() {
     const auto offer = [](CurrencyType type, int amount) {
         return fmt::format("{},{}", static_cast<int>(type), amount);
     };
-    return Rng().Value() < diamondsBelow ? offer(CurrencyType::Premium, saleDiamonds)
-                                         : offer(CurrencyType::WeaponEssence, saleEssence);
+    return Rng().Chance(diamondsChance) ? offer(CurrencyType::Premium, saleDiamonds)
+                                        : offer(CurrencyType::WeaponEssence, saleEssence);
 }
 
 }  // namespace

@@ -44,5 +44,5 @@ void ActorStats::IncreaseChancedWeaponAbility(BulletEffect bulletEffect, float e
 bool ActorStats::Can(ActorAbilityType abilityType) const {
     const auto ability = Find(actorAbilities, abilityType);
     if (ability == actorAbilities.end()) return false;
-    return ability->value >= 1 || Rng().Value() < ability->value;
+    return ability->value >= 1 || Rng().Chance(ability->value);
 }

@@ -36,10 +36,6 @@ constexpr int clusterCount = 3;
 constexpr float nearestClusterOffset = 2;
 constexpr float farthestClusterOffset = 3;
 
-bool Happens(float chance) {
-    return Rng().Value() < chance;
-}
-
 float Luck() {
     return 1 + RootManager::talentManager->dropChanceBonus;
 }
@@ -50,7 +46,7 @@ void Scatter(const Drop& drop, Vec3 position) {
 
 float ClusterOffset() {
     const float distance = Rng().Range(nearestClusterOffset, farthestClusterOffset);
-    return Happens(0.5f) ? distance : -distance;
+    return Rng().Chance(0.5f) ? distance : -distance;
 }
 
 void ExplodeBody(CharActor& owner, Vec3 position) {
@@ -65,8 +61,8 @@ void ExplodeBody(CharActor& owner, Vec3 position) {
 }  // namespace
 
 void Enemy::ExplodeDeathBodyIfNecessary() {
-    const bool explodes = Happens(Gameplay().upgradeUi->enemyExplodeChance()) ||
-                          (explosionTriggeringDeathLevel > 0 && Happens(bulletBodyExplosionChance));
+    const bool explodes = Rng().Chance(Gameplay().upgradeUi->enemyExplodeChance()) ||
+                          (explosionTriggeringDeathLevel > 0 && Rng().Chance(bulletBodyExplosionChance));
     if (!explodes) return;
     ExplodeBody(*actor, node().Position());
     if (explosionTriggeringDeathLevel < clusterLevel) return;
@@ -90,7 +86,7 @@ void Enemy::DropRewards() {
         Scatter(bossEssence, position);
         Scatter(championDiamonds, position);
         Gameplay().waveController->isBossEnemyPauseStarted = false;
-    } else if (Happens(Luck() * lootChance * RemoteConfigsLoader::EconomyConfig().lootDropChanceMultiplier)) {
+    } else if (Rng().Chance(Luck() * lootChance * RemoteConfigsLoader::EconomyConfig().lootDropChanceMultiplier)) {
         Gameplay().SpawnLoot(position, GameplayManager::GetRandomLootItemType());
     }
 }
@@ -98,7 +94,7 @@ void Enemy::DropRewards() {
 void Enemy::DropCurrencies() const {
     const auto& economy = RemoteConfigsLoader::EconomyConfig();
     const auto draw = [this](const Drop& drop, float chance) {
-        if (Happens(Luck() * chance * RootManager::subscriptionManager->currencyMultiplier)) {
+        if (Rng().Chance(Luck() * chance * RootManager::subscriptionManager->currencyMultiplier)) {
             Scatter(drop, node().Position());
         }
     };

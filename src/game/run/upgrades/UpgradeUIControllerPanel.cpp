@@ -201,5 +201,5 @@ void UpgradeUIController::FinishPick() {
 
 bool UpgradeUIController::ShouldShowSecondTime() const {
     if (RootManager::levelManager->currentLevel < firstBonusWave || isBonusRvBlocked) return false;
-    return Rng().Value() < RemoteConfigsLoader::GameFlowConfig().bonusRvChance;
+    return Rng().Chance(RemoteConfigsLoader::GameFlowConfig().bonusRvChance);
 }

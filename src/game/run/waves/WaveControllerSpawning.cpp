@@ -132,7 +132,7 @@ ZombieAttackType WaveController::GetAttackType() const {
         return ZombieAttackType::None;
     const auto candidates =
         Place().SpecialAttacks(RemoteConfigsLoader::EnemyConfigs(), LevelManager::GetMaxPlayableChapter());
-    return Rng().Value() < SpecialAttackChance(candidates.size()) ? Rng().Pick(candidates) : ZombieAttackType::None;
+    return Rng().Chance(SpecialAttackChance(candidates.size())) ? Rng().Pick(candidates) : ZombieAttackType::None;
 }
 
 std::string_view WaveController::GetNextEnemyPrefabName(ZombieAttackType attackType) const {

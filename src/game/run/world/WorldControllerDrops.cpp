@@ -33,7 +33,7 @@ Vec3 RandomDropPoint() {
 void WorldController::TrySpawnResourceCrate() {
     const CrateLimits& limits = GameplayManager::isInfiniteWaveActive() ? infiniteWaveLimits : numberedWaveLimits;
     if (RootManager::levelManager->currentChapter == 1 || spawnedResourceCrateCount >= limits.inOneWorld) return;
-    if (isJustSpawnedResourceCrate || Rng().Value() < noCrateChance) return;
+    if (isJustSpawnedResourceCrate || Rng().Chance(noCrateChance)) return;
 
     isJustSpawnedResourceCrate = true;
     const int gap = Rng().Range(limits.shortestGap, limits.longestGap);

@@ -15,7 +15,7 @@ constexpr float epicPieceChanceInLegendary = 0.4f;
 
 std::vector<ItemQuality> RareOrEpic(int count, float epicChance) {
     std::vector<ItemQuality> qualities(count);
-    for (ItemQuality& quality : qualities) quality = Rng().Value() < epicChance ? ItemQuality::Epic : ItemQuality::Rare;
+    for (ItemQuality& quality : qualities) quality = Rng().Chance(epicChance) ? ItemQuality::Epic : ItemQuality::Rare;
     return qualities;
 }
 
