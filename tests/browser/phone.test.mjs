@@ -141,6 +141,29 @@ test("the loading picture lies where the game's picture will, on a tablet, a tur
         assert.deepEqual(tab.errors, []);
     }));
 
+test("the loading picture shows its crest, clouds and words together, once the last of them has come", () =>
+    withPhone(async (tab) => {
+        // The font comes last, as it may on a slow line, and the game's download never ends.
+        const heldFonts = [];
+        const fontAsked = new Promise((resolve) =>
+            tab.page.route("**/font.ttf", (route) => resolve(heldFonts.push(route))),
+        );
+        await tab.page.route("**/islehold.wasm", () => {});
+        await tab.page.goto(tab.address, { waitUntil: "commit" });
+        await fontAsked;
+        await tab.page.locator("#crest").evaluate((crest) => crest.decode());
+        const drawn = `[...document.querySelectorAll("#crest, .cloud, h1, #loading")].map(
+            (part) => getComputedStyle(part).visibility,
+        )`;
+        assert.deepEqual(new Set(await tab.look(drawn)), new Set(["hidden"]));
+
+        await Promise.all(heldFonts.map((route) => route.continue()));
+        await tab.page.waitForFunction(() => getComputedStyle(document.querySelector("h1")).visibility === "visible");
+        assert.deepEqual(new Set(await tab.look(drawn)), new Set(["visible"]));
+        assert.ok(await tab.look(`document.fonts.check("1em Islehold")`), "the font is there");
+        assert.deepEqual(tab.errors, []);
+    }));
+
 test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list, with the focus only", () =>
     withPhone(async (tab) => {
         // A browser without a window never takes the page's focus by itself.

@@ -5,6 +5,11 @@ const track = curtain.querySelector("#track");
 const loading = curtain.querySelector("#loading");
 const message = curtain.querySelector('[role="status"]');
 
+const pictures = [...curtain.querySelectorAll("img")];
+Promise.allSettled([document.fonts.load("1em Islehold"), ...pictures.map((picture) => picture.decode())]).then(() =>
+    curtain.classList.add("drawn"),
+);
+
 export function showProgress(share) {
     track.firstElementChild.style.width = `${share * 100}%`;
     track.setAttribute("aria-valuenow", share);
