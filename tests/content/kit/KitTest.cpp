@@ -108,6 +108,30 @@ TEST_F(Kit, ImagesFillFadeAndTurnGray) {
     EXPECT_NEAR(gray.r, gray.b, 0.01f);
 }
 
+// Its plate shades the ground a little, but the knob is solid at rest as in a thumb's hold.
+TEST_F(Kit, TheGroundShowsThroughTheJoysticksPlateButNotItsKnob) {
+    constexpr Color grass = Color::Hex(0x86D04E);
+    Strip(grass, 1200);
+    Joystick& joystick = kit::Joystick(root);
+    // Halfway down the knob's face, which runs from white to a pale blue.
+    constexpr Color face = Color::Hex(0xE5EBFA);
+    const Vec2 knob = UiSurvey::Locate("Knob").value().Center();
+    const Vec2 plate = knob + Vec2(0, joystick.base->Size().y * 0.4f);
+    const auto seen = [&] {
+        const Picture picture = Shoot();
+        return std::pair{picture.At(ToInt(knob.x), ToInt(knob.y)), picture.At(ToInt(plate.x), ToInt(plate.y))};
+    };
+    const auto [restingKnob, restingPlate] = seen();
+    EXPECT_THAT(restingKnob, LooksLike(face, 0.03f));
+    EXPECT_THAT(restingPlate, testing::Not(LooksLike(grass, 0.05f)));
+    EXPECT_GT(restingPlate.g, restingPlate.r + 0.1f) << "the grass shows through";
+
+    Send(PointerEvent::Kind::Down, knob);
+    const auto [heldKnob, heldPlate] = seen();
+    EXPECT_THAT(heldKnob, LooksLike(restingKnob, 0.01f));
+    EXPECT_THAT(heldPlate, LooksLike(restingPlate, 0.01f));
+}
+
 TEST_F(Kit, AModelIsDrawnBetweenImagesAndClippedLikeThem) {
     Strip(colors::black, 1200);
     Node& window = AddRect(root, "Window", at::Top({600, 600})).node();

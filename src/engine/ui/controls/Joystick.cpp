@@ -7,7 +7,6 @@ namespace {
 
 /// A share of the radius, so that a tap with a trembling finger is no step.
 constexpr float deadZone = 0.08f;
-constexpr float restingAlpha = 0.7f;
 
 }  // namespace
 
@@ -39,10 +38,6 @@ void Joystick::OnRelease() {
     if (!hold->hasFinger) return;
     Release();
     FollowKeys();
-}
-
-void Joystick::Enter(UiScope& scope) const {
-    if (!IsHeld()) scope.alpha *= restingAlpha;
 }
 
 void Joystick::FollowKeys() {

@@ -47,7 +47,6 @@ private:
     void OnRelease() override;
     bool TakesDrag(Vec2) const override { return true; }
     bool TakesStrayFinger() const override { return true; }
-    void Enter(UiScope& scope) const override;
 
     void FollowKeys();
     void Push(Vec2 axes);
