@@ -7,6 +7,7 @@
 #include "game/menus/weapons/WeaponSpecsController.h"
 #include "game/menus/weapons/WeaponsTab.h"
 #include "game/shop/offers/WeaponEssencePopUp.h"
+#include "game/ui/popups/GoldPopUp.h"
 
 namespace {
 
@@ -113,6 +114,14 @@ TEST_F(WeaponsTest, LevelsStopAtTheBalanceAndAtTheMaximum) {
     EXPECT_EQ(Row(0).levelText->Text(), "Lv: 20 / 20");
     EXPECT_TRUE(IsTextVisible("Maxed"));
     EXPECT_FALSE(Tab().HasUpgradeArrow());
+    // The tap that reached the maximum laid the shortage catcher over its button, and must not reach it as well.
+    const int goldAtMaximum = Balance(Gold);
+    EXPECT_FALSE(Gui().node().FindInChildren<GoldPopUp>());
+    TapOn(*Row(0).levelButton);
+    EXPECT_TRUE(Gui().node().FindInChildren<GoldPopUp>()) << "a later tap on a maxed button asks for gold";
+    EXPECT_EQ(Balance(Gold), goldAtMaximum);
+    EXPECT_EQ(Starter().level, 20);
+    Press("CloseButton");
 
     const std::string promised = Row(0).attackText->Text();
     RestartIntoRun();
