@@ -12,7 +12,7 @@ const pictures = fileURLToPath(new URL("../../build/browser-pictures", import.me
 const patienceMilliseconds = 300_000;
 
 /** Runs `use` on a new phone with empty storage, whose first tab is still blank. */
-export async function withPhone(use, { density = 1 } = {}) {
+export async function withPhone(use, { density = 1, javaScript = true } = {}) {
     const server = await serve(site, "127.0.0.1", 0);
     server.unref();
     const browser = await chromium.launch({
@@ -22,7 +22,13 @@ export async function withPhone(use, { density = 1 } = {}) {
     });
     try {
         const viewport = { width: 390, height: 844 };
-        const phone = await browser.newContext({ viewport, deviceScaleFactor: density, isMobile: true, hasTouch: true });
+        const phone = await browser.newContext({
+            viewport,
+            deviceScaleFactor: density,
+            isMobile: true,
+            hasTouch: true,
+            javaScriptEnabled: javaScript,
+        });
         phone.setDefaultTimeout(patienceMilliseconds);
         const address = `http://127.0.0.1:${server.address().port}/`;
         const newTab = async () => {

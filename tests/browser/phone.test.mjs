@@ -164,6 +164,20 @@ test("the loading picture shows its crest, clouds and words together, once the l
         assert.deepEqual(tab.errors, []);
     }));
 
+test("without scripts, the loading picture still shows its crest, clouds and name, and the link to the licenses", () =>
+    withPhone(
+        async (tab) => {
+            await tab.open();
+            const shown = `[...document.querySelectorAll("#crest, .cloud, h1, a")].map(
+                (part) => getComputedStyle(part).visibility,
+            )`;
+            assert.deepEqual(new Set(await tab.look(shown)), new Set(["visible"]));
+            assert.match(await tab.look("document.body.innerText"), /needs JavaScript/);
+            await tab.picture("without-javascript");
+        },
+        { javaScript: false },
+    ));
+
 test("at a desktop, Escape pauses a fight and goes on with it, and the wheel scrolls a list, with the focus only", () =>
     withPhone(async (tab) => {
         // A browser without a window never takes the page's focus by itself.
