@@ -12,6 +12,10 @@ constexpr int framesPerSecond = 60;
 /// In dB: an explosion may stand out of the crowd of shots and hits, but not by this much.
 constexpr float muchLouder = 9;
 constexpr int bouncer = 155;
+constexpr std::string_view usualUltimate = R"({"UltiConfig": {"enabled": true}})";
+/// A bot's life on an island of elites may end after a few dozen kills, short of the usual charge: this one fills
+/// after so few that any fight calls the ultimate, and calls it again and again in a long one.
+constexpr std::string_view quickUltimate = R"({"UltiConfig": {"enabled": true, "fillEnemyCount": 10}})";
 
 /// Takes down what the speaker sends out, a frame at a time.
 class Recorder : public Behaviour {
@@ -60,8 +64,8 @@ protected:
     }
 
     /// A player of the middle of the game: the fifth island, a shotgun at that level and four pieces of armour.
-    void PutAFifthIslandSave(int shotgunLevel) {
-        Configure(R"({"UltiConfig": {"enabled": true}})");
+    void PutAFifthIslandSave(int shotgunLevel, std::string_view config = usualUltimate) {
+        Configure(config);
         Put("is_first_game", 1);
         const std::string kit = fmt::format(R"([{{"uuid": "gun", "uid": {}, "level": {}, "quality": 1}},
             {{"uuid": "vest", "uid": 201, "itemType": 1, "level": 8, "quality": 1}},
@@ -118,10 +122,10 @@ TEST_F(FightMix, AFightOnTheFifthIslandNeitherClipsNorHasASoundMuchLouderThanThe
     ExpectNeitherClippingNorASoundMuchLouderThanTheRest();
 }
 
-// With a new shotgun and the gold to level it, the bot lasts some minutes, long enough to call the rocket ultimate
-// several times: its rockets fall one after another for seconds, on top of the shotgun's bangs and the deaths.
+// With a new shotgun and the gold to level it, the bot lasts some minutes and calls the rocket ultimate several times:
+// its rockets fall one after another for seconds, on top of the shotgun's bangs and the deaths.
 TEST_F(FightMix, ALongFightWithTheRocketUltimateNeitherClipsNorHasASoundMuchLouderThanTheRest) {
-    PutAFifthIslandSave(1);
+    PutAFifthIslandSave(1, quickUltimate);
     Listen();
     Fingers fingers(game);
     BeginAttempt(fingers);
