@@ -1,8 +1,16 @@
 import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import { test } from "node:test";
+import { fileURLToPath } from "node:url";
 
-import { noticeRule } from "../../tools/bake/notices.mjs";
-import { noticesPage } from "../../tools/web/notices.mjs";
+import { libraryNotice, noticeRule } from "../../tools/bake/notices.mjs";
+import { noticesPage, noticesText } from "../../tools/web/notices.mjs";
+
+/** The desktop's build, whose baked notices ship beside the game. */
+const build = fileURLToPath(new URL("../../build", import.meta.url));
+const titlesOf = (text) => text.split(`\n${noticeRule}\n`).map((section) => section.trim().split("\n")[0]);
 
 const template = "<main>\n<!-- notices -->\n</main>";
 const page = (...notices) => noticesPage(template, notices.join(`\n\n${noticeRule}\n\n`) + "\n");
@@ -75,5 +83,42 @@ test("hard-wrapped lines flow together, and the breaks that mean something stay"
         const html = page("Work", `Work\n\n${notice.join("\n")}`);
         assert.deepEqual(paragraphsOf(html).slice(1), paragraphs, what);
         assert.equal((html.match(/<hr>/g) ?? []).length, rules, what);
+    }
+});
+
+test("the desktop's notices name each work built into the game once, with its copyright", () => {
+    const text = fs.readFileSync(`${build}/baked/NOTICES.txt`, "utf8");
+    const sections = text.split(`\n${noticeRule}\n`).map((section) => section.trim());
+    const works = [
+        { title: "The font Lilita One", holder: "Copyright" },
+        { title: "Fluent Emoji Flat, by Microsoft Corporation", holder: "Copyright (c) Microsoft Corporation" },
+        { title: "Game Icons, by GameIcons", holder: "https://creativecommons.org/licenses/by/3.0/" },
+        { title: "GLM", holder: "G-Truc Creation" },
+        { title: "JSON for Modern C++", holder: "Niels Lohmann" },
+        { title: "stb", holder: "Sean Barrett" },
+    ];
+    for (const { title, holder } of works) {
+        const found = sections.filter((section) => section.split("\n")[0].startsWith(title));
+        assert.equal(found.length, 1, title);
+        assert.ok(found[0].includes(holder), `${title} names ${holder}`);
+    }
+});
+
+test("the browser's notices add only the libraries that it alone carries, so that none is listed twice", () => {
+    const titles = titlesOf(noticesText(build, os.tmpdir()));
+    assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
+    for (const work of ["GLM", "JSON for Modern C++", "stb", "Bullet", "fmt"]) assert.ok(titles.includes(work), work);
+});
+
+test("a library's notice is its copyright file under its name, and a missing file stops the bake", () => {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "notices-"));
+    try {
+        const file = path.join(folder, "copyright");
+        fs.writeFileSync(file, "\nCopyright 2020 Ann\n\n");
+        assert.equal(libraryNotice("Kite", file), "Kite\n\nCopyright 2020 Ann");
+        const missing = path.join(folder, "absent");
+        assert.throws(() => libraryNotice("Kite", missing), (fault) => fault.message.includes(missing));
+    } finally {
+        fs.rmSync(folder, { recursive: true });
     }
 });

@@ -3,7 +3,8 @@ import fs from "node:fs";
 
 import { noticeRule } from "../bake/notices.mjs";
 
-/** Unlike on the desktop, the libraries are shipped inside the game. */
+/** The libraries that, unlike on the desktop, are shipped inside the game. The baked notices have those that both
+ * builds carry. */
 function libraryLicences(sources) {
     return {
         "Bullet": `${sources}/bullet/LICENSE.txt`,
@@ -11,13 +12,10 @@ function libraryLicences(sources) {
         "FreeType. Portions of this software are copyright The FreeType Project (www.freetype.org)": `${sources}/freetype/docs/FTL.TXT`,
         "Emscripten, with its C and C++ libraries": `${sources}/../emscripten/usr/share/doc/emscripten/copyright`,
         "fmt": "/usr/share/doc/libfmt-dev/copyright",
-        "GLM": "/usr/share/doc/libglm-dev/copyright",
-        "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
-        "stb": "/usr/share/doc/libstb-dev/copyright",
     };
 }
 
-/** The baked notices of the font and the icons, and those of the libraries. */
+/** The baked notices, and those of the libraries that only the browser's build ships. */
 export function noticesText(build, sources) {
     const textOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file, "utf8").trim() : "");
     const libraries = Object.entries(libraryLicences(sources)).map(([name, file]) => `${name}\n\n${textOf(file)}`);
