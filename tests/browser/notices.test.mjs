@@ -96,6 +96,7 @@ test("the desktop's notices name each work built into the game once, with its co
         { title: "GLM", holder: "G-Truc Creation" },
         { title: "JSON for Modern C++", holder: "Niels Lohmann" },
         { title: "stb", holder: "Sean Barrett" },
+        { title: "CLI11", holder: "University of Cincinnati" },
     ];
     for (const { title, holder } of works) {
         const found = sections.filter((section) => section.split("\n")[0].startsWith(title));
@@ -104,10 +105,11 @@ test("the desktop's notices name each work built into the game once, with its co
     }
 });
 
-test("the browser's notices add only the libraries that it alone carries, so that none is listed twice", () => {
+test("the browser's notices are the desktop's, less its command line's, and those of the libraries it alone carries", () => {
     const titles = titlesOf(noticesText(build, os.tmpdir()));
     assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
     for (const work of ["GLM", "JSON for Modern C++", "stb", "Bullet", "fmt"]) assert.ok(titles.includes(work), work);
+    assert.ok(!titles.includes("CLI11"), "CLI11");
 });
 
 test("a library's notice is its copyright file under its name, and a missing file stops the bake", () => {

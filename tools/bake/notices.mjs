@@ -7,12 +7,16 @@ import { iconSets } from "./sources.mjs";
 /** The line between two works' notices, which the browser's build also reads to split them again. */
 export const noticeRule = "=".repeat(80);
 
-/** The libraries of only headers, which every build of the game carries inside it, and their copyright files. */
+/** The libraries of only headers that the game is built with, and their copyright files. */
 const headerLibraries = {
     "GLM": "/usr/share/doc/libglm-dev/copyright",
     "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
     "stb": "/usr/share/doc/libstb-dev/copyright",
+    "CLI11": "/usr/share/doc/libcli11-dev/copyright",
 };
+
+/** Of those, what only the desktop's game carries: it reads its command line with it. */
+export const desktopOnlyWorks = ["CLI11"];
 
 // The icon packages name their licence but do not carry its text.
 const terms = {

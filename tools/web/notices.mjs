@@ -1,7 +1,7 @@
 // The licence notices of what the browser's build ships, and the page that shows them on a phone.
 import fs from "node:fs";
 
-import { noticeRule } from "../bake/notices.mjs";
+import { desktopOnlyWorks, noticeRule } from "../bake/notices.mjs";
 
 /** The libraries that, unlike on the desktop, are shipped inside the game. The baked notices have those that both
  * builds carry. */
@@ -15,11 +15,15 @@ function libraryLicences(sources) {
     };
 }
 
-/** The baked notices, and those of the libraries that only the browser's build ships. */
+/** The baked notices, less those of what only the desktop carries, and those of the libraries that only the browser's
+ * build ships. */
 export function noticesText(build, sources) {
     const textOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file, "utf8").trim() : "");
+    const baked = textOf(`${build}/baked/NOTICES.txt`)
+        .split(`\n\n${noticeRule}\n\n`)
+        .filter((notice) => !desktopOnlyWorks.includes(notice.split("\n")[0]));
     const libraries = Object.entries(libraryLicences(sources)).map(([name, file]) => `${name}\n\n${textOf(file)}`);
-    return [textOf(`${build}/baked/NOTICES.txt`), ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
+    return [...baked, ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
 }
 
 // The notices are hard-wrapped for a wide terminal, which on a phone would break each line in two. A paragraph's lines
