@@ -18,9 +18,28 @@ const paragraphsOf = (html) => [...html.matchAll(/<p>([^]*?)<\/p>/g)].map(([, te
 
 test("each work's notice is a section under its name, and a notice of one line is a paragraph", () => {
     const html = page("Islehold uses the following works.", "Kite <lib>\n\nCopyright 2020 Ann", "Gull\n\nCopyright Bo");
-    assert.equal((html.match(/<section>/g) ?? []).length, 2);
+    assert.equal((html.match(/<section\b/g) ?? []).length, 2);
     assert.deepEqual([...html.matchAll(/<h2>(.*?)<\/h2>/g)].map(([, name]) => name), ["Kite &lt;lib&gt;", "Gull"]);
     assert.deepEqual(paragraphsOf(html), ["Islehold uses the following works.", "Copyright 2020 Ann", "Copyright Bo"]);
+});
+
+test("a list at the top leads to each work's notice, under the work's short name", () => {
+    const html = page(
+        "Islehold uses the following works.",
+        "Kite Icons, by Ann (https://kite.example)\n\nCopyright Ann",
+        "Emscripten, with its C and C++ libraries\n\nCopyright Bo",
+        "Tern. Portions of this software are copyright Cy\n\nCopyright Cy",
+        "Gull\n\nCopyright Di",
+    );
+    const links = [...html.matchAll(/<li><a href="#([^"]+)">(.*?)<\/a><\/li>/g)].map(([, id, name]) => [id, name]);
+    assert.deepEqual(links.map(([, name]) => name), ["Kite Icons", "Emscripten", "Tern", "Gull"]);
+    const headings = [...html.matchAll(/<section id="([^"]+)">\n<h2>(.*?)<\/h2>/g)].map(([, id, title]) => [id, title]);
+    assert.deepEqual(
+        links.map(([id]) => headings.find(([target]) => target === id)?.[1]),
+        headings.map(([, title]) => title),
+    );
+    const [opening, nav, section] = ["Islehold uses", "<nav>", "<section"].map((mark) => html.indexOf(mark));
+    assert.ok(opening < nav && nav < section, "the list comes after the opening words, before the notices");
 });
 
 test("hard-wrapped lines flow together, and the breaks that mean something stay", () => {
@@ -105,7 +124,7 @@ test("the desktop's notices name each work built into the game once, with its co
     }
 });
 
-test("the browser's notices are the desktop's, less its command line's, and those of the libraries it alone carries", () => {
+test("the browser's notices are the desktop's but CLI11's, and those of the libraries that only it carries", () => {
     const titles = titlesOf(noticesText(build, os.tmpdir()));
     assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
     for (const work of ["GLM", "JSON for Modern C++", "stb", "Bullet", "fmt"]) assert.ok(titles.includes(work), work);
