@@ -36,6 +36,8 @@ function bake(spritesFolder, workFolder, outputFolder, iconFile) {
     const icon = rasterizer.draw(readSvgFile(iconFile));
     rasterizer.forgetUnused();
     const { pages, places } = pack(sprites);
+    // Before the old folder goes, so that a missing notice leaves no half-baked one.
+    const noticesText = notices(packages, sprites);
 
     fs.rmSync(outputFolder, { recursive: true, force: true });
     fs.mkdirSync(outputFolder, { recursive: true });
@@ -46,7 +48,7 @@ function bake(spritesFolder, workFolder, outputFolder, iconFile) {
     }
     write("window-icon.png", encodePng(unpremultiplied(icon)));
     write("font.ttf", fs.readFileSync(packages.resolve(font)));
-    write("NOTICES.txt", notices(packages, sprites));
+    write("NOTICES.txt", noticesText);
 
     const entries = sprites.map(({ name, size, borders }) => [name, { size, borders, ...places.get(name) }]);
     write("atlas.json", JSON.stringify({ pages: pages.length, sprites: Object.fromEntries(entries) }));

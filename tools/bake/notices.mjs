@@ -1,10 +1,22 @@
-// The notices that the licences of the font and the icon sets ask to be shipped with the game.
+// The notices that the licences of the font, the icon sets and the libraries built into the game ask to be shipped with
+// it.
 import fs from "node:fs";
 
 import { iconSets } from "./sources.mjs";
 
 /** The line between two works' notices, which the browser's build also reads to split them again. */
 export const noticeRule = "=".repeat(80);
+
+/** The libraries of only headers that the game is built with, and their copyright files. */
+const headerLibraries = {
+    "GLM": "/usr/share/doc/libglm-dev/copyright",
+    "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
+    "stb": "/usr/share/doc/libstb-dev/copyright",
+    "CLI11": "/usr/share/doc/libcli11-dev/copyright",
+};
+
+/** Of those, what only the desktop's game carries: it reads its command line with it. */
+export const desktopOnlyWorks = ["CLI11"];
 
 // The icon packages name their licence but do not carry its text.
 const terms = {
@@ -26,6 +38,15 @@ OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION WITH THE SOFTWARE OR THE USE OR
 Used under https://creativecommons.org/licenses/by/3.0/`,
 };
 
+/** A library's notice under its name, from its copyright file. Without that file the game could not be shipped, so the
+ * bake stops rather than leave the notice out. */
+export function libraryNotice(name, file) {
+    if (!fs.existsSync(file)) {
+        throw new Error(`${file}: the notice of ${name} is missing; install the package that has it`);
+    }
+    return `${name}\n\n${fs.readFileSync(file, "utf8").trim()}`;
+}
+
 function iconNotice(packages, set, sprites) {
     const { name, author, license } = packages(`${iconSets[set]}/info.json`);
     const used = new Set(sprites.filter(({ icon }) => icon?.set === set).map(({ icon }) => icon.name));
@@ -42,6 +63,7 @@ export function notices(packages, sprites) {
         "Islehold uses the following works.",
         `The font Lilita One\n\n${fontLicence.trim()}`,
         ...Object.keys(iconSets).map((set) => iconNotice(packages, set, sprites)),
+        ...Object.entries(headerLibraries).map(([name, file]) => libraryNotice(name, file)),
     ];
     return sections.join(`\n\n${noticeRule}\n\n`) + "\n";
 }

@@ -1,9 +1,10 @@
 // The licence notices of what the browser's build ships, and the page that shows them on a phone.
 import fs from "node:fs";
 
-import { noticeRule } from "../bake/notices.mjs";
+import { desktopOnlyWorks, noticeRule } from "../bake/notices.mjs";
 
-/** Unlike on the desktop, the libraries are shipped inside the game. */
+/** The libraries that, unlike on the desktop, are shipped inside the game. The baked notices have those that both
+ * builds carry. */
 function libraryLicences(sources) {
     return {
         "Bullet": `${sources}/bullet/LICENSE.txt`,
@@ -11,17 +12,18 @@ function libraryLicences(sources) {
         "FreeType. Portions of this software are copyright The FreeType Project (www.freetype.org)": `${sources}/freetype/docs/FTL.TXT`,
         "Emscripten, with its C and C++ libraries": `${sources}/../emscripten/usr/share/doc/emscripten/copyright`,
         "fmt": "/usr/share/doc/libfmt-dev/copyright",
-        "GLM": "/usr/share/doc/libglm-dev/copyright",
-        "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
-        "stb": "/usr/share/doc/libstb-dev/copyright",
     };
 }
 
-/** The baked notices of the font and the icons, and those of the libraries. */
+/** The baked notices, less those of what only the desktop carries, and those of the libraries that only the browser's
+ * build ships. */
 export function noticesText(build, sources) {
     const textOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file, "utf8").trim() : "");
+    const baked = textOf(`${build}/baked/NOTICES.txt`)
+        .split(`\n\n${noticeRule}\n\n`)
+        .filter((notice) => !desktopOnlyWorks.includes(notice.split("\n")[0]));
     const libraries = Object.entries(libraryLicences(sources)).map(([name, file]) => `${name}\n\n${textOf(file)}`);
-    return [textOf(`${build}/baked/NOTICES.txt`), ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
+    return [...baked, ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
 }
 
 // The notices are hard-wrapped for a wide terminal, which on a phone would break each line in two. A paragraph's lines
@@ -83,19 +85,35 @@ function paragraphHtml(paragraph) {
     return pieces.join("\n");
 }
 
-/** A work's notice under a heading of its first line. A notice of one line is a paragraph of its own. */
-function sectionHtml(section) {
-    const [title, ...rest] = section.replace(blankMark, "").trim().split("\n");
-    if (rest.length === 0) return `<p>${escaped(title)}</p>`;
-    const paragraphs = rest
-        .join("\n")
-        .replace(/^\s*\n/, "")
-        .split(/\n\s*\n/);
-    return [`<section>`, `<h2>${escaped(title)}</h2>`, ...paragraphs.map(paragraphHtml), `</section>`].join("\n");
+/** A work's title, its notice's first line, and the paragraphs below it, which a notice of one line has none of. */
+function noticeParts(notice) {
+    const [title, ...rest] = notice.replace(blankMark, "").trim().split("\n");
+    if (rest.length === 0) return { title };
+    return { title, paragraphs: rest.join("\n").replace(/^\s*\n/, "").split(/\n\s*\n/) };
 }
 
-/** The page template with its placeholder replaced by the notices. */
+/** A work's notice under a heading of its title. A notice of one line is a paragraph of its own. */
+function noticeHtml({ title, paragraphs, id }) {
+    if (!paragraphs) return `<p>${escaped(title)}</p>`;
+    const heading = `<h2>${escaped(title)}</h2>`;
+    return [`<section id="${id}">`, heading, ...paragraphs.map(paragraphHtml), "</section>"].join("\n");
+}
+
+/** A title's work without what follows it: "Emscripten, with its C and C++ libraries" is Emscripten. */
+const shortName = (title) => title.split(/[.,] /)[0];
+
+/** The works in a list that leads to their notices, which a phone would otherwise have to scroll through. */
+function contentsHtml(works) {
+    const items = works.map(({ title, id }) => `<li><a href="#${id}">${escaped(shortName(title))}</a></li>`);
+    return ["<nav>", "<ul>", ...items, "</ul>", "</nav>"].join("\n");
+}
+
+/** The page template with its placeholder replaced by the notices, with the list of works above the first. */
 export function noticesPage(template, text) {
-    const sections = text.split(`\n${noticeRule}\n`).map(sectionHtml);
-    return template.replace("<!-- notices -->", () => sections.join("\n"));
+    const notices = text.split(`\n${noticeRule}\n`).map(noticeParts);
+    const works = notices.filter(({ paragraphs }) => paragraphs);
+    works.forEach((work, index) => (work.id = `work-${index + 1}`));
+    const html = notices.map(noticeHtml);
+    if (works.length > 0) html.splice(notices.indexOf(works[0]), 0, contentsHtml(works));
+    return template.replace("<!-- notices -->", () => html.join("\n"));
 }
