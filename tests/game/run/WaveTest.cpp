@@ -186,13 +186,16 @@ TEST_F(WaveTest, TheNextWaveWaitsForTheUpgradeChoice) {
     EXPECT_EQ(Living().at(0), "Wolf1");
 }
 
-TEST_F(WaveTest, TheLabelNamesTheNextWaveOnceTheOfferOfDoubleResourcesIsClosed) {
+TEST_F(WaveTest, TheBarEmptiesAsTheOfferOfDoubleResourcesOpensAndTheLabelNamesTheNextWaveOnceItIsClosed) {
     Configure(R"({"GameplayConfig": {"doubleResourcesPopUpMinDisplayChapter": 1}})");
     StartWave(3);
     Waves().ForceEndWave();
+    EXPECT_EQ(Panel().powerLevelBarSlider->Value(), 32);
     Gameplay().upgradesEarned = 0;
     const auto offer = [] { return Gui().node().FindInChildren<DoubleResourcesPopUpController>(); };
     ASSERT_TRUE(game.RunUntil(5, offer));
+    EXPECT_EQ(Panel().powerLevelBarSlider->Value(), 0);
+    EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 3/10");
     Destroy(offer()->node());
     RunSeconds(0.5);
     EXPECT_EQ(Panel().powerLevel->Text(), "WAVE 4/10");

@@ -130,8 +130,9 @@ Routine WaveController::StartEndWaveFlow() {
     // The run is saved next, and a dead player's would bring him back without hit points. The summary's panel needs
     // running time, and waits out a pause.
     while (Gameplay().gameState == GameState::DeadStage || GameplayManager::isGamePaused()) co_await NextFrame();
-    co_await Gameplay().OnWaveEnd();
+    // The bar empties as the summary opens; the label names the next wave once the summary has moved on to it.
     WaveBar().SetValue(0);
+    co_await Gameplay().OnWaveEnd();
     AdjustCurrentWaveUI();
 }
 

@@ -16,6 +16,8 @@ struct WavePlace;
 class WaveController : public Behaviour {
 public:
     static constexpr int MAX_SPECIAL_ENEMY_AT_ONCE = 15;
+    /// Seconds without new enemies after a boss of the infinite wave comes, unless it dies sooner.
+    static constexpr float BOSS_ENEMY_PAUSE_DURATION = 30;
 
     int spawnCount = 0;
     /// The wave ends with that many kills. Bosses and their minions raise it.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr float BOSS_ENEMY_PAUSE_DURATION = 30;
 constexpr CallTag paragonTag = "wave_controller_paragon_force";
 constexpr CallTag breakTag = "wave_controller_break";
 
