@@ -54,6 +54,7 @@ struct Renderer::Parts {
     ModelBatches previews;
     RenderTarget scene;
     RenderTarget picture;
+    RenderTarget layer;
     /// Where in the window the picture goes; empty while it is drawn offscreen.
     std::optional<Vec2> windowCorner;
     Shader copyShader{"copy"};
@@ -178,4 +179,13 @@ void Renderer::DrawInset(View view, const Rect& frame, std::optional<Rect> clip,
     const Texture& drawn = parts->DrawWorld(view, barColor);
     parts->BindOutput();
     parts->Copy(drawn, {.blend = Blend::Premultiplied, .scissor = area}, opacity);
+}
+
+void Renderer::DrawLayer(const std::function<void()>& draw, float opacity) {
+    parts->layer.Begin(parts->screen.size);
+    RenderTarget::Clear(colors::clear);
+    draw();
+    const Texture& drawn = parts->layer.Resolve();
+    parts->BindOutput();
+    parts->Copy(drawn, {.blend = Blend::Premultiplied}, opacity);
 }
