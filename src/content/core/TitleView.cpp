@@ -128,12 +128,15 @@ Node& AddTitleView(Node& scene) {
     return canvas;
 }
 
-CanvasGroup& PaintTitleBackdrop(Image& image) {
+Canvas& PaintTitleBackdrop(Image& image) {
+    // The sea and the sky each lie on nothing else of the picture, so that each fades alone over what is behind.
+    const float horizon = HorizonShare(Title()["camera"]);
+    image.rect().SetPlace({.anchorMin{0, 0}, .anchorMax{1, horizon}});
     image.SetColor(seaAtHorizon);
     image.bottomColor = seaAtShore;
-    CanvasGroup& sky = kit::Group(image.node(), "Sky");
-    kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0});
-    AddSky(sky.node());
-    AddLogo(sky.node());
-    return sky;
+    Node& sky = AddRect(image.node(), "Sky", {.anchorMin{0, 0}, .anchorMax{1, 1 / horizon}}).node();
+    kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0}).isCurtain = image.isCurtain;
+    AddSky(sky);
+    AddLogo(sky);
+    return Canvas::Raise(sky, Canvas::overlayOrder);
 }

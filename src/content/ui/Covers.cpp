@@ -1,9 +1,8 @@
 #include "content/ui/Covers.h"
 
-#include <cmath>
-
 #include "content/core/TitleView.h"
 #include "content/kit/Kit.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/covers/LoadingController.h"
 #include "game/ui/covers/UITransition.h"
@@ -20,19 +19,16 @@ void AddLoadingCover(GUIManager& ui) {
 
 namespace {
 
-/// The pictures on a cover fade each on its own, and they lie over the cover and over one another, the logo's letters
-/// over letters: at the cover's own alpha they would still show over the world after the cover had gone. They fade at
-/// this power of it.
-constexpr float layeredFade = 3;
-
-/// Fades what lies on a cover with the cover's own image.
+/// Fades the sky and the logo on a cover with the cover's own image. They are a layer of their own, which fades as a
+/// whole: faded each on its own, the logo's letters, which lie over one another and over the sky, would not go at
+/// the sky's pace.
 class FadesWithCover final : public Behaviour {
 public:
     Ref<Image> cover;
-    Ref<CanvasGroup> group;
+    Ref<Canvas> sky;
 
 private:
-    void OnLateFrame() override { group->SetAlpha(std::pow(cover->Alpha(), layeredFade)); }
+    void OnLateFrame() override { sky->SetOpacity(cover->Alpha()); }
 };
 
 }  // namespace
@@ -41,10 +37,10 @@ void AddStartUpCover(GUIManager& ui, Node& overlay) {
     ui.preLoad = AddRect(overlay, "PreLoad").node().Add<Image>();
     ui.preLoad->isCurtain = true;
     // The loading scene's picture stays, without its island, while the first world is made behind it.
-    CanvasGroup& sky = PaintTitleBackdrop(*ui.preLoad);
+    Canvas& sky = PaintTitleBackdrop(*ui.preLoad);
     auto& fader = sky.node().Add<FadesWithCover>();
     fader.cover = ui.preLoad;
-    fader.group = sky;
+    fader.sky = sky;
     ui.preLoad->node().SetActive(false);
 }
 

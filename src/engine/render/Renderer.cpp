@@ -54,6 +54,10 @@ struct Renderer::Parts {
     ModelBatches previews;
     RenderTarget scene;
     RenderTarget picture;
+    /// Made for a fading layer and let go at the first frame without one, so that its screen-sized storage does not
+    /// outlive the fade.
+    std::optional<RenderTarget> layer;
+    bool layerDrawn = false;
     /// Where in the window the picture goes; empty while it is drawn offscreen.
     std::optional<Vec2> windowCorner;
     Shader copyShader{"copy"};
@@ -127,6 +131,7 @@ struct Renderer::Parts {
 
     void DrawFrame() {
         gpu.stats = {};
+        layerDrawn = false;
         Service<SpriteAtlas>().Load();
         const Camera* camera = Camera::Main();
         const Texture* drawn = camera ? &DrawWorld(camera->GetView(), camera->background) : nullptr;
@@ -134,6 +139,7 @@ struct Renderer::Parts {
         RenderTarget::Clear(barColor);
         if (drawn) Copy(*drawn, {}, 1);
         Run(Pass::Screen, View::OfPixels(screen.size));
+        if (!layerDrawn) layer.reset();
     }
 };
 
@@ -178,4 +184,15 @@ void Renderer::DrawInset(View view, const Rect& frame, std::optional<Rect> clip,
     const Texture& drawn = parts->DrawWorld(view, barColor);
     parts->BindOutput();
     parts->Copy(drawn, {.blend = Blend::Premultiplied, .scissor = area}, opacity);
+}
+
+void Renderer::DrawLayer(const std::function<void()>& draw, float opacity) {
+    if (!parts->layer) parts->layer.emplace();
+    parts->layerDrawn = true;
+    parts->layer->Begin(parts->screen.size);
+    RenderTarget::Clear(colors::clear);
+    draw();
+    const Texture& drawn = parts->layer->Resolve();
+    parts->BindOutput();
+    parts->Copy(drawn, {.blend = Blend::Premultiplied}, opacity);
 }

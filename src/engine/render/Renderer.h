@@ -39,6 +39,9 @@ public:
     /// Only within the screen pass: draws the world as `view` sees it, its full height shrunk to that of `frame` and
     /// its middle on the frame's. `frame` and `clip` are in screen pixels.
     void DrawInset(View view, const Rect& frame, std::optional<Rect> clip = {}, float opacity = 1);
+    /// Only within the screen pass: `draw` paints a layer of its own at the screen's size, which is then laid over
+    /// what is there at that opacity, so that what overlaps within the layer fades as one.
+    void DrawLayer(const std::function<void()>& draw, float opacity);
 
 private:
     struct Parts;

@@ -220,6 +220,18 @@ void Ui::Draw() {
     UpdateLayout();
     QuadBatch& batch = Service<QuadBatch>();
     batch.Begin(canvasSpace::GetView().viewProjection);
-    for (const Canvas* canvas : canvases) DrawCanvas(canvas->node(), canvas->node().WorldMatrix(), batch);
+    for (const Canvas* canvas : canvases) {
+        if (canvas->Opacity() >= 1) {
+            DrawCanvas(canvas->node(), canvas->node().WorldMatrix(), batch);
+        } else if (canvas->Opacity() > 0) {
+            batch.Flush();
+            Service<Renderer>().DrawLayer(
+                [&] {
+                    DrawCanvas(canvas->node(), canvas->node().WorldMatrix(), batch);
+                    batch.Flush();
+                },
+                canvas->Opacity());
+        }
+    }
     batch.Flush();
 }

@@ -73,6 +73,11 @@ void Canvas::OnDisable() {
     Service<Ui>().Remove(*this);
 }
 
+void Canvas::Enter(UiScope& scope) const {
+    // The picture applies it to the whole layer at once.
+    if (!scope.isPicture) scope.alpha *= opacity;
+}
+
 void Canvas::FitScreen() {
     const float inherited = node().Parent() ? node().Parent()->WorldScale().x : 1;
     if (inherited != 0) node().SetLocalScale(canvasSpace::worldPerUnit / inherited);

@@ -40,7 +40,13 @@ public:
     /// Higher is in front; among equals, the one enabled last.
     int Order() const { return order; }
 
+    /// Below 1 the layer is painted whole first and then laid on at this opacity, so that its overlapping parts fade
+    /// as one, where a group would let each of them fade over the others.
+    float Opacity() const { return opacity; }
+    void SetOpacity(float newOpacity) { opacity = Clamp01(newOpacity); }
+
 private:
+    void Enter(UiScope& scope) const override;
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -48,4 +54,5 @@ private:
 
     int order;
     bool fillsScreen;
+    float opacity = 1;
 };

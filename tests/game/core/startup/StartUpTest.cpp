@@ -62,6 +62,50 @@ TEST_F(StartUp, TheCoverKeepsTheLoadingPicturesHorizon) {
     EXPECT_NEAR(HorizonRow(game.Shot()), loading, 1);
 }
 
+// How much of the cover a pixel of a picture taken while it fades shows, from the same pixel under the cover and
+// after it: 1 is the cover's colour, 0 the world's.
+float CoverShare(Color fading, Color cover, Color world) {
+    const Vec3 toCover = Vec3(cover.r, cover.g, cover.b) - Vec3(world.r, world.g, world.b);
+    return Dot(Vec3(fading.r, fading.g, fading.b) - Vec3(world.r, world.g, world.b), toCover) / Dot(toCover, toCover);
+}
+
+// Within the first row of the logo's word, below its crest: the middle of the golden faces that the row crosses.
+std::optional<std::pair<int, int>> LogoLetter(const Picture& picture) {
+    constexpr int belowTheCrest = 12, leastCrossings = 4;
+    for (int row = picture.height * belowTheCrest / 100; row < picture.height * 3 / 10; ++row) {
+        std::vector<int> golden;
+        for (int column = picture.width * 3 / 10; column < picture.width * 7 / 10; ++column) {
+            const Color seen = picture.At(column, row);
+            if (seen.r > 0.9f && seen.g > 0.75f && seen.b < 0.35f) golden.push_back(column);
+        }
+        if (std::ssize(golden) >= leastCrossings) return std::pair(golden[golden.size() / 2], row + 4);
+    }
+    return std::nullopt;
+}
+
+// Halfway through the cover's fade its sea, its sky and the logo's letters all let half of the world through.
+TEST_F(StartUp, TheCoverFadesItsSkyAndLogoWithItsSea) {
+    ASSERT_TRUE(game.RunUntil(2, [] { return static_cast<bool>(RootManager::uiManager); }));
+    const Ref cover = RootManager::uiManager->preLoad;
+    RunFrames(2);
+    const Picture covered = game.Shot();
+    ASSERT_TRUE(game.RunUntil(1, [&] { return cover->Alpha() <= 0.5f; }));
+    const float alpha = cover->Alpha();
+    const Picture fading = game.Shot();
+    // The world behind, in the same frame.
+    cover->node().SetActive(false);
+    const Picture world = game.Shot();
+
+    const auto letter = LogoLetter(covered);
+    ASSERT_TRUE(letter);
+    const std::pair<int, int> sea{covered.width / 10, covered.height * 45 / 100},
+        sky{covered.width / 30, covered.height / 5};
+    for (const auto& [column, row] : {sea, sky, *letter}) {
+        SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
+        EXPECT_NEAR(CoverShare(fading.At(column, row), covered.At(column, row), world.At(column, row)), alpha, 0.1f);
+    }
+}
+
 TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
     Configure(R"({"BalanceConfig": {"WaveCount": 20}})");
     RunFrames(1);
