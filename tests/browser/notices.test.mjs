@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -10,6 +11,8 @@ import { noticesPage, noticesText } from "../../tools/web/notices.mjs";
 
 /** The desktop's build, whose baked notices ship beside the game. */
 const build = fileURLToPath(new URL("../../build", import.meta.url));
+const assemble = fileURLToPath(new URL("../../tools/web/assemble.mjs", import.meta.url));
+const pageFolder = fileURLToPath(new URL("../../src/app/browser/page", import.meta.url));
 const titlesOf = (text) => text.split(`\n${noticeRule}\n`).map((section) => section.trim().split("\n")[0]);
 
 const template = "<main>\n<!-- notices -->\n</main>";
@@ -163,13 +166,34 @@ test("the browser's notices are the desktop's but CLI11's, and its own libraries
         }
     }));
 
-test("a missing notice of a library that only the browser's build carries stops the page's build, naming the file", () =>
+test("a missing notice of a library that only the browser's build carries stops its build, naming the file", () =>
     withLibraryFiles(({ sources, emscripten, files }) => {
         for (const file of Object.values(files)) {
             fs.renameSync(file, `${file}.away`);
             assert.throws(() => noticesText(build, sources, emscripten), (fault) => fault.message.includes(file), file);
             fs.renameSync(`${file}.away`, file);
         }
+    }));
+
+test("a site whose notices are incomplete is not assembled, and the one built before stays whole", () =>
+    withLibraryFiles(({ sources, emscripten, files }) => {
+        const folder = path.dirname(sources);
+        const webBuild = path.join(folder, "wasm");
+        const built = ["islehold.js", "islehold.wasm", "font.ttf", "page-crest.png", "page-cloud.png", "NOTICES.txt"];
+        for (const file of built.map((name) => (name.startsWith("islehold") ? name : `baked/${name}`))) {
+            fs.mkdirSync(path.dirname(path.join(webBuild, file)), { recursive: true });
+            fs.writeFileSync(path.join(webBuild, file), "Islehold uses the following works.\n");
+        }
+        const site = path.join(folder, "web");
+        fs.mkdirSync(site);
+        fs.writeFileSync(path.join(site, "notices.html"), "the notices built before");
+        fs.rmSync(files.Emscripten);
+
+        const run = spawnSync(process.execPath, [assemble, pageFolder, webBuild, sources, emscripten, site]);
+        assert.notEqual(run.status, 0);
+        assert.ok(run.stderr.toString().includes(files.Emscripten), run.stderr.toString());
+        assert.deepEqual(fs.readdirSync(site), ["notices.html"]);
+        assert.equal(fs.readFileSync(path.join(site, "notices.html"), "utf8"), "the notices built before");
     }));
 
 test("a library's notice is its copyright file under its name, and a missing file stops the bake", () => {
