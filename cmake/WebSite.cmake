@@ -22,6 +22,7 @@ set_property(TARGET islehold PROPERTY LINK_DEPENDS ${data} ${PROJECT_BINARY_DIR}
 
 add_custom_target(site ALL
   COMMAND ${NODE} ${PROJECT_SOURCE_DIR}/tools/web/assemble.mjs
-          ${PROJECT_SOURCE_DIR}/src/app/browser/page ${PROJECT_BINARY_DIR} ${sources} ${PROJECT_SOURCE_DIR}/build/web
+          ${PROJECT_SOURCE_DIR}/src/app/browser/page ${PROJECT_BINARY_DIR} ${sources} ${EMSCRIPTEN_ROOT_PATH}
+          ${PROJECT_SOURCE_DIR}/build/web
   DEPENDS islehold
   COMMENT "Assembling build/web")

@@ -81,8 +81,11 @@ fetch_library_sources() {
     done
 }
 
+# A toolchain of the machine's own serves if it is recent enough and packaged with its notice, which the licences page
+# carries; otherwise the packaged one is fetched.
 has_recent_emscripten() {
-    command -v em++ >/dev/null && dpkg --compare-versions "$(em++ -dumpversion)" ge "$oldest_emscripten"
+    command -v em++ >/dev/null && dpkg --compare-versions "$(em++ -dumpversion)" ge "$oldest_emscripten" &&
+        [ -f "$(em-config EMSCRIPTEN_ROOT)/../doc/emscripten/copyright" ]
 }
 
 web_packages=(lld-19 llvm-19 node-acorn python3 xz-utils)

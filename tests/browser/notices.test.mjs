@@ -1,4 +1,5 @@
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
@@ -10,6 +11,8 @@ import { noticesPage, noticesText } from "../../tools/web/notices.mjs";
 
 /** The desktop's build, whose baked notices ship beside the game. */
 const build = fileURLToPath(new URL("../../build", import.meta.url));
+const assemble = fileURLToPath(new URL("../../tools/web/assemble.mjs", import.meta.url));
+const pageFolder = fileURLToPath(new URL("../../src/app/browser/page", import.meta.url));
 const titlesOf = (text) => text.split(`\n${noticeRule}\n`).map((section) => section.trim().split("\n")[0]);
 
 const template = "<main>\n<!-- notices -->\n</main>";
@@ -124,12 +127,74 @@ test("the desktop's notices name each work built into the game once, with its co
     }
 });
 
-test("the browser's notices are the desktop's but CLI11's, and those of the libraries that only it carries", () => {
-    const titles = titlesOf(noticesText(build, os.tmpdir()));
-    assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
-    for (const work of ["GLM", "JSON for Modern C++", "stb", "Bullet", "fmt"]) assert.ok(titles.includes(work), work);
-    assert.ok(!titles.includes("CLI11"), "CLI11");
-});
+/** The notices of the libraries that only the browser's build carries, as it finds them: in the libraries' fetched
+ * sources, and in the package of the toolchain that built it, here laid out as the system's own, whose copyright lies
+ * under share/doc rather than beside the sources. fmt's is the system's. */
+function withLibraryFiles(run) {
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "notices-"));
+    const sources = path.join(folder, "sources");
+    const files = {
+        Bullet: `${sources}/bullet/LICENSE.txt`,
+        Box2D: `${sources}/box2d/LICENSE`,
+        FreeType: `${sources}/freetype/docs/FTL.TXT`,
+        Emscripten: `${folder}/usr/share/doc/emscripten/copyright`,
+    };
+    for (const [work, file] of Object.entries(files)) {
+        fs.mkdirSync(path.dirname(file), { recursive: true });
+        fs.writeFileSync(file, `Copyright the ${work} authors\n`);
+    }
+    try {
+        run({ sources, emscripten: `${folder}/usr/share/emscripten`, files });
+    } finally {
+        fs.rmSync(folder, { recursive: true });
+    }
+}
+
+test("the browser's notices are the desktop's but CLI11's, and its own libraries' from where its build took them", () =>
+    withLibraryFiles(({ sources, emscripten, files }) => {
+        const sections = noticesText(build, sources, emscripten).split(`\n${noticeRule}\n`).map((text) => text.trim());
+        const titles = sections.map((section) => section.split("\n")[0]);
+        assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
+        for (const work of ["GLM", "JSON for Modern C++", "stb"]) assert.ok(titles.includes(work), work);
+        assert.ok(!titles.includes("CLI11"), "CLI11");
+        const ownHolders = Object.keys(files).map((work) => [work, `the ${work} authors`]);
+        const holders = { ...Object.fromEntries(ownHolders), fmt: "Victor Zverovich" };
+        for (const [work, holder] of Object.entries(holders)) {
+            const found = sections.filter((section) => section.startsWith(work));
+            assert.equal(found.length, 1, work);
+            assert.ok(found[0].includes(holder), `${work} names ${holder}`);
+        }
+    }));
+
+test("a missing notice of a library that only the browser's build carries stops its build, naming the file", () =>
+    withLibraryFiles(({ sources, emscripten, files }) => {
+        for (const file of Object.values(files)) {
+            fs.renameSync(file, `${file}.away`);
+            assert.throws(() => noticesText(build, sources, emscripten), (fault) => fault.message.includes(file), file);
+            fs.renameSync(`${file}.away`, file);
+        }
+    }));
+
+test("a site whose notices are incomplete is not assembled, and the one built before stays whole", () =>
+    withLibraryFiles(({ sources, emscripten, files }) => {
+        const folder = path.dirname(sources);
+        const webBuild = path.join(folder, "wasm");
+        const built = ["islehold.js", "islehold.wasm", "font.ttf", "page-crest.png", "page-cloud.png", "NOTICES.txt"];
+        for (const file of built.map((name) => (name.startsWith("islehold") ? name : `baked/${name}`))) {
+            fs.mkdirSync(path.dirname(path.join(webBuild, file)), { recursive: true });
+            fs.writeFileSync(path.join(webBuild, file), "Islehold uses the following works.\n");
+        }
+        const site = path.join(folder, "web");
+        fs.mkdirSync(site);
+        fs.writeFileSync(path.join(site, "notices.html"), "the notices built before");
+        fs.rmSync(files.Emscripten);
+
+        const run = spawnSync(process.execPath, [assemble, pageFolder, webBuild, sources, emscripten, site]);
+        assert.notEqual(run.status, 0);
+        assert.ok(run.stderr.toString().includes(files.Emscripten), run.stderr.toString());
+        assert.deepEqual(fs.readdirSync(site), ["notices.html"]);
+        assert.equal(fs.readFileSync(path.join(site, "notices.html"), "utf8"), "the notices built before");
+    }));
 
 test("a library's notice is its copyright file under its name, and a missing file stops the bake", () => {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "notices-"));

@@ -39,7 +39,7 @@ Used under https://creativecommons.org/licenses/by/3.0/`,
 };
 
 /** A library's notice under its name, from its copyright file. Without that file the game could not be shipped, so the
- * bake stops rather than leave the notice out. */
+ * build stops rather than leave the notice out. */
 export function libraryNotice(name, file) {
     if (!fs.existsSync(file)) {
         throw new Error(`${file}: the notice of ${name} is missing; install the package that has it`);

@@ -1,28 +1,33 @@
 // The licence notices of what the browser's build ships, and the page that shows them on a phone.
 import fs from "node:fs";
+import path from "node:path";
 
-import { desktopOnlyWorks, noticeRule } from "../bake/notices.mjs";
+import { desktopOnlyWorks, libraryNotice, noticeRule } from "../bake/notices.mjs";
 
-/** The libraries that, unlike on the desktop, are shipped inside the game. The baked notices have those that both
+/** The libraries that, unlike on the desktop, are shipped inside the game, and their notices from where the build
+ * takes each: the fetched sources, the package of the toolchain that built it (the system's or the fetched one, which
+ * keeps its copyright in the doc folder beside its root) and the system's fmt. The baked notices have those that both
  * builds carry. */
-function libraryLicences(sources) {
+function libraryLicences(sources, emscripten) {
     return {
         "Bullet": `${sources}/bullet/LICENSE.txt`,
         "Box2D": `${sources}/box2d/LICENSE`,
         "FreeType. Portions of this software are copyright The FreeType Project (www.freetype.org)": `${sources}/freetype/docs/FTL.TXT`,
-        "Emscripten, with its C and C++ libraries": `${sources}/../emscripten/usr/share/doc/emscripten/copyright`,
+        "Emscripten, with its C and C++ libraries": path.join(emscripten, "../doc/emscripten/copyright"),
         "fmt": "/usr/share/doc/libfmt-dev/copyright",
     };
 }
 
 /** The baked notices, less those of what only the desktop carries, and those of the libraries that only the browser's
- * build ships. */
-export function noticesText(build, sources) {
-    const textOf = (file) => (fs.existsSync(file) ? fs.readFileSync(file, "utf8").trim() : "");
-    const baked = textOf(`${build}/baked/NOTICES.txt`)
+ * build ships, from their sources and from the root of the toolchain that built it. */
+export function noticesText(build, sources, emscripten) {
+    const baked = fs
+        .readFileSync(`${build}/baked/NOTICES.txt`, "utf8")
+        .trim()
         .split(`\n\n${noticeRule}\n\n`)
         .filter((notice) => !desktopOnlyWorks.includes(notice.split("\n")[0]));
-    const libraries = Object.entries(libraryLicences(sources)).map(([name, file]) => `${name}\n\n${textOf(file)}`);
+    const licences = Object.entries(libraryLicences(sources, emscripten));
+    const libraries = licences.map(([name, file]) => libraryNotice(name, file));
     return [...baked, ...libraries].join(`\n\n${noticeRule}\n\n`) + "\n";
 }
 
