@@ -5,7 +5,6 @@
 #include "engine/scene/Engine.h"
 
 void KeepsScreen::Draw(QuadBatch& batch, const UiScope&) {
-    if (!isKeeping || !isKeeping()) return;
     batch.Flush();
     Service<Renderer>().KeepScreen();
 }

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/ui/Widget.h"
 
-/// At its place in a canvas's order, keeps what the screen holds by then, in every picture drawn while `isKeeping`
-/// says so: a still of the screen for a `ScreenStill` to show once this is gone.
+/// At its place in a canvas's order, keeps what the screen holds by then, in every picture: a still of the screen for a
+/// `ScreenStill` to show once this is gone.
 class KeepsScreen final : public Widget {
 public:
-    std::function<bool()> isKeeping;
-
     KeepsScreen() { ForgoFrameHooks(); }
 
 private:

@@ -116,14 +116,14 @@ void ExpectNear(Color seen, Color expected, float margin) {
 // The island of the loading scene's picture does not vanish in one frame: the cover holds that scene's last picture
 // over its own open sea, and lets it go while it holds.
 TEST_F(StartUp, TheLoadingPicturesIslandFadesWhileTheCoverHolds) {
-    // The loading scene stays a second at least. From near its end every frame is drawn, as in the game.
+    // The loading scene stays a second at least. From near its end every frame is drawn but the one in which the
+    // interface comes, as when the frames run late.
     constexpr float nearTheEnd = 0.9f;
     RunSeconds(nearTheEnd);
     Picture loading;
     ASSERT_TRUE(game.RunUntil(1, [&] {
-        const Picture shot = game.Shot();
         if (RootManager::uiManager) return true;
-        loading = shot;
+        loading = game.Shot();
         return false;
     }));
     const Ref cover = RootManager::uiManager->preLoad;
