@@ -3,6 +3,7 @@
 #include "content/core/TitleView.h"
 #include "content/kit/Kit.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/ScreenStill.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/covers/LoadingController.h"
 #include "game/ui/covers/UITransition.h"
@@ -41,6 +42,10 @@ void AddStartUpCover(GUIManager& ui, Node& overlay) {
     auto& fader = sky.node().Add<FadesWithCover>();
     fader.cover = ui.preLoad;
     fader.sky = sky;
+    // Over all of it, the loading scene's last picture lets its island go gently.
+    Node& still = AddRect(ui.preLoad->node(), "LoadingStill").node();
+    ui.loadingStill = still.Add<ScreenStill>();
+    Canvas::Raise(still);
     ui.preLoad->node().SetActive(false);
 }
 

@@ -37,6 +37,26 @@ Rect ScreenArea(const Bounds& bounds, const View& view, Vec2 screenSize) {
     return area.Intersection({{}, screenSize});
 }
 
+/// A target of the screen's size that is made when first used, and let go at the end of the first frame that does not
+/// use it, so that its storage does not outlive its use.
+class SpareTarget {
+public:
+    RenderTarget& Use() {
+        if (!target) target.emplace();
+        isUsed = true;
+        return *target;
+    }
+    /// Null when it is not made.
+    RenderTarget* UseIfMade() { return target ? &Use() : nullptr; }
+    void EndFrame() {
+        if (!std::exchange(isUsed, false)) target.reset();
+    }
+
+private:
+    std::optional<RenderTarget> target;
+    bool isUsed = false;
+};
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -54,10 +74,10 @@ struct Renderer::Parts {
     ModelBatches previews;
     RenderTarget scene;
     RenderTarget picture;
-    /// Made for a fading layer and let go at the first frame without one, so that its screen-sized storage does not
-    /// outlive the fade.
-    std::optional<RenderTarget> layer;
-    bool layerDrawn = false;
+    /// For a fading layer.
+    SpareTarget layer;
+    /// What the screen held when it was last kept.
+    SpareTarget kept;
     /// Where in the window the picture goes; empty while it is drawn offscreen.
     std::optional<Vec2> windowCorner;
     Shader copyShader{"copy"};
@@ -131,7 +151,6 @@ struct Renderer::Parts {
 
     void DrawFrame() {
         gpu.stats = {};
-        layerDrawn = false;
         Service<SpriteAtlas>().Load();
         const Camera* camera = Camera::Main();
         const Texture* drawn = camera ? &DrawWorld(camera->GetView(), camera->background) : nullptr;
@@ -139,7 +158,7 @@ struct Renderer::Parts {
         RenderTarget::Clear(barColor);
         if (drawn) Copy(*drawn, {}, 1);
         Run(Pass::Screen, View::OfPixels(screen.size));
-        if (!layerDrawn) layer.reset();
+        for (SpareTarget* spare : {&layer, &kept}) spare->EndFrame();
     }
 };
 
@@ -187,12 +206,25 @@ void Renderer::DrawInset(View view, const Rect& frame, std::optional<Rect> clip,
 }
 
 void Renderer::DrawLayer(const std::function<void()>& draw, float opacity) {
-    if (!parts->layer) parts->layer.emplace();
-    parts->layerDrawn = true;
-    parts->layer->Begin(parts->screen.size);
+    RenderTarget& layer = parts->layer.Use();
+    layer.Begin(parts->screen.size);
     RenderTarget::Clear(colors::clear);
     draw();
-    const Texture& drawn = parts->layer->Resolve();
+    const Texture& drawn = layer.Resolve();
     parts->BindOutput();
     parts->Copy(drawn, {.blend = Blend::Premultiplied}, opacity);
+}
+
+void Renderer::KeepScreen() {
+    RenderTarget& kept = parts->kept.Use();
+    kept.Begin(parts->screen.size);
+    parts->BindOutput();
+    kept.CopyFromRead(PixelSize(parts->windowCorner.value_or(Vec2(0))));
+    parts->BindOutput();
+}
+
+void Renderer::DrawKept(float opacity) {
+    RenderTarget* kept = parts->kept.UseIfMade();
+    if (!kept) return;
+    parts->Copy(kept->Resolve(), {.blend = Blend::Premultiplied}, opacity);
 }

@@ -42,6 +42,11 @@ public:
     /// Only within the screen pass: `draw` paints a layer of its own at the screen's size, which is then laid over
     /// what is there at that opacity, so that what overlaps within the layer fades as one.
     void DrawLayer(const std::function<void()>& draw, float opacity);
+    /// Only within the screen pass: keeps what the screen holds by now, in place of what was kept before.
+    void KeepScreen();
+    /// Only within the screen pass: lays what was kept over the screen at that opacity, or nothing if nothing is. It is
+    /// let go at the end of the first frame that neither keeps nor lays it.
+    void DrawKept(float opacity);
 
 private:
     struct Parts;

@@ -26,6 +26,7 @@ class Joystick;
 class Label;
 class LoopingTween;
 class LoadingController;
+class ScreenStill;
 class ShortAdController;
 class TopPanelController;
 class UiRect;
@@ -91,6 +92,8 @@ public:
     Ref<Joystick> joystick;
     Ref<Node> startWaveButton, startWaveButtonTutorial;
     Ref<Image> preLoad, pulseFx;
+    /// On the start-up cover: the loading scene's last picture, which goes while the cover holds.
+    Ref<ScreenStill> loadingStill;
     Ref<LoadingController> loading;
     Ref<Node> notification;
     Ref<Label> notificationText;

@@ -293,3 +293,33 @@ TEST_F(RendererTest, ACrowdWithBarsTakesFewDrawCalls) {
 }
 
 }  // namespace
+
+// A still of the screen lies over later pictures at an opacity, until a picture goes without it.
+TEST_F(RendererTest, AKeptScreenLiesOverLaterPicturesUntilOneDoesWithoutIt) {
+    Color fill = colors::red;
+    bool keeps = true;
+    std::optional<float> stillOpacity;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawSprite({}, {{}, Service<Screen>().size}, {fill});
+        batch.Flush();
+        if (keeps) Service<Renderer>().KeepScreen();
+        if (stillOpacity) Service<Renderer>().DrawKept(*stillOpacity);
+    });
+    const auto middle = [this] { return Shoot().At(300, 600); };
+    EXPECT_THAT(middle(), LooksLike(colors::red));
+
+    fill = colors::blue;
+    keeps = false;
+    stillOpacity = 0.5f;
+    EXPECT_THAT(middle(), LooksLike(Lerp(colors::blue, colors::red, 0.5f)));
+    stillOpacity = 1;
+    EXPECT_THAT(middle(), LooksLike(colors::red));
+
+    stillOpacity.reset();
+    EXPECT_THAT(middle(), LooksLike(colors::blue));
+    // It has been let go.
+    stillOpacity = 1;
+    EXPECT_THAT(middle(), LooksLike(colors::blue));
+}

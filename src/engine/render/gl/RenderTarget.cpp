@@ -56,6 +56,14 @@ void RenderTarget::Clear(Color color, std::optional<Rect> area) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void RenderTarget::CopyFromRead(PixelSize corner) {
+    const PixelSize size = texture.Size();
+    Service<Gpu>().Apply({});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, *textureFrame);
+    glBlitFramebuffer(corner.x, corner.y, corner.x + size.x, corner.y + size.y, 0, 0, size.x, size.y,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 const Texture& RenderTarget::Resolve(std::optional<Rect> area) {
     if (!sampledFrame) return texture;
     const PixelSize size = texture.Size();

@@ -22,6 +22,10 @@ public:
     /// Clears colour and depth of whatever is bound.
     static void Clear(Color color, std::optional<Rect> area = {});
 
+    /// Only after `Begin` has made its storage, and without antialiasing: fills all of it with what the framebuffer
+    /// bound for reading holds from that pixel on. Bind a target again afterwards.
+    void CopyFromRead(PixelSize corner);
+
     /// What has been drawn. Bind a target again afterwards.
     const Texture& Resolve(std::optional<Rect> area = {});
     /// The same, copied to memory.

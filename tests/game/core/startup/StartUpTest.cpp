@@ -1,6 +1,7 @@
 #include "drive/Aiming.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/graphics/ScreenStill.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/startup/LoadingScreenView.h"
 #include "game/core/startup/ManagersInitializer.h"
@@ -103,6 +104,56 @@ TEST_F(StartUp, TheCoverFadesItsSkyAndLogoWithItsSea) {
     for (const auto& [column, row] : {sea, sky, *letter}) {
         SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
         EXPECT_NEAR(CoverShare(fading.At(column, row), covered.At(column, row), world.At(column, row)), alpha, 0.1f);
+    }
+}
+
+void ExpectNear(Color seen, Color expected, float margin) {
+    EXPECT_NEAR(seen.r, expected.r, margin);
+    EXPECT_NEAR(seen.g, expected.g, margin);
+    EXPECT_NEAR(seen.b, expected.b, margin);
+}
+
+// The island of the loading scene's picture does not vanish in one frame: the cover holds that scene's last picture
+// over its own open sea, and lets it go while it holds.
+TEST_F(StartUp, TheLoadingPicturesIslandFadesWhileTheCoverHolds) {
+    // The loading scene stays a second at least. From near its end every frame is drawn but the one in which the
+    // interface comes, as when the frames run late.
+    constexpr float nearTheEnd = 0.9f;
+    RunSeconds(nearTheEnd);
+    Picture loading;
+    ASSERT_TRUE(game.RunUntil(1, [&] {
+        if (RootManager::uiManager) return true;
+        loading = game.Shot();
+        return false;
+    }));
+    const Ref cover = RootManager::uiManager->preLoad;
+    const Ref still = RootManager::uiManager->loadingStill;
+    ASSERT_TRUE(still);
+    RunFrames(1);
+    ASSERT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
+    const Picture first = game.Shot();
+    constexpr float halfTheHold = 0.2f;
+    RunSeconds(halfTheHold);
+    const Picture halfway = game.Shot();
+    Picture held;
+    ASSERT_TRUE(game.RunUntil(1, [&] {
+        held = game.Shot();
+        return cover->Alpha() < 1 || still->Alpha() <= 0;
+    }));
+    EXPECT_EQ(cover->Alpha(), 1);
+    // The cover alone, in the same frame.
+    still->node().SetActive(false);
+    const Picture bare = game.Shot();
+
+    // Grass on the island, away from the cast.
+    const int width = loading.width, height = loading.height;
+    for (const auto& [column, row] : {std::pair(width * 2 / 3, height * 2 / 3), std::pair(width / 4, height * 7 / 12),
+                                      std::pair(width * 5 / 6, height * 8 / 15)}) {
+        SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
+        const Color island = loading.At(column, row), sea = bare.At(column, row);
+        ExpectNear(first.At(column, row), island, 0.1f);
+        EXPECT_NEAR(CoverShare(halfway.At(column, row), island, sea), 0.5f, 0.2f);
+        ExpectNear(held.At(column, row), sea, 0.02f);
     }
 }
 
