@@ -2,6 +2,7 @@
 #include "drive/Aiming.h"
 #include "drive/Fingers.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/ultimates/UltimateCast.h"
 #include "game/core/economy/ContentManager.h"
 #include "game/core/services/AudioManager.h"
 #include "game/enemies/ArenaTest.h"
@@ -17,6 +18,39 @@ struct Standing {
     int rank, level;
 };
 constexpr std::array<Standing, 2> lowestAndHighest{{{0, 1}, {3, 100}}};
+
+TEST(UltimateCast, CountsTheRanksEffectTruncatedAndAnEndlessOneAsNone) {
+    struct Case {
+        float rankEffectValue;
+        int rank, count;
+        // Of the ion strike, of the saucer's seats, and of the hammers on the outer and the inner circle.
+        int doubled, eightfold;
+        UltimateCast::HammerRings hammers;
+    };
+    constexpr int least = std::numeric_limits<int>::min();
+    const Case cases[] = {
+        {1.5f, 0, 1, 2, 8, {1, 0}},
+        {1.5f, 1, 3, 6, 24, {3, 0}},
+        {0.4f, 1, 0, 0, 0, {0, 0}},
+        {-1.5f, 0, -1, -2, -8, {-1, 0}},
+        {2.25f, 3, 9, 18, 72, {6, 3}},
+        {1.25f, 3, 5, 10, 40, {5, 2}},
+        {4.5f, 2, 13, 26, 104, {6, 0}},
+        {infinity, 3, least, least, least, {least, 2}},
+        {3e9f, 0, least, least, least, {least, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at rank {}", c.rankEffectValue, c.rank));
+        UltimateAbility ability;
+        ability.rankEffectValue = c.rankEffectValue;
+        const UltimateCast cast{nullptr, ability, c.rank};
+        EXPECT_EQ(cast.Count(), c.count);
+        EXPECT_EQ(cast.Count(2), c.doubled);
+        EXPECT_EQ(cast.Count(8), c.eightfold);
+        EXPECT_EQ(cast.Hammers().outer, c.hammers.outer);
+        EXPECT_EQ(cast.Hammers().inner, c.hammers.inner);
+    }
+}
 
 /// Zombies that stand where they are put, around a player in the middle of the island.
 class Ultimates : public ArenaTest {

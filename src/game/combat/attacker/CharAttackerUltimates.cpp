@@ -86,7 +86,7 @@ void CharAttacker::ApplyPlayerUlti(PlayerUltiType ultiType) {
             return StrikeTogether(cast, "SummonStorm", Barrage(Blow(cast, 6, 1.3f, BulletEffect::Electric), 0.2f));
         case MeteorStrike:
             return StrikeInTurn(cast, "MeteorStrike", cast.Count(), Blow(cast, 3.5f, 1, BulletEffect::Fire));
-        case IonStrike: return StrikeInTurn(cast, "IonStrike", 2 * cast.Count(), Blow(cast, 3, 3, BulletEffect::Frost));
+        case IonStrike: return StrikeInTurn(cast, "IonStrike", cast.Count(2), Blow(cast, 3, 3, BulletEffect::Frost));
         case CallOfElves: return StrikeWide(cast, "Volley", Targets(cast, 0, 1).front(), Blow(cast, 6, 0.2f));
         case SpiritBomb: return StrikeWide(cast, "SpiritBomb", node().Position(), Blow(cast, 5.5f, 4.5f));
         case PlasmaBarrier: return UltimateFields::PlasmaBarrier(cast);

@@ -125,7 +125,7 @@ void UltimateFields::UfoCall(const UltimateCast& cast) {
     constexpr int seatsPerCount = 8;
     ActorDetector& field = PlaceField("EssenceHarvest", PositionOf(cast) + axis::up * groundClearance, life);
     const auto take = ForEnemies([&field, cast](Enemy& enemy) {
-        if (enemy.IsImmuneToSpecialAttacks() || field.genericCounter > seatsPerCount * cast.Count()) return;
+        if (enemy.IsImmuneToSpecialAttacks() || field.genericCounter > cast.Count(seatsPerCount)) return;
         ++field.genericCounter;
         Abduct(enemy, field.node().Position() + axis::up * craftHeight, cast.caster);
     });
@@ -150,12 +150,12 @@ void UltimateFields::PulseGrenade(const UltimateCast& cast) {
 }
 
 void UltimateFields::HammerStrike(const UltimateCast& cast) {
-    constexpr int mostOuter = 6, leastInner = 2, innerRank = 3;
     constexpr float outerRadius = 8, innerRadius = 4;
     const auto swingRing = [&cast](int count, float radius) {
         for (const Vec3& point : WorldController::GetCircularPositionsAroundPlayer(count, radius))
             SwingHammer(cast, point);
     };
-    swingRing(std::min(mostOuter, cast.Count()), outerRadius);
-    if (cast.rank >= innerRank) swingRing(std::max(leastInner, cast.Count() - mostOuter), innerRadius);
+    const UltimateCast::HammerRings hammers = cast.Hammers();
+    swingRing(hammers.outer, outerRadius);
+    swingRing(hammers.inner, innerRadius);
 }
