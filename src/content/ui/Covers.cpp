@@ -19,6 +19,11 @@ void AddLoadingCover(GUIManager& ui) {
 
 namespace {
 
+/// The cover's sea and its sky are layers under the overlay, so that a popup that opens while the cover is up stands
+/// over all of it. The sky is the upper one, so that what it holds is not taken for hidden behind the sea's curtain.
+constexpr int seaOrder = Canvas::overlayOrder - 2;
+constexpr int skyOrder = seaOrder + 1;
+
 /// Fades the sky and the logo on a cover with the cover's own image. They are a layer of their own, which fades as a
 /// whole: faded each on its own, the logo's letters, which lie over one another and over the sky, would not go at
 /// the sky's pace.
@@ -34,10 +39,12 @@ private:
 }  // namespace
 
 void AddStartUpCover(GUIManager& ui, Node& overlay) {
-    ui.preLoad = AddRect(overlay, "PreLoad").node().Add<Image>();
+    Node& cover = AddRect(overlay, "PreLoad").node();
+    Canvas::Raise(cover, seaOrder);
+    ui.preLoad = cover.Add<Image>();
     ui.preLoad->isCurtain = true;
     // The loading scene's picture stays, without its island, while the first world is made behind it.
-    Canvas& sky = PaintTitleBackdrop(*ui.preLoad);
+    Canvas& sky = PaintTitleBackdrop(*ui.preLoad, skyOrder);
     auto& fader = sky.node().Add<FadesWithCover>();
     fader.cover = ui.preLoad;
     fader.sky = sky;
