@@ -128,7 +128,7 @@ Node& AddTitleView(Node& scene) {
     return canvas;
 }
 
-Canvas& PaintTitleBackdrop(Image& image) {
+Canvas& PaintTitleBackdrop(Image& image, int order) {
     // The sea and the sky each lie on nothing else of the picture, so that each fades alone over what is behind.
     const float horizon = HorizonShare(Title()["camera"]);
     image.rect().SetPlace({.anchorMin{0, 0}, .anchorMax{1, horizon}});
@@ -138,5 +138,5 @@ Canvas& PaintTitleBackdrop(Image& image) {
     kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0}).isCurtain = image.isCurtain;
     AddSky(sky);
     AddLogo(sky);
-    return Canvas::Raise(sky, Canvas::overlayOrder);
+    return Canvas::Raise(sky, order);
 }

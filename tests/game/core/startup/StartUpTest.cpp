@@ -157,6 +157,36 @@ TEST_F(StartUp, TheLoadingPicturesIslandFadesWhileTheCoverHolds) {
     }
 }
 
+float Brightness(Color color) {
+    return (color.r + color.g + color.b) / 3;
+}
+
+// A popup that opens while the cover is up, as the offer to resume an unfinished battle does, stands over the whole of
+// it: its backdrop dims the sky and the logo as much as the sea.
+TEST_F(StartUp, APopupOpenedUnderTheCoverStandsOverItsSkyAsOverItsSea) {
+    ASSERT_TRUE(game.RunUntil(2, [] { return static_cast<bool>(RootManager::uiManager); }));
+    RunFrames(2);
+    const Picture covered = game.Shot();
+    Gui().ConfirmationPopUp({.title = "Notice!", .message = "Continue unfinished battle?"});
+    RunSeconds(0.25);
+    ASSERT_GT(RootManager::uiManager->preLoad->Alpha(), 0.99f);
+    const Picture dimmed = game.Shot();
+
+    // How much of a pixel's brightness the popup's backdrop leaves.
+    const auto dimming = [&](std::pair<int, int> at) {
+        return Brightness(dimmed.At(at.first, at.second)) / Brightness(covered.At(at.first, at.second));
+    };
+    constexpr float mostLeft = 0.8f;
+    const auto letter = LogoLetter(covered);
+    ASSERT_TRUE(letter);
+    const std::pair<int, int> sea{covered.width / 10, covered.height * 9 / 10},
+        sky{covered.width / 30, covered.height / 5};
+    for (const auto& at : {sea, sky, *letter}) {
+        SCOPED_TRACE(testing::Message() << "at " << at.first << ", " << at.second);
+        EXPECT_LT(dimming(at), mostLeft);
+    }
+}
+
 TEST_F(StartUp, TheConfigurationHoldsFromTheEndOfLoadingForOneLaunch) {
     Configure(R"({"BalanceConfig": {"WaveCount": 20}})");
     RunFrames(1);
