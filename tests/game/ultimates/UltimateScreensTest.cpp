@@ -49,6 +49,14 @@ TEST_F(UltimateScreens, TheStatsFollowRankAndLevel) {
         {{Berserker, 3, 60}, 0, "Attack Speed: +300%\nDuration: 11s", "\nCharge Rate: +48%"},
         // The saucer does no damage, so it has no damage row.
         {{UfoCall, 1, 20}, 0.5f, "Size: 6m", "Duration: 3.5s\nCharge Rate: +19%"},
+        {{TimeBarrier, 2, 45}, 0.5f, "Slow: 60%\nSize: 6m\n", "Duration: 10s\nCharge Rate: +53%"},
+        {{DivineJudgment, 3, 100}, 1, damage(20.6f) + "\nSize: 6m", "Duration: Instant\nZones: 1"},
+        {{MeteorStrike, 1, 25}, 0.75f, damage(7) + "\nSize: 3.5m", "Duration: 1s\nMeteors: 4"},
+        {{StormBeacon, 2, 30}, 0, damage(5.88f * 2.2f) + "\nSize: 5.5m", "Duration: 6s\nBeacons: 1"},
+        {{IonStrike, 0, 1}, 0.1f, damage(3.24f) + "\nSize: 3m", "Duration: 5s\nBeams: 1"},
+        {{PulseGrenade, 3, 60}, 0, damage(10.2f * 2.2f) + "\nSize: 4m", "Duration: 5s\nGrenades: 1"},
+        {{SpiritBomb, 2, 40}, 1.0f / 3, damage(15.8f) + "\nSize: 8.25m", "Duration: 5s\nBombs: 1"},
+        {{StormCall, 1, 10}, 0, damage(4.2f * 2.2f) + "\nSize: 9m", "Duration: 6s\nFields: 50"},
     };
     for (const auto& c : cases) {
         Save().AddOrUpdateUltimateSkill(c.skill);
@@ -58,6 +66,18 @@ TEST_F(UltimateScreens, TheStatsFollowRankAndLevel) {
         EXPECT_FLOAT_EQ(ContentManager::GetUltimateLevelBarRatioFor(c.skill.ultimateType), c.bar);
     }
     EXPECT_THROW(content.GetUltimateStatInfo(static_cast<PlayerUltiType>(19)), std::out_of_range);
+
+    // An icon for each line, column by column.
+    const ItemLooks& looks = Gui();
+    const Sprite size = looks.spriteRadiusUp, time = looks.spriteCooldownDown, charge = looks.spriteRecharge;
+    const std::pair<PlayerUltiType, std::array<Sprite, 4>> icons[] = {
+        {StarRays, {looks.spriteDamageUp, size, time, looks.spriteProjectileUp}},
+        {PlasmaBarrier, {size, time, charge, Sprite{}}},
+        {HealingSeal, {looks.spriteEffectUp, size, time, charge}},
+        {TimeBarrier, {looks.spriteSlow, size, time, charge}},
+        {Berserker, {looks.spriteStatBuff, time, charge, Sprite{}}},
+    };
+    for (const auto& [type, expected] : icons) EXPECT_EQ(content.GetUltimateStatInfo(type).icons, expected);
 }
 
 TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {

@@ -140,7 +140,7 @@ TEST_F(ContentTest, EachUltimateShowsItsSizeDurationAndCountForItsRank) {
 
 TEST_F(ContentTest, ArmourHitPointsFollowQualityPieceLuckAndLevel) {
     Launch();
-    // The rows' armour values are 24 for 202, 12 for 251 and 26 for 304.
+    // The rows' armour values are 24 for 202, 12 for 251, 26 for 304 and 15 for 352.
     const std::pair<ShopItem, int> cases[] = {
         {{.uid = 202, .itemType = ItemType::Vest, .quality = Rare, .subQualityLevel = 4, .level = 3}, 115},
         {{.uid = 202, .itemType = ItemType::Vest, .quality = Common, .subQualityLevel = -10}, 45},
@@ -148,6 +148,13 @@ TEST_F(ContentTest, ArmourHitPointsFollowQualityPieceLuckAndLevel) {
         {{.uid = 304, .itemType = ItemType::Boots, .quality = Epic, .qualityLevel = 1}, 125},
         {{.uid = 304, .itemType = ItemType::Boots, .quality = Unique, .qualityLevel = 1}, 855},
         {{.uid = 304, .itemType = ItemType::Boots, .quality = Rare}, 70},  // 67.5 goes to the even multiple.
+        {{.uid = 352,
+          .itemType = ItemType::Helmet,
+          .quality = Epic,
+          .qualityLevel = 2,
+          .subQualityLevel = 5,
+          .level = 10},
+         340},
     };
     for (const auto& [item, hp] : cases) EXPECT_EQ(Content().GetHpAmountOf(item), hp);
 }

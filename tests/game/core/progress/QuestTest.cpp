@@ -61,7 +61,20 @@ TEST_F(QuestTest, ProgressStopsAtTheTarget) {
 
 TEST_F(QuestTest, DescriptionsFollowTheAmountAndShowTheCurrency) {
     Launch();
-    EXPECT_EQ(QuestManager::GetQuestDescription({.questType = Craft, .amount = 1}), "Craft an equipment");
+    const std::tuple<QuestType, int, std::string> texts[] = {
+        {Login, 1, "Login today"},
+        {Login, 3, "Login 3 times"},
+        {KillEnemy, 1, "Kill 1 enemies"},
+        {WeaponRankUp, 1, "Rank up a weapon"},
+        {WeaponRankUp, 4, "Rank Up a weapon 4 times"},
+        {Craft, 1, "Craft an equipment"},
+        {TalentUp, 1, "Unlock a new talent"},
+        {TalentUp, 2, "Unlock 2 new talents"},
+        {WatchAd, 1, "Watch 1 ads"},
+    };
+    for (const auto& [type, amount, text] : texts) {
+        EXPECT_EQ(QuestManager::GetQuestDescription({.questType = type, .amount = amount}), text);
+    }
     EXPECT_EQ(QuestManager::GetQuestDescription(Weekly()[3]), "Craft 10 equipments");
     EXPECT_EQ(QuestManager::GetQuestDescription(Daily()[7]), R"(Collect <sprite="diamond" index=0> 30)");
     EXPECT_THROW(QuestManager::GetQuestDescription({.questType = QuestType(10)}), std::out_of_range);
