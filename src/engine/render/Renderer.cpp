@@ -76,6 +76,8 @@ struct Renderer::Parts {
     RenderTarget picture;
     /// For a fading layer.
     SpareTarget layer;
+    /// The layer while it is drawn, which then takes what would go to the screen.
+    RenderTarget* layerDrawn = nullptr;
     /// What the screen held when it was last kept.
     SpareTarget kept;
     /// Where in the window the picture goes; empty while it is drawn offscreen.
@@ -95,6 +97,7 @@ struct Renderer::Parts {
     }
 
     void BindOutput() {
+        if (layerDrawn) return layerDrawn->Bind();
         windowCorner ? BindWindow({*windowCorner, *windowCorner + screen.size}) : picture.Begin(screen.size);
     }
 
@@ -209,7 +212,9 @@ void Renderer::DrawLayer(const std::function<void()>& draw, float opacity) {
     RenderTarget& layer = parts->layer.Use();
     layer.Begin(parts->screen.size);
     RenderTarget::Clear(colors::clear);
+    parts->layerDrawn = &layer;
     draw();
+    parts->layerDrawn = nullptr;
     const Texture& drawn = layer.Resolve();
     parts->BindOutput();
     parts->Copy(drawn, {.blend = Blend::Premultiplied}, opacity);

@@ -40,7 +40,8 @@ public:
     /// its middle on the frame's. `frame` and `clip` are in screen pixels.
     void DrawInset(View view, const Rect& frame, std::optional<Rect> clip = {}, float opacity = 1);
     /// Only within the screen pass: `draw` paints a layer of its own at the screen's size, which is then laid over
-    /// what is there at that opacity, so that what overlaps within the layer fades as one.
+    /// what is there at that opacity, so that what overlaps within the layer fades as one. Models and insets drawn
+    /// within it go into the layer too. Layers do not nest.
     void DrawLayer(const std::function<void()>& draw, float opacity);
     /// Only within the screen pass: keeps what the screen holds by now, in place of what was kept before.
     void KeepScreen();

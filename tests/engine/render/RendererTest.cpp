@@ -186,6 +186,28 @@ TEST_F(RendererTest, ModelsInTheScreenPassIgnoreTheWorldsDepthAndAreClipped) {
     EXPECT_THAT(picture.At(50, 550), LooksLike(colors::blue));
 }
 
+// A model drawn within a fading layer fades with the rest of it, rather than going straight to the screen.
+TEST_F(RendererTest, AModelInAFadingLayerFadesWithIt) {
+    Node& preview = CreateNode("Preview", {300, 400, 500});
+    preview.SetLayer(Layer::Preview);
+    preview.SetLocalScale(100);
+    AddModel(preview, Cube()).material.flash = colors::green;
+    std::optional<float> layerOpacity;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        const auto drawModel = [&] { Service<Renderer>().DrawModels(preview, view); };
+        layerOpacity ? Service<Renderer>().DrawLayer(drawModel, *layerOpacity) : drawModel();
+    });
+    constexpr int column = 300, row = 550;
+    const Color opaque = Shoot().At(column, row);
+    ASSERT_THAT(opaque, LooksLike(colors::green));
+    preview.SetActive(false);
+    const Color behind = Shoot().At(column, row);
+    preview.SetActive(true);
+
+    layerOpacity = 0.5f;
+    EXPECT_THAT(Shoot().At(column, row), LooksLike(Lerp(behind, opaque, 0.5f)));
+}
+
 TEST_F(RendererTest, ModelsServeAsSpritesAndEverythingSurvivesALostContext) {
     AddIsland(CreateNode("Island"), *Islands().Find("Chapter1"));
     const Picture bare = Shoot();
