@@ -46,8 +46,8 @@ public:
         isUsed = true;
         return *target;
     }
-    /// Null when it is not made.
-    RenderTarget* UseIfMade() { return target ? &Use() : nullptr; }
+    /// Null when it is not made, or when what it held has gone with a lost context.
+    RenderTarget* UseIfMade() { return target && target->HasStorage() ? &Use() : nullptr; }
     void EndFrame() {
         if (!std::exchange(isUsed, false)) target.reset();
     }

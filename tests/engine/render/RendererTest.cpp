@@ -345,3 +345,24 @@ TEST_F(RendererTest, AKeptScreenLiesOverLaterPicturesUntilOneDoesWithoutIt) {
     stillOpacity = 1;
     EXPECT_THAT(middle(), LooksLike(colors::blue));
 }
+
+// A lost context takes what was kept with it: nothing stands in for the still, neither black nor an old texture.
+TEST_F(RendererTest, AKeptScreenGoesWithALostContext) {
+    Color fill = colors::red;
+    bool keeps = true;
+    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
+        auto& batch = Service<QuadBatch>();
+        batch.Begin(view.viewProjection);
+        batch.DrawSprite({}, {{}, Service<Screen>().size}, {fill});
+        batch.Flush();
+        if (keeps) Service<Renderer>().KeepScreen();
+        Service<Renderer>().DrawKept(1);
+    });
+    const auto middle = [this] { return Shoot().At(300, 600); };
+    EXPECT_THAT(middle(), LooksLike(colors::red));
+
+    fill = colors::blue;
+    keeps = false;
+    Service<Gpu>().ContextLost();
+    EXPECT_THAT(middle(), LooksLike(colors::blue));
+}

@@ -21,6 +21,8 @@ public:
     void Bind() const;
     /// Clears colour and depth of whatever is bound.
     static void Clear(Color color, std::optional<Rect> area = {});
+    /// Whether it has storage: not before `Begin`, nor once the storage has gone with a lost context.
+    bool HasStorage() const { return texture.IsReady(); }
 
     /// Only after `Begin` has made its storage, and without antialiasing: fills all of it with what the framebuffer
     /// bound for reading holds from that pixel on. Bind a target again afterwards.
