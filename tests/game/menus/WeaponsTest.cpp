@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/CameraView.h"
 #include "game/combat/weapons/Weapon.h"
 #include "game/core/economy/ContentManager.h"
+#include "game/core/progress/EventManager.h"
 #include "game/menus/MenuTest.h"
 #include "game/menus/weapons/OwnedWeapon.h"
 #include "game/menus/weapons/WeaponRankUpController.h"
@@ -300,6 +301,36 @@ TEST_F(WeaponsTest, TheHintHoldsTheListUntilTheFirstLevel) {
     TapOn(*Row(0).levelButton);
     EXPECT_FALSE(IsTextVisible("Tap to upgrade!"));
     EXPECT_TRUE(Tab().scrollRect->scrollsVertically);
+}
+
+// The hint is for a player of the first chapter who has 200 gold for the first level of the one weapon and has never
+// salvaged: each visit of the tab asks again.
+TEST_F(WeaponsTest, TheHintIsOnlyForTheFirstLevelOfTheOnlyWeaponInTheFirstChapter) {
+    OpenTab(200);
+    const auto isHinted = [this] {
+        Press("BattleTabButton");
+        Press("WeaponsTabButton");
+        return IsTextVisible("Tap to upgrade!");
+    };
+    ASSERT_TRUE(isHinted());
+
+    SetBalance(Gold, 199);
+    EXPECT_FALSE(isHinted()) << "short of the price";
+    SetBalance(Gold, 200);
+    ReachChapter(2);
+    EXPECT_FALSE(isHinted()) << "in the second chapter";
+    ReachChapter(1);
+    Starter().level = 2;
+    EXPECT_FALSE(isHinted()) << "past the first level";
+    Starter().level = 1;
+    const ShopItemPtr second = Row(2).weaponItem;
+    PlayerPreferences::Instance().AddNewItem(second);
+    EXPECT_FALSE(isHinted()) << "with a second weapon";
+    PlayerPreferences::Instance().RemoveItem(*second);
+    ASSERT_TRUE(isHinted());
+
+    RootManager::eventManager->EventPerformed(TolmoEventType::WeaponSalvage);
+    EXPECT_FALSE(isHinted()) << "after a salvage";
 }
 
 TEST_F(WeaponsTest, SpecsOfALockedWeaponTurnTheirPagesAndOfferNothing) {
