@@ -314,21 +314,32 @@ TEST_F(RendererTest, ACrowdWithBarsTakesFewDrawCalls) {
     EXPECT_LE(stats.drawCalls, 30);
 }
 
+/// What each picture of the still tests draws: the whole screen filled, kept if asked, and the still laid over it at an
+/// opacity if one is given.
+struct StillScreen {
+    Color fill = colors::red;
+    bool keeps = true;
+    std::optional<float> stillOpacity;
+
+    void DrawEachPicture() const {
+        Service<Renderer>().On(Pass::Screen, [this](const View& view) {
+            auto& batch = Service<QuadBatch>();
+            batch.Begin(view.viewProjection);
+            batch.DrawSprite({}, {{}, Service<Screen>().size}, {fill});
+            batch.Flush();
+            if (keeps) Service<Renderer>().KeepScreen();
+            if (stillOpacity) Service<Renderer>().DrawKept(*stillOpacity);
+        });
+    }
+};
+
 }  // namespace
 
 // A still of the screen lies over later pictures at an opacity, until a picture goes without it.
 TEST_F(RendererTest, AKeptScreenLiesOverLaterPicturesUntilOneDoesWithoutIt) {
-    Color fill = colors::red;
-    bool keeps = true;
-    std::optional<float> stillOpacity;
-    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
-        auto& batch = Service<QuadBatch>();
-        batch.Begin(view.viewProjection);
-        batch.DrawSprite({}, {{}, Service<Screen>().size}, {fill});
-        batch.Flush();
-        if (keeps) Service<Renderer>().KeepScreen();
-        if (stillOpacity) Service<Renderer>().DrawKept(*stillOpacity);
-    });
+    StillScreen screen;
+    auto& [fill, keeps, stillOpacity] = screen;
+    screen.DrawEachPicture();
     const auto middle = [this] { return Shoot().At(300, 600); };
     EXPECT_THAT(middle(), LooksLike(colors::red));
 
@@ -348,21 +359,13 @@ TEST_F(RendererTest, AKeptScreenLiesOverLaterPicturesUntilOneDoesWithoutIt) {
 
 // A lost context takes what was kept with it: nothing stands in for the still, neither black nor an old texture.
 TEST_F(RendererTest, AKeptScreenGoesWithALostContext) {
-    Color fill = colors::red;
-    bool keeps = true;
-    Service<Renderer>().On(Pass::Screen, [&](const View& view) {
-        auto& batch = Service<QuadBatch>();
-        batch.Begin(view.viewProjection);
-        batch.DrawSprite({}, {{}, Service<Screen>().size}, {fill});
-        batch.Flush();
-        if (keeps) Service<Renderer>().KeepScreen();
-        Service<Renderer>().DrawKept(1);
-    });
+    StillScreen screen{.stillOpacity = 1};
+    screen.DrawEachPicture();
     const auto middle = [this] { return Shoot().At(300, 600); };
     EXPECT_THAT(middle(), LooksLike(colors::red));
 
-    fill = colors::blue;
-    keeps = false;
+    screen.fill = colors::blue;
+    screen.keeps = false;
     Service<Gpu>().ContextLost();
     EXPECT_THAT(middle(), LooksLike(colors::blue));
 }
