@@ -40,10 +40,16 @@ std::optional<std::string> Read(const fs::path& file) {
 }
 
 bool Write(const fs::path& file, std::string_view content) {
-    std::ofstream stream(file, std::ios::binary);
+    // Made whole beside the file first, so that a kill or a full disk leaves its old content in place.
+    const fs::path draft = fs::path(file) += ".new";
+    std::ofstream stream(draft, std::ios::binary);
     stream << content;
     stream.close();
-    return stream.good();
+    std::error_code error;
+    if (stream.good()) fs::rename(draft, file, error);
+    const bool isWritten = stream.good() && !error;
+    if (!isWritten) fs::remove(draft, error);
+    return isWritten;
 }
 
 std::vector<fs::path> List(const fs::path& folder, std::string_view extension) {

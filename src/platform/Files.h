@@ -17,7 +17,7 @@ std::filesystem::path UserDataFolder();
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& file);
 
-/// Replaces the file's content; false when it cannot be written.
+/// Replaces the file's content, wholly or not at all; false when it cannot be written.
 bool Write(const std::filesystem::path& file, std::string_view content);
 
 /// Every file below `folder` with that extension (".json"), sorted. Empty when there is no such folder.

@@ -1,5 +1,8 @@
+#include <csignal>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "platform/Files.h"
 #include "publisher/LocalPublisher.h"
@@ -22,6 +25,27 @@ TEST(LocalPublisher, CountsLaunchesAndNeverInventsALostFirstDate) {
         EXPECT_EQ(launch(), std::pair(1, std::optional<std::int64_t>())) << damaged;
         EXPECT_EQ(launch(), std::pair(2, std::optional<std::int64_t>())) << damaged;
     }
+}
+
+// A limit on the size of files stands in for a full disk, or for a kill in the middle of the write.
+TEST(LocalPublisher, KeepsItsCountWhenALaunchCannotFinishWritingIt) {
+    const files::TemporaryFolder folder;
+    VirtualClock clock;
+    const auto launch = [&](rlim_t largestFile) {
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tight{.rlim_cur = std::min(largestFile, usual.rlim_max), .rlim_max = usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tight);
+        LocalPublisher publisher(clock, {folder.Path()});
+        publisher.Init();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        return publisher.LaunchCount();
+    };
+    launch(RLIM_INFINITY);
+    launch(RLIM_INFINITY);
+    EXPECT_EQ(launch(8), 3);
+    EXPECT_EQ(launch(RLIM_INFINITY), 3);
 }
 
 TEST(Journal, StaysWithinItsLimitAcrossLaunchesAndKeepsTheNewestWholeLines) {
