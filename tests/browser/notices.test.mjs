@@ -115,6 +115,7 @@ test("the desktop's notices name each work built into the game once, with its co
         { title: "The font Lilita One", holder: "Copyright" },
         { title: "Fluent Emoji Flat, by Microsoft Corporation", holder: "Copyright (c) Microsoft Corporation" },
         { title: "Game Icons, by GameIcons", holder: "https://creativecommons.org/licenses/by/3.0/" },
+        { title: "Box2D", holder: "Erin Catto" },
         { title: "GLM", holder: "G-Truc Creation" },
         { title: "JSON for Modern C++", holder: "Niels Lohmann" },
         { title: "stb", holder: "Sean Barrett" },
@@ -135,7 +136,6 @@ function withLibraryFiles(run) {
     const sources = path.join(folder, "sources");
     const files = {
         Bullet: `${sources}/bullet/LICENSE.txt`,
-        Box2D: `${sources}/box2d/LICENSE`,
         FreeType: `${sources}/freetype/docs/FTL.TXT`,
         Emscripten: `${folder}/usr/share/doc/emscripten/copyright`,
     };
@@ -155,7 +155,7 @@ test("the browser's notices are the desktop's but CLI11's, and its own libraries
         const sections = noticesText(build, sources, emscripten).split(`\n${noticeRule}\n`).map((text) => text.trim());
         const titles = sections.map((section) => section.split("\n")[0]);
         assert.deepEqual(titles.filter((title, index) => titles.indexOf(title) !== index), [], "listed twice");
-        for (const work of ["GLM", "JSON for Modern C++", "stb"]) assert.ok(titles.includes(work), work);
+        for (const work of ["Box2D", "GLM", "JSON for Modern C++", "stb"]) assert.ok(titles.includes(work), work);
         assert.ok(!titles.includes("CLI11"), "CLI11");
         const ownHolders = Object.keys(files).map((work) => [work, `the ${work} authors`]);
         const holders = { ...Object.fromEntries(ownHolders), fmt: "Victor Zverovich" };

@@ -7,8 +7,10 @@ import { iconSets } from "./sources.mjs";
 /** The line between two works' notices, which the browser's build also reads to split them again. */
 export const noticeRule = "=".repeat(80);
 
-/** The libraries of only headers that the game is built with, and their copyright files. */
+/** The libraries whose code the game carries from their headers, and their copyright files: those of only headers, and
+ * Box2D, whose inline functions the desktop's game takes in although it links the system's library. */
 const headerLibraries = {
+    "Box2D": "/usr/share/doc/libbox2d-dev/copyright",
     "GLM": "/usr/share/doc/libglm-dev/copyright",
     "JSON for Modern C++": "/usr/share/doc/nlohmann-json3-dev/copyright",
     "stb": "/usr/share/doc/libstb-dev/copyright",

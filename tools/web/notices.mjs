@@ -11,7 +11,6 @@ import { desktopOnlyWorks, libraryNotice, noticeRule } from "../bake/notices.mjs
 function libraryLicences(sources, emscripten) {
     return {
         "Bullet": `${sources}/bullet/LICENSE.txt`,
-        "Box2D": `${sources}/box2d/LICENSE`,
         "FreeType. Portions of this software are copyright The FreeType Project (www.freetype.org)": `${sources}/freetype/docs/FTL.TXT`,
         "Emscripten, with its C and C++ libraries": path.join(emscripten, "../doc/emscripten/copyright"),
         "fmt": "/usr/share/doc/libfmt-dev/copyright",
