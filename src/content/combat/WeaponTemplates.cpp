@@ -36,7 +36,8 @@ void BuildMelee(Node& root, WeaponType type) {
 
 void AddThrownParts(RangedWeapon& weapon) {
     AddWeaponModel(weapon.node());
-    weapon.trailRenderer = AddIdleTrail(weapon.node(), 0.35f, weapon.isThrowableParabolic() ? 0.3f : 0.15f);
+    // Only a weapon thrown along an arc leaves a trail.
+    if (weapon.isThrowableParabolic()) weapon.trailRenderer = AddIdleTrail(weapon.node(), 0.35f, 0.3f);
 }
 
 struct Flash {

@@ -58,12 +58,12 @@ RangedWeapon& RangedWeapon::TakeProjectile(Vec3 hand) {
     projectile.payload = {.damage = projectile.GetAdjustedDamage(), .isOnPlayerSide = owner->IsBelongToPlayer()};
     // In flight it neither reloads nor attacks.
     projectile.SetEnabled(false);
-    if (projectile.trailRenderer) projectile.trailRenderer->isEmitting = true;
     return projectile;
 }
 
 void RangedWeapon::Lob(RangedWeapon& projectile, Vec3 landing) const {
     TrailRenderer& trail = *projectile.trailRenderer;
+    trail.isEmitting = true;
     trail.startColor = owner->isPlayer() ? colors::white : colors::red;
     trail.endColor = trail.startColor.WithAlpha(trailEndAlpha);
     tween::Jump(projectile.node(), landing, lobHeight, 1, lobSeconds).Eased(Ease::InQuad).OnComplete([&projectile] {

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/render/sprites/TrailRenderer.h"
 #include "game/combat/ActorDetector.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/combat/weapons/MeleeWeapon.h"
@@ -248,6 +249,28 @@ TEST_F(SpecialWeapons, ABanditsBottleIsAnnouncedAndHurtsOnlyThePlayerEvenWhenThe
     RunSeconds(2.4);
     EXPECT_EQ(Loss(zombie), 0);
     EXPECT_THAT(InWorld<GroundInteractableController>(), IsEmpty());
+}
+
+// Only a weapon thrown along an arc draws a trail, red from an enemy's hand; a knife flies straight without one.
+TEST_F(SpecialWeapons, OnlyAnArcedThrowLeavesATrailAndAnEnemysIsRed) {
+    HoldFire();
+    CharActor& bandit = Dummy({0, 0, 7}, "RangedEnemy");
+    const auto thrownTrail = [&](WeaponType type) -> const TrailRenderer* {
+        bandit.equipment->EquipItem(type);
+        bandit.equipment->rightHandWeapon->node().Get<RangedWeapon>().ThrowTo(*Hero().actor);
+        for (const Ref<RangedWeapon>& weapon : InWorld<RangedWeapon>()) {
+            if (weapon->node().Parent() == Gameplay().world.Get() && weapon->weaponType() == type)
+                return weapon->trailRenderer.Get();
+        }
+        throw std::runtime_error("nothing was thrown");
+    };
+
+    const TrailRenderer* knife = thrownTrail(WeaponType::Knife);
+    EXPECT_TRUE(!knife || !knife->isEmitting);
+    const TrailRenderer& bottle = *thrownTrail(WeaponType::Molotov);
+    EXPECT_TRUE(bottle.isEmitting);
+    EXPECT_EQ(bottle.startColor, colors::red);
+    EXPECT_EQ(bottle.endColor, colors::red.WithAlpha(0.25f));
 }
 
 }  // namespace
