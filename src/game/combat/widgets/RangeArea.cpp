@@ -34,16 +34,17 @@ void RangeArea::OnFirstFrame() {
 }
 
 void RangeArea::Active(bool active) {
-    isActive = active;
     ShowWaveWidget(node(), active, RootManager::uiManager->options.inGameAttackRangeEnabled);
 }
 
 void RangeArea::OnWaveStart() {
+    isActive = true;
     Active(true);
     UpdateRange();
 }
 
 void RangeArea::OnWaveEnd() {
+    isActive = false;
     Active(false);
     UpdateRange();
 }

@@ -12,7 +12,8 @@ public:
     /// Around the white ring, which would be lost on snow.
     Ref<RingRenderer> shadeRing;
     Ref<RingRenderer> innerFill;
-    /// Whether it is meant to show, whatever the option says.
+    /// From a wave's start to its end, while the camera frames for the range. A change of the options shows or hides
+    /// the ring, and leaves this alone.
     bool isActive = false;
 
     /// Showing is refused outside a wave and while the option is off.

@@ -1,6 +1,7 @@
 #include "ActorFixture.h"
 #include "engine/render/sprites/RingRenderer.h"
 #include "game/combat/widgets/ProgressController.h"
+#include "game/run/CameraManager.h"
 
 using PlayerWidgets = ActorFixture;
 
@@ -40,6 +41,27 @@ TEST_F(PlayerWidgets, OnABossLevelShowFromTheStartAndFollowTheOptions) {
     ui.OptionsUpdated();
     EXPECT_TRUE(ammo.IsLive());
     EXPECT_TRUE(ring.IsLive());
+}
+
+// The options choose whether the ring is seen; the camera backs away for a long range during waves alone.
+TEST_F(PlayerWidgets, TheCameraFramesForTheRangeInAWaveWhateverTheOptionsSay) {
+    GUIManager& ui = *RootManager::uiManager;
+    const VirtualCamera& camera = *RootManager::cameraManager->defaultCamera;
+    const Vec3 nearest = camera.followOffset;
+    const Vec3 widest = nearest * (10.0f / 9);
+    Me().stats.AddStat(StatType::AttackRange, 0.5f);
+    const auto framingAfter = [&](bool isRingOn) {
+        ui.options.inGameAttackRangeEnabled = isRingOn;
+        ui.OptionsUpdated();
+        Hero().rangeArea->UpdateRange();
+        RunSeconds(0.4);
+        return camera.followOffset;
+    };
+
+    EXPECT_THAT(framingAfter(true), IsNear(nearest, 0.01f)) << "between waves";
+    Gameplay().OnWaveStart();
+    EXPECT_THAT(framingAfter(false), IsNear(widest, 0.01f)) << "in a wave, with the ring hidden";
+    EXPECT_THAT(framingAfter(true), IsNear(widest, 0.01f)) << "in a wave, with the ring shown";
 }
 
 TEST_F(PlayerWidgets, TheAmmoCounterFollowsShotsAndReloads) {
