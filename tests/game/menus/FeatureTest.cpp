@@ -25,6 +25,22 @@ TEST_F(Features, ReachingAChapterAnnouncesTheBossThenTabsThenWeaponsAndOnlyOnce)
     EXPECT_TRUE(Footer().Tab(MenuTab::Talents).tab->IsLocked());
 }
 
+// The waiting news is not kept, but what it was to tell of is: the tabs stay open, and no weapon is granted twice.
+TEST_F(Features, AGameClosedWhileAnnouncementsWaitKeepsWhatTheyWereToShow) {
+    LaunchIntoMenu();
+    ReachChapter(4);
+    EnterMenu();
+    RunSeconds(1.1);
+    ASSERT_TRUE(IsTextVisible("Boss"));
+
+    game.Quit();
+    LaunchIntoMenu();
+    EXPECT_THAT(SeeAnnouncements(), IsEmpty());
+    EXPECT_FALSE(Footer().Tab(MenuTab::Inventory).tab->IsLocked());
+    EXPECT_EQ(Service<Prefs>().GetInt("is_boss_unlocked"), 1);
+    EXPECT_EQ(SavedPlayer().items.size(), 3u);
+}
+
 TEST_F(Features, ArmorOpensTheInventoryAndALevelUpComesBeforeWhatItOpens) {
     LaunchIntoMenu();
     SavedPlayer().items.push_back(
