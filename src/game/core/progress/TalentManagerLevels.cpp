@@ -93,6 +93,8 @@ void TalentManager::SetTalentLevel(int newLevel) {
 
 Routine TalentManager::ShowLevelUp(int level, bool afterChests) {
     co_await Seconds(levelUpDelaySeconds);
+    // The card covers the island and takes every touch: a wave that was started in the meantime is fought first.
+    co_await Until([] { return !RootManager::gameplayManager->isWaveActive; });
     if (afterChests) co_await Until([] { return !RootManager::uiManager->IsOpeningChests(); });
     if (levelBeforeHeldUp) HoldLevelUpFrom(0);
     GUIManager& ui = *RootManager::uiManager;
