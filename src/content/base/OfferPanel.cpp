@@ -1,5 +1,6 @@
 #include "content/base/OfferPanel.h"
 
+#include "content/ui/Widgets.h"
 #include "engine/ui/canvas/WorldCanvas.h"
 #include "game/base/OfferPopUp.h"
 
@@ -13,7 +14,7 @@ constexpr int aboveFloatingTexts = 100;
 void AddButtons(OfferPopUp& popup, kit::Parent body) {
     const Place place = at::BottomStrip(offerButtonHeight, 0, 2);
     const auto buy = kit::Button(body, "UPGRADE", {.at = place, .name = "BuyButton"});
-    popup.button = buy.button;
+    popup.button = GrayOutWhileUnusable(buy);
     popup.buttonTitle = buy.label;
     buy.label.rect().SetPlace(at::Left({150, 40}, {14, 5}));
 

@@ -34,6 +34,7 @@ void OfferPopUp::Offer(int cost, std::function<void()> handOver) {
     price->SetText(std::to_string(cost));
     price->SetColor(CanPay(cost) ? colors::green : colors::red);
     button->onClick.Clear();
+    button->SetInteractable(CanPay(cost));
     if (!CanPay(cost)) return;
     button->onClick.Subscribe(*this, [cost, handOver = std::move(handOver)] {
         if (!CanPay(cost)) return;

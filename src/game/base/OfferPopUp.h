@@ -23,7 +23,7 @@ public:
     virtual void ClosePopUp() = 0;
 
 protected:
-    /// The button does nothing unless the player can pay.
+    /// The button does nothing unless the player can pay, and is greyed out meanwhile.
     void Offer(int cost, std::function<void()> handOver);
     /// In place of the button.
     void ShowMaximum() const;

@@ -11,6 +11,7 @@
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/base/SignFader.h"
 #include "game/base/turrets/TurretInteractPopUpController.h"
@@ -127,9 +128,33 @@ TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
     }
 }
 
+// The price alone turns red; the button that would do nothing looks it too, and a new look at the offer with enough
+// wood finds it live.
+TEST_F(TurretSpots, AnOfferThatCannotBePaidGreysItsButton) {
+    StepOnNewSpot(499);
+    for (const bool canPay : {false, true}) {
+        ASSERT_TRUE(Popup()) << canPay;
+        const Button& button = *Popup()->button;
+        EXPECT_EQ(button.IsInteractable(), canPay);
+        EXPECT_EQ(button.node().Get<Image>().Grayscale(), canPay ? 0 : 1) << canPay;
+
+        Hero().node().SetPosition({});
+        RunSeconds(1);
+        RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 1);
+        Hero().node().SetPosition(site);
+        RunSeconds(2);
+    }
+}
+
 TEST_F(TurretSpots, NothingIsSoldOnCreditAndOnlyABuiltSpotStaysForTheWave) {
     TurretSpawner& empty = StepOnNewSpot(499);
-    Tap("Buy");
+    // Greyed out, and tapped all the same.
+    const UiSurvey survey = UiSurvey::Take();
+    const Node* button = &Popup()->button->node();
+    const auto buy = std::ranges::find(survey.buttons, button, [](const auto& seen) { return seen.node.Get(); });
+    ASSERT_NE(buy, survey.buttons.end());
+    Fingers(game).Tap(buy->touchRect.Center());
+    RunSeconds(0.5);
     EXPECT_FALSE(empty.isBought);
     EXPECT_EQ(Wood(), 499);
 
