@@ -19,7 +19,7 @@ struct Shot {
 
 constexpr Shot shots[] = {
     // The base and the squares on sale beside it.
-    {CameraState::MainMenu, {12, 36, -49}, {0, 0, -2}, 0.8f, 0.5f},
+    {CameraState::MainMenu, {14, 42, -57}, {0, 0, 6}, 0.8f, 0.5f},
     {CameraState::Default, runShot::offset, runShot::focus, 1},
     {CameraState::Win, {0, 21, -21}, {0, 2, 0}, 1.2f},
     {CameraState::Lose, {0, 27, -20}, {0, 0, 0}, 1.6f},

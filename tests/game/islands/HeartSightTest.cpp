@@ -17,7 +17,7 @@ namespace {
 
 /// The menu's camera looks at the island from the front right and low, over the heart's near side; the run's looks
 /// straight down the island from high up, and sees over what stands before the heart.
-constexpr Vec3 towardMenuCamera{12, 36, -49};
+constexpr Vec3 towardMenuCamera{14, 42, -57};
 /// Where the heart floats.
 constexpr float heartHeight = 1;
 /// The ring that the heart turns in, and room about it.
