@@ -3,8 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/ScreenStill.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/shop/chest/UnopenedChests.h"
@@ -43,9 +43,10 @@ void GUIManager::OnFirstFrame() {
 /// Takes over from the loading scene, and hides the building of the first world.
 Routine GUIManager::LiftCover() {
     preLoad->node().SetActive(true);
-    if (loadingStill) tween::Fade(loadingStill, 0, coverHoldSeconds).Eased(Ease::Linear).Unscaled();
     co_await RealSeconds(coverHoldSeconds);
-    tween::Fade(preLoad, 0, coverFadeSeconds).Unscaled().OnComplete([this] { Destroy(preLoad->node()); });
+    tween::Property(preLoad, &Canvas::Opacity, &Canvas::SetOpacity, 0, coverFadeSeconds).Unscaled().OnComplete([this] {
+        Destroy(preLoad->node());
+    });
 }
 
 Routine GUIManager::EnterFirstMenu() {
