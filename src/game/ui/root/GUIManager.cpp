@@ -15,6 +15,7 @@ namespace {
 constexpr int renderWidth = 600;
 constexpr float coverHoldSeconds = 0.4f;
 constexpr float coverFadeSeconds = 0.4f;
+constexpr float coverRemoveSeconds = 0.01f;
 /// In front of the pulse, the joystick and the start button, and behind the tabs' views.
 constexpr int topPanelSiblingIndex = 3;
 
@@ -45,7 +46,7 @@ Routine GUIManager::LiftCover() {
     preLoad->node().SetActive(true);
     co_await RealSeconds(coverHoldSeconds);
     tween::Property(preLoad, &Canvas::Opacity, &Canvas::SetOpacity, 0, coverFadeSeconds).Unscaled().OnComplete([this] {
-        Destroy(preLoad->node());
+        Destroy(preLoad->node(), coverRemoveSeconds);
     });
 }
 
