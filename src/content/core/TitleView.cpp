@@ -128,15 +128,13 @@ Node& AddTitleView(Node& scene) {
     return canvas;
 }
 
-Canvas& PaintTitleBackdrop(Image& image, int order) {
-    // The sea and the sky each lie on nothing else of the picture, so that each fades alone over what is behind.
+void PaintTitleBackdrop(Node& node) {
     const float horizon = HorizonShare(Title()["camera"]);
-    image.rect().SetPlace({.anchorMin{0, 0}, .anchorMax{1, horizon}});
-    image.SetColor(seaAtHorizon);
-    image.bottomColor = seaAtShore;
-    Node& sky = AddRect(image.node(), "Sky", {.anchorMin{0, 0}, .anchorMax{1, 1 / horizon}}).node();
-    kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0}).isCurtain = image.isCurtain;
+    const Place belowHorizon{.anchorMin{0, 0}, .anchorMax{1, horizon}};
+    kit::Box(node, seaAtHorizon, {.at = belowHorizon, .name = "Sea", .radius = 0, .bottomColor = seaAtShore})
+        .isCurtain = true;
+    Node& sky = AddRect(node, "Sky").node();
+    kit::Box(sky, skyAtHorizon, {.at = AboveHorizon(), .name = "Horizon", .radius = 0}).isCurtain = true;
     AddSky(sky);
     AddLogo(sky);
-    return Canvas::Raise(sky, order);
 }

@@ -20,42 +20,20 @@ void AddLoadingCover(GUIManager& ui) {
 
 namespace {
 
-/// The cover's sea, its sky and the loading scene's last picture are layers under the overlay, so that a popup that
-/// opens while the cover is up stands over all of it. The sky is above the sea, so that what it holds is not taken for
-/// hidden behind the sea's curtain, and the picture above both.
-constexpr int seaOrder = Canvas::overlayOrder - 3;
-constexpr int skyOrder = seaOrder + 1;
-constexpr int stillOrder = skyOrder + 1;
-
-/// Fades the sky and the logo on a cover with the cover's own image. They are a layer of their own, which fades as a
-/// whole: faded each on its own, the logo's letters, which lie over one another and over the sky, would not go at
-/// the sky's pace.
-class FadesWithCover final : public Behaviour {
-public:
-    Ref<Image> cover;
-    Ref<Canvas> sky;
-
-private:
-    void OnLateFrame() override { sky->SetOpacity(cover->Alpha()); }
-};
+/// The cover is one layer under the overlay, so that a popup that opens while it is up stands over all of it, and it
+/// fades as one picture, where parts faded each on its own would let those below show through those above.
+constexpr int coverOrder = Canvas::overlayOrder - 1;
 
 }  // namespace
 
 void AddStartUpCover(GUIManager& ui, Node& overlay) {
     Node& cover = AddRect(overlay, "PreLoad").node();
-    Canvas::Raise(cover, seaOrder);
-    ui.preLoad = cover.Add<Image>();
-    ui.preLoad->isCurtain = true;
-    // The loading scene's picture stays, without its island, while the first world is made behind it.
-    Canvas& sky = PaintTitleBackdrop(*ui.preLoad, skyOrder);
-    auto& fader = sky.node().Add<FadesWithCover>();
-    fader.cover = ui.preLoad;
-    fader.sky = sky;
-    // Over all of it, the loading scene's last picture lets its island go gently.
-    Node& still = AddRect(ui.preLoad->node(), "LoadingStill").node();
-    ui.loadingStill = still.Add<ScreenStill>();
-    Canvas::Raise(still, stillOrder);
-    ui.preLoad->node().SetActive(false);
+    ui.preLoad = Canvas::Raise(cover, coverOrder);
+    // The loading scene's picture, without its island, for when its last picture was not kept.
+    PaintTitleBackdrop(cover);
+    // Over all of it, the loading scene's last picture stays while the first world is made behind it.
+    AddRect(cover, "LoadingStill").node().Add<ScreenStill>();
+    cover.SetActive(false);
 }
 
 void BuildIslandTransition(Node& root) {

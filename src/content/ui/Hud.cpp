@@ -54,6 +54,5 @@ void AddStartWaveButton(GUIManager& ui) {
 }
 
 void AddPulse(GUIManager& ui) {
-    ui.pulseFx = kit::Icon(ui.node(), "vignette", {.name = "Pulse", .color = colors::white.WithAlpha(0)});
-    ui.pulseFx->keepsAspect = false;
+    ui.pulseFx = kit::Icon(ui.node(), "edge-flash", {.name = "Pulse", .color = colors::white.WithAlpha(0)});
 }

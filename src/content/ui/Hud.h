@@ -9,6 +9,7 @@ struct PrefabData;
 void AddJoystick(GUIManager& ui);
 /// With the hint that points at it in the first game.
 void AddStartWaveButton(GUIManager& ui);
+/// The image of the screen's flashes: a band along its edges, which leaves the soldier in the middle clear.
 void AddPulse(GUIManager& ui);
 
 void AddTopPanelTemplate(PrefabData& data);

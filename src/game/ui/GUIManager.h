@@ -26,7 +26,6 @@ class Joystick;
 class Label;
 class LoopingTween;
 class LoadingController;
-class ScreenStill;
 class ShortAdController;
 class TopPanelController;
 class UiRect;
@@ -91,9 +90,9 @@ public:
     Ref<Node> joyStickUi;
     Ref<Joystick> joystick;
     Ref<Node> startWaveButton, startWaveButtonTutorial;
-    Ref<Image> preLoad, pulseFx;
-    /// On the start-up cover: the loading scene's last picture, which goes while the cover holds.
-    Ref<ScreenStill> loadingStill;
+    /// The cover that takes over from the loading scene: one layer, which fades as a whole.
+    Ref<Canvas> preLoad;
+    Ref<Image> pulseFx;
     Ref<LoadingController> loading;
     Ref<Node> notification;
     Ref<Label> notificationText;

@@ -151,6 +151,39 @@ TEST_F(Messages, TheScreenFlashesInAColourAndFadesAgainButNotWithoutItsImage) {
     RunSeconds(0.6);
 }
 
+// How much of pure red a pixel of the flash shows over the same pixel without it.
+float RedShare(Color flashed, Color bare) {
+    const Vec3 seen(flashed.r, flashed.g, flashed.b), under(bare.r, bare.g, bare.b), toRed = Vec3(1, 0, 0) - under;
+    return Dot(seen - under, toRed) / Dot(toRed, toRed);
+}
+
+// The player's hurt flashes the screen's edges, while the soldier and the fight around him keep their colours.
+TEST_F(Messages, TheScreenFlashesAtItsEdgesAndLeavesItsMiddleClear) {
+    LaunchIntoRun();
+    Image& flash = *Gui().pulseFx;
+    Gui().Pulse(colors::red);
+    RunSeconds(0.25);
+    const Picture flashed = game.Shot();
+    flash.SetAlpha(0);
+    const Picture bare = game.Shot();
+
+    const int width = bare.width, height = bare.height;
+    const std::vector<std::pair<int, int>> edges{{1, height / 2}, {width - 2, height / 2}, {width / 2, height - 2}},
+        middle{{width / 2, height / 2},
+               {width / 4, height / 2},
+               {width * 3 / 4, height / 2},
+               {width / 2, height / 4},
+               {width / 2, height * 3 / 4}};
+    for (const auto& [column, row] : edges) {
+        SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
+        EXPECT_GT(RedShare(flashed.At(column, row), bare.At(column, row)), 0.2f);
+    }
+    for (const auto& [column, row] : middle) {
+        SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
+        EXPECT_LT(RedShare(flashed.At(column, row), bare.At(column, row)), 0.02f);
+    }
+}
+
 TEST_F(Messages, TheTopPanelShowsABossAndABannerInPlaceOfWhatTheyCover) {
     LaunchIntoRun();
     TopPanelController& panel = *Gui().topPanelController;

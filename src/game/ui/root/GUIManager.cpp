@@ -3,8 +3,8 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
-#include "engine/ui/graphics/ScreenStill.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/run/GameplayManager.h"
 #include "game/shop/chest/UnopenedChests.h"
@@ -15,6 +15,7 @@ namespace {
 constexpr int renderWidth = 600;
 constexpr float coverHoldSeconds = 0.4f;
 constexpr float coverFadeSeconds = 0.4f;
+constexpr float coverRemoveSeconds = 0.01f;
 /// In front of the pulse, the joystick and the start button, and behind the tabs' views.
 constexpr int topPanelSiblingIndex = 3;
 
@@ -43,9 +44,10 @@ void GUIManager::OnFirstFrame() {
 /// Takes over from the loading scene, and hides the building of the first world.
 Routine GUIManager::LiftCover() {
     preLoad->node().SetActive(true);
-    if (loadingStill) tween::Fade(loadingStill, 0, coverHoldSeconds).Eased(Ease::Linear).Unscaled();
     co_await RealSeconds(coverHoldSeconds);
-    tween::Fade(preLoad, 0, coverFadeSeconds).Unscaled().OnComplete([this] { Destroy(preLoad->node()); });
+    tween::Property(preLoad, &Canvas::Opacity, &Canvas::SetOpacity, 0, coverFadeSeconds).Unscaled().OnComplete([this] {
+        Destroy(preLoad->node(), coverRemoveSeconds);
+    });
 }
 
 Routine GUIManager::EnterFirstMenu() {

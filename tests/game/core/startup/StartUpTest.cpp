@@ -1,7 +1,7 @@
 #include "drive/Aiming.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
-#include "engine/ui/graphics/ScreenStill.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "game/core/RemoteConfigsLoader.h"
 #include "game/core/startup/LoadingScreenView.h"
 #include "game/core/startup/ManagersInitializer.h"
@@ -90,8 +90,8 @@ TEST_F(StartUp, TheCoverFadesItsSkyAndLogoWithItsSea) {
     const Ref cover = RootManager::uiManager->preLoad;
     RunFrames(2);
     const Picture covered = game.Shot();
-    ASSERT_TRUE(game.RunUntil(1, [&] { return cover->Alpha() <= 0.5f; }));
-    const float alpha = cover->Alpha();
+    ASSERT_TRUE(game.RunUntil(1, [&] { return cover->Opacity() <= 0.5f; }));
+    const float alpha = cover->Opacity();
     const Picture fading = game.Shot();
     // The world behind, in the same frame.
     cover->node().SetActive(false);
@@ -113,9 +113,9 @@ void ExpectNear(Color seen, Color expected, float margin) {
     EXPECT_NEAR(seen.b, expected.b, margin);
 }
 
-// The island of the loading scene's picture does not vanish in one frame: the cover holds that scene's last picture
-// over its own open sea, and lets it go while it holds.
-TEST_F(StartUp, TheLoadingPicturesIslandFadesWhileTheCoverHolds) {
+// The cover holds the loading scene's last picture whole, and then lets all of it go into the world at one pace,
+// without going through its own open sea first.
+TEST_F(StartUp, TheLoadingPictureHoldsWholeAndFadesAsOneIntoTheWorld) {
     // The loading scene stays a second at least. From near its end every frame is drawn but the one in which the
     // interface comes, as when the frames run late.
     constexpr float nearTheEnd = 0.9f;
@@ -127,33 +127,31 @@ TEST_F(StartUp, TheLoadingPicturesIslandFadesWhileTheCoverHolds) {
         return false;
     }));
     const Ref cover = RootManager::uiManager->preLoad;
-    const Ref still = RootManager::uiManager->loadingStill;
-    ASSERT_TRUE(still);
-    RunFrames(1);
-    ASSERT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
-    const Picture first = game.Shot();
-    constexpr float halfTheHold = 0.2f;
-    RunSeconds(halfTheHold);
-    const Picture halfway = game.Shot();
     Picture held;
     ASSERT_TRUE(game.RunUntil(1, [&] {
+        if (cover->Opacity() < 1) return true;
         held = game.Shot();
-        return cover->Alpha() < 1 || still->Alpha() <= 0;
+        return false;
     }));
-    EXPECT_EQ(cover->Alpha(), 1);
-    // The cover alone, in the same frame.
-    still->node().SetActive(false);
-    const Picture bare = game.Shot();
+    ASSERT_EQ(Service<Scenes>().ActiveIndex(), sceneIndex::main);
+    ASSERT_TRUE(game.RunUntil(1, [&] { return cover->Opacity() <= 0.5f; }));
+    const float opacity = cover->Opacity();
+    const Picture fading = game.Shot();
+    // The world behind, in the same frame.
+    cover->node().SetActive(false);
+    const Picture world = game.Shot();
 
-    // Grass on the island, away from the cast.
     const int width = loading.width, height = loading.height;
+    const auto letter = LogoLetter(loading);
+    ASSERT_TRUE(letter);
+    // Grass on the island away from the cast, the sea below it, the sky and the logo.
     for (const auto& [column, row] : {std::pair(width * 2 / 3, height * 2 / 3), std::pair(width / 4, height * 7 / 12),
-                                      std::pair(width * 5 / 6, height * 8 / 15)}) {
+                                      std::pair(width * 5 / 6, height * 8 / 15), std::pair(width / 10, height * 9 / 10),
+                                      std::pair(width / 30, height / 5), *letter}) {
         SCOPED_TRACE(testing::Message() << "at " << column << ", " << row);
-        const Color island = loading.At(column, row), sea = bare.At(column, row);
-        ExpectNear(first.At(column, row), island, 0.1f);
-        EXPECT_NEAR(CoverShare(halfway.At(column, row), island, sea), 0.5f, 0.2f);
-        ExpectNear(held.At(column, row), sea, 0.02f);
+        const Color picture = loading.At(column, row);
+        ExpectNear(held.At(column, row), picture, 0.1f);
+        EXPECT_NEAR(CoverShare(fading.At(column, row), picture, world.At(column, row)), opacity, 0.1f);
     }
 }
 
@@ -169,7 +167,7 @@ TEST_F(StartUp, APopupOpenedUnderTheCoverStandsOverItsSkyAsOverItsSea) {
     const Picture covered = game.Shot();
     Gui().ConfirmationPopUp({.title = "Notice!", .message = "Continue unfinished battle?"});
     RunSeconds(0.25);
-    ASSERT_GT(RootManager::uiManager->preLoad->Alpha(), 0.99f);
+    ASSERT_GT(RootManager::uiManager->preLoad->Opacity(), 0.99f);
     const Picture dimmed = game.Shot();
 
     // How much of a pixel's brightness the popup's backdrop leaves.
