@@ -15,7 +15,7 @@ namespace {
 /// Below the line of sight and of fire, and thin enough for a zombie to reach its middle from a node of the grid.
 constexpr Vec3 wallSize{WallController::length, 1.4f, 0.5f};
 
-constexpr float popupHeight = 240;
+constexpr float popupHeight = 300;
 constexpr float descriptionHeight = 60;
 constexpr float rowHeight = 44;
 
@@ -81,6 +81,7 @@ void BuildZonePopup(Node& root) {
     popup.secondaryButtonText = kit::Label(*popup.button, "", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});
     popup.secondaryButtonText->node().SetActive(false);
     AddWallFigures(popup, panel);
+    KeepLegible(root);
 }
 
 }  // namespace

@@ -10,6 +10,10 @@ constexpr float panelWidth = 334;
 /// Keeps it clear of the top panel.
 constexpr float drop = 12;
 constexpr int aboveFloatingTexts = 100;
+/// The popup stands a little beyond the player's feet, where it looks this much smaller than at them.
+constexpr float depthScale = 1.015f;
+/// No text of the popup shrinks below it to fit its place.
+constexpr float leastLegibleSize = 18;
 
 void AddButtons(OfferPopUp& popup, kit::Parent body) {
     const Place place = at::BottomStrip(offerButtonHeight, 0, 2);
@@ -28,7 +32,7 @@ void AddButtons(OfferPopUp& popup, kit::Parent body) {
 
 OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight, bool hasPointer) {
     Node& root = popup.node();
-    WorldCanvas& canvas = WorldCanvas::AddTo(root, {panelWidth, height});
+    WorldCanvas& canvas = WorldCanvas::AddTo(root, {panelWidth, height}, WorldCanvas::screenLikeScale * depthScale);
     canvas.takesTaps = true;
     canvas.order = aboveFloatingTexts;
     UiRect::Of(root).SetPivot({0.5f, 0});
@@ -37,6 +41,10 @@ OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float description
     const auto panel = kit::Panel(
         root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = hasPointer});
     popup.title = panel.title;
+    // The longest names of items take two lines.
+    TextFormat titleFormat = popup.title->Format();
+    titleFormat.wraps = true;
+    popup.title->SetFormat(titleFormat);
     popup.closeButton = kit::CloseButton(panel.frame);
     popup.closeButton->node().SetActive(false);
     popup.description =
@@ -47,4 +55,13 @@ OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float description
     Image& well = kit::Box(*popup.button, palette::well, {.at = at::Right({120, 38}, {-11, 5}), .name = "Price"});
     popup.price = kit::Label(well, "", TextStyle::Button, {.at = at::Fill({42, 0, 6, 0})});
     return {panel, well, kit::Icon(well, "wood", {.at = at::Left({36, 36}, {5, 0})})};
+}
+
+void KeepLegible(Node& root) {
+    for (const Ref<Label>& label : root.FindAllInChildren<Label>(Search::IncludeInactive)) {
+        TextFormat format = label->Format();
+        if (format.leastSize <= 0) continue;
+        format.leastSize = std::max(format.leastSize, leastLegibleSize);
+        label->SetFormat(format);
+    }
 }

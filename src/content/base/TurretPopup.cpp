@@ -5,14 +5,12 @@
 
 namespace {
 
-constexpr float popupHeight = 280;
-/// It is the tallest popup, and the player stands on its spot: smaller, and lifted by a share of its height, it fits
-/// between the top panel's first row of icons and the player's hit points while he stands well on the spot. It has no
-/// pointer, which would reach down over them.
-constexpr float popupScale = 0.8f;
+constexpr float popupHeight = 300;
+/// The player stands on its spot: lifted by a share of its height, it fits between the top panel's first row of icons
+/// and the player's hit points while he stands well on the spot. It has no pointer, which would reach down over them.
 constexpr float popupLift = 0.05f;
-constexpr float descriptionHeight = 28;
-constexpr float rowPitch = 31;
+constexpr float descriptionHeight = 36;
+constexpr float rowPitch = 36;
 constexpr float rowGap = 4;
 constexpr int rowCount = 3;
 
@@ -52,8 +50,8 @@ void AddStars(TurretInteractPopUpController& popup) {
 void BuildTurretPopup(Node& root) {
     auto& popup = root.Add<TurretInteractPopUpController>();
     const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight, false);
-    root.SetLocalScale(root.LocalScale() * popupScale);
     UiRect::Of(root).SetPivot({0.5f, -popupLift});
     AddStars(popup);
     AddFigures(popup, panel.node());
+    KeepLegible(root);
 }

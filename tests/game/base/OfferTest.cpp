@@ -1,4 +1,5 @@
 #include "BaseFixture.h"
+#include "PopupSight.h"
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/ui/controls/Button.h"
@@ -317,4 +318,30 @@ TEST_F(Offers, HigherDifficultiesSellNoLootAndTheShopOnlyClosesItsPopup) {
     EndWave();
     EXPECT_FALSE(Offer(vest).node().IsActive());
     EXPECT_TRUE(Offer(follower).node().IsActive());
+}
+
+// On a narrow phone and on a tall one, the popups of the offers are as wide as the game's other world popups, the base
+// upgrade's as high and the others as high as their short view, and read as they do: the longest name of an item too.
+TEST_F(Offers, ThePopupsAreFullSizedAndReadOnEveryPhone) {
+    for (const Vec2& size : {Vec2(390, 844), Vec2(1170, 2532)}) {
+        game.Quit();
+        game.settings.screenSize = size;
+        LaunchWith({101, 102, 103});
+        for (const auto& [kind, height] : {std::pair{std::string(R"("kind": "Upgrade")"), PopupSight::fullHeight},
+                                           {R"("kind": "Armor", "item": "HeavyBoots", "quality": "Legendary")", 217.5f},
+                                           {R"("kind": "Shop")", 217.5f}}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, kind));
+            InteractZoneController& zone = AddOffer(kind);
+            StepOn(zone.node().Position());
+            RunSeconds(0.5);
+            const Ref<InteractPopUpController> popup = Hero().interactor->currentPopupInteract;
+            ASSERT_TRUE(popup);
+            PopupSight::Expect(*popup, height);
+            StepOn({});
+            Node* annex = &zone.node();
+            while (annex->Parent() != Gameplay().world.Get()) annex = annex->Parent();
+            Destroy(*annex);
+            RunFrames(2);
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "PopupSight.h"
 #include "TurretFixture.h"
 #include "content/base/BaseSquares.h"
 #include "drive/Aiming.h"
@@ -124,6 +125,22 @@ TEST_F(TurretSpots, ThePopupStaysBetweenTheTopPanelAndThePlayersHitPoints) {
             ASSERT_TRUE(popup);
             EXPECT_LT(popup->max.y, hp->rect.min.y);
             for (const Rect& icon : UiSurvey::LocateAll("SkillIcon")) EXPECT_GT(popup->min.y, icon.max.y);
+        }
+    }
+}
+
+// On a narrow phone and on a tall one, the popup is as large as the game's other world popups and reads as they do,
+// empty and built.
+TEST_F(TurretSpots, ThePopupIsFullSizedAndReadsOnEveryPhone) {
+    for (const Vec2& size : {Vec2(390, 844), Vec2(1170, 2532)}) {
+        game.Quit();
+        game.settings.screenSize = size;
+        StepOnNewSpot(5000);
+        for (const std::string_view state : {"empty", "built"}) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, state));
+            ASSERT_TRUE(Popup());
+            PopupSight::Expect(*Popup(), PopupSight::fullHeight);
+            if (state == "empty") Tap("Buy");
         }
     }
 }
