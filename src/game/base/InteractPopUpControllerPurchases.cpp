@@ -38,7 +38,8 @@ void InteractPopUpController::Buy(InteractZoneController& zone) {
     if (GameplayManager::isInfiniteWaveActive()) Gameplay().player->attacker->PushAllEnemies();
 
     button->SetInteractable(false);
-    CallAfter(button, [locked = button] { locked->SetInteractable(true); }, lockSeconds, inRealTime);
+    // The popup of the upgrade stays, and its button then looks as the next price allows.
+    CallAfter(button, [this] { button->SetInteractable(CanPayOffer()); }, lockSeconds, inRealTime);
 }
 
 void InteractPopUpController::UpgradeBase(InteractZoneController& zone) {

@@ -31,6 +31,7 @@ void OfferPopUp::HandleCloseButton() {
 }
 
 void OfferPopUp::Offer(int cost, std::function<void()> handOver) {
+    offeredCost = cost;
     price->SetText(std::to_string(cost));
     price->SetColor(CanPay(cost) ? colors::green : colors::red);
     button->onClick.Clear();
@@ -43,6 +44,10 @@ void OfferPopUp::Offer(int cost, std::function<void()> handOver) {
         // The payment showed what the rest can buy at the old prices, which the purchase may have raised.
         Gameplay().UpdateZonesAffordableStatus();
     });
+}
+
+bool OfferPopUp::CanPayOffer() const {
+    return CanPay(offeredCost);
 }
 
 void OfferPopUp::ShowMaximum() const {

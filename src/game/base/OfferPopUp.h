@@ -27,10 +27,14 @@ protected:
     void Offer(int cost, std::function<void()> handOver);
     /// In place of the button.
     void ShowMaximum() const;
+    /// Whether what is left pays for the offer as it stands.
+    bool CanPayOffer() const;
 
 private:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
     void HandleCloseButton();
+
+    int offeredCost = 0;
 };

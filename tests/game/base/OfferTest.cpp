@@ -102,6 +102,21 @@ TEST_F(Offers, TheUpgradeStaysOpenAndSellsOnceForADoubleTapUpToTheChaptersLimit)
     EXPECT_FALSE(IsTextVisible("+100"));
 }
 
+// The popup of the upgrade stays open after a purchase. Once the lock against a double tap lets the button go, it
+// looks as the next price allows: greyed out when what is left cannot pay for it.
+TEST_F(Offers, AfterAnUpgradeTheButtonIsGreyedWhenTheRestCannotPayTheNext) {
+    LaunchWith({101, 103});
+    PlayerPreferences::Instance().chapterProgress.resource = Offer(upgrade).Price();
+    StepOn(Offer(upgrade).node().Position());
+    const Button& button = *Hero().interactor->currentPopupInteract->button;
+    ASSERT_TRUE(button.IsInteractable());
+    Tap("BuyButton");
+    RunFrames(2);
+    ASSERT_EQ(Gameplay().wallLevel, 2);
+    RunSeconds(1);
+    EXPECT_FALSE(button.IsInteractable());
+}
+
 TEST_F(Offers, InTheInfiniteWaveTheBaseShowsAnUpgradeWhileItsPopupHoldsTheGame) {
     LaunchIntoTheInfiniteWaveWithTheBaseUpgradeBought();
     struct Rest {
