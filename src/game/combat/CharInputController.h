@@ -17,7 +17,7 @@ public:
     Ref<Node> targetEnemyIndicator;
     bool isTouching = false;
 
-    /// Walking off closes whatever the player had open.
+    /// Walking off a popup that holds the game closes it, and whatever else the player had open.
     void MoveStarted();
 
 private:

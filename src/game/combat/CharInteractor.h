@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
@@ -43,9 +44,11 @@ public:
 
     bool IsAnyPopupActive() const { return currentTurretInteract || currentPopupInteract; }
     void CloseAllPopups();
-    /// For a trigger that is switched off under the character: it never tells of the exit, and without this its return
-    /// would pass for a repeat of the same entry.
-    void ForgetTrigger() { activeTriggerObject = nullptr; }
+    /// For triggers that have been switched off under the character: they never tell of the exit, and without this
+    /// their return would pass for a repeat of the same entry.
+    void ForgetTrigger();
+    /// Between waves, opens what the square that the player stands on offers, unless something is open already.
+    void OfferSquareUnderfoot();
 
 private:
     void OnCreate() override;
@@ -56,6 +59,9 @@ private:
 
     void EnterBaseZone(Node& zone);
     void LeaveBaseZone(const Node& zone);
+    bool Ignores(Node& square) const;
+    void Offer(Node& square);
+    void CloseOffer();
     void EnterExpandZone(ExpandController& zone);
     void EnterTurretSpot(TurretSpawner& spot);
     void EnterInteractZone(InteractZoneController& zone);
@@ -68,5 +74,10 @@ private:
 
     Ref<Node> activeCollisionObject;
     Ref<Node> activeTriggerObject;
+    /// The base's squares that the player stands on, the last entered last. Squares side by side can be stood on
+    /// together, and only one of them is offered at a time.
+    std::vector<Ref<Node>> squaresUnderfoot;
+    /// The one whose interaction is open.
+    Ref<Node> offeredSquare;
     bool moneyTransferOnDelay = false;
 };

@@ -46,7 +46,10 @@ void CharInputController::OnFrame() {
 }
 
 void CharInputController::MoveStarted() {
-    if (movement->interactor->IsAnyPopupActive()) movement->interactor->CloseAllPopups();
+    // A popup that holds the game would hold the player on its square too. Any other closes as he steps off.
+    if (GameplayManager::isInfiniteWaveActive() && movement->interactor->IsAnyPopupActive()) {
+        movement->interactor->CloseAllPopups();
+    }
 }
 
 void CharInputController::PlaceTargetCircle(Vec2 stick) {

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "game/base/BaseRules.h"
 #include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
@@ -34,22 +36,51 @@ Popup& OpenPopup(std::string_view name, Vec3 position, Subject& subject, const C
     return popup;
 }
 
+bool IsBaseSquare(const Node& node) {
+    return node.HasTag("ExpandZone") || node.HasTag("TurretSpawner") || node.HasTag("InteractZone");
+}
+
+/// Takes `square` out of `squares`, and any that no longer exists.
+void Remove(std::vector<Ref<Node>>& squares, const Node& square) {
+    std::erase_if(squares, [&square](const Ref<Node>& each) { return !each || each.Get() == &square; });
+}
+
 }  // namespace
 
 void CharInteractor::EnterBaseZone(Node& zone) {
-    if (Gameplay().isWaveActive && !IsInfinite()) return;
-    if (zone.HasTag("ExpandZone")) {
-        EnterExpandZone(*zone.Get<ExpandZoneInteractController>().expandZone);
-    } else if (zone.HasTag("TurretSpawner")) {
-        EnterTurretSpot(zone.Get<TurretSpawner>());
-    } else if (zone.HasTag("InteractZone")) {
-        EnterInteractZone(zone.Get<InteractZoneController>());
+    if (!IsBaseSquare(zone)) return;
+    Remove(squaresUnderfoot, zone);
+    squaresUnderfoot.emplace_back(zone);
+    Offer(zone);
+}
+
+bool CharInteractor::Ignores(Node& square) const {
+    if (Gameplay().isWaveActive && !IsInfinite()) return true;
+    if (square.HasTag("TurretSpawner")) {
+        const TurretSpawner& spot = square.Get<TurretSpawner>();
+        return IsInfinite() && spot.turret && spot.turret->turretLevel > lastUpgradableTurretLevel;
+    }
+    if (square.HasTag("InteractZone")) {
+        const InteractZoneController& zone = square.Get<InteractZoneController>();
+        return zone.isBought && zone.IsSoldOnce();
+    }
+    return false;
+}
+
+void CharInteractor::Offer(Node& square) {
+    if (Ignores(square)) return;
+    CloseOffer();
+    offeredSquare = square;
+    if (square.HasTag("ExpandZone")) {
+        EnterExpandZone(*square.Get<ExpandZoneInteractController>().expandZone);
+    } else if (square.HasTag("TurretSpawner")) {
+        EnterTurretSpot(square.Get<TurretSpawner>());
+    } else {
+        EnterInteractZone(square.Get<InteractZoneController>());
     }
 }
 
 void CharInteractor::EnterExpandZone(ExpandController& zone) {
-    // Squares that touch can be stood on together; only the last one entered is lit.
-    ForgetExpandZone();
     currentExpandZone = zone;
     if (IsInfinite() && !CanPay(zone.zoneUnlockCost)) return;
     Confirm(zone.node(), [this, &zone] {
@@ -63,7 +94,6 @@ void CharInteractor::EnterExpandZone(ExpandController& zone) {
 }
 
 void CharInteractor::EnterTurretSpot(TurretSpawner& spot) {
-    if (IsInfinite() && spot.turret && spot.turret->turretLevel > lastUpgradableTurretLevel) return;
     Confirm(spot.node(), [this, &spot] {
         CloseTurretPopup();
         spot.IsPlayerOnIt(true);
@@ -73,7 +103,6 @@ void CharInteractor::EnterTurretSpot(TurretSpawner& spot) {
 }
 
 void CharInteractor::EnterInteractZone(InteractZoneController& zone) {
-    if (zone.isBought && zone.IsSoldOnce()) return;
     Confirm(zone.node(), [this, &zone] {
         CloseZonePopup();
         zone.IsPlayerOnIt(true);
@@ -108,21 +137,46 @@ void CharInteractor::PayToUnlockExpandZone() {
 }
 
 void CharInteractor::LeaveBaseZone(const Node& zone) {
-    if (zone.HasTag("ExpandZone")) {
+    if (!IsBaseSquare(zone)) return;
+    Remove(squaresUnderfoot, zone);
+    // Stepping off a neighbouring square leaves open what this one offers.
+    if (offeredSquare.Get() != &zone) return;
+    CloseOffer();
+    OfferSquareUnderfoot();
+}
+
+void CharInteractor::CloseOffer() {
+    const Ref<Node> square = std::exchange(offeredSquare, nullptr);
+    if (!square) return;
+    if (square->HasTag("ExpandZone")) {
         ForgetExpandZone();
         CloseZonePopup();
-    } else if (zone.HasTag("TurretSpawner")) {
+    } else if (square->HasTag("TurretSpawner")) {
         CloseTurretPopup();
-    } else if (zone.HasTag("InteractZone")) {
+    } else {
         CloseZonePopup();
         ForgetInteractZone();
-    } else {
-        return;
     }
     EndInteraction();
 }
 
+void CharInteractor::OfferSquareUnderfoot() {
+    if (offeredSquare) return;
+    for (const Ref<Node>& square : std::views::reverse(squaresUnderfoot)) {
+        if (square && square->IsActive() && !Ignores(*square)) {
+            Offer(*square);
+            return;
+        }
+    }
+}
+
+void CharInteractor::ForgetTrigger() {
+    activeTriggerObject = nullptr;
+    std::erase_if(squaresUnderfoot, [](const Ref<Node>& square) { return !square || !square->IsActive(); });
+}
+
 void CharInteractor::CloseAllPopups() {
+    offeredSquare = nullptr;
     ForgetExpandZone();
     CloseZonePopup();
     CloseTurretPopup();

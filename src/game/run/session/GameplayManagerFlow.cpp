@@ -123,14 +123,14 @@ void GameplayManager::OnInfiniteWaveEnd() {
 
 void GameplayManager::ShowBetweenWaveObjects(bool show) {
     if (isInfiniteWaveActive()) return;
-    // A square that is hidden under the player does not tell him so.
-    if (!show) {
-        player->interactor->CloseAllPopups();
-        player->interactor->ForgetTrigger();
-    }
+    CharInteractor& interactor = *player->interactor;
+    if (!show) interactor.CloseAllPopups();
     for (const Ref<Node>& object : std::vector(disableWhenWaveStarts)) {
         if (object) object->SetActive(show);
     }
+    // A square that is hidden under the player does not tell him so. One that stays, a built turret's spot, has
+    // nothing more to tell him when the wave ends.
+    show ? interactor.OfferSquareUnderfoot() : interactor.ForgetTrigger();
 }
 
 void GameplayManager::RefreshBadgesSoon() {
