@@ -74,6 +74,16 @@ protected:
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(player));
     }
 
+    /// The menu of a player who has reached the chapter, the ultimates on, once its shot of the base has settled.
+    void LaunchIntoMenuOf(int chapter, Vec2 screen) {
+        PutPlayerWhoHasReached(chapter, screen);
+        Configure(R"({"UltiConfig": {"enabled": true}})");
+        PutProgress({.chapter = chapter});
+        Launch();
+        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
+        RunSeconds(3);
+    }
+
     /// Before the launch: `PutProgress({.level = 5})`.
     void PutProgress(const ChapterProgress& progress) { Put(PlayerPreferences::CHAPTER_PROGRESS, ToJson(progress)); }
 

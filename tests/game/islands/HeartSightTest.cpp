@@ -49,16 +49,6 @@ protected:
         return level["props"].GetList<Vec2>("HealthPickUp");
     }
 
-    /// In the menu, on a save that has reached this chapter.
-    void LaunchIntoMenu(Vec2 screen) {
-        PutPlayerWhoHasReached(GetParam(), screen);
-        Configure(R"({"UltiConfig": {"enabled": true}})");
-        PutProgress({.chapter = GetParam()});
-        Launch();
-        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
-        RunSeconds(3);
-    }
-
     /// Around the heart and its ring through a turn of its hover, in pixels from the top left.
     Rect HeartOnScreen() {
         Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
@@ -135,7 +125,7 @@ TEST_P(HeartSight, TheHeartIsInViewAndClearOfTheControls) {
     ASSERT_EQ(Hearts().size(), 1u);
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        LaunchIntoMenu(screen);
+        LaunchIntoMenuOf(GetParam(), screen);
         ExpectClearOf(menuControls, "in the menu");
 
         LaunchIntoRun();

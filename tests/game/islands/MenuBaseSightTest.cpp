@@ -17,16 +17,6 @@ constexpr std::string_view menuButtons[] = {"BossButton",     "DailyBonusButton"
 /// The parameter is the chapter.
 class MenuBaseSight : public RunTest, public testing::WithParamInterface<int> {
 protected:
-    /// The menu, once its shot of the base has settled.
-    void LaunchIntoTheMenu(Vec2 screen) {
-        PutPlayerWhoHasReached(GetParam(), screen);
-        Configure(R"({"UltiConfig": {"enabled": true}})");
-        PutProgress({.chapter = GetParam()});
-        Launch();
-        ASSERT_TRUE(game.RunUntil(1, [] { return bool(Gameplay().player); }));
-        RunSeconds(3);
-    }
-
     /// The menu's buttons that are shown, and the titles that hang from them, by what they are.
     static std::vector<std::pair<std::string, Rect>> MenuParts(const UiSurvey& survey) {
         std::vector<std::pair<std::string, Rect>> parts;
@@ -65,7 +55,7 @@ protected:
 TEST_P(MenuBaseSight, NoButtonOfTheMenuLiesOverASquareOnSaleOrItsPrice) {
     for (const Vec2& screen : screens) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        LaunchIntoTheMenu(screen);
+        LaunchIntoMenuOf(GetParam(), screen);
         const UiSurvey survey = UiSurvey::Take();
         const std::vector<std::pair<std::string, Rect>> parts = MenuParts(survey);
         ASSERT_TRUE(UiSurvey::Locate("UltimatesButton")) << "the menu shows its side buttons";
