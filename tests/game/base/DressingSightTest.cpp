@@ -2,6 +2,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -74,16 +75,9 @@ protected:
 
     /// In pixels from the top left, within the picture.
     static Rect OnScreen(const Bounds& bounds) {
-        const Vec2 size = Service<Screen>().size;
-        Rect seen{size, Vec2(0)};
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z);
-            const Vec3 pixel = Camera::Main()->WorldToScreen(point);
-            seen.min = glm::min(seen.min, Vec2(pixel.x, size.y - pixel.y));
-            seen.max = glm::max(seen.max, Vec2(pixel.x, size.y - pixel.y));
-        }
-        return seen.Intersection({Vec2(0), size});
+        ScreenExtent extent;
+        extent.See(bounds);
+        return extent.Seen().Intersection({Vec2(0), Service<Screen>().size});
     }
 };
 

@@ -4,6 +4,7 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Screen.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -18,12 +19,6 @@ constexpr float clearOfBoss = 4.5f;
 /// On the authored screen, a thorn in flight is seen as a shape of at least this many such pixels, on the dark ground
 /// and on the floor alike. A few may pass behind the hut or a tree.
 constexpr int leastPixels = 550;
-
-/// In pixels from the top left.
-Vec2 PixelOf(Vec3 point) {
-    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
-    return {pixel.x, Service<Screen>().size.y - pixel.y};
-}
 
 class ThornSight : public BossTest {
 protected:
@@ -55,8 +50,8 @@ protected:
         for (const Ref<EnemyProjectile>& thorn : Shots()) {
             const Vec3 middle = thorn->node().Position();
             if (Distance(Flat(middle), Flat(boss.node().Position())) < clearOfBoss) continue;
-            const Vec2 centre = PixelOf(middle);
-            const float radius = Distance(PixelOf(middle + axis::right * thornReach), centre);
+            const Vec2 centre = PixelFromTop(middle);
+            const float radius = Distance(PixelFromTop(middle + axis::right * thornReach), centre);
             if (glm::any(glm::lessThan(centre - radius, Vec2(0))) ||
                 glm::any(glm::greaterThan(centre + radius, screen)))
                 continue;

@@ -22,6 +22,7 @@
 #include "game/run/waves/WaveRules.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -50,18 +51,9 @@ constexpr float riseSampleSeconds = 0.05f;
 
 /// Around a body's collider, in pixels from the top left.
 Rect OnScreen(const Node& body) {
-    const Bounds bounds = body.Get<Collider>().WorldBounds();
-    Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-    const float height = Service<Screen>().size.y;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point(corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z);
-        const Vec3 pixel = Camera::Main()->WorldToScreen(point);
-        const Vec2 fromTop(pixel.x, height - pixel.y);
-        seen.min = glm::min(seen.min, fromTop);
-        seen.max = glm::max(seen.max, fromTop);
-    }
-    return seen;
+    ScreenExtent extent;
+    extent.See(body.Get<Collider>().WorldBounds());
+    return extent.Seen();
 }
 
 /// Where the corners of what is drawn of a body fall in its pose of the moment, wings and arms spread as they are, in

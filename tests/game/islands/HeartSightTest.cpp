@@ -1,5 +1,4 @@
 #include <cmath>
-#include <limits>
 
 #include "content/base/BaseLayout.h"
 #include "engine/mesh/Model.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/controls/Button.h"
 #include "game/run/loot/CollectibleController.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -51,13 +51,7 @@ protected:
 
     /// Around the heart and its ring through a turn of its hover, in pixels from the top left.
     Rect HeartOnScreen() {
-        Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
-        const float height = Service<Screen>().size.y;
-        const auto see = [&](Vec3 point) {
-            const Vec3 pixel = Camera::Main()->WorldToScreen(point);
-            seen.min = glm::min(seen.min, Vec2(pixel.x, height - pixel.y));
-            seen.max = glm::max(seen.max, Vec2(pixel.x, height - pixel.y));
-        };
+        ScreenExtent extent;
         for (const auto& heart : Gameplay().world->FindAllInChildren<CollectibleController>()) {
             if (heart->type != CollectibleController::Type::Heal) continue;
             const Vec3 at = heart->node().Position();
@@ -70,11 +64,11 @@ protected:
             for (int step = 0; step < 32; ++step) {
                 const float angle = static_cast<float>(step) * 2 * pi / 32;
                 const Vec3 rim = at + Vec3(std::cos(angle), 0, std::sin(angle)) * radius;
-                see(rim);
-                see(rim + Vec3(0, top - at.y, 0));
+                extent.See(rim);
+                extent.See(rim + Vec3(0, top - at.y, 0));
             }
         }
-        return seen;
+        return extent.Seen();
     }
 
     /// Fails where the heart is off the screen or near one of those controls.

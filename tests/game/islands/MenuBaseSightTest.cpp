@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/Label.h"
 #include "game/base/ExpandZoneInteractController.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -37,16 +38,13 @@ protected:
 
     /// The ring in the middle of a square on sale, in pixels from the top left.
     static Rect RingOnScreen(const ExpandZoneInteractController& square) {
-        const float height = Service<Screen>().size.y;
         const Vec3 middle = square.node().Position();
         const float half = BaseLayout::payMiddleSize / 2;
-        Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+        ScreenExtent extent;
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
-            const Vec3 pixel = Camera::Main()->WorldToScreen(middle + Vec3(corner.x, 0, corner.y) * half);
-            seen.min = glm::min(seen.min, Vec2(pixel.x, height - pixel.y));
-            seen.max = glm::max(seen.max, Vec2(pixel.x, height - pixel.y));
+            extent.See(middle + Vec3(corner.x, 0, corner.y) * half);
         }
-        return seen;
+        return extent.Seen();
     }
 };
 
