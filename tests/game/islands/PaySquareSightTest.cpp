@@ -1,13 +1,17 @@
 #include <algorithm>
 
 #include "content/base/BaseLayout.h"
+#include "content/base/TurretSpot.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSurvey.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/graphics/Label.h"
+#include "game/base/ExpandController.h"
 #include "game/base/ExpandZoneInteractController.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -125,6 +129,78 @@ TEST_F(FirstZoneSight, ItsPriceReadsWholeAtTheScreensSideWhileThePlayerWalksAway
             pulledIn += seen->rect.min.x < letters.Size().x;
         }
         EXPECT_GT(pulledIn, 0) << "it came to the screen's side";
+    }
+}
+
+/// How many pixels of the price's letters the picture shows: those that change when they are taken away.
+int LetterPixelsSeen(HeadlessGame& game, Label& price) {
+    const Rect letters = ScreenMapping::Of(price.node()).ToScreen(price.TextExtent());
+    const Picture with = game.Shot();
+    price.node().SetActive(false);
+    const Picture without = game.Shot();
+    price.node().SetActive(true);
+    constexpr float seenChange = 0.04f;
+    int seen = 0;
+    for (int y = std::max(0, ToInt(letters.min.y)); y < std::min(with.height, ToInt(letters.max.y)); ++y) {
+        for (int x = std::max(0, ToInt(letters.min.x)); x < std::min(with.width, ToInt(letters.max.x)); ++x) {
+            const int row = with.height - 1 - y;
+            const Vec4 change = glm::abs(with.At(x, row).ToVec4() - without.At(x, row).ToVec4());
+            seen += std::max({change.x, change.y, change.z}) > seenChange;
+        }
+    }
+    return seen;
+}
+
+/// Where a turret's square lies on the screen, in pixels from the bottom left as the letters are measured.
+Rect SquareOnScreen(const TurretSpawner& spot) {
+    constexpr float half = turretSpotSize / 2;
+    const Vec3 middle = spot.node().Position();
+    Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+        const Vec3 pixel = Camera::Main()->WorldToScreen(middle + Vec3(corner.x, 0, corner.y) * half);
+        seen.min = glm::min(seen.min, Vec2(pixel));
+        seen.max = glm::max(seen.max, Vec2(pixel));
+    }
+    return seen;
+}
+
+using SlidPriceSight = RunTest;
+
+// On the fifth island the square east of the first base sells its zone for thousands. A player who walks west from
+// the start sees its price slide in at the screen's right side, over the wall and the Ricochet Turret's square there:
+// its letters are drawn whole over them, as many of them as with nothing in the way.
+TEST_F(SlidPriceSight, APriceThatSlidOverATurretsSquareShowsAllItsLetters) {
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(412, 915), Vec2(390, 900)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        PutProgress({.chapter = 5, .level = 3});
+        LaunchIntoRun();
+        RunSeconds(2);
+        std::vector<std::pair<Ref<Label>, int>> prices;
+        for (const auto& zone : Gameplay().expandZones) {
+            if (!zone->interactController || !zone->interactController->node().IsActive()) continue;
+            Label& price = *zone->interactController->text;
+            if (zone->interactController->node().Position().x > 0)
+                prices.emplace_back(price, LetterPixelsSeen(game, price));
+        }
+        ASSERT_FALSE(prices.empty());
+        int overSquares = 0;
+        for (float west = 0.25f; west <= 3; west += 0.25f) {
+            SCOPED_TRACE(fmt::format("{} m west of the start", west));
+            Hero().node().SetPosition({-west, 0, 0});
+            RunSeconds(1.5);
+            for (const auto& [price, whole] : prices) {
+                const Rect letters = ScreenMapping::Of(price->node()).ToScreen(price->TextExtent());
+                const bool meets = std::ranges::any_of(Gameplay().turretSpawners, [&](const auto& spot) {
+                    return !SquareOnScreen(*spot).Intersection(letters).IsEmpty();
+                });
+                if (!meets || letters.max.x > screen.x) continue;
+                ++overSquares;
+                EXPECT_GE(LetterPixelsSeen(game, *price), whole * 9 / 10) << price->Text();
+            }
+        }
+        EXPECT_GT(overSquares, 0) << "a price came over a turret's square";
     }
 }
 

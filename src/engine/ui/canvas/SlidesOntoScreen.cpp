@@ -4,6 +4,7 @@
 #include "engine/render/text/TextCovers.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/canvas/CanvasWalk.h"
+#include "engine/ui/canvas/WorldCanvas.h"
 #include "engine/ui/graphics/Label.h"
 
 namespace {
@@ -16,8 +17,18 @@ constexpr float probe = 1;
 
 }  // namespace
 
+void SlidesOntoScreen::OnFirstFrame() {
+    home = node().LocalPosition();
+    if (const WorldCanvas* canvas = node().Find<WorldCanvas>()) homeDepth = canvas->depth;
+}
+
+void SlidesOntoScreen::PlaceAt(float slide) {
+    node().SetLocalPosition(home + Vec3(slide, 0, 0));
+    if (WorldCanvas* canvas = node().Find<WorldCanvas>()) canvas->depth = slide == 0 ? homeDepth : WorldDepth::OnTop;
+}
+
 void SlidesOntoScreen::OnLateFrame() {
-    node().SetLocalPosition(home);
+    PlaceAt(0);
     if (!label || !label->node().IsActive()) return;
     const Rect letters = ScreenMapping::Of(label->node()).ToScreen(label->TextExtent());
     const float width = Service<Screen>().size.x;
@@ -35,6 +46,5 @@ void SlidesOntoScreen::OnLateFrame() {
     node().SetLocalPosition(home + Vec3(probe, 0, 0));
     const float perUnit =
         (ScreenMapping::Of(label->node()).ToScreen(label->TextExtent()).Center().x - letters.Center().x) / probe;
-    const float slide = perUnit == 0 ? 0 : pixels / perUnit;
-    node().SetLocalPosition(home + Vec3(slide, 0, 0));
+    PlaceAt(perUnit == 0 ? 0 : pixels / perUnit);
 }
