@@ -42,11 +42,17 @@ void BuildImmunityShield(Node& root) {
 /// One across.
 void BuildDamageZone(Node& root) {
     constexpr float radius = 0.5f;
+    constexpr float rimWidth = 0.04f;
     auto& zone = root.Add<DangerZoneController>();
-    RingRenderer& rim = AddGroundRing(root, "Rim", radius, 0.04f, palette::danger);
+    RingRenderer& rim = AddGroundRing(root, "Rim", radius, rimWidth, palette::danger);
     rim.innerAlpha = 0.42f;
     rim.order = 4;
     zone.groundCyl = rim.node();
+    // The same edge once more over the figures, so that a crowd standing on the warning does not hide where it ends.
+    // Under the bars and numbers.
+    RingRenderer& edge = AddGroundRing(root, "Edge", radius, rimWidth, palette::danger);
+    edge.depth = WorldDepth::OnTop;
+    edge.order = -1;
     RingRenderer& fill = AddGroundRing(root, "Fill", radius, RingRenderer::filled, palette::danger.WithAlpha(0.65f));
     fill.order = 5;
     zone.groundCircle = fill.node();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "game/combat/CharActor.h"
@@ -11,6 +12,7 @@
 #include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/TolmoExtensions.h"
 #include "game/core/services/PoolController.h"
+#include "game/enemies/Enemy.h"
 #include "game/run/CameraManager.h"
 #include "game/run/FloatingText.h"
 #include "game/run/GameplayManager.h"
@@ -100,6 +102,29 @@ struct Shown {
     }
 };
 
+/// The boss of the wave or of the level, as the screen shows it: its blows are what the player must see, so the
+/// numbers of the crowd about it do not lie over it.
+std::optional<Rect> WaveBossOnScreen(const View& view) {
+    const auto boss = std::ranges::find_if(Gameplay().enemies, [](const Ref<CharActor>& actor) {
+        return actor && !actor->isDead() && actor->enemy &&
+               (actor->enemy->isBoss || (actor->enemy->isInGameBoss && !actor->enemy->isMinion));
+    });
+    if (boss == Gameplay().enemies.end() || (*boss)->renderer.empty() || !(*boss)->renderer.front()) return {};
+    const Bounds box = (*boss)->renderer.front()->WorldBounds();
+    if (box.IsEmpty()) return {};
+    Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip =
+            view.viewProjection * Vec4(corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                       corner & 4 ? box.max.z : box.min.z, 1);
+        if (!(clip.w > 0)) return {};
+        const Vec2 pixel = (Vec2(clip) / clip.w + 1.0f) * 0.5f * Service<Screen>().size;
+        seen.min = glm::min(seen.min, pixel);
+        seen.max = glm::max(seen.max, pixel);
+    }
+    return seen;
+}
+
 /// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
 /// meter.
 Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
@@ -117,6 +142,7 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
         shown.Add(rect);
     }
     run.textsShown.emplace_back(text);
+    if (const std::optional<Rect> boss = WaveBossOnScreen(view)) shown.Add(*boss);
     if (!run.player) return shown;
     // The soldier's hit points and ammunition.
     const auto addOwn = [&](const Ref<WorldText>& own) {

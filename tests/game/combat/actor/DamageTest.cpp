@@ -1,10 +1,12 @@
 #include "ActorFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/run/FloatingText.h"
+#include "support/ScreenExtent.h"
 
 using Damage = ActorFixture;
 using testing::ElementsAre;
@@ -245,6 +247,34 @@ TEST_F(Damage, ANumberMakesRoomForTheRiseOfOneBelowOnlyIfItRisesWhileSeen) {
         const FloatingText& second = show(below + axis::up * (line * 1.2f + 0.3f), "9");
         EXPECT_EQ(second.label->node().LocalPosition().y > second.restHeight, isRaised) << "at a pace of " << pace;
         Time::SetScale(1);
+        RunSeconds(1);
+    }
+}
+
+// Zombies stand at either flank of a boss, where their numbers would lie over its body. They are put a number's width
+// aside, or higher, so that the boss and the blows it winds up stay in sight.
+TEST_F(Damage, TheNumbersOfACrowdAboutABossLeaveItInSight) {
+    Enemy& boss = SpawnEnemy("Behemoth", {0, 0, 11});
+    boss.StopBotEntirely();
+    RunFrames(1);
+    boss.SetEnabled(false);
+    const Bounds body = boss.actor->renderer.front()->WorldBounds();
+    CharActor& left = Dummy({body.min.x, 0, body.Center().z}, 1e6f);
+    CharActor& right = Dummy({body.max.x, 0, body.Center().z}, 1e6f);
+    ScreenExtent seen;
+    seen.See(body);
+    for (const float damage : {19.0f, 523.0f, 1374.0f}) {
+        left.GetHit(damage);
+        right.GetHit(damage);
+        // Once they have popped in, while they are still seen.
+        RunSeconds(0.3);
+        int numbers = 0;
+        for (const auto& label : UiSurvey::Take().labels) {
+            if (!label.node->Parent() || !label.node->Parent()->Find<FloatingText>()) continue;
+            ++numbers;
+            EXPECT_TRUE(label.rect.Intersection(seen.Seen()).IsEmpty()) << label.text << " lies over the boss";
+        }
+        EXPECT_EQ(numbers, 2);
         RunSeconds(1);
     }
 }
