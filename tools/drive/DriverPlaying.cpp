@@ -33,9 +33,8 @@ void DescribeRun(Json& answer) {
     answer["enemies"] = std::ranges::count_if(
         run.enemies, [](const Ref<CharActor>& actor) { return actor && !actor->enemy->IsNonEnemyHittable(); });
     answer["kills"] = run.waveController ? run.waveController->killCount : 0;
-    const auto boss = std::ranges::find_if(run.enemies, [](const Ref<CharActor>& actor) {
-        return actor && (actor->enemy->isBoss || (actor->enemy->isInGameBoss && !actor->enemy->isMinion));
-    });
+    const auto boss = std::ranges::find_if(
+        run.enemies, [](const Ref<CharActor>& actor) { return actor && actor->enemy->IsLeadingBoss(); });
     const HPBarController* bossBar = boss == run.enemies.end() ? nullptr : (*boss)->hpBarController.Get();
     answer["bossHp"] = bossBar ? Json(Hundredths(bossBar->currentHp)) : Json();
 }

@@ -12,6 +12,9 @@ struct Material {
     float thinning = 1;
     /// Thins out as it comes between the camera and whoever that follows, as what stands about the world does.
     bool givesWay = false;
+    /// Shows faintly through whatever stands in front of it, figures and effects alike, except whoever the camera
+    /// follows: for a foe that must be kept in sight in a crowd.
+    bool showsThroughCover = false;
     /// Covers the model, as far as its alpha says: the flash of a hit.
     Color flash = colors::white.WithAlpha(0);
     /// Stains the model, most of all its shaded side; middle gray leaves it as it is.

@@ -14,6 +14,9 @@ namespace {
 
 constexpr Color barColor = Color::Hex(0x131129);
 constexpr int antialiasSamples = 4;
+/// Of the models that show through their cover, over what covers them: enough to follow one, too little to take it for
+/// what stands in front.
+constexpr float inSightOpacity = 0.5f;
 
 PixelSize WorldPixels(const Screen& screen) {
     float width = screen.size.x;
@@ -136,30 +139,49 @@ struct Renderer::Parts {
         return bounds;
     }
 
-    /// The world has been copied out by now, so its target lends them depth and antialiasing.
-    void DrawPreviews(const View& view, Rect area, float opacity) {
+    /// Lays what `draw` draws on its own over the output, within `area` of the screen. The world has been copied out
+    /// by now, so its target lends depth and antialiasing.
+    void DrawAlone(Rect area, float opacity, const std::function<void()>& draw) {
         constexpr float filterReach = 2;
         const Vec2 scale = Vec2(WorldPixels(screen)) / screen.size;
         const Rect sceneArea{area.min * scale - filterReach, area.max * scale + filterReach};
-        const Stage stage = Stage::ForPreview(view);
-        previews.Upload();
         BeginScene();
         RenderTarget::Clear(colors::clear, sceneArea);
-        previews.DrawSolids(stage);
-        previews.DrawGhosts(stage);
+        draw();
         const Texture& drawn = scene.Resolve(sceneArea);
         BindOutput();
         Copy(drawn, {.blend = Blend::Premultiplied, .scissor = area}, opacity);
+    }
+
+    void DrawPreviews(const View& view, Rect area, float opacity) {
+        const Stage stage = Stage::ForPreview(view);
+        previews.Upload();
+        DrawAlone(area, opacity, [&] {
+            previews.DrawSolids(stage);
+            previews.DrawGhosts(stage);
+        });
+    }
+
+    /// Over the world, as it is lit there: faint over what stands in front of them, and unchanged elsewhere.
+    void DrawInSight(const View& view) {
+        const Bounds& bounds = world.InSightBounds();
+        if (bounds.IsEmpty()) return;
+        const Rect area = ScreenArea(bounds, view, screen.size);
+        if (!area.IsEmpty()) DrawAlone(area, inSightOpacity, [this] { world.DrawInSight(); });
     }
 
     void DrawFrame() {
         gpu.stats = {};
         Service<SpriteAtlas>().Load();
         const Camera* camera = Camera::Main();
-        const Texture* drawn = camera ? &DrawWorld(camera->GetView(), camera->background) : nullptr;
+        const std::optional<View> view = camera ? std::optional(camera->GetView()) : std::nullopt;
+        const Texture* drawn = view ? &DrawWorld(*view, camera->background) : nullptr;
         BindOutput();
         RenderTarget::Clear(barColor);
-        if (drawn) Copy(*drawn, {}, 1);
+        if (drawn) {
+            Copy(*drawn, {}, 1);
+            DrawInSight(*view);
+        }
         Run(Pass::Screen, View::OfPixels(screen.size));
         for (SpareTarget* spare : {&layer, &kept}) spare->EndFrame();
     }

@@ -40,21 +40,31 @@ void WorldPass::Prepare(const View& view, GraphicsQuality quality) {
     stage = {view, Sun::Current(), &shadows};
     sides = SidesOf(view);
     models.Clear();
+    inSight.Clear();
+    sightCover.Clear();
+    inSightBounds = {};
     shadows.Clear();
     CollectModels();
     models.Upload();
+    if (!inSightBounds.IsEmpty()) {
+        inSight.Upload();
+        sightCover.Upload();
+    }
     shadows.Draw(models, view, stage.lighting.toSun, quality);
 }
 
 void WorldPass::CollectModels() {
     const VirtualCamera* shot = VirtualCamera::Shown();
     subject = shot && shot->follow ? std::optional(shot->follow->DrawPosition()) : std::nullopt;
+    followed = shot ? shot->follow.Get() : nullptr;
     const auto isOnLayer = [this](const Behaviour* shown) { return stage.view.layers.Has(shown->node().GetLayer()); };
     for (const ModelRenderer* renderer : Roster<ModelRenderer>::All() | std::views::filter(isOnLayer)) {
         Rig* rig = renderer->GetRig();
         if (!rig || !rig->GetModel()) continue;
         const Mat4 matrix = renderer->node().DrawMatrix();
-        if (IsInView(*rig->GetModel(), matrix)) Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
+        if (!IsInView(*rig->GetModel(), matrix)) continue;
+        Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
+        AddInSight(*renderer, matrix, rig->JointMatrices());
     }
     for (const Scenery* scenery : Roster<Scenery>::All() | std::views::filter(isOnLayer)) {
         const Mat4 origin = scenery->node().DrawMatrix();
@@ -75,6 +85,16 @@ void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4
     shadows.AddDisc(model.mesh.bounds, jointMatrices.empty() ? matrix : matrix * jointMatrices.front());
 }
 
+void WorldPass::AddInSight(const ModelRenderer& renderer, const Mat4& matrix, std::span<const Mat4> jointMatrices) {
+    const Model& model = *renderer.GetRig()->GetModel();
+    if (renderer.material.showsThroughCover) {
+        inSight.Add(model, matrix, jointMatrices, renderer.material);
+        inSightBounds.Include(renderer.WorldBounds());
+    } else if (followed && renderer.node().IsWithin(*followed)) {
+        sightCover.Add(model, matrix, jointMatrices, renderer.material);
+    }
+}
+
 bool WorldPass::IsInView(const Model& model, const Mat4& matrix) const {
     const Bounds& bounds = model.mesh.bounds;
     const float scale =
@@ -91,4 +111,9 @@ bool WorldPass::IsInView(const Model& model, const Mat4& matrix) const {
 void WorldPass::DrawSolids() {
     islands.Draw(stage);
     models.DrawSolids(stage);
+}
+
+void WorldPass::DrawInSight() {
+    sightCover.DrawDepths(stage);
+    inSight.DrawSolids(stage);
 }

@@ -121,6 +121,8 @@ public:
     /// Neither cries out nor shows status effects.
     virtual bool IsNonLiving() const { return false; }
     virtual bool IsTargetable() const { return true; }
+    /// The boss of a boss level, or that of a wave and not one of its minions.
+    bool IsLeadingBoss() const { return isBoss || (isInGameBoss && !isMinion); }
     virtual bool IsImmuneToSpecialAttacks() const { return isBoss || isInGameBoss || isSuperParagon; }
     virtual float DestroyDurationOnDead() const;
     virtual std::optional<float> CustomTargetableDistance() const { return std::nullopt; }
@@ -211,6 +213,8 @@ private:
     void DoZombieScaleAdjustments();
     float StartingSpeed();
     void SetUpEnemy();
+    /// The leading boss is seen through the crowd and the puffs of the fight in front of it.
+    void KeepBossInSight();
     void DoCustomAttackAdjustments();
 
     float SightRange() const;

@@ -162,3 +162,8 @@ void ModelBatches::DrawGhosts(const Stage& stage) {
     DrawBatches(true, {.depth = Depth::TestAndWrite, .writesColor = false});
     DrawBatches(true, {.blend = Blend::Alpha, .depth = Depth::Test});
 }
+
+void ModelBatches::DrawDepths(const Stage& stage) {
+    UseToonShader(stage);
+    DrawBatches(false, {.depth = Depth::TestAndWrite, .writesColor = false});
+}

@@ -43,6 +43,8 @@ public:
     void DrawShadows(const Mat4& toMap);
     void DrawSolids(const Stage& stage);
     void DrawGhosts(const Stage& stage);
+    /// Into the depth buffer alone, so that they cover what is drawn after them while nothing of them shows.
+    void DrawDepths(const Stage& stage);
 
 private:
     struct Instance {

@@ -52,6 +52,7 @@ void Enemy::OnFirstFrame() {
     SetUpHp();
     DoZombieScaleAdjustments();
     SetUpEnemy();
+    KeepBossInSight();
     Started();
     DoCustomAttackAdjustments();
 
@@ -89,6 +90,12 @@ float Enemy::StartingSpeed() {
 void Enemy::SetUpEnemy() {
     if (!IsNonEnemyHittable() && !isShowcase) Face(Gameplay().player->node().Position());
     if (movement) movement->moveSpeed = StartingSpeed();
+}
+
+void Enemy::KeepBossInSight() {
+    if (!IsLeadingBoss()) return;
+    for (const Ref<ModelRenderer>& part : node().FindAllInChildren<ModelRenderer>())
+        part->material.showsThroughCover = true;
 }
 
 void Enemy::DoCustomAttackAdjustments() {

@@ -106,8 +106,7 @@ struct Shown {
 /// numbers of the crowd about it do not lie over it.
 std::optional<Rect> WaveBossOnScreen(const View& view) {
     const auto boss = std::ranges::find_if(Gameplay().enemies, [](const Ref<CharActor>& actor) {
-        return actor && !actor->isDead() && actor->enemy &&
-               (actor->enemy->isBoss || (actor->enemy->isInGameBoss && !actor->enemy->isMinion));
+        return actor && !actor->isDead() && actor->enemy && actor->enemy->IsLeadingBoss();
     });
     if (boss == Gameplay().enemies.end() || (*boss)->renderer.empty() || !(*boss)->renderer.front()) return {};
     const Bounds box = (*boss)->renderer.front()->WorldBounds();
