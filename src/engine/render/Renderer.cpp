@@ -119,6 +119,7 @@ struct Renderer::Parts {
         RenderTarget::Clear(background);
         world.DrawSolids();
         Run(Pass::Transparent, view);
+        world.DrawFollowedInSight();
         world.DrawGhosts();
         return scene.Resolve();
     }

@@ -12,16 +12,21 @@ public:
     void Prepare(const View& view, GraphicsQuality quality);
     void DrawSolids();
     void DrawGhosts() { models.DrawGhosts(stage); }
+    /// After what blends into the world: a flame or a cloud that whoever the camera follows stands in does not hide
+    /// him, though what stands in front of him still does.
+    void DrawFollowedInSight() { models.DrawInSight(stage); }
 
 private:
     void CollectModels();
-    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material);
+    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material,
+             bool isFollowed = false);
     /// Whether the model, in any likely pose, or its shadow may be seen.
     bool IsInView(const Model& model, const Mat4& matrix) const;
 
     Stage stage;
     /// Where whoever the camera follows stands, if it follows anyone.
     std::optional<Vec3> subject;
+    const Node* followed = nullptr;
     /// Left, right, bottom and top, facing inward.
     std::array<Vec4, 4> sides;
     ModelBatches models;
