@@ -122,12 +122,12 @@ void AddButtons(UpgradeUIController& screen) {
     screen.resumeButton->Bind(screen, &UpgradeUIController::ResumeButtonOnClick);
 }
 
-/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead. Each skill's
-/// levels lie in a deck, its highest in front.
+/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead. Each skill shows
+/// once: its levels lie one on another, the highest in front with its number.
 void AddSkillsTaken(UpgradeUIController& screen) {
     screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
     Node& row = AddRect(screen.gainedFrame->node(), "Taken", at::TopStrip(0)).node();
-    row.Add<SkillDecks>(SkillDecks::Rules{.cellSize{60}, .spacing = 6, .mostRows = 2},
+    row.Add<SkillDecks>(SkillDecks::Rules{.cellSize{60}, .spacing = 6, .sliver = 0, .mostRows = 2},
                         LayoutFrame{.padding = {14, 22, 14, 10}, .fitsHeight = true});
     Image& frame = row.Add<Image>(Sprite(), palette::navy);
     frame.shape = {.radius = 20};

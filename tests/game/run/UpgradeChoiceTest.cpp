@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "drive/Aiming.h"
@@ -12,6 +13,7 @@
 #include "game/menus/OptionsController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -256,12 +258,45 @@ TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
         for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
         RunFrames(2);
         {
-            SCOPED_TRACE("under the plate");
-            ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 3);
+            SCOPED_TRACE("along the lower edge");
+            ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 2);
         }
         EarnAPick();
         SCOPED_TRACE("in the choice");
         ExpectEverySkillLegible(*Choice().gainedCarrier, 2);
+    }
+}
+
+// The top of the screen is the field ahead, where the enemies and a boss come: a long run's row of skills lies below
+// the soldier, and shows each skill once, in front, with the number of levels taken of it, on every phone.
+TEST_F(UpgradeChoice, InALongRunTheRunsSkillsLieBelowTheSoldierEachOnceWithItsLevels) {
+    std::map<UpgradeType, int> levels;
+    for (const UpgradeType type : longRunUpgrades) ++levels[type];
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
+        RunFrames(2);
+        const float feet = PixelFromTop(Hero().node().Position()).y;
+        for (const Rect& icon : UiSurvey::LocateAll("SkillIcon")) EXPECT_GT(icon.min.y, feet);
+
+        std::map<std::string, std::string> shown;
+        for (const Node* icon : Gui().topPanelController->gainedCarrier->Children()) {
+            const std::string_view picture = icon->Child(0).Get<Image>().GetSprite().Name();
+            const auto skill = std::ranges::find(Choice().skillSettings, picture,
+                                                 [](const SkillSetting& each) { return each.skillIcon.Name(); });
+            ASSERT_NE(skill, Choice().skillSettings.end());
+            const Node& count = *icon->FindChild("Count");
+            shown[EnumName(skill->skillType)] = count.IsActive() ? count.Get<Label>().Text() : "";
+        }
+        std::map<std::string, std::string> expected;
+        for (const auto [type, taken] : levels) {
+            const int most = Choice().SettingOf(type).maxUpgrade;
+            expected[EnumName(type)] = std::to_string(most < 0 ? taken : std::min(taken, most));
+        }
+        EXPECT_EQ(shown, expected);
     }
 }
 
