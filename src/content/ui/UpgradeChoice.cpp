@@ -72,17 +72,17 @@ void BuildStar(Node& root) {
     root.Add<Image>().catchesTaps = false;
 }
 
-/// The row that it joins decides its size. Where there is room, it tells which level of its skill it stands for.
+/// The row that it joins decides its size. It may tell which level of its skill it stands for: that number keeps the
+/// least size that reads, however small the row draws the icon, and covers more of the picture instead.
 void BuildSkillIcon(Node& root) {
     UiRect::Of(root);
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
     kit::Icon(root, "", {.at = kit::tilePicture});
-    const Place corner{.anchorMin{0.4f, 0}, .anchorMax{1, 0.4f}, .position{-4, 2}};
-    kit::Label(root, "", TextStyle::Small, {.at = corner, .name = "Count", .align = TextAlign::Right})
-        .node()
-        .SetActive(false);
+    const kit::LabelOptions count{
+        .at = at::BottomRight({36, 22}, {-2, 0}), .name = "Count", .align = TextAlign::Right, .shrinks = false};
+    kit::Label(root, "", TextStyle::Small, count).node().SetActive(false);
 }
 
 void AddHeadline(UpgradeUIController& screen) {

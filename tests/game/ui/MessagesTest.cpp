@@ -326,18 +326,22 @@ TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
     }
 }
 
-// The top of a run's screen shows the pause button, the balances and the wave's plate; a number pulled in from the top
-// edge is read below them, above its enemy.
+// The top of a run's screen shows the pause button, the balances, the wave's plate and under it the upgrades taken; a
+// number pulled in from the top edge is read below them, above its enemy.
 TEST_F(Messages, ANumberPulledInAtTheTopIsReadBelowWhatARunShowsThere) {
     LaunchIntoRun();
+    // Two rows of them, as in a long run.
+    for (const UpgradeType type : longRunUpgrades) Gameplay().upgradeUi->UpgradeLevelUp(type);
+    RunFrames(2);
     const Camera& camera = *Camera::Main();
     const Vec2 screen = Service<Screen>().size;
     const float depth = camera.WorldToScreen(Hero().node().Position()).z;
     std::vector<Rect> covers;
     for (const char* name :
-         {"PauseButton", "RunChapterResourceCounter", "RunGoldCounter", "RunPremiumCounter", "WaveBar"})
+         {"PauseButton", "RunChapterResourceCounter", "RunGoldCounter", "RunPremiumCounter", "WaveBar", "Gained"})
         covers.push_back(UiSurvey::Locate(name).value());
-    // Pixels from the left: under the pause button, a balance and the plate, the middle under both, the last balance.
+    // Pixels from the left: under the pause button, a balance and the plate beside the upgrades, the middle under all
+    // three, the last balance.
     for (const float x : {40.0f, 180.0f, 300.0f, 560.0f}) {
         Gameplay().FloatText(camera.ScreenToWorld({x, screen.y - 30, depth}), "1978");
         RunSeconds(0.35);
