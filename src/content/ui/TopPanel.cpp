@@ -31,13 +31,14 @@ constexpr AspectScale::Step bannerScales[] = {{0.4615f, 1}, {0.5f, 0.86f}, {0.56
 /// In real time: a long banner fades as quickly as a rising boss comes up out of the ground.
 constexpr float yieldSeconds = 0.15f;
 /// The skills hang in the middle below the plate, narrower than it, so that a boss that stands beside the plate, as the
-/// last one of an island does when it has risen, stays in sight with its arms and wings. Each skill's levels lie in a
-/// deck. The decks close up before they wrap, but each keeps three quarters of its front icon in sight, or a row of
-/// them reads as one smudge; a long run's take two or three short rows, and beyond three they shrink.
-constexpr Vec2 gainedArea{140, 28};
-constexpr float gainedSpacing = 3;
-constexpr float gainedOverlap = 0.75f;
-constexpr int gainedRows = 3;
+/// last one of an island does when it has risen, stays in sight with its arms and wings. A skill shows once, with the
+/// levels taken of it on its icon; a long run's take two short rows, and beyond that they shrink. A wider phone sees
+/// less far ahead and draws the boss nearer the plate, so there the row is narrower still and its icons smaller; the
+/// numbers on them keep their size.
+constexpr Vec2 gainedArea{264, 30};
+constexpr float gainedSpacing = 1.5f;
+constexpr int gainedRows = 2;
+constexpr AspectScale::Step gainedWidths[] = {{0.5f, 1}, {0.5625f, 0.72f}};
 
 /// A plate with a caption and a bar. The slider is on the plate's node, so that the two show and hide as one.
 struct BarPlate {
@@ -167,9 +168,10 @@ void BuildTopPanel(Node& root) {
     auto& panel = root.Add<TopPanelController>();
     panel.gainedCarrier = AddRect(root, "Gained", at::Top(gainedArea, {0, -plateBottom})).node();
     panel.gainedCarrier->Add<SkillDecks>(
-        SkillDecks::Rules{
-            .cellSize{gainedArea.y}, .spacing = gainedSpacing, .closesUpTo = gainedOverlap, .mostRows = gainedRows},
+        SkillDecks::Rules{.cellSize{gainedArea.y}, .spacing = gainedSpacing, .sliver = 0, .mostRows = gainedRows},
         LayoutFrame{.fitsHeight = true});
+    panel.gainedCarrier->Add<AspectScale>(
+        std::vector<AspectScale::Step>(std::begin(gainedWidths), std::end(gainedWidths)), AspectScale::Scales::Width);
     // Its rows grow with the run, and a found item's name that has been pulled onto the screen keeps below them.
     panel.gainedCarrier->Add<CoversWorldTexts>();
     panel.gainedFade = panel.gainedCarrier->Add<CanvasGroup>();

@@ -72,17 +72,17 @@ void BuildStar(Node& root) {
     root.Add<Image>().catchesTaps = false;
 }
 
-/// The row that it joins decides its size. Where there is room, it tells which level of its skill it stands for.
+/// The row that it joins decides its size. It may tell which level of its skill it stands for: that number keeps the
+/// least size that reads, however small the row draws the icon, and covers more of the picture instead.
 void BuildSkillIcon(Node& root) {
     UiRect::Of(root);
     auto& tile = root.Add<Image>();
     tile.catchesTaps = false;
     tile.borderScale = 0.65f;
     kit::Icon(root, "", {.at = kit::tilePicture});
-    const Place corner{.anchorMin{0.4f, 0}, .anchorMax{1, 0.4f}, .position{-4, 2}};
-    kit::Label(root, "", TextStyle::Small, {.at = corner, .name = "Count", .align = TextAlign::Right})
-        .node()
-        .SetActive(false);
+    const kit::LabelOptions count{
+        .at = at::BottomRight({36, 22}, {-2, 0}), .name = "Count", .align = TextAlign::Right, .shrinks = false};
+    kit::Label(root, "", TextStyle::Small, count).node().SetActive(false);
 }
 
 void AddHeadline(UpgradeUIController& screen) {
@@ -122,12 +122,12 @@ void AddButtons(UpgradeUIController& screen) {
     screen.resumeButton->Bind(screen, &UpgradeUIController::ResumeButtonOnClick);
 }
 
-/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead. Each skill's
-/// levels lie in a deck, its highest in front.
+/// The frame grows downward with its rows, two at most: the icons of a long run grow smaller instead. Each skill shows
+/// once: its levels lie one on another, the highest in front with its number.
 void AddSkillsTaken(UpgradeUIController& screen) {
     screen.gainedFrame = kit::Group(screen, "YourSkills", at::Center({560, 0}, {0, -340}));
     Node& row = AddRect(screen.gainedFrame->node(), "Taken", at::TopStrip(0)).node();
-    row.Add<SkillDecks>(SkillDecks::Rules{.cellSize{60}, .spacing = 6, .mostRows = 2},
+    row.Add<SkillDecks>(SkillDecks::Rules{.cellSize{60}, .spacing = 6, .sliver = 0, .mostRows = 2},
                         LayoutFrame{.padding = {14, 22, 14, 10}, .fitsHeight = true});
     Image& frame = row.Add<Image>(Sprite(), palette::navy);
     frame.shape = {.radius = 20};

@@ -122,6 +122,7 @@ struct Renderer::Parts {
         RenderTarget::Clear(background);
         world.DrawSolids();
         Run(Pass::Transparent, view);
+        world.DrawFollowedOverEffects();
         world.DrawGhosts();
         return scene.Resolve();
     }

@@ -55,16 +55,17 @@ void WorldPass::Prepare(const View& view, GraphicsQuality quality) {
 
 void WorldPass::CollectModels() {
     const VirtualCamera* shot = VirtualCamera::Shown();
-    subject = shot && shot->follow ? std::optional(shot->follow->DrawPosition()) : std::nullopt;
-    followed = shot ? shot->follow.Get() : nullptr;
+    followed = shot && shot->follow ? shot->follow.Get() : nullptr;
+    subject = followed ? std::optional(followed->DrawPosition()) : std::nullopt;
     const auto isOnLayer = [this](const Behaviour* shown) { return stage.view.layers.Has(shown->node().GetLayer()); };
     for (const ModelRenderer* renderer : Roster<ModelRenderer>::All() | std::views::filter(isOnLayer)) {
         Rig* rig = renderer->GetRig();
         if (!rig || !rig->GetModel()) continue;
         const Mat4 matrix = renderer->node().DrawMatrix();
         if (!IsInView(*rig->GetModel(), matrix)) continue;
-        Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material);
-        AddInSight(*renderer, matrix, rig->JointMatrices());
+        const bool isFollowed = followed && renderer->node().IsWithin(*followed);
+        Add(*rig->GetModel(), matrix, rig->JointMatrices(), renderer->material, isFollowed);
+        AddInSight(*renderer, matrix, rig->JointMatrices(), isFollowed);
     }
     for (const Scenery* scenery : Roster<Scenery>::All() | std::views::filter(isOnLayer)) {
         const Mat4 origin = scenery->node().DrawMatrix();
@@ -75,22 +76,24 @@ void WorldPass::CollectModels() {
     }
 }
 
-void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material) {
+void WorldPass::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material,
+                    bool isFollowed) {
     if (material.givesWay && subject) {
         material.thinning = OpacityBefore(*subject, stage.view.position, model.mesh.bounds.Transformed(matrix));
     }
-    models.Add(model, matrix, jointMatrices, material);
+    models.Add(model, matrix, jointMatrices, material, isFollowed);
     if (!material.castsShadow || material.isGround || material.opacity < 1) return;
     // The root's pose goes along, so that a figure that a clip shrinks away leaves no shadow behind.
     shadows.AddDisc(model.mesh.bounds, jointMatrices.empty() ? matrix : matrix * jointMatrices.front());
 }
 
-void WorldPass::AddInSight(const ModelRenderer& renderer, const Mat4& matrix, std::span<const Mat4> jointMatrices) {
+void WorldPass::AddInSight(const ModelRenderer& renderer, const Mat4& matrix, std::span<const Mat4> jointMatrices,
+                           bool isFollowed) {
     const Model& model = *renderer.GetRig()->GetModel();
     if (renderer.material.showsThroughCover) {
         inSight.Add(model, matrix, jointMatrices, renderer.material);
         inSightBounds.Include(renderer.WorldBounds());
-    } else if (followed && renderer.node().IsWithin(*followed)) {
+    } else if (isFollowed) {
         sightCover.Add(model, matrix, jointMatrices, renderer.material);
     }
 }

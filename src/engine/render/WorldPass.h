@@ -14,6 +14,9 @@ public:
     void Prepare(const View& view, GraphicsQuality quality);
     void DrawSolids();
     void DrawGhosts() { models.DrawGhosts(stage); }
+    /// After what blends into the world: a flame or a cloud that whoever the camera follows stands in does not hide
+    /// him, though what stands in front of him still does.
+    void DrawFollowedOverEffects() { models.DrawOverEffects(stage); }
 
     /// Around the models in view that show through their cover; empty when there are none.
     const Bounds& InSightBounds() const { return inSightBounds; }
@@ -22,9 +25,11 @@ public:
 
 private:
     void CollectModels();
-    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material);
+    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, Material material,
+             bool isFollowed = false);
     /// To what is drawn through the cover, if it belongs there.
-    void AddInSight(const ModelRenderer& renderer, const Mat4& matrix, std::span<const Mat4> jointMatrices);
+    void AddInSight(const ModelRenderer& renderer, const Mat4& matrix, std::span<const Mat4> jointMatrices,
+                    bool isFollowed);
     /// Whether the model, in any likely pose, or its shadow may be seen.
     bool IsInView(const Model& model, const Mat4& matrix) const;
 

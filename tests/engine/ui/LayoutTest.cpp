@@ -57,6 +57,19 @@ TEST_F(UiLayout, AScaleByAspectFollowsTheScreensShapeAndStaysAtItsEnds) {
     }
 }
 
+// A row that gives way by its width alone keeps its height and draws what it holds at their own scale.
+TEST_F(UiLayout, AWidthByAspectLeavesTheHeightAndTheScaleAlone) {
+    UiRect& row = AddRect(root, "Row", at::Top({200, 40}));
+    row.node().Add<AspectScale>(std::vector<AspectScale::Step>{{0.5f, 1}, {0.6f, 0.5f}}, AspectScale::Scales::Width);
+    for (const auto& [screen, width] :
+         {std::pair{Vec2(600, 1200), 200.0f}, {Vec2(660, 1200), 150.0f}, {Vec2(600, 1200), 200.0f}}) {
+        Service<Screen>().size = screen;
+        RunFrames(1);
+        EXPECT_THAT(row.Size(), IsNear(Vec2(width, 40))) << screen.x << "x" << screen.y;
+        EXPECT_THAT(row.node().LocalScale(), IsNear(Vec3(1)));
+    }
+}
+
 TEST_F(UiLayout, AllScreenCanvasesShareOneSpace) {
     Node& overlay = root.AddChild("Overlay");
     Canvas::AddTo(overlay, Canvas::overlayOrder);

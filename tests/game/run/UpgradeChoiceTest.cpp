@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "drive/Aiming.h"
@@ -12,6 +13,7 @@
 #include "game/menus/OptionsController.h"
 #include "game/ui/hud/TopPanelController.h"
 #include "support/RunTest.h"
+#include "support/ScreenExtent.h"
 
 namespace {
 
@@ -211,8 +213,14 @@ TEST_F(UpgradeChoice, TheRunsRowKeepsEachSkillsIconsTogether) {
     EXPECT_EQ(shown(), expected);
 }
 
+/// The pixels that a rectangle of the node's own space covers on the screen.
+Rect OnScreen(const Node& node, const Rect& local) {
+    return ScreenMapping::Of(node).ToScreen(local);
+}
+
 /// Fails for each skill in the row whose front icon is smaller than the least size that reads, or shows less than three
-/// quarters of itself, and when the row runs out of its room or takes more than `mostRows` lines.
+/// quarters of itself, or whose number of levels, where it shows one, is drawn smaller than that; and when the row runs
+/// out of its room or takes more than `mostRows` lines.
 void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
     // The canvas has this width on every screen, and text reads from this size up.
     constexpr float canvasWidth = 600;
@@ -220,23 +228,35 @@ void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
     constexpr float shownShare = 0.75f;
     constexpr float pixelSlack = 0.5f;
     const float perUnit = Service<Screen>().size.x / canvasWidth;
-    const Rect room = ScreenMapping::Of(row).ToScreen(row.Get<UiRect>().LocalRect());
-    std::vector<std::pair<std::string, Rect>> icons;
+    const Rect room = OnScreen(row, row.Get<UiRect>().LocalRect());
+    struct Icon {
+        std::string skill;
+        Rect rect;
+        const Label* count;
+    };
+    std::vector<Icon> icons;
     for (const Node* icon : row.Children()) {
-        icons.emplace_back(icon->Child(0).Get<Image>().GetSprite().Name(),
-                           ScreenMapping::Of(*icon).ToScreen(icon->Get<UiRect>().LocalRect()));
+        const Node& count = *icon->FindChild("Count");
+        icons.push_back({std::string(icon->Child(0).Get<Image>().GetSprite().Name()),
+                         OnScreen(*icon, icon->Get<UiRect>().LocalRect()),
+                         count.IsActive() ? &count.Get<Label>() : nullptr});
     }
     std::set<float> lines;
     for (std::size_t i = 0; i < icons.size(); ++i) {
-        const auto& [skill, rect] = icons[i];
+        const auto& [skill, rect, count] = icons[i];
         lines.insert(std::round(rect.min.y));
         EXPECT_TRUE(rect.min.x >= room.min.x - pixelSlack && rect.max.x <= room.max.x + pixelSlack) << skill;
         // The last of a skill's icons stands in front of the others.
-        if (i + 1 < icons.size() && icons[i + 1].first == skill) continue;
+        if (i + 1 < icons.size() && icons[i + 1].skill == skill) continue;
         EXPECT_GE(rect.Size().x / perUnit, leastLegible) << skill;
+        if (count) {
+            // The size that the node's space draws at, in pixels.
+            const Rect glyph = OnScreen(count->node(), {{0, 0}, Vec2(count->ShownSize())});
+            EXPECT_GE(glyph.Size().y / perUnit, leastLegible - pixelSlack) << skill << "'s count";
+        }
         float shown = rect.Size().x;
         for (std::size_t later = i + 1; later < icons.size(); ++later) {
-            const Rect& over = icons[later].second;
+            const Rect& over = icons[later].rect;
             if (over.Intersection(rect).IsEmpty()) continue;
             shown = std::min(shown, over.min.x - rect.min.x);
         }
@@ -245,8 +265,9 @@ void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
     EXPECT_LE(lines.size(), mostRows);
 }
 
-// By the thirtieth wave a run has taken some forty levels of a score of skills. Each skill reads in the run's row
-// under the wave's plate, and in the row of the choice, on a small phone, the authored shape and a wide one alike.
+// By the thirtieth wave a run has taken some forty levels of a score of skills. Each skill reads, with its number of
+// levels, in the run's row under the wave's plate and in the row of the choice, on a small phone, the authored shape
+// and a wide one alike.
 TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
@@ -257,11 +278,56 @@ TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
         RunFrames(2);
         {
             SCOPED_TRACE("under the plate");
-            ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 3);
+            ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 2);
         }
         EarnAPick();
         SCOPED_TRACE("in the choice");
         ExpectEverySkillLegible(*Choice().gainedCarrier, 2);
+    }
+}
+
+// A long run's row of skills hangs under the wave's plate and no wider, above the soldier, so that a boss beside the
+// plate stays in sight. It shows each skill once, in front, with the number of levels taken of it, on every phone.
+TEST_F(UpgradeChoice, InALongRunTheRunsSkillsHangUnderThePlateEachOnceWithItsLevels) {
+    std::map<UpgradeType, int> levels;
+    for (const UpgradeType type : longRunUpgrades) ++levels[type];
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
+        RunFrames(2);
+        const Rect plate = UiSurvey::Locate("WaveBar").value();
+        const float feet = PixelFromTop(Hero().node().Position()).y;
+        const std::vector<Rect> icons = UiSurvey::LocateAll("SkillIcon");
+        EXPECT_EQ(std::ssize(icons), Gui().topPanelController->gainedCarrier->ChildCount());
+        for (const Rect& icon : icons) {
+            EXPECT_GE(icon.min.y, plate.max.y - 0.5f);
+            EXPECT_TRUE(icon.min.x >= plate.min.x && icon.max.x <= plate.max.x);
+            EXPECT_LT(icon.max.y, feet);
+        }
+
+        // Per skill: the number on its front icon, and in how many places its icons lie.
+        std::map<std::string, std::pair<std::string, std::size_t>> shown;
+        std::map<std::string, std::set<std::pair<float, float>>> places;
+        for (const Node* icon : Gui().topPanelController->gainedCarrier->Children()) {
+            const std::string_view picture = icon->Child(0).Get<Image>().GetSprite().Name();
+            const auto skill = std::ranges::find(Choice().skillSettings, picture,
+                                                 [](const SkillSetting& each) { return each.skillIcon.Name(); });
+            ASSERT_NE(skill, Choice().skillSettings.end());
+            const std::string name = EnumName(skill->skillType);
+            const Vec2 place = OnScreen(*icon, icon->Get<UiRect>().LocalRect()).min;
+            places[name].emplace(std::round(place.x), std::round(place.y));
+            const Node& count = *icon->FindChild("Count");
+            shown[name] = {count.IsActive() ? count.Get<Label>().Text() : "", places[name].size()};
+        }
+        std::map<std::string, std::pair<std::string, std::size_t>> expected;
+        for (const auto [type, taken] : levels) {
+            const int most = Choice().SettingOf(type).maxUpgrade;
+            expected[EnumName(type)] = {std::to_string(most < 0 ? taken : std::min(taken, most)), 1};
+        }
+        EXPECT_EQ(shown, expected);
     }
 }
 

@@ -331,7 +331,7 @@ TEST_F(Messages, ANumberAtTheScreensEdgeIsReadWholeWhereItStands) {
 TEST_F(Messages, ANumberPulledInAtTheTopIsReadBelowWhatARunShowsThere) {
     LaunchIntoRun();
     // Two rows of them, as in a long run.
-    for (int taken = 0; taken < 12; ++taken) Gameplay().upgradeUi->UpgradeLevelUp(UpgradeType::Dmg);
+    for (const UpgradeType type : longRunUpgrades) Gameplay().upgradeUi->UpgradeLevelUp(type);
     RunFrames(2);
     const Camera& camera = *Camera::Main();
     const Vec2 screen = Service<Screen>().size;

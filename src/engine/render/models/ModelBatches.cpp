@@ -40,8 +40,8 @@ Stage Stage::ForPreview(const View& view) {
     return {view, {.toSun = Normalized(-0.42f * view.right + 0.62f * view.up - 0.66f * view.forward)}};
 }
 
-ModelBatches::Batch::Batch(const Model& model, bool isGhost, bool isMirrored)
-    : model(model), isGhost(isGhost), isMirrored(isMirrored), mesh(ToonVertexLayout(), RowsOfFour(sizeof(Instance))) {}
+ModelBatches::Batch::Batch(const Model& model, Kind kind, bool isMirrored)
+    : model(model), kind(kind), isMirrored(isMirrored), mesh(ToonVertexLayout(), RowsOfFour(sizeof(Instance))) {}
 
 void ModelBatches::Clear() {
     jointRows.clear();
@@ -51,19 +51,19 @@ void ModelBatches::Clear() {
     }
 }
 
-ModelBatches::Batch& ModelBatches::BatchFor(const Model& model, bool isGhost, bool isMirrored) {
-    Batch*& batch = batchesByModel[&model][2 * isGhost + isMirrored];
-    if (!batch) batch = &batches.emplace_back(model, isGhost, isMirrored);
+ModelBatches::Batch& ModelBatches::BatchFor(const Model& model, Kind kind, bool isMirrored) {
+    Batch*& batch = batchesByModel[&model][2 * static_cast<int>(kind) + isMirrored];
+    if (!batch) batch = &batches.emplace_back(model, kind, isMirrored);
     return *batch;
 }
 
 void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices,
-                       const Material& material) {
+                       const Material& material, bool staysOverEffects) {
     const float volume = glm::determinant(glm::mat3(matrix));
     if (material.opacity <= 0 || volume == 0) return;
 
     const float opacity = std::min(material.opacity, 1.0f) * material.thinning;
-    Batch& batch = BatchFor(model, opacity < 1, volume < 0);
+    Batch& batch = BatchFor(model, opacity < 1 ? Kind::Ghost : Kind::Solid, volume < 0);
     const bool castsShadow = material.castsShadow && !material.isGround && material.opacity >= 1;
     batch.castsShadows |= castsShadow;
     const std::size_t jointsBefore = jointRows.size() / rowsPerJoint;
@@ -79,6 +79,9 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
         .isGround = static_cast<float>(material.isGround),
         .shine = material.shine,
     });
+    // A ghost is drawn after all else anyway.
+    if (staysOverEffects && opacity >= 1)
+        BatchFor(model, Kind::OverEffects, volume < 0).instances.push_back(batch.instances.back());
     for (std::size_t i = 0; i < model.joints.size(); ++i) {
         AddJoint(jointMatrices.empty() ? matrix : matrix * jointMatrices[i]);
     }
@@ -142,9 +145,9 @@ void ModelBatches::UseToonShader(const Stage& stage) {
     stage.shadows ? stage.shadows->Apply(toonShader) : toonShader.Set("shadowMap", jointUnit);
 }
 
-void ModelBatches::DrawBatches(bool ghosts, DrawState state) {
+void ModelBatches::DrawBatches(Kind kind, DrawState state) {
     for (const Batch& batch : batches) {
-        if (batch.isGhost != ghosts || batch.instances.empty()) continue;
+        if (batch.kind != kind || batch.instances.empty()) continue;
         state.cull = batch.Culling();
         Service<Gpu>().Apply(state);
         batch.mesh.Draw(0, batch.surfaceIndices + batch.outlineIndices, static_cast<int>(batch.instances.size()));
@@ -153,17 +156,23 @@ void ModelBatches::DrawBatches(bool ghosts, DrawState state) {
 
 void ModelBatches::DrawSolids(const Stage& stage) {
     UseToonShader(stage);
-    DrawBatches(false, {.depth = Depth::TestAndWrite});
+    DrawBatches(Kind::Solid, {.depth = Depth::TestAndWrite});
 }
 
 void ModelBatches::DrawGhosts(const Stage& stage) {
     UseToonShader(stage);
     // Depth first, so that only a ghost's nearest surface shows and not its insides.
-    DrawBatches(true, {.depth = Depth::TestAndWrite, .writesColor = false});
-    DrawBatches(true, {.blend = Blend::Alpha, .depth = Depth::Test});
+    DrawBatches(Kind::Ghost, {.depth = Depth::TestAndWrite, .writesColor = false});
+    DrawBatches(Kind::Ghost, {.blend = Blend::Alpha, .depth = Depth::Test});
+}
+
+void ModelBatches::DrawOverEffects(const Stage& stage) {
+    UseToonShader(stage);
+    // The same surfaces at the same depth pass the test where they were the nearest.
+    DrawBatches(Kind::OverEffects, {.depth = Depth::Test});
 }
 
 void ModelBatches::DrawDepths(const Stage& stage) {
     UseToonShader(stage);
-    DrawBatches(false, {.depth = Depth::TestAndWrite, .writesColor = false});
+    DrawBatches(Kind::Solid, {.depth = Depth::TestAndWrite, .writesColor = false});
 }

@@ -34,8 +34,9 @@ struct Stage {
 class ModelBatches {
 public:
     void Clear();
-    /// With no joint matrices the model is at rest.
-    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, const Material& material);
+    /// With no joint matrices the model is at rest. One that `staysOverEffects` is drawn again by `DrawOverEffects`.
+    void Add(const Model& model, const Mat4& matrix, std::span<const Mat4> jointMatrices, const Material& material,
+             bool staysOverEffects = false);
     /// Between the last `Add` and the first draw.
     void Upload();
 
@@ -45,8 +46,13 @@ public:
     void DrawGhosts(const Stage& stage);
     /// Into the depth buffer alone, so that they cover what is drawn after them while nothing of them shows.
     void DrawDepths(const Stage& stage);
+    /// Over what has been drawn since the solids, wherever no solid stands in front: what blends into the world does
+    /// not hide these.
+    void DrawOverEffects(const Stage& stage);
 
 private:
+    enum class Kind { Solid, Ghost, OverEffects };
+
     struct Instance {
         Vec4 tintAndOpacity;
         Vec4 flash;
@@ -57,11 +63,11 @@ private:
         float firstJoint, castsShadow, isGround, shine;
     };
     struct Batch {
-        Batch(const Model& model, bool isGhost, bool isMirrored);
+        Batch(const Model& model, Kind kind, bool isMirrored);
         Cull Culling() const { return isMirrored ? Cull::Front : Cull::Back; }
 
         const Model& model;
-        bool isGhost;
+        Kind kind;
         bool isMirrored;
         bool castsShadows = false;
         std::vector<Instance> instances;
@@ -70,14 +76,14 @@ private:
         int outlineIndices = 0;
     };
 
-    Batch& BatchFor(const Model& model, bool isGhost, bool isMirrored);
+    Batch& BatchFor(const Model& model, Kind kind, bool isMirrored);
     void AddJoint(const Mat4& matrix);
     void UploadJoints();
     void UseToonShader(const Stage& stage);
-    void DrawBatches(bool ghosts, DrawState state);
+    void DrawBatches(Kind kind, DrawState state);
 
     std::deque<Batch> batches;
-    std::unordered_map<const Model*, std::array<Batch*, 4>> batchesByModel;
+    std::unordered_map<const Model*, std::array<Batch*, 6>> batchesByModel;
     /// Three rows of a matrix for each joint of each instance.
     std::vector<Vec4> jointRows;
     Texture jointTexture;

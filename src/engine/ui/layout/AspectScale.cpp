@@ -8,7 +8,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Ui.h"
 
-AspectScale::AspectScale(std::vector<Step> steps) : steps(std::move(steps)) {
+AspectScale::AspectScale(std::vector<Step> steps, Scales scales) : steps(std::move(steps)), scales(scales) {
     ForgoFrameHooks();
 }
 
@@ -23,11 +23,18 @@ float AspectScale::ScaleAt(float aspect) const {
 }
 
 void AspectScale::OnCreate() {
+    width = rect().Width();
     Service<Ui>().onScreenChange.Subscribe(*this, &AspectScale::Fit);
     Fit();
 }
 
 void AspectScale::Fit() {
     const Screen& screen = Service<Screen>();
-    if (screen.size.y > 0) node().SetLocalScale(ScaleAt(screen.Aspect()));
+    if (screen.size.y <= 0) return;
+    const float scale = ScaleAt(screen.Aspect());
+    if (scales == Scales::Width) {
+        rect().SetWidth(width * scale);
+    } else {
+        node().SetLocalScale(scale);
+    }
 }

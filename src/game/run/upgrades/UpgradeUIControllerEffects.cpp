@@ -47,7 +47,7 @@ void UpgradeUIController::UpgradeLevelUp(UpgradeType type) {
     if (!skill.IsConsumable()) collectedUpgrades.push_back(type);
     ApplyEffect(type);
     if (const auto& topPanel = Gui().topPanelController) {
-        KeepWithItsKind(AddSkillsIcon(skill, *topPanel->gainedCarrier));
+        KeepWithItsKind(AddSkillsIcon(skill, *topPanel->gainedCarrier, upgradeLevels[type]));
     }
 }
 
