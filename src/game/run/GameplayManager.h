@@ -41,6 +41,9 @@ struct FloatTextStyle {
     /// Comes by the dozen, as pickups do. Other news that the soldier carries takes a line of its own; such a text does
     /// not, since its lines would fill the screen.
     bool isFrequent = false;
+    /// The one whose number it is. The crowd's numbers keep off the boss, but the boss's own and the soldier's stay at
+    /// them.
+    const Node* about = nullptr;
 };
 
 /// A wave's news over the soldier: that it starts, and that it is cleared.

@@ -46,9 +46,9 @@ void Announce(std::string_view word, Color color, Vec3 position, Node& actor) {
     Gameplay().FloatText(position, word, {.duration = 1.25f, .fontSize = 4, .color = color, .attachToParent = &actor});
 }
 
-void ShowNumber(float damage, std::optional<Color> color, Vec3 position) {
+void ShowNumber(float damage, std::optional<Color> color, Vec3 position, const Node& actor) {
     Gameplay().FloatText(position, std::to_string(ToInt(damage)),
-                         {.duration = 0.6f, .isRandomOffset = true, .color = color});
+                         {.duration = 0.6f, .isRandomOffset = true, .color = color, .about = &actor});
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void CharActor::GetHit(float damage, const Hit& hit) {
     if (isHeadshot) {
         Announce("HEADSHOT!", colors::red, textPosition, node());
     } else {
-        ShowNumber(damage, isCritical ? colors::red : hit.damageColor, textPosition);
+        ShowNumber(damage, isCritical ? colors::red : hit.damageColor, textPosition, node());
     }
     const bool killed = hpBarController->GetHit(damage);
     DoDamageTakenEffect(hit, killed);

@@ -103,12 +103,16 @@ struct Shown {
 };
 
 /// The boss of the wave or of the level, as the screen shows it: its blows are what the player must see, so the
-/// numbers of the crowd about it do not lie over it.
-std::optional<Rect> WaveBossOnScreen(const View& view) {
-    const auto boss = std::ranges::find_if(Gameplay().enemies, [](const Ref<CharActor>& actor) {
+/// numbers of the crowd about it do not lie over it. Its own numbers and the soldier's do not keep off it: they belong
+/// where they are shown.
+std::optional<Rect> WaveBossOnScreen(const View& view, const Node* about) {
+    const GameplayManager& run = Gameplay();
+    if (about && run.player && about->IsWithin(run.player->node())) return {};
+    const auto boss = std::ranges::find_if(run.enemies, [](const Ref<CharActor>& actor) {
         return actor && !actor->isDead() && actor->enemy && actor->enemy->IsLeadingBoss();
     });
-    if (boss == Gameplay().enemies.end() || (*boss)->renderer.empty() || !(*boss)->renderer.front()) return {};
+    if (boss == run.enemies.end() || (*boss)->renderer.empty() || !(*boss)->renderer.front()) return {};
+    if (about && about->IsWithin((*boss)->node())) return {};
     const Bounds box = (*boss)->renderer.front()->WorldBounds();
     if (box.IsEmpty()) return {};
     Rect seen{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
@@ -126,7 +130,7 @@ std::optional<Rect> WaveBossOnScreen(const View& view) {
 
 /// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
 /// meter.
-Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
+Shown ShownBesides(FloatingText& text, const View& view, float perMeter, const Node* about) {
     GameplayManager& run = Gameplay();
     // A pooled text may come back before a newer one has dropped it from the list: it must not meet itself there.
     std::erase_if(run.textsShown, [&text](const Ref<FloatingText>& other) {
@@ -141,7 +145,7 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
         shown.Add(rect);
     }
     run.textsShown.emplace_back(text);
-    if (const std::optional<Rect> boss = WaveBossOnScreen(view)) shown.Add(*boss);
+    if (const std::optional<Rect> boss = WaveBossOnScreen(view, about)) shown.Add(*boss);
     if (!run.player) return shown;
     // The soldier's hit points and ammunition.
     const auto addOwn = [&](const Ref<WorldText>& own) {
@@ -158,7 +162,7 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter) {
 /// its place across the screen and stays over its enemy. Where each of those lines is taken, as when one unit is hit
 /// many times a second, it tries them again a number's width to either side; where none is clear, it takes the line
 /// where it covers the least of the others.
-void KeepApart(FloatingText& text) {
+void KeepApart(FloatingText& text, const Node* about) {
     const Camera* camera = Camera::Main();
     if (!camera) return;
     const View view = camera->GetView();
@@ -171,7 +175,7 @@ void KeepApart(FloatingText& text) {
     const float perMeter = camera->WorldToScreen(anchor + axis::up).y - seen.y;
     const float acrossPerMeter = camera->WorldToScreen(anchor + axis::right).x - seen.x;
     if (!(perMeter > 0) || !(acrossPerMeter > 0)) return;
-    const Shown shown = ShownBesides(text, view, perMeter);
+    const Shown shown = ShownBesides(text, view, perMeter, about);
     const float asideMeters = (own.Size().x + margin.x) / acrossPerMeter;
     const auto placeAt = [&](int side, int up) {
         text.MoveAside(static_cast<float>(side) * asideMeters);
@@ -209,7 +213,7 @@ void GameplayManager::FloatText(Vec3 pos, std::string_view text, const FloatText
     if (style.attachToParent) {
         object.SetParent(style.attachToParent);
     } else {
-        KeepApart(floating);
+        KeepApart(floating, style.about);
     }
     CallAfter(object, [this, &object] { poolController->JunkObject("FloatText", object); }, floatTextLifeSeconds,
               {.tag = PoolController::JunkTag(object)});

@@ -3,8 +3,12 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiSurvey.h"
+#include "game/base/PetController.h"
+#include "game/base/Turret.h"
 #include "game/combat/ImmunityShieldController.h"
+#include "game/combat/weapons/Weapon.h"
 #include "game/core/progress/TalentManager.h"
+#include "game/enemies/machines/MachineBoss.h"
 #include "game/run/FloatingText.h"
 #include "support/ScreenExtent.h"
 
@@ -276,5 +280,55 @@ TEST_F(Damage, TheNumbersOfACrowdAboutABossLeaveItInSight) {
         }
         EXPECT_EQ(numbers, 2);
         RunSeconds(1);
+    }
+}
+
+// On each boss level the boss fills much of the screen. Its own number stands where it was hit, over its bar, and the
+// soldier's over his, no higher than the line over his own hit points: neither is sent off to keep clear of the boss.
+TEST_F(Damage, TheNumbersOfTheBossAndOfTheSoldierStayAtThem) {
+    constexpr float soldierBeforeBoss = 5, soldierAway = 12;
+    for (const int level : {1, 2, 3}) {
+        SCOPED_TRACE(fmt::format("boss level {}", level));
+        Levels().StartBossLevel(level);
+        // Past the boss's introduction.
+        RunSeconds(8);
+        ASSERT_TRUE(Gameplay().IsInGame());
+        // Nobody else hits, so that no other number stands near.
+        Hero().attacker->SetEnabled(false);
+        for (const Ref<Weapon>& weapon : Hero().node().FindAllInChildren<Weapon>()) weapon->SetEnabled(false);
+        for (const Ref<Turret>& turret : Gameplay().world->FindAllInChildren<Turret>()) turret->SetEnabled(false);
+        for (const Ref<PetController>& pet : Gameplay().world->FindAllInChildren<PetController>())
+            pet->SetEnabled(false);
+        Enemy& boss = *Gameplay().world->FindInChildren<MachineBoss>();
+        boss.SetEnabled(false);
+        boss.actor->hpBarController->SetMaxHp(1e6f);
+        Me().hpBarController->SetMaxHp(1e6f);
+        // Beyond the reach of his own numbers, which a number near him keeps clear of.
+        Hero().node().SetPosition(Flat(boss.node().Position()) - axis::forward * soldierAway);
+        RunSeconds(2);
+
+        boss.actor->GetHit(5);
+        const FloatingText& own = *Gameplay().textsShown.back();
+        EXPECT_EQ(own.label->node().LocalPosition(), Vec3(0, own.restHeight, 0)) << "the boss's number";
+        RunSeconds(1);
+
+        // Just before it, where the boss lies behind his number on the screen.
+        // Shielded until then, so that the boss's own shots leave no number near.
+        Me().GainImmunityShield(true);
+        Me().shield->StartShield();
+        Hero().node().SetPosition(Flat(boss.node().Position()) - axis::forward * soldierBeforeBoss);
+        RunSeconds(1);
+        Me().shield->StopShield();
+        Me().GetHit(5);
+        FloatingText& mine = *Gameplay().textsShown.back();
+        const Camera& camera = *Camera::Main();
+        const Vec3 anchor = mine.label->node().Position();
+        const float perMeter = camera.WorldToScreen(anchor + axis::up).y - camera.WorldToScreen(anchor).y;
+        // A line, the gap kept between lines, and room for the perspective.
+        const float line = mine.RestingRect(camera.GetView()).Size().y / perMeter * 1.5f;
+        EXPECT_LE(mine.label->node().LocalPosition().y, mine.restHeight + line) << "the soldier's number";
+
+        Levels().OnChapterEnd(false);
+        RunSeconds(2);
     }
 }
