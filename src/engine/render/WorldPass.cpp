@@ -117,6 +117,8 @@ void WorldPass::DrawSolids() {
 }
 
 void WorldPass::DrawInSight() {
+    // What lies under the ground, as a boss does while it rises or sinks, stays hidden there.
+    islands.DrawDepths(stage);
     sightCover.DrawDepths(stage);
     inSight.DrawSolids(stage);
 }

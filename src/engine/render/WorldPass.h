@@ -20,7 +20,7 @@ public:
 
     /// Around the models in view that show through their cover; empty when there are none.
     const Bounds& InSightBounds() const { return inSightBounds; }
-    /// Those models on their own, with whoever the camera follows still in front of them.
+    /// Those models on their own, with the ground and whoever the camera follows still in front of them.
     void DrawInSight();
 
 private:

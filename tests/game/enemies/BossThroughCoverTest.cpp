@@ -132,3 +132,34 @@ TEST_F(BossThroughCover, TheBossShowsThroughTheCrowdAndPuffsInFrontButNotThrough
         show(false);
     }
 }
+
+// A boss rises out of the ground and sinks into it when it dies. What of it is under the ground stays hidden there: it
+// shows through what stands on the ground, not through the ground itself.
+TEST_F(BossThroughCover, NothingOfABossUnderTheGroundShows) {
+    /// Below its feet, so that not even a raised fist reaches the surface.
+    constexpr float belowReach = 1;
+    /// Stray pixels along the edges of the land, where antialiasing mixes what lies on either side.
+    constexpr int mostStray = 10;
+    Enemy& boss = StillBoss();
+    RunSeconds(risen);
+    boss.SetEnabled(false);
+    // Its shadow on the ground is not what is looked for.
+    for (const Ref<ModelRenderer>& model : boss.node().FindAllInChildren<ModelRenderer>())
+        model->material.castsShadow = false;
+    const Bounds standing = boss.actor->renderer.front()->WorldBounds();
+    boss.node().SetPosition(boss.node().Position() - axis::up * (standing.Size().y + belowReach));
+    RunFrames(1);
+
+    const Picture buried = game.Shot();
+    Show(boss.node(), false);
+    const Picture gone = game.Shot();
+
+    ScreenExtent seen;
+    seen.See(boss.actor->renderer.front()->WorldBounds());
+    int shown = 0;
+    for (int y = std::max(0, ToInt(seen.Seen().min.y)); y < std::min(gone.height, ToInt(seen.Seen().max.y)); ++y) {
+        for (int x = std::max(0, ToInt(seen.Seen().min.x)); x < std::min(gone.width, ToInt(seen.Seen().max.x)); ++x)
+            shown += Change(buried, gone, x, y) > faintlySeen;
+    }
+    EXPECT_LE(shown, mostStray);
+}

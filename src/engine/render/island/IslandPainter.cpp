@@ -32,7 +32,7 @@ void IslandPainter::Build() {
     shoreMap.Create(PixelSize(ShoreMap::side), shore.distances.data(), {PixelFormat::RFloat16});
 }
 
-void IslandPainter::Draw(const Stage& stage) {
+void IslandPainter::Draw(const Stage& stage, bool writesColor) {
     if (Roster<Island>::All().empty()) return;
     const Island& shown = *Roster<Island>::All().back();
     if (std::exchange(island, shown.definition) != shown.definition || !land.IsReady()) Build();
@@ -45,13 +45,13 @@ void IslandPainter::Draw(const Stage& stage) {
         stage.shadows->Apply(shader);
     };
     use(landShader);
-    Service<Gpu>().Apply({.depth = Depth::Overwrite, .cull = Cull::Back});
+    Service<Gpu>().Apply({.depth = Depth::Overwrite, .cull = Cull::Back, .writesColor = writesColor});
     land.Draw();
     use(seaShader);
-    DrawSea();
+    DrawSea(writesColor);
 }
 
-void IslandPainter::DrawSea() {
+void IslandPainter::DrawSea(bool writesColor) {
     const IslandDefinition::Palette& palette = island->palette;
     seaShader.Set("shoreMap", shoreMap, 1);
     seaShader.Set("shoreArea", Vec4(shoreArea.min, 1.0f / shoreArea.Size()));
@@ -61,6 +61,6 @@ void IslandPainter::DrawSea() {
     seaShader.Set("shallows", palette.water[0]);
     seaShader.Set("water", palette.water[1]);
     seaShader.Set("deep", palette.water[2]);
-    Service<Gpu>().Apply({.depth = Depth::TestAndWrite});
+    Service<Gpu>().Apply({.depth = Depth::TestAndWrite, .writesColor = writesColor});
     sea.Draw();
 }

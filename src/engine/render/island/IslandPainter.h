@@ -12,11 +12,14 @@ public:
     IslandPainter();
 
     /// Into a cleared target, before any model.
-    void Draw(const Stage& stage);
+    void Draw(const Stage& stage) { Draw(stage, true); }
+    /// Into the depth buffer alone, so that the ground hides what lies under it while nothing of it shows.
+    void DrawDepths(const Stage& stage) { Draw(stage, false); }
 
 private:
     void Build();
-    void DrawSea();
+    void Draw(const Stage& stage, bool writesColor);
+    void DrawSea(bool writesColor);
 
     std::shared_ptr<const IslandDefinition> island;
     GpuMesh land;
