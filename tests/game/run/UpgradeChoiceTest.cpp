@@ -52,6 +52,15 @@ protected:
         EXPECT_TRUE(game.RunUntil(3, [] { return Choice().isActive && GameplayManager::isGamePaused(); }));
     }
 
+    /// On a phone of that size, at a long run's thirtieth wave, its row of skills laid out.
+    void LaunchIntoALongRun(Vec2 screen) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoRun();
+        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
+        RunFrames(2);
+    }
+
     static Types Draw(bool isBonus = false) {
         Types types;
         for (const SkillSetting& skill : Choice().PickUpgrades(isBonus, 3, false)) types.insert(skill.skillType);
@@ -271,11 +280,7 @@ void ExpectEverySkillLegible(const Node& row, std::size_t mostRows) {
 TEST_F(UpgradeChoice, InALongRunEverySkillTakenReadsInBothRowsOnEveryPhone) {
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        game.Quit();
-        game.settings.screenSize = screen;
-        LaunchIntoRun();
-        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
-        RunFrames(2);
+        LaunchIntoALongRun(screen);
         {
             SCOPED_TRACE("under the plate");
             ExpectEverySkillLegible(*Gui().topPanelController->gainedCarrier, 2);
@@ -293,11 +298,7 @@ TEST_F(UpgradeChoice, InALongRunTheRunsSkillsHangUnderThePlateEachOnceWithItsLev
     for (const UpgradeType type : longRunUpgrades) ++levels[type];
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(1080, 1920)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
-        game.Quit();
-        game.settings.screenSize = screen;
-        LaunchIntoRun();
-        for (const UpgradeType type : longRunUpgrades) Choice().UpgradeLevelUp(type);
-        RunFrames(2);
+        LaunchIntoALongRun(screen);
         const Rect plate = UiSurvey::Locate("WaveBar").value();
         const float feet = PixelFromTop(Hero().node().Position()).y;
         const std::vector<Rect> icons = UiSurvey::LocateAll("SkillIcon");
