@@ -350,10 +350,12 @@ TEST_F(Damage, TheNumbersOfACrowdStandApartWhileTheyPopIn) {
         std::vector<Vec3> zombies;
         std::vector<float> damage;
         float betweenHits;
-    } scenes[] = {{"two neighbours hit together", {{0, 0, 7}, {1.3f, 0, 7}}, {654, 458}, 0},
-                  {"one hit as the other pops", {{0, 0, 7}, {1.3f, 0, 7}}, {523, 309}, 0.1f},
-                  {"a row hit together", {{-2.4f, 0, 8}, {-1.2f, 0, 8}, {0, 0, 8}, {1.2f, 0, 8}}, {654, 458, 523, 309},
-                   0}};
+    } scenes[] = {
+        {"a row hit together", {{-2.4f, 0, 8}, {-1.2f, 0, 8}, {0, 0, 8}, {1.2f, 0, 8}}, {654, 458, 523, 309}, 0},
+        {"a row hit one after the other",
+         {{-2.4f, 0, 8}, {-1.2f, 0, 8}, {0, 0, 8}, {1.2f, 0, 8}},
+         {654, 458, 523, 309},
+         0.05f}};
     for (const auto& [scene, places, damage, betweenHits] : scenes) {
         std::vector<CharActor*> zombies;
         for (const Vec3& place : places) zombies.push_back(&Dummy(place, 1e6f));
