@@ -136,14 +136,17 @@ struct Besides {
     Shown drawn;
 };
 
-/// Where a text is drawn at present, popping in or not.
-Rect DrawnRect(WorldText& label, const View& view) {
-    return ScreenMapping(view.viewProjection, label.ShownPose(view)).ToScreen(label.Extent());
+/// Where a text is drawn at present, `resting` at its rest: the pop scales it from its foot.
+Rect DrawnRect(const FloatingText& text, const Rect& resting, const Camera& camera) {
+    const Vec2 foot = camera.WorldToScreen(text.node().Position());
+    const float scale = text.node().LocalScale().y;
+    return {foot + (resting.min - foot) * scale, foot + (resting.max - foot) * scale};
 }
 
 /// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
 /// meter, and as it is drawn now.
-Besides ShownBesides(FloatingText& text, const View& view, float perMeter, const Node* about) {
+Besides ShownBesides(FloatingText& text, const Camera& camera, float perMeter, const Node* about) {
+    const View view = camera.GetView();
     GameplayManager& run = Gameplay();
     // A pooled text may come back before a newer one has dropped it from the list: it must not meet itself there.
     std::erase_if(run.textsShown, [&text](const Ref<FloatingText>& other) {
@@ -155,9 +158,10 @@ Besides ShownBesides(FloatingText& text, const View& view, float perMeter, const
     for (const Ref<FloatingText>& other : run.textsShown) {
         if (Distance(other->node().Position(), place) > reach) continue;
         Rect rect = other->RestingRect(view);
+        // Once popped in, it is drawn where it rests.
+        if (other->IsPoppingIn()) besides.drawn.Add(DrawnRect(*other, rect, camera));
         rect.max.y += other->RiseLeftWhileShown() * perMeter;
         shown.Add(rect);
-        besides.drawn.Add(DrawnRect(*other->label, view));
     }
     run.textsShown.emplace_back(text);
     if (const std::optional<Rect> boss = WaveBossOnScreen(view, about)) shown.Add(*boss);
@@ -190,7 +194,7 @@ void KeepApart(FloatingText& text, const Node* about) {
     const float perMeter = camera->WorldToScreen(anchor + axis::up).y - seen.y;
     const float acrossPerMeter = camera->WorldToScreen(anchor + axis::right).x - seen.x;
     if (!(perMeter > 0) || !(acrossPerMeter > 0)) return;
-    const Besides besides = ShownBesides(text, view, perMeter, about);
+    const Besides besides = ShownBesides(text, *camera, perMeter, about);
     const float asideMeters = (own.Size().x + margin.x) / acrossPerMeter;
     const auto placeAt = [&](int side, int up) {
         text.MoveAside(static_cast<float>(side) * asideMeters);
@@ -206,10 +210,12 @@ void KeepApart(FloatingText& text, const Node* about) {
             const Rect rect = text.RestingRect(view);
             // A place beyond the screen's edge is no way out.
             if (rect.Intersection(screen).Size() != rect.Size() && (up > 0 || side != 0)) break;
-            const Rect drawn = DrawnRect(*text.label, view);
-            const Vec2 drawnMargin = apart * drawn.Size().y;
-            const float overlap = besides.resting.Overlap({rect.min - margin, rect.max + margin}) +
-                                  besides.drawn.Overlap({drawn.min - drawnMargin, drawn.max + drawnMargin});
+            float overlap = besides.resting.Overlap({rect.min - margin, rect.max + margin});
+            if (besides.drawn.count > 0) {
+                const Rect drawn = DrawnRect(text, rect, *camera);
+                const Vec2 drawnMargin = apart * drawn.Size().y;
+                overlap += besides.drawn.Overlap({drawn.min - drawnMargin, drawn.max + drawnMargin});
+            }
             if (overlap < least) std::tie(best, least) = std::tuple(std::pair{side, up}, overlap);
         }
     }
