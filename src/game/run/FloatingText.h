@@ -34,6 +34,8 @@ public:
     void SetAlpha(float alpha);
     /// From `Show` until it has faded out.
     bool IsShowing() const { return isShowing; }
+    /// Still larger than it rests at.
+    bool IsPoppingIn() const { return node().LocalScale().y != 1; }
     /// Where the label is drawn once it has popped in, in screen pixels.
     Rect RestingRect(const View& view);
     /// How much higher it will stand, in meters, before it has faded out, if the game keeps its pace.

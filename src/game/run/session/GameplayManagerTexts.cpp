@@ -128,25 +128,44 @@ std::optional<Rect> WaveBossOnScreen(const View& view, const Node* about) {
     return seen;
 }
 
+/// A number is kept apart from the others twice: at its resting size, from where they will stand while seen, and at the
+/// size it pops in at, from them as they are drawn now. Two that pop in together are twice as wide then, and their own
+/// places, which lie apart at rest, would let them run into one.
+struct Besides {
+    Shown resting;
+    Shown drawn;
+};
+
+/// Where a text is drawn at present, `resting` at its rest: the pop scales it from its foot.
+Rect DrawnRect(const FloatingText& text, const Rect& resting, const Camera& camera) {
+    const Vec2 foot = camera.WorldToScreen(text.node().Position());
+    const float scale = text.node().LocalScale().y;
+    return {foot + (resting.min - foot) * scale, foot + (resting.max - foot) * scale};
+}
+
 /// Each number near the new one, as high as it will rise while it is seen, at `perMeter` pixels up the screen to a
-/// meter.
-Shown ShownBesides(FloatingText& text, const View& view, float perMeter, const Node* about) {
+/// meter, and as it is drawn now.
+Besides ShownBesides(FloatingText& text, const Camera& camera, float perMeter, const Node* about) {
+    const View view = camera.GetView();
     GameplayManager& run = Gameplay();
     // A pooled text may come back before a newer one has dropped it from the list: it must not meet itself there.
     std::erase_if(run.textsShown, [&text](const Ref<FloatingText>& other) {
         return !other || !other->IsShowing() || !other->IsLive() || other.Get() == &text;
     });
     const Vec3 place = text.node().Position();
-    Shown shown;
+    Besides besides;
+    Shown& shown = besides.resting;
     for (const Ref<FloatingText>& other : run.textsShown) {
         if (Distance(other->node().Position(), place) > reach) continue;
         Rect rect = other->RestingRect(view);
+        // Once popped in, it is drawn where it rests.
+        if (other->IsPoppingIn()) besides.drawn.Add(DrawnRect(*other, rect, camera));
         rect.max.y += other->RiseLeftWhileShown() * perMeter;
         shown.Add(rect);
     }
     run.textsShown.emplace_back(text);
     if (const std::optional<Rect> boss = WaveBossOnScreen(view, about)) shown.Add(*boss);
-    if (!run.player) return shown;
+    if (!run.player) return besides;
     // The soldier's hit points and ammunition.
     const auto addOwn = [&](const Ref<WorldText>& own) {
         if (own && own->IsLive() && Distance(own->node().Position(), place) <= reach)
@@ -154,7 +173,7 @@ Shown ShownBesides(FloatingText& text, const View& view, float perMeter, const N
     };
     if (run.player->actor->hpBarController) addOwn(run.player->actor->hpBarController->hpText);
     if (run.player->ammoDisplay) addOwn(run.player->ammoDisplay->ammo);
-    return shown;
+    return besides;
 }
 
 /// Numbers at the enemies of a crowd come many at a time, and two side by side read as one: "19" beside "9" as "199".
@@ -175,7 +194,7 @@ void KeepApart(FloatingText& text, const Node* about) {
     const float perMeter = camera->WorldToScreen(anchor + axis::up).y - seen.y;
     const float acrossPerMeter = camera->WorldToScreen(anchor + axis::right).x - seen.x;
     if (!(perMeter > 0) || !(acrossPerMeter > 0)) return;
-    const Shown shown = ShownBesides(text, view, perMeter, about);
+    const Besides besides = ShownBesides(text, *camera, perMeter, about);
     const float asideMeters = (own.Size().x + margin.x) / acrossPerMeter;
     const auto placeAt = [&](int side, int up) {
         text.MoveAside(static_cast<float>(side) * asideMeters);
@@ -191,7 +210,12 @@ void KeepApart(FloatingText& text, const Node* about) {
             const Rect rect = text.RestingRect(view);
             // A place beyond the screen's edge is no way out.
             if (rect.Intersection(screen).Size() != rect.Size() && (up > 0 || side != 0)) break;
-            const float overlap = shown.Overlap({rect.min - margin, rect.max + margin});
+            float overlap = besides.resting.Overlap({rect.min - margin, rect.max + margin});
+            if (besides.drawn.count > 0) {
+                const Rect drawn = DrawnRect(text, rect, *camera);
+                const Vec2 drawnMargin = apart * drawn.Size().y;
+                overlap += besides.drawn.Overlap({drawn.min - drawnMargin, drawn.max + drawnMargin});
+            }
             if (overlap < least) std::tie(best, least) = std::tuple(std::pair{side, up}, overlap);
         }
     }

@@ -226,9 +226,9 @@ TEST_F(Damage, ALoneEnemysNumberStandsAtItsPlaceAtEachHit) {
     EXPECT_EQ(numbers.size(), 3u);
 }
 
-// A number rises as the game runs, but fades out as real time passes. In a slowed game it has faded before it rises
-// far, so one shown just over it keeps its own place; at the usual pace its rise would meet that one, which stands a
-// line higher.
+// A number rises as the game runs, once it has popped in, but fades out as real time passes. In a slowed game it has
+// faded before it rises far, so one shown just over it keeps its own place; at the usual pace its rise would meet that
+// one, which stands a line higher.
 TEST_F(Damage, ANumberMakesRoomForTheRiseOfOneBelowOnlyIfItRisesWhileSeen) {
     const Camera& camera = *Camera::Main();
     const Vec3 below = Me().node().Position() + Vec3(0, 2, 7);
@@ -241,9 +241,9 @@ TEST_F(Damage, ANumberMakesRoomForTheRiseOfOneBelowOnlyIfItRisesWhileSeen) {
         bool isRaised;
     } cases[] = {{1, true}, {0.25f, false}, {0, false}};
     for (const auto& [pace, isRaised] : cases) {
-        Time::SetScale(pace);
         FloatingText& first = show(below, "19");
-        RunFrames(1);
+        RunSeconds(0.3);
+        Time::SetScale(pace);
         const Vec3 anchor = first.label->node().Position();
         const float perMeter = camera.WorldToScreen(anchor + axis::up).y - camera.WorldToScreen(anchor).y;
         const float line = first.RestingRect(camera.GetView()).Size().y / perMeter;
@@ -330,5 +330,57 @@ TEST_F(Damage, TheNumbersOfTheBossAndOfTheSoldierStayAtThem) {
 
         Levels().OnChapterEnd(false);
         RunSeconds(2);
+    }
+}
+
+// A number pops in at twice its size, and is seen long before it has shrunk to it. Two that are hit together, or one
+// just after the other, beside each other, must not run into one while they pop: "654" beside "458" read as "654458".
+TEST_F(Damage, TheNumbersOfACrowdStandApartWhileTheyPopIn) {
+    constexpr float popSeconds = 0.3f;
+    const auto isNumber = [](const UiSurvey::SeenLabel& label) {
+        return label.node->Parent() && label.node->Parent()->Find<FloatingText>();
+    };
+    // On one line a gap of a third of the taller's height keeps two apart, at whatever size they are drawn.
+    const auto separate = [](const Rect& one, const Rect& other) {
+        const Vec2 gap{std::max(one.Size().y, other.Size().y) / 6, 0};
+        return Rect{one.min - gap, one.max + gap}.Intersection(other).IsEmpty();
+    };
+    const struct {
+        const char* scene;
+        std::vector<Vec3> zombies;
+        std::vector<float> damage;
+        float betweenHits;
+    } scenes[] = {
+        {"a row hit together", {{-2.4f, 0, 8}, {-1.2f, 0, 8}, {0, 0, 8}, {1.2f, 0, 8}}, {654, 458, 523, 309}, 0},
+        {"a row hit one after the other",
+         {{-2.4f, 0, 8}, {-1.2f, 0, 8}, {0, 0, 8}, {1.2f, 0, 8}},
+         {654, 458, 523, 309},
+         0.05f}};
+    for (const auto& [scene, places, damage, betweenHits] : scenes) {
+        std::vector<CharActor*> zombies;
+        for (const Vec3& place : places) zombies.push_back(&Dummy(place, 1e6f));
+        int compared = 0;
+        for (std::size_t i = 0; i < zombies.size(); ++i) {
+            zombies[i]->GetHit(damage[i]);
+            if (betweenHits > 0) RunSeconds(betweenHits);
+        }
+        const float hitAt = Time::Now();
+        while (Time::Now() - hitAt < popSeconds) {
+            RunFrames(1);
+            const float waited = Time::Now() - hitAt;
+            std::vector<UiSurvey::SeenLabel> numbers;
+            for (const auto& label : UiSurvey::Take().labels) {
+                if (isNumber(label)) numbers.push_back(label);
+            }
+            for (std::size_t i = 0; i < numbers.size(); ++i) {
+                for (std::size_t j = i + 1; j < numbers.size(); ++j, ++compared) {
+                    EXPECT_TRUE(separate(numbers[i].rect, numbers[j].rect))
+                        << scene << ", " << waited << " s: " << numbers[i].text << " and " << numbers[j].text;
+                }
+            }
+        }
+        EXPECT_GT(compared, 0) << scene;
+        RunSeconds(1);
+        for (CharActor* zombie : zombies) Destroy(zombie->node());
     }
 }
