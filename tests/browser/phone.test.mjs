@@ -8,6 +8,8 @@ import { site, withPhone } from "./phone.mjs";
 const megabyte = 1_000_000;
 const thumb = 1;
 const finger = 2;
+/** Seconds of play in which the camera goes from the menu's shot to the run's, with some to spare. */
+const cameraComesDown = 1.5;
 
 const distance = (a, b) => Math.hypot(a[0] - b[0], a[1] - b[1]);
 
@@ -89,6 +91,9 @@ test("the game outlasts a hidden tab, a lost focus, a lost context and a turned 
             assert.ok(Math.abs(seconds - 0.02) < 0.001, `${seconds} s after the tab was ${way}`);
         }
 
+        // START WAVE shows while the camera still comes down from the menu's shot, whose wider picture holds more
+        // detail; the two pictures are compared once it rests.
+        await tab.play(cameraComesDown);
         const before = await tab.picture("before-context-loss");
         await tab.page.evaluate(async () => {
             const canvas = document.querySelector("canvas");
