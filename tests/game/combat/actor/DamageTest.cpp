@@ -15,6 +15,34 @@
 using Damage = ActorFixture;
 using testing::ElementsAre;
 
+namespace {
+
+/// The damage numbers on the screen now, as drawn.
+std::vector<UiSurvey::SeenLabel> NumbersSeen() {
+    std::vector<UiSurvey::SeenLabel> numbers;
+    for (const auto& label : UiSurvey::Take().labels) {
+        if (label.node->Parent() && label.node->Parent()->Find<FloatingText>()) numbers.push_back(label);
+    }
+    return numbers;
+}
+
+/// Expects no two of them to touch, which would read as one ("19" beside "9" as "199"): on one line a gap of a third of
+/// the taller's height keeps two apart, at whatever size they are drawn. Returns how many pairs it compared.
+int ExpectEachPairApart(const std::vector<UiSurvey::SeenLabel>& numbers, const std::string& when) {
+    int compared = 0;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j, ++compared) {
+            const Rect &one = numbers[i].rect, &other = numbers[j].rect;
+            const Vec2 gap{std::max(one.Size().y, other.Size().y) / 6, 0};
+            EXPECT_TRUE(Rect(one.min - gap, one.max + gap).Intersection(other).IsEmpty())
+                << when << ": " << numbers[i].text << " and " << numbers[j].text;
+        }
+    }
+    return compared;
+}
+
+}  // namespace
+
 TEST_F(Damage, IsDroppedInAPauseBehindAShieldAndBeforeAnEnemysFirstFrame) {
     Time::SetScale(0);
     Me().GetHit(10);
@@ -133,14 +161,6 @@ TEST_F(Damage, AnAreaBulletWeakensWithEachEnemyItSplashes) {
 // beside "9" as "199") or hide it, nor the soldier's own hit points.
 TEST_F(Damage, TheNumbersOfACrowdStandApartFromEachOtherAndFromTheSoldiers) {
     const Node& hp = HeroBar().hpText->node();
-    const auto isNumber = [&](const UiSurvey::SeenLabel& label) {
-        return label.node->Parent() && label.node->Parent()->Find<FloatingText>();
-    };
-    const auto separate = [](const Rect& one, const Rect& other) {
-        // On one line a gap of a third of a digit's height keeps two apart.
-        const Vec2 gap{one.Size().y / 6, 0};
-        return Rect{one.min - gap, one.max + gap}.Intersection(other).IsEmpty();
-    };
     const struct {
         const char* scene;
         std::vector<Vec3> zombies;
@@ -160,19 +180,14 @@ TEST_F(Damage, TheNumbersOfACrowdStandApartFromEachOtherAndFromTheSoldiers) {
             RunSeconds(0.3);
             for (int step = 0; step < 4; ++step) {
                 RunFrames(3);
-                std::vector<UiSurvey::SeenLabel> numbers;
                 Rect ownHp;
                 for (const auto& label : UiSurvey::Take().labels) {
-                    if (isNumber(label)) numbers.push_back(label);
                     if (label.node.Get() == &hp) ownHp = label.rect;
                 }
-                for (std::size_t i = 0; i < numbers.size(); ++i) {
-                    EXPECT_TRUE(numbers[i].rect.Intersection(ownHp).IsEmpty()) << scene << ": " << numbers[i].text;
-                    for (std::size_t j = i + 1; j < numbers.size(); ++j, ++compared) {
-                        EXPECT_TRUE(separate(numbers[i].rect, numbers[j].rect))
-                            << scene << ", volley " << volley << ": " << numbers[i].text << " and " << numbers[j].text;
-                    }
-                }
+                const std::vector<UiSurvey::SeenLabel> numbers = NumbersSeen();
+                for (const auto& number : numbers)
+                    EXPECT_TRUE(number.rect.Intersection(ownHp).IsEmpty()) << scene << ": " << number.text;
+                compared += ExpectEachPairApart(numbers, fmt::format("{}, volley {}", scene, volley));
             }
         }
         EXPECT_GT(compared, 0) << scene;
@@ -337,14 +352,6 @@ TEST_F(Damage, TheNumbersOfTheBossAndOfTheSoldierStayAtThem) {
 // just after the other, beside each other, must not run into one while they pop: "654" beside "458" read as "654458".
 TEST_F(Damage, TheNumbersOfACrowdStandApartWhileTheyPopIn) {
     constexpr float popSeconds = 0.3f;
-    const auto isNumber = [](const UiSurvey::SeenLabel& label) {
-        return label.node->Parent() && label.node->Parent()->Find<FloatingText>();
-    };
-    // On one line a gap of a third of the taller's height keeps two apart, at whatever size they are drawn.
-    const auto separate = [](const Rect& one, const Rect& other) {
-        const Vec2 gap{std::max(one.Size().y, other.Size().y) / 6, 0};
-        return Rect{one.min - gap, one.max + gap}.Intersection(other).IsEmpty();
-    };
     const struct {
         const char* scene;
         std::vector<Vec3> zombies;
@@ -367,17 +374,7 @@ TEST_F(Damage, TheNumbersOfACrowdStandApartWhileTheyPopIn) {
         const float hitAt = Time::Now();
         while (Time::Now() - hitAt < popSeconds) {
             RunFrames(1);
-            const float waited = Time::Now() - hitAt;
-            std::vector<UiSurvey::SeenLabel> numbers;
-            for (const auto& label : UiSurvey::Take().labels) {
-                if (isNumber(label)) numbers.push_back(label);
-            }
-            for (std::size_t i = 0; i < numbers.size(); ++i) {
-                for (std::size_t j = i + 1; j < numbers.size(); ++j, ++compared) {
-                    EXPECT_TRUE(separate(numbers[i].rect, numbers[j].rect))
-                        << scene << ", " << waited << " s: " << numbers[i].text << " and " << numbers[j].text;
-                }
-            }
+            compared += ExpectEachPairApart(NumbersSeen(), fmt::format("{}, {} s", scene, Time::Now() - hitAt));
         }
         EXPECT_GT(compared, 0) << scene;
         RunSeconds(1);
