@@ -38,7 +38,11 @@ void NoteStart(int bossLevel) {
 std::optional<int> GetCooldownSeconds(const BossLevel& boss) {
     const auto lastStart = Service<Prefs>().GetDate(StartKey(boss.bossLevel));
     if (!lastStart) return std::nullopt;
-    const double left = boss.unlockTime * secondsPerHour - (DateTime::UtcNow() - *lastStart).TotalSeconds();
+    // A start ahead of the clock (the device's date was put back) counts from now, or the wait would outlast the
+    // cooldown by as much as the date went back.
+    const DateTime now = DateTime::UtcNow();
+    if (*lastStart > now) NoteStart(boss.bossLevel);
+    const double left = boss.unlockTime * secondsPerHour - (now - std::min(*lastStart, now)).TotalSeconds();
     if (left <= 0) return std::nullopt;
     return static_cast<int>(std::min<double>(left, std::numeric_limits<int>::max()));
 }

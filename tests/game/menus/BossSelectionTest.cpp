@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include <gmock/gmock.h>
+
 #include "MenuTest.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "game/core/TolmoExtensions.h"
 #include "game/menus/bosses/BossContainer.h"
 #include "game/menus/bosses/BossPopUp.h"
 #include "game/menus/bosses/BossSelectionController.h"
@@ -79,6 +82,26 @@ TEST_F(BossSelectionTest, ALockedOrRestingBossCannotBeStarted) {
     RunSeconds(1.1);
     Press("EnterTank");
     EXPECT_EQ(Levels().bossLevel, 1);
+}
+
+// A date put back after a start must not make the wait longer than the cooldown: it runs once, from then.
+TEST_F(BossSelectionTest, ADatePutBackKeepsTheWaitToOneCooldown) {
+    const BossContainer& card = *OpenList().containers[0];
+    const int cooldown = Gui().GetBossLevel(1).unlockTime * 3600;
+    BossLevelRecord::NoteStart(1);
+    game.clock.ShiftUtc(-24 * 3600);
+    RunSeconds(1.1);
+    const auto left = BossLevelRecord::GetCooldownSeconds(Gui().GetBossLevel(1));
+    ASSERT_TRUE(left);
+    EXPECT_GT(*left, cooldown - 5);
+    EXPECT_LE(*left, cooldown);
+    // Just begun: its whole length, or a minute short of it.
+    EXPECT_THAT(card.buttonText->Text(), testing::AnyOf("ENTER in " + TolmoExtensions::FormatTime(cooldown),
+                                                        "ENTER in " + TolmoExtensions::FormatTime(cooldown - 60)));
+
+    game.clock.ShiftUtc(cooldown);
+    RunSeconds(1.1);
+    EXPECT_EQ(card.buttonText->Text(), "ENTER");
 }
 
 TEST_F(BossSelectionTest, AWoundedBossIsIntroducedAndFoughtAsItWasLeft) {
