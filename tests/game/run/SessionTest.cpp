@@ -98,6 +98,16 @@ TEST_F(Session, ASaveOutOfRangeIsClampedAndItsUnknownUpgradesSkipped) {
     EXPECT_THAT(Gameplay().upgradeUi->collectedUpgrades, testing::ElementsAre(UpgradeType::Dmg));
 }
 
+// A save from before the maximum was kept, or a damaged one, may hold no hit points that a living soldier can have.
+TEST_F(Session, AnOlderSavesHitPointsAreKeptWithinWhatALivingSoldierHas) {
+    for (const auto& [saved, resumed] : {std::pair{0, 1.0f}, std::pair{-7, 1.0f}, std::pair{42, 42.0f}}) {
+        game.Quit();
+        PutProgress({.level = 3, .hp = saved});
+        LaunchIntoRun();
+        EXPECT_EQ(HeroBar().currentHp, resumed) << saved;
+    }
+}
+
 TEST_F(Session, ADeathCostsTheRunsFindsUnlessThePlayerRevivesWhichIsOfferedOnceAWave) {
     PutProgress({.level = 3, .hp = 40, .collectedGold = 25});
     LaunchIntoRun();

@@ -64,8 +64,8 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
         bar.RestoreHp(static_cast<float>(progress.hp), static_cast<float>(progress.owedHp),
                       static_cast<float>(progress.maxHp));
     } else {
-        // An older save, or a damaged one, must not give more than the maximum.
-        bar.currentHp = std::min(static_cast<float>(progress.hp), bar.maxHp);
+        // An older save, or a damaged one, must not give more than the maximum, nor leave the soldier without any.
+        bar.currentHp = std::clamp(static_cast<float>(progress.hp), 1.0f, std::max(1.0f, bar.maxHp));
     }
     bar.currentArmorHp = static_cast<float>(progress.armor);
     bar.UpdateHPBar();
