@@ -123,6 +123,7 @@ struct Renderer::Parts {
         world.DrawSolids();
         Run(Pass::Transparent, view);
         world.DrawFollowedOverEffects();
+        Run(Pass::FollowedsOwn, view);
         world.DrawGhosts();
         return scene.Resolve();
     }

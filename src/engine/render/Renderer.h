@@ -12,6 +12,9 @@
 enum class Pass {
     /// Whatever blends into the world, after its solid models and with their depth at hand. Needs a main camera.
     Transparent,
+    /// What of that belongs to whoever the camera follows, once he is drawn over the rest of it: his own shield or
+    /// glow lies around him, not under him.
+    FollowedsOwn,
     /// Over the finished world at the screen's full size, with no depth buffer. Its view is `View::OfPixels`, but any
     /// camera's may be used: what is drawn here through the main camera is crisp and never hidden.
     Screen,

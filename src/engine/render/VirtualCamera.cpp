@@ -79,6 +79,11 @@ VirtualCamera* VirtualCamera::Shown() {
     return Service<CameraDirector>().shown.Get();
 }
 
+const Node* VirtualCamera::Followed() {
+    const VirtualCamera* shot = Shown();
+    return shot && shot->follow ? shot->follow.Get() : nullptr;
+}
+
 float VirtualCamera::FieldOfViewAt(float aspect) const {
     if (framedAspect <= 0 || aspect >= framedAspect) return fieldOfView;
     return Degrees(2 * std::atan(std::tan(Radians(fieldOfView / 2)) * framedAspect / aspect));

@@ -11,6 +11,8 @@ class VirtualCamera : public Behaviour {
 public:
     /// The one that the main camera shows or is blending to, or null.
     static VirtualCamera* Shown();
+    /// Whom the shown camera follows, or null.
+    static const Node* Followed();
 
     int priority = 0;
     /// How long the blend to this camera takes.

@@ -54,8 +54,7 @@ void WorldPass::Prepare(const View& view, GraphicsQuality quality) {
 }
 
 void WorldPass::CollectModels() {
-    const VirtualCamera* shot = VirtualCamera::Shown();
-    followed = shot && shot->follow ? shot->follow.Get() : nullptr;
+    followed = VirtualCamera::Followed();
     subject = followed ? std::optional(followed->DrawPosition()) : std::nullopt;
     const auto isOnLayer = [this](const Behaviour* shown) { return stage.view.layers.Has(shown->node().GetLayer()); };
     for (const ModelRenderer* renderer : Roster<ModelRenderer>::All() | std::views::filter(isOnLayer)) {

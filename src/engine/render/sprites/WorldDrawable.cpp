@@ -1,6 +1,7 @@
 #include "engine/render/sprites/WorldDrawable.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/scene/Engine.h"
 
 namespace {
@@ -18,7 +19,10 @@ public:
         Renderer& renderer = Service<Renderer>();
         renderer.On(Pass::Transparent, [this](const View& view) {
             Draw(WorldDepth::Ground, view, glm::translate(view.viewProjection, view.forward * -groundLift));
-            Draw(WorldDepth::Tested, view, view.viewProjection);
+            Draw(WorldDepth::Tested, view, view.viewProjection, Whose::Others);
+        });
+        renderer.On(Pass::FollowedsOwn, [this](const View& view) {
+            Draw(WorldDepth::Tested, view, view.viewProjection, Whose::Followeds);
         });
         renderer.On(Pass::Screen, [this](const View&) { DrawOnTop(); }, belowInterface);
     }
@@ -38,6 +42,10 @@ public:
     }
 
 private:
+    /// Of what stands in the world: whether it belongs to whoever the camera follows. Ground markings lie under him
+    /// either way.
+    enum class Whose { Any, Others, Followeds };
+
     struct Member {
         WorldDrawable* drawable;
         /// Keeps the order of equals the same from frame to frame.
@@ -56,10 +64,18 @@ private:
         Draw(WorldDepth::OnTop, view, view.viewProjection);
     }
 
-    void Queue(WorldDepth group, const View& view) {
+    static bool IsOf(const WorldDrawable& drawable, Whose whose, const Node* followed) {
+        if (whose == Whose::Any) return true;
+        const bool isFolloweds = followed && drawable.node().IsWithin(*followed);
+        return isFolloweds == (whose == Whose::Followeds);
+    }
+
+    void Queue(WorldDepth group, const View& view, Whose whose) {
         turns.clear();
+        const Node* followed = VirtualCamera::Followed();
         for (const auto& [drawable, serial] : members) {
             if (drawable->depth != group || !view.layers.Has(drawable->node().GetLayer())) continue;
+            if (!IsOf(*drawable, whose, followed)) continue;
             const float nearness =
                 group == WorldDepth::Ground ? 0 : -Dot(drawable->node().DrawPosition(), view.forward);
             if (!std::isnan(nearness)) turns.push_back({{drawable->order, nearness, serial}, drawable});
@@ -67,8 +83,8 @@ private:
         std::ranges::sort(turns, {}, &Turn::rank);
     }
 
-    void Draw(WorldDepth group, const View& view, const Mat4& viewProjection) {
-        Queue(group, view);
+    void Draw(WorldDepth group, const View& view, const Mat4& viewProjection, Whose whose = Whose::Any) {
+        Queue(group, view, whose);
         batch.Begin(viewProjection, group == WorldDepth::OnTop ? DepthTest::Off : DepthTest::On);
         for (const Turn& turn : turns) {
             batch.SetMatrix(turn.drawable->PoseIn(view));

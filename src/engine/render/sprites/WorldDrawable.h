@@ -9,7 +9,8 @@
 enum class WorldDepth {
     /// A marking: it may lie exactly on the ground without flicker, below all others.
     Ground,
-    /// Hidden by models that stand in front.
+    /// Hidden by models that stand in front. What belongs to whoever the camera follows comes in a call of its own,
+    /// after he is drawn over the others.
     Tested,
     /// Never hidden, and drawn at the screen's full size below the interface: bars, numbers, popups.
     OnTop,
