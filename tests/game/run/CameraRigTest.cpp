@@ -34,3 +34,25 @@ TEST_F(CameraRigTest, EveryCameraOfAStateIsFreedOrSwitchedAndAStateWithoutOneHas
     EXPECT_EQ(rig.currentCameraState, CameraState::MainMenu);
     for (const Ref<VirtualCamera>& camera : cameras) EXPECT_EQ(camera->priority, 0);
 }
+
+TEST_F(CameraRigTest, SmoothingLeavesTheMenuCamerasAloneAndAShakeRisesQuicklyAndDiesAway) {
+    VirtualCamera& run = rig.Camera(CameraState::Default);
+    EXPECT_THAT(run.damping, IsNear(Vec3(0.35f)));
+    rig.SmoothCamera(true);
+    EXPECT_THAT(run.damping, IsNear(Vec3(1.75f)));
+    rig.SwitchCameraTo(CameraState::MainMenu);
+    rig.SmoothCamera(false);
+    EXPECT_THAT(run.damping, IsNear(Vec3(1.75f)));
+    for (const Ref<VirtualCamera>& camera : Cameras()) {
+        if (camera.Get() != &run) EXPECT_THAT(camera->damping, IsNear(Vec3(0)));
+    }
+
+    rig.SwitchCameraTo(CameraState::Default);
+    rig.CameraShake(2, 1, 5);
+    const std::vector<std::pair<float, float>> amplitudeAfter{{0.1f, 2}, {0.45f, 1}, {0.5f, 0}};
+    for (const auto& [seconds, amplitude] : amplitudeAfter) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(run.amplitudeGain, amplitude, 0.05f);
+        EXPECT_FLOAT_EQ(run.frequencyGain, amplitude > 0 ? 0.1f : 0);
+    }
+}
