@@ -1,5 +1,7 @@
 #include "drive/bot/Bot.h"
 
+#include <ranges>
+
 #include "drive/Aiming.h"
 #include "drive/Arguments.h"
 #include "drive/bot/Errands.h"
@@ -34,12 +36,14 @@ constexpr double menuQuietSeconds = 4;
 /// The start asks first when the weapon is weak for the chapter; a beginner plays on regardless.
 constexpr std::string_view weakWeaponWarning = "Your weapon is weak";
 constexpr double longestMenuVisit = 180;
+/// When damage is not among the cards it draws again, but not without end.
+constexpr int mostReRollsPerPick = 2;
 
 /// What a beginner likes, best first; anything else comes after.
 constexpr UpgradeType favorites[] = {
-    UpgradeType::ExtraBarrel, UpgradeType::Dmg,           UpgradeType::FireRate,       UpgradeType::DiagonalBullets,
-    UpgradeType::Ricochet,    UpgradeType::Penetration,   UpgradeType::ElectricBullet, UpgradeType::FireBullet,
-    UpgradeType::MaxHp,       UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
+    UpgradeType::Dmg,      UpgradeType::ExtraBarrel,   UpgradeType::FireRate,       UpgradeType::DiagonalBullets,
+    UpgradeType::Ricochet, UpgradeType::Penetration,   UpgradeType::ElectricBullet, UpgradeType::FireBullet,
+    UpgradeType::MaxHp,    UpgradeType::ShorterReload, UpgradeType::CriticalChance, UpgradeType::FrostBullet,
 };
 
 bool HasTarget() {
@@ -140,10 +144,24 @@ void Bot::PrepareForWave() {
 }
 
 bool Bot::PickUpgrade() {
+    const UpgradeUIController& panel = *Gameplay().upgradeUi;
+    // A pick that the panel refused while its cards were still locked is tapped again, so only a new level counts.
+    const std::size_t picks = panel.collectedUpgrades.size();
+    if (std::exchange(picksSeen, picks) != picks) reRollsThisPick = 0;
+    // The draw may hold more than the cards on show, and the list still holds the last draw until the new cards are up.
     std::vector<UpgradeType> offered;
-    for (const SkillSetting& card : Gameplay().upgradeUi->possibleUpgrades) offered.push_back(card.skillType);
+    for (const SkillSetting& card : panel.possibleUpgrades | std::views::take(UpgradeUIController::cardsShown)) {
+        offered.push_back(card.skillType);
+    }
+    const auto isShown = [](UpgradeType type) { return TapPointOfButton("Upgrade_" + EnumName(type)).has_value(); };
+    if (offered.empty() || !std::ranges::all_of(offered, isShown)) return false;
     std::ranges::sort(offered, {},
                       [](UpgradeType type) { return std::pair(std::ranges::find(favorites, type), type); });
+    const bool isDamageOffered = std::ranges::find(offered, UpgradeType::Dmg) != offered.end();
+    if (!isDamageOffered && reRollsThisPick < mostReRollsPerPick && TryTap("ReRollButton")) {
+        ++reRollsThisPick;
+        return true;
+    }
     return std::ranges::any_of(offered, [this](UpgradeType type) { return TryTap("Upgrade_" + EnumName(type)); });
 }
 

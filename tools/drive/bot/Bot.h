@@ -42,5 +42,7 @@ private:
     double lastErrand = 0;
     double lastProgress = 0;
     int killsSeen = 0;
+    int reRollsThisPick = 0;
+    std::size_t picksSeen = 0;
     std::optional<double> dashStart;
 };
