@@ -139,4 +139,19 @@ TEST_F(WallAttackTest, AnEnemyHeldBackFromItsWallChoosesAgainAndOneThatWalksOnKe
     EXPECT_TRUE(isWallKept);
 }
 
+// A bandit at its wall does not wind up against the player close behind it, though its weapon could reach him.
+TEST_F(WallAttackTest, ABanditAtItsWallDoesNotWindUpAtThePlayerBehindIt) {
+    Enemy& bandit = SpawnEnemy("MeleeEnemy", {0, 0, 9});
+    SecondsUntil([&] { return bandit.isAttackingToDestructible; });
+    MoveHero({0, 0, 4.5f});
+    ASSERT_TRUE(bandit.Weapon()->CanAttack());
+    bool isWoundUp = false;
+    game.RunUntil(2, [&] {
+        isWoundUp = isWoundUp || bandit.state == EnemyState::PreShoot;
+        return false;
+    });
+    EXPECT_FALSE(isWoundUp);
+    EXPECT_TRUE(Warnings().empty());
+}
+
 }  // namespace
