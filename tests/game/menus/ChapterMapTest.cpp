@@ -1,3 +1,5 @@
+#include "content/kit/Basics.h"
+#include "engine/ui/UiSurvey.h"
 #include "game/menus/MenuTest.h"
 #include "game/menus/map/LevelCardController.h"
 #include "game/menus/map/WorldSelectionController.h"
@@ -99,6 +101,38 @@ TEST_F(ChapterMapTest, TheQuestionBeforeGivingUpAChaptersProgressShowsGivingUpIn
     PlayChapterOneAgain(1, 3);
     ASSERT_TRUE(IsTextVisible("Careful!"));
     EXPECT_TRUE(AnswersLook(ButtonAppearances::Red, ButtonAppearances::Gray));
+}
+
+// Wherever the chart stands, what a card writes and offers, the chest of its next hard mode included, keeps the
+// screen's margin, on narrow and wide phones alike; an island may run off the edge.
+TEST_F(ChapterMapTest, EveryCardsWordsAndButtonKeepTheScreensMargin) {
+    constexpr std::array<std::string_view, 7> parts{"Zone",  "Chapter",  "Waves", "SelectButton", "PlayAgainButton",
+                                                    "Chest", "Completed"};
+    constexpr int positions = 12;
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(720, 1280)}) {
+        game.Quit();
+        game.settings.screenSize = screen;
+        LaunchIntoMenu();
+        SavedPlayer().chapterStatuses = {{.difficulty = 2}, {.difficulty = 3}, {.difficulty = 5}, {}};
+        Press("MapButton");
+        const float margin = kit::margin * screen.x / canvasSpace::width;
+        // As it opens, and then from one end of the chart to the other.
+        for (int position = -1; position <= positions; ++position) {
+            if (position >= 0) {
+                Battle().worldUi->node().FindInChildren<WorldSelectionController>()->scrollView->SetHorizontalPosition(
+                    static_cast<float>(position) / positions);
+                RunSeconds(0.1);
+            }
+            for (const std::string_view part : parts) {
+                for (const Rect& seen : UiSurvey::LocateAll(part)) {
+                    if (seen.Size().x < 1) continue;
+                    SCOPED_TRACE(fmt::format("{}x{}, at {}: {}", screen.x, screen.y, position, part));
+                    EXPECT_GE(seen.min.x, margin - 0.5f);
+                    EXPECT_LE(seen.max.x, screen.x - margin + 0.5f);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -200,6 +200,35 @@ TEST_F(InventoryTest, TheNameOfEveryPieceWornStaysWithinTheScreensMargin) {
     }
 }
 
+// Crafting lists the worn pieces first, each marked on its own tile: the mark stays inside the tile, which shows its
+// whole frame, and the two rows are seen whole below the bar, whatever the phone.
+TEST_F(InventoryTest, TheMarksOfTheWornPiecesLieWithinTheirTilesWhileCrafting) {
+    for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(720, 1280)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+        game.settings.screenSize = screen;
+        Open({vest.Worn(), boots.Worn(), helmet.Worn(), vest, boots, helmet, goldenVest});
+        Press("Craft");
+        RunSeconds(0.5);
+        const float pixelsPerUnit = screen.x / canvasSpace::width;
+        const float cell = Tab().grid->CellSize().x * pixelsPerUnit;
+        int marked = 0;
+        for (int index = 0; Tile(index).containingItem; ++index) {
+            InventorySlot& tile = Tile(index);
+            tile.node().name = fmt::format("Tile{}", index);
+            tile.equippedIndicator->name = fmt::format("Mark{}", index);
+            const std::optional<Rect> seenTile = UiSurvey::Locate(tile.node().name);
+            ASSERT_TRUE(seenTile) << index;
+            EXPECT_NEAR(seenTile->Size().y, cell, 0.5f) << index << " is cut";
+            if (!tile.equippedIndicator->IsActive()) continue;
+            ++marked;
+            const std::optional<Rect> mark = UiSurvey::Locate(tile.equippedIndicator->name);
+            ASSERT_TRUE(mark) << index;
+            EXPECT_TRUE(seenTile->Contains(mark->min + 0.5f) && seenTile->Contains(mark->max - 0.5f)) << index;
+        }
+        EXPECT_EQ(marked, 3);
+    }
+}
+
 TEST_F(InventoryTest, TheDetailsLightTheBonusesUpToTheQuality) {
     Open({vest.At(Epic, 2)});
     PressTile(0);

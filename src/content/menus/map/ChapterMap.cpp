@@ -26,16 +26,23 @@ constexpr float stagger = 0.19f;
 constexpr Vec2 cardSize{236, 400};
 constexpr float pictureY = 86;
 
-/// Shrinks a card's words and button toward the chart's edge and then away, so that they are never cut off.
+/// Keeps a card's words and button within the screen's margin near the chart's edge: they first slide inward under
+/// their island, then shrink and vanish.
 class EdgeShrinker : public Behaviour {
     void OnLateFrame() override {
+        /// From the middle of the words to the far end of the widest of them, the chest beside the button.
         constexpr float halfWidth = 124;
-        constexpr float goneAt = 45, vanishingWay = 30;
+        constexpr float mostSlide = 60;
+        constexpr float goneAt = 31, vanishingWay = 30;
         Node& chart = node().FindInParents<ScrollView>()->node();
         const Rect view = UiRect::Of(chart).LocalRect();
-        const float x = chart.InverseTransformPoint(node().Position()).x;
-        const float room = std::min(x - view.min.x, view.max.x - x);
-        node().SetLocalScale(std::clamp(std::min(room / halfWidth, (room - goneAt) / vanishingWay), 0.0f, 1.0f));
+        const float x = chart.InverseTransformPoint(node().Parent()->Position()).x;
+        const float fromLeft = x - view.min.x, fromRight = view.max.x - x;
+        const float room = std::min(fromLeft, fromRight) - kit::margin;
+        const float slide = std::clamp(halfWidth - room, 0.0f, mostSlide);
+        const float reach = room + slide;
+        UiRect::Of(node()).SetAnchoredPosition({fromLeft < fromRight ? slide : -slide, 0});
+        node().SetLocalScale(std::clamp(std::min(reach / halfWidth, (reach - goneAt) / vanishingWay), 0.0f, 1.0f));
     }
 };
 
