@@ -10,6 +10,7 @@ layout(location = 7) in vec4 rimAndSize;
 layout(location = 8) in vec4 emissionAndBurn;
 layout(location = 9) in vec4 outlineAndWidth;
 layout(location = 10) in vec4 extras;  // First joint, casts a shadow, is ground, shine.
+layout(location = 11) in vec4 kept;    // How much of its own colours the light leaves, then nothing.
 
 uniform sampler2D joints;
 

@@ -16,6 +16,7 @@ out vec3 shadowPlace;             // With whether it receives shadows.
 flat out vec4 stainAndBurn;
 flat out vec4 rimAndShine;
 flat out vec4 overlay;            // What is added, and how much of the rest is kept.
+flat out float keepsOwnColors;
 
 invariant gl_Position;
 
@@ -50,6 +51,7 @@ void main() {
 
     stainAndBurn = vec4(dimAndGrayscale.rgb - 0.5, emissionAndBurn.w);
     rimAndShine = vec4(rimAndSize.rgb, extras.w);
+    keepsOwnColors = kept.x;
     float flashed = flash.a * (1.0 - isOutline);
     overlay = vec4(emissionAndBurn.rgb * (1.0 - isOutline) + flash.rgb * flashed, 1.0 - flashed);
 }

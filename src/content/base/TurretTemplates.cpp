@@ -1,6 +1,7 @@
 #include "content/base/TurretTemplates.h"
 
 #include "content/base/TurretPopup.h"
+#include "content/combat/Walker.h"
 #include "engine/anim/Animator.h"
 #include "engine/math/Enum.h"
 #include "engine/particles/ParticleEffect.h"
@@ -42,7 +43,9 @@ BeamLook BeamOf(TurretType type) {
 /// would hide all of him but his helmet.
 Node& AddPiece(Node& parent, const std::string& model, Vec3 position = {}) {
     Node& piece = parent.AddChild(model, position);
-    AddModel(piece, model).material.givesWay = true;
+    Material& material = AddModel(piece, model).material;
+    material.givesWay = true;
+    material.keepsOwnColors = ownSideColorsKept;
     return piece;
 }
 

@@ -100,6 +100,7 @@ void AddMagnet(Node& root) {
 void BuildPlayer(Node& root) {
     root.SetTag("Player");
     CharActor& actor = AddArmedWalker(root, {.model = "Soldier", .layer = Layer::Player, .height = 3.1f});
+    actor.renderer.front()->material.keepsOwnColors = ownSideColorsKept;
     Node& model = actor.renderer.front()->node();
     model.Add<AnimationEventController>().isPlayer = true;
     root.Get<CharEquipment>().playerSkinList = PlayerOutfits();

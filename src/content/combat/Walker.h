@@ -10,6 +10,10 @@ class RingRenderer;
 
 // The parts that the templates of all combatants share. Each builds on the one before.
 
+/// How much of their own colours the player's side keeps under the light of a night or an evening, so that its blue
+/// reads at a glance on every island. The rest of the scene takes all of that light's mood.
+inline constexpr float ownSideColorsKept = 0.75f;
+
 struct CombatantShape {
     /// Empty for a figure that gets its model and its center from a skin.
     std::string_view model;

@@ -55,6 +55,12 @@ void BuildBanditSkin(Node& root) {
     skin.leftHandWeaponParent = rig.Follow("gripL").AddChild("WeaponHolder");
 }
 
+/// A soldier hired to the player's side.
+void BuildHiredSkin(Node& root) {
+    BuildBanditSkin(root);
+    root.Get<EnemySkinController>().renderer.front()->material.keepsOwnColors = ownSideColorsKept;
+}
+
 template <class Kind>
 Kind& AddBandit(Node& root) {
     AddChaser(root, {.radius = usualRadius, .height = 3.1f});
@@ -135,7 +141,7 @@ void AddEnemyTemplates(PrefabData& data) {
     for (const EnemySkin skin : EnumValues<EnemySkin>()) {
         if (skin == EnemySkin::Indexed || skin == EnemySkin::Ignored || skin == EnemySkin::Zombie) continue;
         data.Prefabs.emplace_back(std::string(EnumName(skin)), BuildBanditSkin);
-        data.Prefabs.emplace_back(HiredSkinName(skin), BuildBanditSkin);
+        data.Prefabs.emplace_back(HiredSkinName(skin), BuildHiredSkin);
     }
     data.Prefabs.emplace_back("MeleeEnemy", BuildMeleeBandit);
     data.Prefabs.emplace_back("RangedEnemy", BuildRangedBandit);

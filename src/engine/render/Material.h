@@ -37,6 +37,10 @@ struct Material {
     /// As a multiple of the usual width.
     float outlineWidth = 1;
 
+    /// How much of its own colours the scene's light leaves as they are, from 0 to 1: a night or an evening tints and
+    /// darkens the rest, but the player's side must still be told at a glance.
+    float keepsOwnColors = 0;
+
     bool castsShadow = true;
     /// For floors, which shadows fall on as on the ground.
     bool isGround = false;

@@ -74,6 +74,8 @@ public:
     /// Passes a changed level or rank on to the held weapons and the stats, if this is their item.
     void UpdateSyncIfNecessary(const ShopItemPtr& item);
     Weapon& CreateWeapon(const ShopItemPtr& item, const WeaponPresentable& row, Hand hand);
+    /// A weapon keeps as much of its own colours under a tinted light as the figure that holds it.
+    void KeepColorsOfHolder(const Node& weapon) const;
     void UpdateWeaponAnimationState();
     void FixWeaponTransform(CharState state);
     void SetSkin(PlayerSkinType skin);

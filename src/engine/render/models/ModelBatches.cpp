@@ -78,6 +78,7 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
         .castsShadow = static_cast<float>(castsShadow),
         .isGround = static_cast<float>(material.isGround),
         .shine = material.shine,
+        .keepsOwnColors = Vec4(material.keepsOwnColors, 0, 0, 0),
     });
     // A ghost is drawn after all else anyway.
     if (staysOverEffects && opacity >= 1)

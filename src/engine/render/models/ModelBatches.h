@@ -61,6 +61,7 @@ private:
         Vec4 emissionAndBurn;
         Vec4 outlineAndWidth;
         float firstJoint, castsShadow, isGround, shine;
+        Vec4 keepsOwnColors;
     };
     struct Batch {
         Batch(const Model& model, Kind kind, bool isMirrored);

@@ -1,4 +1,5 @@
 #include "engine/math/Enum.h"
+#include "engine/render/ModelRenderer.h"
 #include "game/combat/PlayerParts.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/run/GameplayManager.h"
@@ -33,9 +34,17 @@ Weapon& CharEquipment::CreateWeapon(const ShopItemPtr& item, const WeaponPresent
     const Ref<Node> holder = hand == Hand::Right ? weaponParent : leftHandWeaponParent;
     auto& weapon = Instantiate<Weapon>(Gameplay().prefabs[EnumName(row.weaponType)], {.parent = holder.Get()});
     weapon.owner = actor;
+    KeepColorsOfHolder(weapon.node());
     weapon.SyncWith(*item);
     weapon.Equipped();
     return weapon;
+}
+
+void CharEquipment::KeepColorsOfHolder(const Node& weapon) const {
+    if (!actor || actor->renderer.empty()) return;
+    const float kept = actor->renderer.front()->material.keepsOwnColors;
+    for (const Ref<ModelRenderer>& model : weapon.FindAllInChildren<ModelRenderer>())
+        model->material.keepsOwnColors = kept;
 }
 
 void CharEquipment::UpdatePlayerWidgets() const {

@@ -1,0 +1,89 @@
+#include "drive/Fingers.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
+#include "game/enemies/ArenaTest.h"
+#include "game/run/Level.h"
+#include "game/run/WeatherManager.h"
+
+namespace {
+
+/// The island of the night, whose light is bluish and dim.
+constexpr int nightChapter = 10;
+constexpr Vec2 phone{390, 844};
+/// At most, of the features unlocked by then.
+constexpr int announcements = 8;
+/// The soldier's own pixels are found where hiding him changes one of a pixel's channels by that much.
+constexpr float standingOut = 0.3f;
+/// The player's side keeps three quarters of its own colours under a tinted light. The night's light is below 0.7 in
+/// red and green, so three quarters of the way back to white it is above 0.9 in each channel. His outline and ring
+/// take no light at all, which only brings him nearer to his daylight colours.
+constexpr float leastOfDaylight = 0.88f;
+/// The rest of the island keeps the night: its ground is darker than in daylight by more than this.
+constexpr float mostOfDaylightAround = 0.8f;
+
+class SideColors : public ArenaTest {
+protected:
+    void SetUp() override {
+        PutPlayerWhoHasReached(nightChapter, phone);
+        PutProgress({.chapter = nightChapter});
+        ArenaTest::SetUp();
+        // What reaching the island unlocks is announced over it, one thing after another, until taps take them away.
+        for (int announced = 0; announced < announcements; ++announced) {
+            Fingers(game).Tap(phone / 2.0f);
+            RunSeconds(2);
+        }
+    }
+
+    static void ShowHero(bool isShown) {
+        for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
+            model->material.opacity = isShown ? 1 : 0;
+    }
+
+    static float Change(const Picture& a, const Picture& b, int x, int y) {
+        const Vec4 change = glm::abs(a.At(x, y).ToVec4() - b.At(x, y).ToVec4());
+        return std::max({change.x, change.y, change.z});
+    }
+
+    /// The mean colour of the pixels where the mask's two pictures differ, or where they do not.
+    static Vec3 MeanWhere(const Picture& picture, const Picture& shown, const Picture& hidden, bool isHis) {
+        Vec3 sum{0};
+        int count = 0;
+        const Vec2 screen = Service<Screen>().size;
+        for (int y = 0; y < ToInt(screen.y); ++y) {
+            for (int x = 0; x < ToInt(screen.x); ++x) {
+                if ((Change(shown, hidden, x, y) > standingOut) != isHis) continue;
+                sum += Vec3(picture.At(x, y).ToVec4());
+                ++count;
+            }
+        }
+        EXPECT_GT(count, 500);
+        return sum / static_cast<float>(std::max(count, 1));
+    }
+};
+
+}  // namespace
+
+// On the island of the night the soldier keeps the blue that marks the player's side, nearly as bright as by day,
+// while the ground around him stays dark and blue.
+TEST_F(SideColors, TheSoldierKeepsHisColoursOnTheNightIsland) {
+    ASSERT_EQ(Gameplay().levelSettings->dayTime, WeatherManager::DayTimes::Night);
+    const Picture night = game.Shot();
+    ShowHero(false);
+    const Picture nightWithoutHero = game.Shot();
+    ShowHero(true);
+    RootManager::weatherManager->ResetToInitial();
+    const Picture daylight = game.Shot();
+    ShowHero(false);
+    const Picture daylightWithoutHero = game.Shot();
+
+    const Vec3 his = MeanWhere(night, daylight, daylightWithoutHero, true);
+    const Vec3 hisByDay = MeanWhere(daylight, daylight, daylightWithoutHero, true);
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_GE(his[channel], leastOfDaylight * hisByDay[channel]) << "channel " << channel;
+
+    const Vec3 around = MeanWhere(nightWithoutHero, daylight, daylightWithoutHero, false);
+    const Vec3 aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false);
+    EXPECT_LT(around.x, mostOfDaylightAround * aroundByDay.x);
+    EXPECT_LT(around.y, mostOfDaylightAround * aroundByDay.y);
+}
