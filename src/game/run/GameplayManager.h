@@ -138,7 +138,8 @@ public:
     /// Whether the end of a wave leaves the player between waves, with the menu's ways out. The infinite wave ends
     /// only with its chapter, whose win's close-up follows.
     static bool isWaveEndALull() { return !isInfiniteWaveActive(); }
-    void PlayerEquipmentChanged() const { OnPlayerEquipmentChanged.Raise(); }
+    /// Called for each piece that the player puts on or takes off.
+    void PlayerEquipmentChanged();
 
     /// What the core services need of the run; both are 1 outside one.
     float IncomeMultiplier() const;
@@ -297,6 +298,8 @@ private:
     void OnCurrencyChanged(CurrencyType changedCurrencyType);
 
     bool isEnergyTextInUpdateDelay = false;
+    /// The player has been made and has put on the saved equipment, with all that adds to the maximum.
+    bool isPlayerMade = false;
 };
 
 /// Short for the registry's entry, which nearly every class of a run needs.

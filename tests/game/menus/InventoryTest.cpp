@@ -30,11 +30,13 @@ struct Piece {
 };
 constexpr Piece vest{200, ItemType::Vest, {}}, goldenVest{204, ItemType::Vest, {}};
 constexpr Piece boots{300, ItemType::Boots, {}}, helmet{350, ItemType::Helmet, {}};
+const std::vector<ItemStat> fourStats{
+    {StatType::Damage, 0.5f}, {StatType::Evasion, 0.04f}, {StatType::Critical, 0.1234f}, {StatType::Headshot, 0.02f}};
 
 class InventoryTest : public InterfaceTest {
 protected:
     /// The pieces are named "0", "1" and so on.
-    void Open(const std::vector<Piece>& pieces) {
+    void Open(const std::vector<Piece>& pieces, const std::vector<ItemStat>& stats = fourStats, int subQuality = 0) {
         game.Quit();
         PlayerData data;
         for (const Piece& piece : pieces) {
@@ -43,10 +45,8 @@ protected:
                                                                      .itemType = piece.type,
                                                                      .quality = piece.rank.quality,
                                                                      .qualityLevel = piece.rank.qualityLevel,
-                                                                     .itemStats = {{StatType::Damage, 0.5f},
-                                                                                   {StatType::Evasion, 0.04f},
-                                                                                   {StatType::Critical, 0.1234f},
-                                                                                   {StatType::Headshot, 0.02f}}}));
+                                                                     .subQualityLevel = subQuality,
+                                                                     .itemStats = stats}));
             if (piece.isWorn) data.equippedItems.push_back(data.items.back());
         }
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(data));
@@ -296,6 +296,48 @@ TEST_F(InventoryTest, MergingKeepsTheFirstModelAndWearsTheResultInPlaceOfEitherP
     RestartIntoRun();
     EXPECT_FLOAT_EQ(Hero().Stats().GetStat(StatType::Damage), 0.5f) << "the next run wears the merged vest";
     ExpectTheCharacterToWearWhatIsSaved();
+}
+
+// The maximum is the one that the next launch makes from the same save: 100 and the armour's hit points, and as much
+// again times the bonus to the maximum, which the merged vest's second stat gives once it is Epic.
+TEST_F(InventoryTest, TheMaximumAfterAChangeInTheMenuIsTheOneThatTheNextLaunchGives) {
+    const std::vector<ItemStat> stats{{StatType::Damage, 0.5f}, {StatType::MaxHp, 0.25f}};
+    // A Scout Jacket (armour 10) of sub-quality 5 at level 1: 15 + 15 + 10 = 40 hit points times 1, 1.5 and 2.
+    constexpr int epicVestHp = 80;
+    constexpr float wearingTheEpicVest = (100 + epicVestHp) * 1.25f, wearingNothing = 100;
+    const auto quickCraft = [this] {
+        Press("Craft");
+        Press("QuickCraft");
+    };
+    const auto craft = [this] {
+        Press("Craft");
+        PressTile(0);
+        PressTile(1);
+        TapNode("Merge");
+        RunSeconds(2);
+    };
+    const auto unEquip = [this] {
+        Press("VestSlot");
+        Press("UnEquip");
+    };
+    const struct {
+        std::vector<Piece> pieces;
+        std::function<void()> change;
+        float maxHp;
+    } cases[] = {
+        {{vest.Worn(), vest, vest.At(Rare)}, quickCraft, wearingTheEpicVest},
+        {{vest.At(Rare).Worn(), vest.At(Rare)}, craft, wearingTheEpicVest},
+        {{vest.At(Epic).Worn()}, unEquip, wearingNothing},
+    };
+    for (const auto& [pieces, change, maxHp] : cases) {
+        Open(pieces, stats, 5);
+        change();
+        EXPECT_NEAR(HeroBar().maxHp, maxHp, 0.01f) << "after the change";
+        EXPECT_TRUE(IsTextVisible(fmt::format("HP: {}", maxHp)));
+        game.Quit();
+        LaunchIntoMenu();
+        EXPECT_NEAR(HeroBar().maxHp, maxHp, 0.01f) << "launched again";
+    }
 }
 
 TEST_F(InventoryTest, QuickCraftingMergesEveryPairThatHasANextStep) {

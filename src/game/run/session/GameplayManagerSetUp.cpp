@@ -58,6 +58,7 @@ void GameplayManager::CreateWorld(int chapter, std::optional<int> bossLevel) {
 }
 
 void GameplayManager::CreatePlayer() {
+    isPlayerMade = false;
     const Vec3 position = levelSettings->playerSpot ? levelSettings->playerSpot->Position() : Vec3(0);
     player = Spawn("Player", position).Get<Player>();
     player->ammoDisplay = Instantiate<AmmoDisplayController>(prefabs["AmmoDisplay"], {.parent = world.Get()});
@@ -77,16 +78,24 @@ void GameplayManager::CreatePlayer() {
     bar.UpdateScale(playerBarScale);
     bar.SetVisibility(false);
     playerFinalMaxHp = bar.maxHp;
+    isPlayerMade = true;
     CreateSavedPets();
+}
+
+void GameplayManager::PlayerEquipmentChanged() {
+    // Behind the menu the maximum is the one that the next launch makes from the save. In a run a piece adds only its
+    // own hit points.
+    if (isPlayerMade && gameState == GameState::MainMenu) SettlePlayerMaxHp();
+    OnPlayerEquipmentChanged.Raise();
 }
 
 float GameplayManager::PlayerMaxHpBonus() const {
     return player->equipment->equippedMaxHp * player->actor->stats.GetStat(StatType::MaxHp);
 }
 
-// The player is made with the world, behind the menu, where armour put on adds only its own hit points and a talent
-// bought takes its share of the maximum that the player was made with. A run resumed later makes the player with all
-// of it at once, and so must the run that starts now.
+// The player is made with the world, behind the menu, where a talent bought takes its share of the maximum that the
+// player was made with. A run resumed later makes the player with all of it at once, and so must the run that starts
+// now.
 void GameplayManager::SettlePlayerMaxHp() {
     CharEquipment& equipment = *player->equipment;
     equipment.equippedMaxHp = CharActor::INITIAL_PLAYER_HP + static_cast<float>(equipment.ArmorHp());
