@@ -146,7 +146,9 @@ void Bot::PrepareForWave() {
 bool Bot::PickUpgrade() {
     const UpgradeUIController& panel = *Gameplay().upgradeUi;
     // A pick that the panel refused while its cards were still locked is tapped again, so only a new level counts.
-    const std::size_t picks = panel.collectedUpgrades.size();
+    // Every pick raises a level, the armour and heal ones too, which the list of skills taken leaves out.
+    int picks = 0;
+    for (UpgradeType type : EnumValues<UpgradeType>()) picks += panel.upgradeLevels[type];
     if (std::exchange(picksSeen, picks) != picks) reRollsThisPick = 0;
     // The draw may hold more than the cards on show, and the list still holds the last draw until the new cards are up.
     std::vector<UpgradeType> offered;

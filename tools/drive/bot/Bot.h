@@ -43,6 +43,6 @@ private:
     double lastProgress = 0;
     int killsSeen = 0;
     int reRollsThisPick = 0;
-    std::size_t picksSeen = 0;
+    int picksSeen = 0;
     std::optional<double> dashStart;
 };
