@@ -18,16 +18,6 @@ constexpr float leastTinted = 0.5f;
 class ShieldSight : public ArenaTest {
 protected:
     static void ShowShield(bool isShown) { Hero().actor->shield->shieldVfx->SetEnabled(isShown); }
-
-    static void ShowHero(bool isShown) {
-        for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
-            model->material.opacity = isShown ? 1 : 0;
-    }
-
-    static float Change(const Picture& a, const Picture& b, int x, int y) {
-        const Vec4 change = glm::abs(a.At(x, y).ToVec4() - b.At(x, y).ToVec4());
-        return std::max({change.x, change.y, change.z});
-    }
 };
 
 }  // namespace
@@ -50,9 +40,9 @@ TEST_F(ShieldSight, TheSoldiersOwnBubbleLiesOverHim) {
     const Vec2 screen = Service<Screen>().size;
     for (int y = 0; y < ToInt(screen.y); ++y) {
         for (int x = 0; x < ToInt(screen.x); ++x) {
-            if (Change(bare, withoutHero, x, y) <= standingOut) continue;
+            if (PixelChange(bare, withoutHero, x, y) <= standingOut) continue;
             ++own;
-            covered += Change(shielded, bare, x, y) > tinted;
+            covered += PixelChange(shielded, bare, x, y) > tinted;
         }
     }
     ASSERT_GT(own, 500) << "the soldier is on the screen";

@@ -35,16 +35,6 @@ protected:
         }
     }
 
-    static void ShowHero(bool isShown) {
-        for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
-            model->material.opacity = isShown ? 1 : 0;
-    }
-
-    static float Change(const Picture& a, const Picture& b, int x, int y) {
-        const Vec4 change = glm::abs(a.At(x, y).ToVec4() - b.At(x, y).ToVec4());
-        return std::max({change.x, change.y, change.z});
-    }
-
     /// The mean colour of the pixels where the mask's two pictures differ, or where they do not.
     static Vec3 MeanWhere(const Picture& picture, const Picture& shown, const Picture& hidden, bool isHis) {
         Vec3 sum{0};
@@ -52,7 +42,7 @@ protected:
         const Vec2 screen = Service<Screen>().size;
         for (int y = 0; y < ToInt(screen.y); ++y) {
             for (int x = 0; x < ToInt(screen.x); ++x) {
-                if ((Change(shown, hidden, x, y) > standingOut) != isHis) continue;
+                if ((PixelChange(shown, hidden, x, y) > standingOut) != isHis) continue;
                 sum += Vec3(picture.At(x, y).ToVec4());
                 ++count;
             }

@@ -8,6 +8,8 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/render/Picture.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "support/RunTest.h"
@@ -62,6 +64,16 @@ protected:
         return Engine::Current().Top().FindAllInChildren<Kind>();
     }
     static void MoveHero(Vec3 position) { Hero().node().SetPosition(position); }
+    /// Shows or hides every model of the player: two pictures, one with him and one without, tell his pixels.
+    static void ShowHero(bool isShown) {
+        for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
+            model->material.opacity = isShown ? 1 : 0;
+    }
+    /// The largest change of a pixel's red, green or blue from one picture to the other.
+    static float PixelChange(const Picture& one, const Picture& other, int x, int y) {
+        const Vec4 change = glm::abs(one.At(x, y).ToVec4() - other.At(x, y).ToVec4());
+        return std::max({change.x, change.y, change.z});
+    }
     static float DistanceToHero(const Enemy& enemy) {
         return Distance(enemy.node().Position(), Hero().node().Position());
     }

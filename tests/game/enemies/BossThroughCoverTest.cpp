@@ -46,11 +46,6 @@ protected:
                 effect->SetEnabled(isShown);
         }
     }
-
-    static float Change(const Picture& one, const Picture& other, int x, int y) {
-        const Vec4 change = glm::abs(one.At(x, y).ToVec4() - other.At(x, y).ToVec4());
-        return std::max({change.x, change.y, change.z});
-    }
 };
 
 struct Cover {
@@ -118,11 +113,11 @@ TEST_F(BossThroughCover, TheBossShowsThroughTheCrowdAndPuffsInFrontButNotThrough
         int covered = 0, seenThrough = 0;
         for (int y = ToInt(seen.Seen().min.y); y < ToInt(seen.Seen().max.y); ++y) {
             for (int x = ToInt(seen.Seen().min.x); x < ToInt(seen.Seen().max.x); ++x) {
-                const bool isBoss = Change(withoutCover, neither, x, y) > standingOut;
-                const bool isCover = Change(withoutBoss, neither, x, y) > standingOut;
+                const bool isBoss = PixelChange(withoutCover, neither, x, y) > standingOut;
+                const bool isCover = PixelChange(withoutBoss, neither, x, y) > standingOut;
                 if (!isBoss || !isCover) continue;
                 ++covered;
-                seenThrough += Change(shown, withoutBoss, x, y) > faintlySeen;
+                seenThrough += PixelChange(shown, withoutBoss, x, y) > faintlySeen;
             }
         }
         ASSERT_GE(covered, leastCovered) << cover.what << " hides nothing of the boss";
@@ -159,7 +154,7 @@ TEST_F(BossThroughCover, NothingOfABossUnderTheGroundShows) {
     int shown = 0;
     for (int y = std::max(0, ToInt(seen.Seen().min.y)); y < std::min(gone.height, ToInt(seen.Seen().max.y)); ++y) {
         for (int x = std::max(0, ToInt(seen.Seen().min.x)); x < std::min(gone.width, ToInt(seen.Seen().max.x)); ++x)
-            shown += Change(buried, gone, x, y) > faintlySeen;
+            shown += PixelChange(buried, gone, x, y) > faintlySeen;
     }
     EXPECT_LE(shown, mostStray);
 }

@@ -22,11 +22,6 @@ protected:
             flame->SetEnabled(isShown);
     }
 
-    static void ShowHero(bool isShown) {
-        for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
-            model->material.opacity = isShown ? 1 : 0;
-    }
-
     static bool Differ(const Picture& a, const Picture& b, int x, int y) {
         const Vec4 change = glm::abs(a.At(x, y).ToVec4() - b.At(x, y).ToVec4());
         return std::max({change.x, change.y, change.z}) > changing;
