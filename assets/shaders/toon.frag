@@ -22,7 +22,10 @@ void main() {
     vec3 band = mix(mix(vec3(0.62, 0.60, 0.80), vec3(0.86, 0.85, 0.93), halfLit), vec3(1.0), fullyLit);
     vec3 lit = surface.rgb * band + vec3(0.11, 0.10, 0.06) * Above(0.9, sun);
     // What stands in the sea lies below the ground, and is not to be dark all over.
-    lit *= mix(0.85, 1.0, min(max(angles.z / 0.9, angles.z / -0.3), 1.0)) * mix(light, vec3(1.0), keepsOwnColors);
+    // The player's side holds out against a light that tints or darkens it, not against one that brightens it, such
+    // as a flash of lightning.
+    vec3 ownLight = mix(light, max(light, vec3(1.0)), keepsOwnColors);
+    lit *= mix(0.85, 1.0, min(max(angles.z / 0.9, angles.z / -0.3), 1.0)) * ownLight;
     if (shadowPlace.z > 0.5) lit *= GroundShade(shadowPlace.xy);
 
     lit += stainAndBurn.rgb * mix(0.75, 0.4, fullyLit);

@@ -21,6 +21,11 @@ constexpr float standingOut = 0.3f;
 constexpr float leastOfDaylight = 0.88f;
 /// The rest of the island keeps the night: its ground is darker than in daylight by more than this.
 constexpr float mostOfDaylightAround = 0.8f;
+/// The peak of a lightning flash: the sun turns white at this intensity, over every island and all that stands on it.
+constexpr float flashIntensity = 2.5f;
+/// At that peak the soldier gains on his daylight colours at least this share of what the ground gains on its own. His
+/// outline and ring take no light, so he cannot gain all of it.
+constexpr float leastShareOfTheFlash = 0.6f;
 
 class SideColors : public ArenaTest {
 protected:
@@ -33,6 +38,12 @@ protected:
             Fingers(game).Tap(phone / 2.0f);
             RunSeconds(2);
         }
+    }
+
+    static void Flash() {
+        Sun& sun = *RootManager::weatherManager->sunLight;
+        sun.color = colors::white;
+        sun.intensity = flashIntensity;
     }
 
     /// The mean colour of the pixels where the mask's two pictures differ, or where they do not.
@@ -76,4 +87,30 @@ TEST_F(SideColors, TheSoldierKeepsHisColoursOnTheNightIsland) {
     const Vec3 aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false);
     EXPECT_LT(around.x, mostOfDaylightAround * aroundByDay.x);
     EXPECT_LT(around.y, mostOfDaylightAround * aroundByDay.y);
+}
+
+// A flash at night lights the soldier as brightly as it lights the island around him: he does not turn into a dark
+// figure on the glaring ground.
+TEST_F(SideColors, ALightningFlashLightsTheSoldierAsItLightsTheIsland) {
+    Flash();
+    const Picture flash = game.Shot();
+    ShowHero(false);
+    const Picture flashWithoutHero = game.Shot();
+    ShowHero(true);
+    RootManager::weatherManager->ResetToInitial();
+    const Picture daylight = game.Shot();
+    ShowHero(false);
+    const Picture daylightWithoutHero = game.Shot();
+
+    const Vec3 his = MeanWhere(flash, daylight, daylightWithoutHero, true);
+    const Vec3 hisByDay = MeanWhere(daylight, daylight, daylightWithoutHero, true);
+    const Vec3 around = MeanWhere(flashWithoutHero, daylight, daylightWithoutHero, false);
+    const Vec3 aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false);
+    // Red and green: the night's sky is blue, and his blue is near white already by day.
+    for (int channel = 0; channel < 2; ++channel) {
+        const float groundGain = around[channel] / aroundByDay[channel] - 1;
+        ASSERT_GT(groundGain, 0.1f) << "channel " << channel;
+        EXPECT_GE(his[channel] / hisByDay[channel] - 1, leastShareOfTheFlash * groundGain)
+            << "channel " << channel << ", the ground gains " << groundGain;
+    }
 }
