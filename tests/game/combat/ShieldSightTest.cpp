@@ -7,8 +7,6 @@
 
 namespace {
 
-/// The soldier's own pixels are found where hiding him changes one of a pixel's channels by that much.
-constexpr float standingOut = 0.3f;
 /// The bubble's fill is faint, so its tint over him is looked for with this much.
 constexpr float tinted = 0.03f;
 /// The bubble is wider and taller than he is, so its front lies over all of him. Its faint fill leaves a few of his

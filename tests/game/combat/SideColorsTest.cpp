@@ -13,8 +13,6 @@ constexpr int nightChapter = 10;
 constexpr Vec2 phone{390, 844};
 /// At most, of the features unlocked by then.
 constexpr int announcements = 8;
-/// The soldier's own pixels are found where hiding him changes one of a pixel's channels by that much.
-constexpr float standingOut = 0.3f;
 /// The player's side keeps three quarters of its own colours under a tinted light. The night's light is below 0.7 in
 /// red and green, so three quarters of the way back to white it is above 0.9 in each channel. His outline and ring
 /// take no light at all, which only brings him nearer to his daylight colours.

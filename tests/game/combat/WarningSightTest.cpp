@@ -15,8 +15,6 @@ constexpr int crowd = 9;
 /// The rim lies within its outer tenth; its middle is looked at.
 constexpr float rimMiddle = 0.96f;
 constexpr int looks = 90;
-/// A pixel stands out when one of its channels changes by that much.
-constexpr float standingOut = 0.3f;
 /// Of the looks along the rim, at least this share must find it.
 constexpr float leastSeen = 0.95f;
 /// The crowd must hide at least this share of the ground under the rim, or it tests nothing.
@@ -37,9 +35,8 @@ protected:
             bool differs = false;
             for (int dy = -1; dy <= 1; ++dy) {
                 for (int dx = -1; dx <= 1; ++dx) {
-                    const Vec4 change = glm::abs(one.At(ToInt(pixel.x) + dx, ToInt(pixel.y) + dy).ToVec4() -
-                                                 other.At(ToInt(pixel.x) + dx, ToInt(pixel.y) + dy).ToVec4());
-                    differs = differs || std::max({change.x, change.y, change.z}) > standingOut;
+                    differs =
+                        differs || PixelChange(one, other, ToInt(pixel.x) + dx, ToInt(pixel.y) + dy) > standingOut;
                 }
             }
             differing += differs;

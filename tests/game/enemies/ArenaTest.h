@@ -69,6 +69,9 @@ protected:
         for (const Ref<ModelRenderer>& model : Hero().node().FindAllInChildren<ModelRenderer>())
             model->material.opacity = isShown ? 1 : 0;
     }
+    /// A pixel stands out, in front of what lies beneath it or where something is hidden, when one of its channels
+    /// changes by that much.
+    static constexpr float standingOut = 0.3f;
     /// The largest change of a pixel's red, green or blue from one picture to the other.
     static float PixelChange(const Picture& one, const Picture& other, int x, int y) {
         const Vec4 change = glm::abs(one.At(x, y).ToVec4() - other.At(x, y).ToVec4());

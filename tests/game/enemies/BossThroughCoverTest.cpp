@@ -19,8 +19,6 @@ constexpr float coverAhead = 1.6f;
 constexpr std::array<float, 5> coverAcross{-2, -1, 0, 1, 2};
 /// A wall's puff is at its fullest a little after it is set off.
 constexpr double puffGrowing = 0.12;
-/// A pixel shows the boss, or its cover, when one of its channels changes by that much as it is hidden.
-constexpr float standingOut = 0.3f;
 /// Faint, but to be followed.
 constexpr float faintlySeen = 0.08f;
 /// The cover must hide at least this many pixels of the boss, or it tests nothing.

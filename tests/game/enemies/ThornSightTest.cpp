@@ -12,8 +12,6 @@ namespace {
 constexpr int thornvineChapter = 10;
 /// Around a thorn's middle, in meters: a little more than it is drawn.
 constexpr float thornReach = 1.2f;
-/// A pixel stands out from the ground beneath when one of its channels changes by that much.
-constexpr float standingOut = 0.3f;
 /// Beyond the boss's leaves and arms, in meters.
 constexpr float clearOfBoss = 4.5f;
 /// On the authored screen, a thorn in flight is seen as a shape of at least this many such pixels, on the dark ground
@@ -58,8 +56,7 @@ protected:
             int count = 0;
             for (int y = ToInt(centre.y - radius); y < ToInt(centre.y + radius); ++y) {
                 for (int x = ToInt(centre.x - radius); x < ToInt(centre.x + radius); ++x) {
-                    const Vec4 change = glm::abs(with.At(x, y).ToVec4() - without.At(x, y).ToVec4());
-                    count += std::max({change.x, change.y, change.z}) > standingOut;
+                    count += PixelChange(with, without, x, y) > standingOut;
                 }
             }
             seen.push_back(count);
