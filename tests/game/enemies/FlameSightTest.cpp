@@ -22,10 +22,7 @@ protected:
             flame->SetEnabled(isShown);
     }
 
-    static bool Differ(const Picture& a, const Picture& b, int x, int y) {
-        const Vec4 change = glm::abs(a.At(x, y).ToVec4() - b.At(x, y).ToVec4());
-        return std::max({change.x, change.y, change.z}) > changing;
-    }
+    static bool Differ(const Picture& a, const Picture& b, int x, int y) { return PixelChange(a, b, x, y) > changing; }
 };
 
 }  // namespace
