@@ -59,6 +59,27 @@ protected:
         EXPECT_GT(count, 500);
         return sum / static_cast<float>(std::max(count, 1));
     }
+
+    /// The soldier's mean colour and the ground's about him, under the light as it is and then by day.
+    struct Means {
+        Vec3 his, hisByDay, around, aroundByDay;
+    };
+    Means UnderTheLightAndByDay() {
+        const Picture lit = game.Shot();
+        ShowHero(false);
+        const Picture litWithoutHero = game.Shot();
+        ShowHero(true);
+        RootManager::weatherManager->ResetToInitial();
+        const Picture daylight = game.Shot();
+        ShowHero(false);
+        const Picture daylightWithoutHero = game.Shot();
+        return {
+            .his = MeanWhere(lit, daylight, daylightWithoutHero, true),
+            .hisByDay = MeanWhere(daylight, daylight, daylightWithoutHero, true),
+            .around = MeanWhere(litWithoutHero, daylight, daylightWithoutHero, false),
+            .aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false),
+        };
+    }
 };
 
 }  // namespace
@@ -67,48 +88,23 @@ protected:
 // while the ground around him stays dark and blue.
 TEST_F(SideColors, TheSoldierKeepsHisColoursOnTheNightIsland) {
     ASSERT_EQ(Gameplay().levelSettings->dayTime, WeatherManager::DayTimes::Night);
-    const Picture night = game.Shot();
-    ShowHero(false);
-    const Picture nightWithoutHero = game.Shot();
-    ShowHero(true);
-    RootManager::weatherManager->ResetToInitial();
-    const Picture daylight = game.Shot();
-    ShowHero(false);
-    const Picture daylightWithoutHero = game.Shot();
-
-    const Vec3 his = MeanWhere(night, daylight, daylightWithoutHero, true);
-    const Vec3 hisByDay = MeanWhere(daylight, daylight, daylightWithoutHero, true);
+    const Means night = UnderTheLightAndByDay();
     for (int channel = 0; channel < 3; ++channel)
-        EXPECT_GE(his[channel], leastOfDaylight * hisByDay[channel]) << "channel " << channel;
-
-    const Vec3 around = MeanWhere(nightWithoutHero, daylight, daylightWithoutHero, false);
-    const Vec3 aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false);
-    EXPECT_LT(around.x, mostOfDaylightAround * aroundByDay.x);
-    EXPECT_LT(around.y, mostOfDaylightAround * aroundByDay.y);
+        EXPECT_GE(night.his[channel], leastOfDaylight * night.hisByDay[channel]) << "channel " << channel;
+    EXPECT_LT(night.around.x, mostOfDaylightAround * night.aroundByDay.x);
+    EXPECT_LT(night.around.y, mostOfDaylightAround * night.aroundByDay.y);
 }
 
 // A flash at night lights the soldier as brightly as it lights the island around him: he does not turn into a dark
 // figure on the glaring ground.
 TEST_F(SideColors, ALightningFlashLightsTheSoldierAsItLightsTheIsland) {
     Flash();
-    const Picture flash = game.Shot();
-    ShowHero(false);
-    const Picture flashWithoutHero = game.Shot();
-    ShowHero(true);
-    RootManager::weatherManager->ResetToInitial();
-    const Picture daylight = game.Shot();
-    ShowHero(false);
-    const Picture daylightWithoutHero = game.Shot();
-
-    const Vec3 his = MeanWhere(flash, daylight, daylightWithoutHero, true);
-    const Vec3 hisByDay = MeanWhere(daylight, daylight, daylightWithoutHero, true);
-    const Vec3 around = MeanWhere(flashWithoutHero, daylight, daylightWithoutHero, false);
-    const Vec3 aroundByDay = MeanWhere(daylightWithoutHero, daylight, daylightWithoutHero, false);
+    const Means flash = UnderTheLightAndByDay();
     // Red and green: the night's sky is blue, and his blue is near white already by day.
     for (int channel = 0; channel < 2; ++channel) {
-        const float groundGain = around[channel] / aroundByDay[channel] - 1;
+        const float groundGain = flash.around[channel] / flash.aroundByDay[channel] - 1;
         ASSERT_GT(groundGain, 0.1f) << "channel " << channel;
-        EXPECT_GE(his[channel] / hisByDay[channel] - 1, leastShareOfTheFlash * groundGain)
+        EXPECT_GE(flash.his[channel] / flash.hisByDay[channel] - 1, leastShareOfTheFlash * groundGain)
             << "channel " << channel << ", the ground gains " << groundGain;
     }
 }
