@@ -1,4 +1,7 @@
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/CharEquipment.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/CoreTest.h"
 #include "game/menus/FeatureDisplay.h"
 #include "game/menus/HeaderController.h"
@@ -144,6 +147,21 @@ TEST_F(TalentTest, TheLevelLimitsWhatCanBeBought) {
         EXPECT_EQ(Talents().GetUnlockableTalentCount(true), special);
         EXPECT_TRUE(Talents().IsThereNewTalentToUnlock());
     }
+}
+
+TEST_F(TalentTest, TheAmmoTalentFillsTheLargerMagazineAndItsWidget) {
+    Launch();
+    WaitForPlayer();
+    Player& player = *Gameplay().player;
+    auto& gun = dynamic_cast<RangedWeapon&>(*player.equipment->rightHandWeapon);
+    gun.currentAmmo = 1;
+    constexpr int ammoTalent = 7;
+    Talents().UnlockTalent(ammoTalent, true);
+
+    const int magazine = gun.Kind().ammoCount;
+    const int larger = magazine + std::max(1, ToInt(0.25f * static_cast<float>(magazine)));
+    EXPECT_EQ(gun.currentAmmo, larger);
+    EXPECT_EQ(player.ammoDisplay->ammoCount, larger);
 }
 
 TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
