@@ -61,9 +61,11 @@ TEST(RankLadderTest, RanksOffTheLadderStillClimbAndDescend) {
     EXPECT_EQ(ContentManager::GetSalvageCost(Unique, 0, Unique, 40, 1), (Salvage{20 * 500, 0}));
 }
 
+// Up to the last level below the highest cap, and past that cap.
 TEST(RankLadderTest, LevelPricesJumpAtTheirBands) {
-    const std::pair<int, int> prices[] = {{1, 200},      {49, 2600},    {50, 5500},    {79, 8400},   {80, 13'000},
-                                          {169, 26'350}, {170, 35'500}, {319, 65'300}, {320, 82'500}};
+    const std::pair<int, int> prices[] = {{1, 200},      {49, 2600},     {50, 5500},    {79, 8400},
+                                          {80, 13'000},  {169, 26'350},  {170, 35'500}, {319, 65'300},
+                                          {320, 82'500}, {449, 114'750}, {500, 127'500}};
     for (auto [level, price] : prices) EXPECT_EQ(ContentManager::GetUpgradePriceFor(level), price) << level;
 }
 

@@ -1,10 +1,54 @@
 #include "engine/ui/graphics/Label.h"
+#include "game/combat/CharEquipment.h"
+#include "game/combat/weapons/RangedWeapon.h"
+#include "game/combat/widgets/AmmoDisplayController.h"
 #include "game/core/CoreTest.h"
 #include "game/menus/FeatureDisplay.h"
 #include "game/menus/HeaderController.h"
 #include "game/ui/GUIManager.h"
 
 namespace {
+
+TEST(TalentTableTest, TheCurveAndTheTitlesRunPastTheLastLevel) {
+    // Past the last level the fifth power no longer fits an int.
+    const std::pair<int, int> required[] = {{1, 2000},        {2, 3221},        {3, 4976},
+                                            {62, 36'084'587}, {63, 38'698'352}, {65, 44'380'132}};
+    for (auto [level, xp] : required) EXPECT_EQ(TalentManager::CalculateXpAmountFor(level), xp) << level;
+
+    const std::pair<int, std::string_view> titles[] = {{1, "Initiate"}, {3, "Initiate"}, {4, "Apprentice"},
+                                                       {7, "Rookie"},   {60, "Legend"},  {61, "Apex"},
+                                                       {63, "Apex"},    {64, "Apex"}};
+    for (auto [level, title] : titles) EXPECT_EQ(TalentManager::TitleFor(level), title) << level;
+}
+
+TEST(TalentTableTest, EachTalentHasItsOwnStatValueAndPrice) {
+    using enum PlayerTalentType;
+    using enum StatType;
+    using enum CurrencyType;
+    const struct {
+        int index;
+        bool isSpecial;
+        PlayerTalentType type;
+        StatType stat;
+        float value;
+        int cost;
+        CurrencyType currency;
+    } rows[] = {
+        {0, false, Stat, Damage, 0.01f, 100, Gold},          {1, false, Stat, MaxHp, 0.0025f, 200, Gold},
+        {4, false, Stat, AttackSpeed, 0.001f, 500, Gold},    {5, false, Stat, Damage, 0.0125f, 600, Gold},
+        {7, false, Stat, Critical, 0.0014f, 800, Gold},      {48, false, Stat, ReloadReduction, 0.0028f, 4900, Gold},
+        {49, false, Stat, AttackSpeed, 0.0019f, 5000, Gold}, {0, true, SkillAtStart, Damage, 0, 25, Premium},
+        {2, true, ReRollSkill, Damage, 3, 75, Premium},      {4, true, BigCriticalBonus, Damage, 0.1f, 125, Premium},
+        {9, true, ProjectileBonus, Damage, 1, 250, Premium},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(fmt::format("{} {}", row.index, row.isSpecial));
+        const PlayerTalent& talent = TalentManager::GetTalent(row.index, row.isSpecial);
+        EXPECT_EQ(std::tuple(talent.talentType, talent.statType, talent.cost, talent.currencyType, talent.isSpecial),
+                  std::tuple(row.type, row.stat, row.cost, row.currency, row.isSpecial));
+        EXPECT_NEAR(talent.value, row.value, 1e-7);
+    }
+}
 
 class TalentTest : public CoreTest {
 protected:
@@ -103,6 +147,21 @@ TEST_F(TalentTest, TheLevelLimitsWhatCanBeBought) {
         EXPECT_EQ(Talents().GetUnlockableTalentCount(true), special);
         EXPECT_TRUE(Talents().IsThereNewTalentToUnlock());
     }
+}
+
+TEST_F(TalentTest, TheAmmoTalentFillsTheLargerMagazineAndItsWidget) {
+    Launch();
+    WaitForPlayer();
+    Player& player = *Gameplay().player;
+    auto& gun = dynamic_cast<RangedWeapon&>(*player.equipment->rightHandWeapon);
+    gun.currentAmmo = 1;
+    constexpr int ammoTalent = 7;
+    Talents().UnlockTalent(ammoTalent, true);
+
+    const int magazine = gun.Kind().ammoCount;
+    const int larger = magazine + std::max(1, ToInt(0.25f * static_cast<float>(magazine)));
+    EXPECT_EQ(gun.currentAmmo, larger);
+    EXPECT_EQ(player.ammoDisplay->ammoCount, larger);
 }
 
 TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
