@@ -5,6 +5,7 @@
 #include "game/base/GateController.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/combat/PlayerParts.h"
+#include "game/combat/projectiles/EnemyProjectile.h"
 #include "game/combat/weapons/RangedWeapon.h"
 #include "game/enemies/Enemy.h"
 #include "game/run/GameplayManager.h"
@@ -29,6 +30,9 @@ constexpr float bossWeight = 30;
 constexpr float hazardMargin = 1.2f;
 constexpr float hazardWeight = 120;
 constexpr float fieldRadius = 2;
+/// A boss's shot is dodged along the stretch it flies in about half a second.
+constexpr float shotBerth = 1.2f;
+constexpr float shotReach = 5;
 constexpr float aimLineBerth = 1.8f;
 constexpr float aimLineWeight = 25;
 /// Of the berth, for one who has a wall to break first.
@@ -99,7 +103,10 @@ void NoteHazards(const Node& world, Situation& situation) {
         if (!object->IsActive()) continue;
         const Vec2 center = ToGround(object->Position());
         const auto* field = object->Find<GroundInteractableController>();
-        if (object->Find<DangerZoneController>()) {
+        if (object->Find<EnemyProjectile>()) {
+            const Vec2 flight = ToGround(object->Forward()) * shotReach;
+            situation.threats.push_back({center, shotBerth, hazardWeight, flight});
+        } else if (object->Find<DangerZoneController>()) {
             situation.threats.push_back({center, object->WorldScale().x / 2 + 2 * hazardMargin, hazardWeight});
         } else if (field && field->type != GroundInteractableType::Chest && !field->isOwnedByPlayerSide) {
             situation.threats.push_back({center, fieldRadius + hazardMargin, hazardWeight});
