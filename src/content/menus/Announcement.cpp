@@ -30,6 +30,8 @@ void BuildAnnouncement(Node& root) {
     display.cover = backdrop.button;
     // A tap anywhere only takes the news away, so the way back does the same, once a tap can.
     display.cover->answersBack = true;
+    // It lies over the battle tab's start button, which a second tap must not press as the news goes.
+    display.cover->shieldsUncovered = true;
 
     display.rotatingVfx = AddRect(root, "Light", at::Center({}, {0, iconY})).node();
     AddSunburst(*display.rotatingVfx, Color::Hex(0x3FA0FF), lightDiameter);

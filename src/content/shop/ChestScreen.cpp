@@ -105,4 +105,5 @@ void BuildChestPanel(Node& root) {
     panel.music = AddSound(root, "ChestMusic");
     panel.coins = AddSound(root, "ChestCoins");
     panel.tapListener = kit::TapCatcher(root, "CloseButton");
+    panel.tapListener->shieldsUncovered = true;
 }

@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Guard.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasWalk.h"
 #include "engine/ui/canvas/WorldCanvas.h"
@@ -90,6 +91,18 @@ UiHit Ui::HitTest(Vec2 pixel) {
     }
     joystick.reachesWorld = true;
     return joystick;
+}
+
+void Ui::ShieldUncovered(const Rect& onScreen) {
+    const float now = Time::UnscaledNow();
+    std::erase_if(shields, [now](const Shield& shield) { return shield.until <= now; });
+    shields.push_back({onScreen, now + uncoveredShieldSeconds});
+}
+
+bool Ui::IsShielded(Vec2 pixel) const {
+    const float now = Time::UnscaledNow();
+    return std::ranges::any_of(
+        shields, [&](const Shield& shield) { return now < shield.until && shield.onScreen.Contains(pixel); });
 }
 
 void Ui::UpdateLayout() {

@@ -40,6 +40,13 @@ public:
     /// as a click lands, were aimed at the screen as it was: once the first has acted, what it opened or closed may lie
     /// over the others' buttons or hold the game in ways that they cannot see, so those only let go.
     bool TakeFramesTap() { return !std::exchange(hasTapActed, true); }
+    /// A cover that a tap anywhere takes away has gone from there, a rectangle of screen pixels. For a moment a finger
+    /// that comes down there presses nothing: it was meant for the cover, as a double tap's second or a tap that came
+    /// just too late, and not for a button that was out of sight when the player chose to tap.
+    void ShieldUncovered(const Rect& onScreen);
+    bool IsShielded(Vec2 pixel) const;
+    /// In real time, so that a pause does not hold the buttons.
+    static constexpr float uncoveredShieldSeconds = 0.3f;
     /// Brings every layout up to date now; otherwise that happens at the end of the frame.
     void UpdateLayout();
 
@@ -82,4 +89,9 @@ private:
     PointerRouter router{*this};
     Vec2 stickKeys;
     bool hasTapActed = false;
+    struct Shield {
+        Rect onScreen;
+        float until = 0;
+    };
+    std::vector<Shield> shields;
 };

@@ -1,4 +1,5 @@
 #include "MenuTest.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 #include "game/core/progress/TalentManager.h"
 
 using testing::ElementsAre;
@@ -7,6 +8,13 @@ using testing::IsEmpty;
 namespace {
 
 using Features = MenuTest;
+
+/// In pixels from the top left, as fingers tap.
+Rect ScreenRectOf(const Behaviour& part) {
+    const Rect bottomUp = ScreenMapping::Of(part.node()).ToScreen(UiRect::Of(part.node()).LocalRect());
+    const float height = Service<Screen>().size.y;
+    return {{bottomUp.min.x, height - bottomUp.max.y}, {bottomUp.max.x, height - bottomUp.min.y}};
+}
 
 TEST_F(Features, ReachingAChapterAnnouncesTheBossThenTabsThenWeaponsAndOnlyOnce) {
     LaunchIntoMenu();
@@ -99,6 +107,33 @@ TEST_F(Features, EscapeTakesAnAnnouncementAwayOnceATapCould) {
     fingers.PressBack();
     RunSeconds(0.6);
     EXPECT_THAT(SeeAnnouncements(), ElementsAre("Second"));
+}
+
+// The hint "Tap to continue" lies over the start button. A second tap there just after the icon has flown was meant for
+// the news, not for the button that it has uncovered, and spends no energy; a moment later the button answers again.
+TEST_F(Features, ATapJustAfterAnAnnouncementHasGoneLeavesTheStartButtonAlone) {
+    LaunchIntoMenu();
+    const int energy = Balance(CurrencyType::Energy);
+    RootManager::featureManager->AddFeatureUnlockAnimation({.unlockedFeatureTitle = "First"});
+    RunSeconds(1.1);
+    const Rect hint = ScreenRectOf(*Gui().node().FindInChildren<FeatureDisplay>()->tapToContinue);
+    const Rect start = ScreenRectOf(*Battle().startButton);
+    const Rect both = hint.Intersection(start);
+    ASSERT_FALSE(both.IsEmpty()) << "the hint no longer lies over the start button";
+    const Vec2 spot = both.Center();
+
+    fingers.Tap(spot);
+    while (RootManager::featureManager->AnimationInProgress()) RunFrames(1);
+    RunSeconds(0.1);
+    fingers.Tap(spot);
+    RunSeconds(0.5);
+    EXPECT_EQ(Gameplay().gameState, GameState::MainMenu);
+    EXPECT_EQ(Balance(CurrencyType::Energy), energy);
+
+    fingers.Tap(spot);
+    RunSeconds(0.5);
+    EXPECT_EQ(Gameplay().gameState, GameState::InGame);
+    EXPECT_EQ(Balance(CurrencyType::Energy), energy - 5);
 }
 
 TEST_F(Features, OnlyTheUnlockedFlagsOfAShortRecordAreReadAndAllOfItIsWritten) {

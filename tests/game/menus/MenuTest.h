@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "game/menus/BattleTab.h"
@@ -38,6 +40,14 @@ protected:
             RunSeconds(1.1);
             titles.push_back(Gui().node().FindInChildren<FeatureDisplay>()->title->Text());
             Press("AnnouncementCover");
+        }
+        // A finger that comes down just after the last has gone is taken as one more tap for it. That moment passes
+        // in real time, so the game is held meanwhile and stands where it would without it.
+        if (!titles.empty()) {
+            const float scale = Time::Scale();
+            Time::SetScale(0);
+            RunSeconds(Ui::uncoveredShieldSeconds);
+            Time::SetScale(scale);
         }
         return titles;
     }

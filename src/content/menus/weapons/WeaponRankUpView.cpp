@@ -67,6 +67,7 @@ void AddTapToContinue(WeaponRankUpController& screen) {
     onward.Bind(screen, &WeaponPopup::Close);
     // A tap anywhere only goes on from here, so the way back does the same.
     onward.answersBack = true;
+    onward.shieldsUncovered = true;
     screen.tapToContinue->node().SetActive(false);
 }
 

@@ -1,6 +1,9 @@
 #include "engine/ui/controls/Button.h"
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/canvas/CanvasWalk.h"
 
 namespace {
 
@@ -24,6 +27,10 @@ Rect Button::TouchRect() const {
     if (!IsInteractable()) return bounds;
     const Vec2 growth = glm::max(leastTouchSize - bounds.Size(), 0.0f) / 2.0f;
     return {bounds.min - growth, bounds.max + growth};
+}
+
+void Button::OnDisable() {
+    if (shieldsUncovered) Service<Ui>().ShieldUncovered(ScreenMapping::Of(node()).ToScreen(rect().LocalRect()));
 }
 
 void Button::OnPress(Vec2) {

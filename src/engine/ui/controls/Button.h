@@ -17,6 +17,9 @@ public:
     /// With `answersBack`: it answers only where no other such button can be pressed, as a fight's pause gives way to
     /// the close of a popup that stands in the world behind it.
     bool answersBackLast = false;
+    /// For a cover that a tap anywhere takes away: once it goes, what it lay over ignores fingers for a moment
+    /// (`Ui::ShieldUncovered`).
+    bool shieldsUncovered = false;
     /// In canvas units: 44 points on a phone 390 points wide, the least that a fingertip hits without aiming.
     static constexpr float fingerSide = 68;
 
@@ -48,6 +51,7 @@ private:
         float since = -infinity;
     };
 
+    void OnDisable() override;
     void OnPress(Vec2) override;
     void OnRelease() override;
     void OnClick(Vec2) override { Click(); }

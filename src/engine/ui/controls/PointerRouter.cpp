@@ -32,7 +32,7 @@ void PointerRouter::Press(int id, Vec2 pixel) {
     for (Control* above = control ? ControlAbove(*control) : nullptr; above; above = ControlAbove(*above)) {
         if (above->InterceptPress()) control = above;
     }
-    if (control && IsHeld(*control)) control = nullptr;
+    if (control && (IsHeld(*control) || ui.IsShielded(pixel))) control = nullptr;
     const bool isPressing = control && control->IsInteractable();
     fingers.push_back({.id = id, .start = pixel, .control = control, .isPressing = isPressing, .isStray = !control});
     if (isPressing) control->OnPress(PointIn(*control, pixel));
