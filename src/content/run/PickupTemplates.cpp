@@ -63,6 +63,8 @@ void BuildLevelUpEffect(Node& root) {
     ghost.emission = Color::Hex(0x3A78C8);
     ghost.rimSize = 0.4f;
     ghost.rim = Color{4, 4, 4};
+    // A glow: its parts' edges in its own pale colour, not the dark lines of the solid soldier.
+    ghost.outline = Color::Hex(0xBFF0FF);
 }
 
 }  // namespace
