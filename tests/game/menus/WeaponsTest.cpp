@@ -349,6 +349,33 @@ TEST_F(WeaponsTest, SpecsOfALockedWeaponTurnTheirPagesAndOfferNothing) {
     }
 }
 
+// Only a drag that takes the list past 0.3 of the way to the other page turns it; a shorter one leaves the list where
+// the finger let go of it, whichever page it started from.
+TEST_F(WeaponsTest, TheSpecsPagesTurnOnlyWhenADragTakesThemFarEnough) {
+    OpenTab(0);
+    TapOn(*Row(2).weaponCard);
+    ScrollView& pages = *Gui().node().FindInChildren<WeaponSpecsController>()->scrollRect;
+    const Vec2 middle = PointOf(pages);
+    const float pageWidth = UiRect::Of(pages.node()).Size().x * Service<Screen>().size.x / canvasSpace::width;
+    const auto drag = [&](float share) {
+        const Vec2 half{share * pageWidth / 2, 0};
+        fingers.Drag(middle + half, middle - half);
+        const float atRelease = pages.HorizontalPosition();
+        RunSeconds(1.5);
+        return std::pair(atRelease, pages.HorizontalPosition());
+    };
+
+    const auto [shortOut, restOut] = drag(0.2f);
+    ASSERT_LT(shortOut, 0.3f);
+    EXPECT_NEAR(restOut, shortOut, 0.01f) << "no turn, and no coasting on past where it was let go";
+    EXPECT_EQ(drag(0.3f).second, 1) << "on from there to past 0.3";
+
+    const auto [shortBack, restBack] = drag(-0.2f);
+    ASSERT_GT(shortBack, 0.7f);
+    EXPECT_NEAR(restBack, shortBack, 0.01f);
+    EXPECT_EQ(drag(-0.3f).second, 0);
+}
+
 TEST_F(WeaponsTest, EveryPreviewPlaysWithoutTouchingTheGame) {
     OpenTab(0);
     Random untouched = Rng();

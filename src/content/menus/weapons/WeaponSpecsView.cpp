@@ -95,6 +95,8 @@ void AddPages(WeaponSpecsController& screen, kit::Parent popup) {
         popup,
         {.at = at::TopStrip(pageHeight, pagesTop), .name = "Pages", .isHorizontal = true, .spacing = 0, .padding = {}});
     screen.scrollRect = pages.view;
+    // Only the finger decides whether a page turns: a short drag leaves the list where it was let go.
+    screen.scrollRect->coasts = false;
     AddStatsPage(screen, pages);
     AddBonusPage(screen, pages);
 

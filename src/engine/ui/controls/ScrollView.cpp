@@ -46,6 +46,7 @@ void ScrollView::OnDrag(Vec2 point) {
 
 void ScrollView::OnRelease() {
     motion->isHeld = false;
+    if (!coasts) motion->velocity = {};
 }
 
 bool ScrollView::InterceptPress() {

@@ -12,6 +12,8 @@ public:
     Ref<UiRect> content;
     bool scrollsHorizontally = false;
     bool scrollsVertically = true;
+    /// Off, content that the finger lets go of stays there, unless it springs back from beyond an end.
+    bool coasts = true;
 
     // 0 shows the left end or the bottom, 1 the right end or the top. Values beyond are taken, and spring back.
     float HorizontalPosition() const { return Position(0); }
