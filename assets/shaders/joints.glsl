@@ -9,8 +9,8 @@ layout(location = 6) in vec4 dimAndGrayscale;
 layout(location = 7) in vec4 rimAndSize;
 layout(location = 8) in vec4 emissionAndBurn;
 layout(location = 9) in vec4 outlineAndWidth;
-layout(location = 10) in vec4 extras;  // First joint, casts a shadow, is ground, shine.
-layout(location = 11) in vec4 kept;    // How much of its own colours the light leaves, then nothing.
+// First joint; 1 if it casts a shadow, -1 if it is ground; how much of its own colours the light leaves; shine.
+layout(location = 10) in vec4 extras;
 
 uniform sampler2D joints;
 

@@ -4,11 +4,10 @@ uniform vec3 light;
 
 in vec4 surface;
 in vec4 angles;
-in vec3 shadowPlace;
+in vec4 shadowPlace;
 flat in vec4 stainAndBurn;
 flat in vec4 rimAndShine;
 flat in vec4 overlay;
-flat in float keepsOwnColors;
 out vec4 result;
 
 float Above(float edge, float value) {
@@ -24,7 +23,7 @@ void main() {
     // What stands in the sea lies below the ground, and is not to be dark all over.
     // The player's side holds out against a light that tints or darkens it, not against one that brightens it, such
     // as a flash of lightning.
-    vec3 ownLight = mix(light, max(light, vec3(1.0)), keepsOwnColors);
+    vec3 ownLight = mix(light, max(light, vec3(1.0)), shadowPlace.w);
     lit *= mix(0.85, 1.0, min(max(angles.z / 0.9, angles.z / -0.3), 1.0)) * ownLight;
     if (shadowPlace.z > 0.5) lit *= GroundShade(shadowPlace.xy);
 

@@ -12,11 +12,10 @@ const float fullOutlineScale = 0.1;
 
 out vec4 surface;                 // Color, and whether it is lit.
 out vec4 angles;                  // Toward the sun, into the rim, height, opacity.
-out vec3 shadowPlace;             // With whether it receives shadows.
+out vec4 shadowPlace;             // With whether it receives shadows, and how much of its own colours it keeps.
 flat out vec4 stainAndBurn;
 flat out vec4 rimAndShine;
 flat out vec4 overlay;            // What is added, and how much of the rest is kept.
-flat out float keepsOwnColors;
 
 invariant gl_Position;
 
@@ -45,13 +44,13 @@ void main() {
 
     float turnedAway = 1.0 - max(facingEye, 0.0);
     float rim = (turnedAway - 1.0 + sqrt(rimAndSize.w) * 1.25) * step(0.001, rimAndSize.w) * (1.0 - isOutline);
-    float isGround = extras.z * isOnGround;
+    float isGround = max(-extras.y, 0.0) * isOnGround;
     angles = vec4(dot(facing, toSun), rim, mix(1.0, world.y, isOnGround - isGround), tintAndOpacity.w);
-    shadowPlace = vec3((toMap * vec4(world, 1.0)).xy, isGround);
+    // The same at every corner, so the same at every pixel: a flat output of its own would cost every vertex a slot.
+    shadowPlace = vec4((toMap * vec4(world, 1.0)).xy, isGround, extras.z);
 
     stainAndBurn = vec4(dimAndGrayscale.rgb - 0.5, emissionAndBurn.w);
     rimAndShine = vec4(rimAndSize.rgb, extras.w);
-    keepsOwnColors = kept.x;
     float flashed = flash.a * (1.0 - isOutline);
     overlay = vec4(emissionAndBurn.rgb * (1.0 - isOutline) + flash.rgb * flashed, 1.0 - flashed);
 }

@@ -34,6 +34,12 @@ Vec4 With(Color color, float fourth) {
     return {color.r, color.g, color.b, fourth};
 }
 
+/// One channel for both, as a floor casts no shadow.
+float ShadowOrGround(bool castsShadow, bool isGround) {
+    if (castsShadow) return 1;
+    return isGround ? -1 : 0;
+}
+
 }  // namespace
 
 Stage Stage::ForPreview(const View& view) {
@@ -75,10 +81,9 @@ void ModelBatches::Add(const Model& model, const Mat4& matrix, std::span<const M
         .emissionAndBurn = With(material.emission, material.burn),
         .outlineAndWidth = With(material.outline, material.outlineWidth),
         .firstJoint = static_cast<float>(jointsBefore),
-        .castsShadow = static_cast<float>(castsShadow),
-        .isGround = static_cast<float>(material.isGround),
+        .shadowOrGround = ShadowOrGround(castsShadow, material.isGround),
+        .keepsOwnColors = material.keepsOwnColors,
         .shine = material.shine,
-        .keepsOwnColors = Vec4(material.keepsOwnColors, 0, 0, 0),
     });
     // A ghost is drawn after all else anyway.
     if (staysOverEffects && opacity >= 1)

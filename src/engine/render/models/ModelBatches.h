@@ -60,8 +60,10 @@ private:
         Vec4 rimAndSize;
         Vec4 emissionAndBurn;
         Vec4 outlineAndWidth;
-        float firstJoint, castsShadow, isGround, shine;
-        Vec4 keepsOwnColors;
+        float firstJoint;
+        /// 1 for what casts a shadow, -1 for a floor that shadows fall on, 0 for neither: a floor casts none.
+        float shadowOrGround;
+        float keepsOwnColors, shine;
     };
     struct Batch {
         Batch(const Model& model, Kind kind, bool isMirrored);
