@@ -130,3 +130,27 @@ TEST_F(Fortification, APostStandsAtEachCornerOfTheBoughtGroundAndNoneInItsMidst)
     EXPECT_EQ(postsAt(2, 3), 0);
     for (const auto [x, z] : {std::pair(-2, 3), {-3, 3}, {3, 7}}) EXPECT_EQ(postsAt(x, z), 1) << x << ", " << z;
 }
+
+// A damaged save's base level is held to the walls' levels: the walls stand at it, and the base can still be upgraded
+// from it, up to the last level.
+TEST_F(Fortification, ASavedBaseLevelOutsideTheWallsLevelsIsTakenAsTheNearestOne) {
+    const struct {
+        int saved, level;
+        float hp;
+    } cases[] = {{0, 1, 140}, {9, 5, 540}};
+    for (const auto& [saved, level, hp] : cases) {
+        SCOPED_TRACE(saved);
+        game.Quit();
+        LaunchWith({101}, plenty, saved);
+        EXPECT_EQ(Gameplay().wallLevel, level);
+        EXPECT_EQ(Ground(101).level, level);
+        for (const Ref<WallController>& wall : Walls()) EXPECT_EQ(wall->hp, hp);
+    }
+    Ground(101).LevelUp();
+    EXPECT_EQ(Gameplay().wallLevel, 5);
+    game.Quit();
+    LaunchWith({101}, plenty, 0);
+    Ground(101).LevelUp();
+    EXPECT_EQ(Gameplay().wallLevel, 2);
+    for (const Ref<WallController>& wall : Walls()) EXPECT_EQ(wall->hp, 240);
+}

@@ -1,3 +1,4 @@
+#include "game/base/WallController.h"
 #include "game/combat/PlayerParts.h"
 #include "game/core/save/PlayerPreferences.h"
 #include "game/run/GameplayManager.h"
@@ -70,7 +71,8 @@ void GameplayManager::UpdateGameFromProgress(const ChapterProgress& progress) {
     bar.currentArmorHp = static_cast<float>(progress.armor);
     bar.UpdateHPBar();
 
-    wallLevel = progress.baseLevel;
+    // A damaged save may hold a level that no wall has.
+    wallLevel = std::clamp(progress.baseLevel, 1, WallController::MAX_LEVEL);
     RestoreBase(progress);
     waveController->AdjustCurrentWaveUI();
 }
