@@ -502,13 +502,19 @@ TEST_F(ResultScreens, AWonRunsCountersKeepItsWoodThroughTheCelebration) {
 
 // In steps of 0.75 s: half a step each for the backdrop, the titles and the buttons, a step each for the panel and the
 // wave reached, and a quarter step for each place of the loot, here the coins and "+n More", with a quarter second
-// after them: 3.25 s after the screen opens.
+// after them: 3.25 s after the screen opens. Until the loot is shown the panel stands a unit off the middle, and then
+// moves up to its place.
 TEST_F(ResultScreens, AResultAnswersOnlyWhenItsRevealHasEnded) {
     Configure(R"({"GameplayConfig": {"isReviveActive": false}})");
     LaunchIntoRun();
     Die();
     auto& screen = Await<LevelCompleteController>();
-    RunSeconds(3.18);
+    const Node& panel = screen.centerContainer->node();
+    EXPECT_EQ(panel.LocalPosition(), Vec3(1));
+    RunSeconds(2.1);
+    EXPECT_EQ(panel.LocalPosition(), Vec3(1)) << "not before the loot";
+    RunSeconds(1.08);
+    EXPECT_GT(panel.LocalPosition().y, 1);
     screen.ContinueButtonOnClick();
     EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
     RunSeconds(0.14);

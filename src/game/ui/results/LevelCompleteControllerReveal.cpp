@@ -23,6 +23,7 @@ constexpr float halfStep = baseStepDuration / 2;
 constexpr float backdropAlpha = 0.985f;
 constexpr float bossPanelHeight = 155;
 constexpr float panelWidening = 1.5f;
+constexpr float panelWaitingOffset = 1;
 constexpr Color winTint{0.5f, 1, 0.5f};
 constexpr Color lossTint{1, 0.5f, 0.5f};
 constexpr float ornamentStartScale = 0.4f;
@@ -62,8 +63,8 @@ std::vector<ShopItemPtr> RarestFirst(std::vector<ShopItemPtr> items) {
 void LevelCompleteController::OnCreate() {
     centerStartPosCache = centerContainer->node().LocalPosition();
     centerSizeDeltaCache = centerContainer->SizeDelta();
-    // Until the loot needs the room.
-    centerContainer->node().SetLocalPosition(Vec3(0));
+    // Near the middle, until the loot needs the room.
+    centerContainer->node().SetLocalPosition(Vec3(panelWaitingOffset));
     overlayBg->SetAlpha(0);
     for (Node* tile : lootGrid->Children()) tile->SetActive(false);
     buttonResume->node().SetActive(false);
