@@ -293,6 +293,18 @@ TEST_F(InfiniteWave, APickStillOwedWhenTheGameIsClosedIsOfferedOnTheResume) {
     EXPECT_FALSE(Gameplay().upgradeUi->isActive) << "a pick was offered twice";
 }
 
+// The timed chapter's level counter stops at its count of waves well before the time is up, and the field is often
+// clear then, as in a break or once the player has caught up: a level-up must still bring its choice.
+TEST_F(InfiniteWave, ALevelUpInTheLastSliceOnAClearFieldOffersItsChoice) {
+    Begin({.level = LevelManager::tutorialWaveCount});
+    RunSeconds(2);
+    ClearField();
+    ASSERT_THAT(Gameplay().enemies, IsEmpty());
+    RootManager::currencyManager->GainCurrencyInGame(CurrencyType::ChapterResource, 99);
+    ASSERT_EQ(Gameplay().playerLevel, 2);
+    EXPECT_TRUE(game.RunUntil(2, [] { return Gameplay().upgradeUi->isActive; }));
+}
+
 TEST_F(InfiniteWave, TheLastLevelsOfLaterChaptersTakeLonger) {
     const float laterChapterShare = 1755 * 20 * 1.5f / 21;
     Begin({.chapter = 2, .level = 1, .playerLevel = 17});

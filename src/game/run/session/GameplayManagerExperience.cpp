@@ -76,9 +76,10 @@ void GameplayManager::LevelUp(bool showVfx) {
 
 void GameplayManager::ShowUpgradeMenuIfNecessary() {
     const LevelManager& levels = *RootManager::levelManager;
-    // Once the last wave is fought: before it starts, a run resumed there may still owe the last but one's pick.
-    const bool isLastWaveCleared =
-        levels.currentLevel == levels.currentMaxWaveCount() && isWaveActive && enemies.empty();
+    // Once the last wave is fought: before it starts, a run resumed there may still owe the last but one's pick. The
+    // timed chapter's counter stops at the last wave long before its time is up, and a clear field there ends nothing.
+    const bool isLastWaveCleared = !isInfiniteWaveActive() && levels.currentLevel == levels.currentMaxWaveCount() &&
+                                   isWaveActive && enemies.empty();
     if (upgradesEarned <= 0 || isLastWaveCleared) return;
     ++upgradeMenusDue;
     CallAfter(*this, [this] { OpenOwedUpgradeChoice(); }, upgradeMenuDelay);
