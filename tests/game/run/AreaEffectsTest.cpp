@@ -1,4 +1,6 @@
 #include "game/combat/DangerZoneController.h"
+#include "game/combat/HPBarController.h"
+#include "game/combat/widgets/HpGauge.h"
 #include "game/run/loot/LootController.h"
 #include "game/run/props/ExplosiveBarrel.h"
 #include "game/run/props/LootCrate.h"
@@ -117,6 +119,20 @@ TEST_F(AreaEffectsTest, TargetPointsKeepApartAndPutTheStrongestFirst) {
     EXPECT_THAT(points(), ElementsAre(IsNear(Vec3(0, 0, 5)), IsNear(Vec3(0, 0, 9))));
     Dummy({6, 0, 6}).isSuperParagon = true;
     EXPECT_THAT(points(), ElementsAre(IsNear(Vec3(6, 0, 6)), IsNear(Vec3(0, 0, 9))));
+}
+
+// Nothing they are to show: not even the first shot brings it up, as it does an enemy's.
+TEST_F(AreaEffectsTest, CratesAndBarrelsKeepTheirBarsHiddenWhenShot) {
+    const Enemy* props[] = {&Place<LootCrate>("LootCrate", {-4, 0, 15}),
+                            &Place<ExplosiveBarrel>("ExplosiveBarrel", {0, 0, 15}),
+                            &Place<ResourceCrateController>("ResourceCrate", {4, 0, 15})};
+    for (const Enemy* prop : props) {
+        SCOPED_TRACE(prop->node().name);
+        prop->actor->GetHit(1);
+        RunFrames(2);
+        ASSERT_FALSE(prop->isDead());
+        EXPECT_FALSE(prop->actor->hpBarController->gauge->IsLive());
+    }
 }
 
 TEST_F(AreaEffectsTest, ALootCrateDropsItsItemOnce) {

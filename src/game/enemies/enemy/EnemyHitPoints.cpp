@@ -81,8 +81,10 @@ float Enemy::HpBarScale() const {
 void Enemy::SetUpHp() {
     chapterStrAdder = RootManager::levelManager->currentChapterHardness();
     maxHp = StartingHp();
-    // A boss level's boss has its bar on the top panel; no hit is to bring up a second one at its feet.
-    Gameplay().AddHpBar(maxHp, isOnPlayerSide() ? friendlyBar : hostileBar, *actor, HpBarOffset(), !isBoss);
+    // A boss level's boss has its bar on the top panel; no hit is to bring up a second one at its feet. Crates and
+    // barrels keep theirs hidden too.
+    const bool showsAtFirstHit = !isBoss && !IsNonEnemyHittable();
+    Gameplay().AddHpBar(maxHp, isOnPlayerSide() ? friendlyBar : hostileBar, *actor, HpBarOffset(), showsAtFirstHit);
 
     HPBarController& bar = *actor->hpBarController;
     if (isBoss) {
