@@ -1,6 +1,5 @@
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Screen.h"
 #include "game/enemies/ArenaTest.h"
 #include "game/run/scenery/LevelUpEffectController.h"
 
@@ -33,14 +32,11 @@ TEST_F(ArenaTest, TheLevelUpGhostOnlyLightensWhatItCovers) {
     ghost.material.opacity = opacity;
 
     int covered = 0, darker = 0;
-    const Vec2 screen = Service<Screen>().size;
-    for (int y = 0; y < ToInt(screen.y); ++y) {
-        for (int x = 0; x < ToInt(screen.x); ++x) {
-            if (PixelChange(withGhost, withoutGhost, x, y) <= darkened) continue;
-            ++covered;
-            darker += Brightness(withGhost, x, y) < Brightness(withoutGhost, x, y) - darkened;
-        }
-    }
+    ForEachPixel([&](int x, int y) {
+        if (PixelChange(withGhost, withoutGhost, x, y) <= darkened) return;
+        ++covered;
+        darker += Brightness(withGhost, x, y) < Brightness(withoutGhost, x, y) - darkened;
+    });
     ASSERT_GT(covered, 500) << "the ghost is on the screen";
     EXPECT_LE(darker, mostDarkenedShare * static_cast<float>(covered)) << darker << " of its " << covered << " pixels";
 }

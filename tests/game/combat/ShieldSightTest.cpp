@@ -1,7 +1,6 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Screen.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/enemies/ArenaTest.h"
 
@@ -35,14 +34,11 @@ TEST_F(ShieldSight, TheSoldiersOwnBubbleLiesOverHim) {
     ShowShield(true);
 
     int own = 0, covered = 0;
-    const Vec2 screen = Service<Screen>().size;
-    for (int y = 0; y < ToInt(screen.y); ++y) {
-        for (int x = 0; x < ToInt(screen.x); ++x) {
-            if (PixelChange(bare, withoutHero, x, y) <= standingOut) continue;
-            ++own;
-            covered += PixelChange(shielded, bare, x, y) > tinted;
-        }
-    }
+    ForEachPixel([&](int x, int y) {
+        if (PixelChange(bare, withoutHero, x, y) <= standingOut) return;
+        ++own;
+        covered += PixelChange(shielded, bare, x, y) > tinted;
+    });
     ASSERT_GT(own, 500) << "the soldier is on the screen";
     EXPECT_GE(covered, leastTinted * static_cast<float>(own)) << covered << " of his " << own << " pixels";
 }

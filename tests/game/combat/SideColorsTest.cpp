@@ -1,7 +1,6 @@
 #include "drive/Fingers.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Screen.h"
 #include "game/enemies/ArenaTest.h"
 #include "game/run/Level.h"
 #include "game/run/WeatherManager.h"
@@ -48,14 +47,11 @@ protected:
     static Vec3 MeanWhere(const Picture& picture, const Picture& shown, const Picture& hidden, bool isHis) {
         Vec3 sum{0};
         int count = 0;
-        const Vec2 screen = Service<Screen>().size;
-        for (int y = 0; y < ToInt(screen.y); ++y) {
-            for (int x = 0; x < ToInt(screen.x); ++x) {
-                if ((PixelChange(shown, hidden, x, y) > standingOut) != isHis) continue;
-                sum += Vec3(picture.At(x, y).ToVec4());
-                ++count;
-            }
-        }
+        ForEachPixel([&](int x, int y) {
+            if ((PixelChange(shown, hidden, x, y) > standingOut) != isHis) return;
+            sum += Vec3(picture.At(x, y).ToVec4());
+            ++count;
+        });
         EXPECT_GT(count, 500);
         return sum / static_cast<float>(std::max(count, 1));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <source_location>
 
 #include <fmt/core.h>
@@ -10,6 +11,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Screen.h"
 #include "game/combat/DangerZoneController.h"
 #include "game/enemies/MeleeEnemy.h"
 #include "support/RunTest.h"
@@ -72,6 +74,13 @@ protected:
     /// A pixel stands out, in front of what lies beneath it or where something is hidden, when one of its channels
     /// changes by that much.
     static constexpr float standingOut = 0.3f;
+    /// Visits every pixel of the screen, as the pictures of `game.Shot()` hold them.
+    static void ForEachPixel(const std::function<void(int x, int y)>& visit) {
+        const Vec2 screen = Service<Screen>().size;
+        for (int y = 0; y < ToInt(screen.y); ++y) {
+            for (int x = 0; x < ToInt(screen.x); ++x) visit(x, y);
+        }
+    }
     /// The largest change of a pixel's red, green or blue from one picture to the other.
     static float PixelChange(const Picture& one, const Picture& other, int x, int y) {
         const Vec4 change = glm::abs(one.At(x, y).ToVec4() - other.At(x, y).ToVec4());

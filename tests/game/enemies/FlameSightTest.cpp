@@ -2,7 +2,6 @@
 #include "engine/particles/ParticleEffect.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/Picture.h"
-#include "engine/render/Screen.h"
 #include "game/combat/ActorDetector.h"
 #include "game/enemies/bosses/PlaguebringerBossController.h"
 
@@ -45,15 +44,12 @@ TEST_F(FlameSight, TheSoldierInTheBurningFlameIsSeenWhole) {
     ShowFlame(boss, true);
 
     int own = 0, covered = 0, flame = 0;
-    const Vec2 screen = Service<Screen>().size;
-    for (int y = 0; y < ToInt(screen.y); ++y) {
-        for (int x = 0; x < ToInt(screen.x); ++x) {
-            flame += Differ(burning, withoutFlame, x, y);
-            if (!Differ(withoutFlame, withoutHero, x, y)) continue;
-            ++own;
-            covered += Differ(burning, withoutFlame, x, y);
-        }
-    }
+    ForEachPixel([&](int x, int y) {
+        flame += Differ(burning, withoutFlame, x, y);
+        if (!Differ(withoutFlame, withoutHero, x, y)) return;
+        ++own;
+        covered += Differ(burning, withoutFlame, x, y);
+    });
     ASSERT_GT(own, 500) << "the soldier is on the screen";
     ASSERT_GT(flame, 2 * own) << "the flame is drawn, and larger than he is";
     EXPECT_LE(covered, edgeShare * static_cast<float>(own)) << covered << " of his " << own << " pixels";
