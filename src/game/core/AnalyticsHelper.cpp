@@ -5,6 +5,7 @@
 #include "game/core/economy/CurrencyManager.h"
 #include "game/core/publishing/DataManager.h"
 #include "game/core/save/PlayerPreferences.h"
+#include "game/run/GameplayManager.h"
 #include "game/run/LevelManager.h"
 #include "platform/Log.h"
 
@@ -26,8 +27,9 @@ void AnalyticsHelper::OnGameStarted(std::string_view level, EventParameters para
 void AnalyticsHelper::OnGameFinished(bool win, int score, std::optional<EventParameters> parameters) {
     if (!IsFirstPlayThrough()) return;
     const bool isChapterEnd = parameters.has_value();
-    // At a wave's end the index has already moved on to the next.
-    const int level = RootManager::levelManager->GetEventLevelOfCurrentLevel() - (isChapterEnd ? 0 : 1);
+    // Once a wave has ended the index has moved on to the next; a run lost in a wave names the wave it was lost in.
+    const bool hasIndexMovedOn = !isChapterEnd && !RootManager::gameplayManager->isWaveActive;
+    const int level = RootManager::levelManager->GetEventLevelOfCurrentLevel() - (hasIndexMovedOn ? 1 : 0);
 
     EventParameters all = std::move(parameters).value_or(EventParameters());
     all["Chapter_Finish"] = isChapterEnd;

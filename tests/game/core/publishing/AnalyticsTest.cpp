@@ -1,7 +1,7 @@
 #include "game/core/AnalyticsHelper.h"
-#include "support/GameTest.h"
+#include "support/RunTest.h"
 
-using Analytics = GameTest;
+using Analytics = RunTest;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -25,6 +25,25 @@ TEST_F(Analytics, GameEventsCarryTheLevelTheBalancesAndTheProgress) {
     expected.update(Json{{"Chapter_Finish", true}, {"Kills", 3}});
     EXPECT_EQ(finished.at(1)["level"], "12");
     EXPECT_EQ(unordered(finished.at(1)["parameters"]), unordered(expected));
+}
+
+// A won wave is reported once the index has moved on to the next, a lost one while it still names the wave in play.
+TEST_F(Analytics, AWaveIsFinishedUnderTheLevelItStartedWith) {
+    Configure(R"({"GameplayConfig": {"isReviveActive": false}})");
+    LaunchIntoRun();
+    Waves().StartWave();
+    EndTheWaveAndTakeAnUpgrade();
+    ASSERT_TRUE(game.RunUntil(5, [] { return !Gameplay().isWaveActive; }));
+    Waves().StartWave();
+    Hero().actor->GetHit(1e6f);
+    RunSeconds(1);
+
+    std::vector<std::string> started;
+    for (const Json& report : Reports("gameStarted")) started.push_back(report["level"]);
+    std::vector<std::pair<bool, std::string>> finished;
+    for (const Json& report : Reports("gameFinished")) finished.emplace_back(report["win"], report["level"]);
+    EXPECT_THAT(started, ElementsAre("1", "2"));
+    EXPECT_THAT(finished, ElementsAre(std::pair(true, "1"), std::pair(false, "2")));
 }
 
 TEST_F(Analytics, AChapterPlayedAgainSendsNoGameEvents) {
