@@ -1,4 +1,5 @@
 #include "content/kit/Basics.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/UiSurvey.h"
 #include "game/menus/MenuTest.h"
 #include "game/menus/map/LevelCardController.h"
@@ -129,6 +130,54 @@ TEST_F(ChapterMapTest, EveryCardsWordsAndButtonKeepTheScreensMargin) {
                     SCOPED_TRACE(fmt::format("{}x{}, at {}: {}", screen.x, screen.y, position, part));
                     EXPECT_GE(seen.min.x, margin - 0.5f);
                     EXPECT_LE(seen.max.x, screen.x - margin + 0.5f);
+                }
+            }
+        }
+    }
+}
+
+// A card near the edge slides its words and button inward, over the island beside it. As the map opens on the newest
+// chapter, and wherever it is scrolled, every island lies beneath every card's button: hiding the islands changes none
+// of a button's pixels.
+TEST_F(ChapterMapTest, NoIslandCoversACardsButton) {
+    /// The button's rounded corners and the chest that stands out of it are left out.
+    constexpr float inset = 14;
+    /// A pixel shows the island rather than the button when a channel changes by this much without it.
+    constexpr float covered = 0.3f;
+    constexpr int positions = 4;
+    const auto showIslands = [](bool shown) {
+        for (int chapter = 1; chapter <= LevelManager::numChapters; ++chapter) {
+            Card(chapter).levelImage->SetActive(shown);
+        }
+    };
+    for (const int reached : {8, LevelManager::numChapters + 1}) {
+        game.Quit();
+        game.settings.screenSize = {600, 1200};
+        LaunchIntoMenu();
+        SavedPlayer().chapterStatuses.assign(reached, {.difficulty = 2});
+        Press("MapButton");
+        auto& map = *Battle().worldUi->node().FindInChildren<WorldSelectionController>();
+        for (int position = -1; position <= positions; ++position) {
+            if (position >= 0) {
+                map.scrollView->SetHorizontalPosition(static_cast<float>(position) / positions);
+                RunSeconds(0.1);
+            }
+            const Picture withIslands = game.Shot();
+            showIslands(false);
+            const Picture withoutIslands = game.Shot();
+            showIslands(true);
+            for (const std::string_view button : {"SelectButton", "PlayAgainButton"}) {
+                for (const Rect& seen : UiSurvey::LocateAll(button)) {
+                    int hidden = 0;
+                    for (int y = ToInt(seen.min.y + inset); y < ToInt(seen.max.y - inset); ++y) {
+                        for (int x = ToInt(seen.min.x + inset); x < ToInt(seen.max.x - inset); ++x) {
+                            const Vec4 change =
+                                glm::abs(withIslands.At(x, y).ToVec4() - withoutIslands.At(x, y).ToVec4());
+                            hidden += std::max({change.x, change.y, change.z}) > covered;
+                        }
+                    }
+                    SCOPED_TRACE(fmt::format("reached {}, at {}: {} from x {}", reached, position, button, seen.min.x));
+                    EXPECT_EQ(hidden, 0);
                 }
             }
         }

@@ -25,9 +25,11 @@ constexpr float chartWidth = cardPitch * LevelManager::numChapters + canvasSpace
 constexpr float stagger = 0.19f;
 constexpr Vec2 cardSize{236, 400};
 constexpr float pictureY = 86;
+/// The layer of the chart beneath the cards.
+constexpr std::string_view islandsName = "Islands";
 
-/// Keeps a card's words and button within the screen's margin near the chart's edge: they first slide inward under
-/// their island, then shrink and vanish.
+/// Keeps a card's words and button within the screen's margin near the chart's edge: they first slide inward, over the
+/// island beside them, then shrink and vanish.
 class EdgeShrinker : public Behaviour {
     void OnLateFrame() override {
         /// From the middle of the words to the far end of the widest of them, the chest beside the button.
@@ -43,6 +45,18 @@ class EdgeShrinker : public Behaviour {
         const float reach = room + slide;
         UiRect::Of(node()).SetAnchoredPosition({fromLeft < fromRight ? slide : -slide, 0});
         node().SetLocalScale(std::clamp(std::min(reach / halfWidth, (reach - goneAt) / vanishingWay), 0.0f, 1.0f));
+    }
+};
+
+/// Lays the card's island with the other cards' islands, beneath what every card writes and offers, where it stood in
+/// the card: so the words that slide in from the edge are never under the next island.
+class SinksIsland : public Behaviour {
+    void OnFirstFrame() override {
+        Node& card = node();
+        // The cards' layer and the islands' lie side by side on the chart.
+        Node& islands = *card.Parent()->Parent()->FindChild(islandsName);
+        Node& holder = AddRect(islands, card.name + "Island", UiRect::Of(card).GetPlace()).node();
+        UiRect::Of(*card.Get<LevelCardController>().levelImage).MoveInto(holder);
     }
 };
 
@@ -96,6 +110,7 @@ void AddHardMode(LevelCardController& card, Node& words, const Place& place) {
 void BuildLevelCard(Node& root) {
     UiRect::Of(root).SetPlace(at::Center(cardSize));
     auto& card = root.Add<LevelCardController>();
+    root.Add<SinksIsland>();
     card.levelImage = AddRect(root, "Picture", at::Center({256, 201}, {0, pictureY})).node();
 
     Node& words = AddRect(root, "Words", at::Fill().Pivoted({0.5f, 0.36f})).node();
@@ -148,6 +163,7 @@ void BuildChapterMap(Node& root) {
     ripples.tileScale = 1;
     AddRoute(chart.node());
     AddSeaLife(chart.node());
+    AddRect(chart.node(), std::string(islandsName));
     map.levelCardContainer = AddRect(chart.node(), "Cards").node();
     AddTitle(map, area);
 }
