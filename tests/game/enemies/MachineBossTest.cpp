@@ -318,6 +318,18 @@ TEST_P(MidAttack, ABossKilledInItLeavesNothingBehindAndTheRunIsWon) {
     SecondsUntil([] { return Gameplay().gameState == GameState::WinStage; }, 1);
 }
 
+// Whatever glowed in the attack, every piece lies charred alike.
+TEST_P(MidAttack, ABossKilledInItFallsIntoPiecesAllOfOneShade) {
+    MachineBoss& boss = EnterMidAttack();
+    const std::vector<Ref<ModelRenderer>> pieces = boss.actor->renderer;
+    boss.actor->GetHit(boss.maxHp + 1);
+    RunSeconds(1);
+    for (const Ref<ModelRenderer>& piece : pieces) {
+        EXPECT_EQ(piece->material.emission, pieces.front()->material.emission) << piece->node().name;
+        EXPECT_EQ(piece->material.tint, pieces.front()->material.tint) << piece->node().name;
+    }
+}
+
 TEST_P(MidAttack, TheFightGoesOnAfterAReviveInItAndTheChapterIsLeftAlone) {
     const auto chapterBefore = game.Get(PlayerPreferences::CHAPTER_PROGRESS);
     EnterMidAttack();

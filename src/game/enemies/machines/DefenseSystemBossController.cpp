@@ -197,5 +197,6 @@ void DefenseSystemBossController::HideLasers() const {
 
 void DefenseSystemBossController::ShutDown() {
     HideLasers();
-    Glow(colors::black);
+    // The glow of a pass stops where it is: the pieces take their charred look with the rest.
+    for (const Ref<ModelRenderer>& part : emission) tween::Kill(part);
 }
