@@ -127,4 +127,28 @@ TEST_F(FooterBar, BadgesFollowTheGiftsAndTalentsButNotOnALockedTab) {
     EXPECT_TRUE(HasBadge(MenuTab::Talents));
 }
 
+// The first armour piece opens the inventory tab when the menu comes back after a run, and the tab says at once that
+// there is a piece to put on.
+TEST_F(FooterBar, ATabThatOpensShowsItsBadgeAtOnce) {
+    LaunchIntoMenu();
+    const NavigationTabButton& inventory = *Footer().Tab(MenuTab::Inventory).tab;
+    ASSERT_TRUE(inventory.IsLocked());
+    PlayerPreferences::Instance().AddNewItem(ShopItem::Create(200, ItemType::Vest, ItemQuality::Common, 0));
+    Gui().UpdateFooterBadges();
+    ASSERT_FALSE(inventory.upgradeArrow->IsActive());
+
+    Gui().OnChapterStartButtonClick(true, true);
+    RunSeconds(1);
+    Press("PauseButton");
+    Press("ExitButton");
+    Press("ConfirmButton");
+    ASSERT_TRUE(game.RunUntil(10, [] { return bool(Gui().node().FindInChildren<LevelCompleteController>()); }));
+    RunSeconds(7);
+    Press("ContinueButton");
+    RunSeconds(1);
+    EXPECT_THAT(SeeAnnouncements(), testing::Contains("Inventory"));
+    EXPECT_FALSE(inventory.IsLocked());
+    EXPECT_TRUE(inventory.upgradeArrow->IsActive());
+}
+
 }  // namespace

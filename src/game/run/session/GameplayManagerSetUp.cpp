@@ -31,6 +31,9 @@ void GameplayManager::SetupGame(int chapter, const ChapterProgress& progress, st
     CreatePlayer();
     GUIManager& ui = *RootManager::uiManager;
     ui.UpdateHeader();
+    // The inventory's arrow compares with what the character wears, and the menu that comes back after a run asked
+    // before there was one.
+    ui.UpdateFooterBadges();
     AimCamerasAtPlayer();
 
     upgradeUi->ResetUpgradeLevels();
