@@ -72,7 +72,12 @@ TEST_F(CatalogueTest, EveryQualityButtonAndCurrencyHasItsLook) {
     for (auto appearance : EnumValues<ButtonAppearances>()) EXPECT_TRUE(Ui().GetButtonSpriteFor(appearance));
     for (auto type : EnumValues<CurrencyType>())
         EXPECT_EQ(bool(Wallet().GetCurrencyData(type)), type != CurrencyType::None);
-    EXPECT_THROW(Ui().GetColorForRank(5), std::out_of_range);
+    // A quality that is none of them is refused in the name of the parameter that carried it.
+    using testing::ThrowsMessage, testing::StrEq;
+    const auto noQuality = static_cast<ItemQuality>(5);
+    EXPECT_THAT([&] { Ui().GetColorForRank(5); }, ThrowsMessage<std::out_of_range>(StrEq("rank")));
+    EXPECT_THAT([&] { Ui().GetBgColorForWeaponRank(noQuality); }, ThrowsMessage<std::out_of_range>(StrEq("rank")));
+    EXPECT_THAT([&] { Ui().GetQualityBonusIconFor(noQuality); }, ThrowsMessage<std::out_of_range>(StrEq("quality")));
     EXPECT_FALSE(Ui().GetSpriteEffectForWeapon(WeaponType::M4));
 }
 

@@ -3,8 +3,8 @@
 #include "engine/math/Enum.h"
 #include "engine/math/Format.h"
 
-const ItemLooks::QualityLook& ItemLooks::LookOf(ItemQuality rank) const {
-    if (!IsEnumMember(rank)) throw std::out_of_range("rank");
+const ItemLooks::QualityLook& ItemLooks::LookOf(ItemQuality rank, const char* parameter) const {
+    if (!IsEnumMember(rank)) throw std::out_of_range(parameter);
     return qualityLooks[static_cast<std::size_t>(rank)];
 }
 

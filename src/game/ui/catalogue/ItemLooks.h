@@ -54,7 +54,7 @@ public:
     RankStarSprite GetStarSpritesForWeaponRank(ItemQuality rank) const { return LookOf(rank).stars; }
     Color GetTextColorForWeaponRank(ItemQuality rank) const { return LookOf(rank).textColor; }
     Color GetBgColorForWeaponRank(ItemQuality rank) const { return LookOf(rank).backgroundColor; }
-    Sprite GetQualityBonusIconFor(ItemQuality quality) const { return LookOf(quality).bonusIcon; }
+    Sprite GetQualityBonusIconFor(ItemQuality quality) const { return LookOf(quality, "quality").bonusIcon; }
     /// The text colour of the quality with that number.
     Color GetColorForRank(int rank, float alpha = 1) const;
 
@@ -67,5 +67,6 @@ public:
     static std::string NumberToShortText(int number);
 
 private:
-    const QualityLook& LookOf(ItemQuality rank) const;
+    /// Throws in the name of the parameter that carried `rank`.
+    const QualityLook& LookOf(ItemQuality rank, const char* parameter = "rank") const;
 };
