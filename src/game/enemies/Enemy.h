@@ -131,6 +131,10 @@ public:
     virtual std::optional<float> HpBarOffset() const;
     virtual ::Weapon* Weapon() const { return nullptr; }
     virtual float Damage() const;
+    /// Of the player's greatest hit points, what a blow without a weapon takes: only an island's boss has one.
+    float UnarmedShare() const;
+    /// That share of the player's greatest hit points as they are now.
+    static float OfPlayersHp(float share);
     /// How far short of whom it chases it stops walking.
     virtual float StandOff() const { return 0; }
 

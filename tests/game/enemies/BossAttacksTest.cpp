@@ -482,12 +482,15 @@ TEST_F(BossTest, ABossKilledInAVolleyLeavesItsShotsAsTheyAre) {
     EXPECT_LT(killAtFirstShot("DemonLord", 2, 8), 20);
 }
 
-TEST_F(BossTest, AShotStillHurtsWhenItsBossIsGone) {
+// A shot takes a quarter of the player's greatest hit points as they are when it lands, as an upgrade picked while it
+// flies leaves them, and it does so with its boss gone.
+TEST_F(BossTest, AShotTakesItsShareOfHitPointsAsTheyAreWhenItLandsEvenWithItsBossGone) {
     const Ref boss = SpawnBoss("Thornvine", {0}, {0, 0, 12});
     SecondsUntil([] { return !Shots().empty(); });
     boss->shouldDestroyInstantly = true;
     boss->actor->HandleDeath({.isFromDeletion = true});
-    EXPECT_NEAR(NextDamage(), bossDamage, 0.01f);
+    HeroBar().SetMaxHp(2 * heroHp);
+    EXPECT_NEAR(NextDamage(), 2 * bossDamage, 0.01f);
     EXPECT_FALSE(boss);
 }
 

@@ -29,9 +29,11 @@ constexpr auto delayPatterns = std::to_array<float (*)(int i)>({
 
 Tween ShootingBoss::Shoot(std::string_view projectile, Vec3 from, Vec3 to, float seconds, float lingerSeconds) {
     Node& shot = Instantiate(Gameplay().vfxs[projectile], {Gameplay().world.Get(), from, LookRotation(to - from)});
-    shot.Get<EnemyProjectile>().LaunchProjectile([owner = actor, damage = Damage()](CharActor& victim, Node& source) {
-        victim.GetHit(damage, {.hitOwner = owner, .hittingObject = source});
-    });
+    // The player's hit points may change while it flies, and its boss may be gone when it lands.
+    shot.Get<EnemyProjectile>().LaunchProjectile(
+        [owner = actor, share = UnarmedShare()](CharActor& victim, Node& source) {
+            victim.GetHit(OfPlayersHp(share), {.hitOwner = owner, .hittingObject = source});
+        });
     return tween::Move(shot, to, seconds).Eased(Ease::Linear).OnComplete([&shot, lingerSeconds] {
         Destroy(shot, lingerSeconds);
     });

@@ -18,7 +18,7 @@ struct FrontalArc {
     float lingerSeconds = 0;
 };
 
-/// A boss that has projectiles. They belong to the world and keep their damage, so they work after it is gone.
+/// A boss that has projectiles. They belong to the world, so they work after it is gone.
 class ShootingBoss : public Boss {
 public:
     /// The rhythms in which the shots of its last two volleys set off.

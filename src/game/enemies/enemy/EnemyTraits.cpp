@@ -47,8 +47,16 @@ std::optional<float> Enemy::HpBarOffset() const {
 
 float Enemy::Damage() const {
     if (const ::Weapon* weapon = Weapon()) return weapon->GetAdjustedDamage();
+    return OfPlayersHp(UnarmedShare());
+}
+
+float Enemy::UnarmedShare() const {
     if (!isInGameBoss) return 0;
-    return Gameplay().player->actor->hpBarController->maxHp * (isMinion ? minionDamageShare : bossDamageShare);
+    return isMinion ? minionDamageShare : bossDamageShare;
+}
+
+float Enemy::OfPlayersHp(float share) {
+    return share == 0 ? 0 : Gameplay().player->actor->hpBarController->maxHp * share;
 }
 
 void Enemy::HoldFlag(bool& flag, float seconds) {
