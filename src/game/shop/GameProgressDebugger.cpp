@@ -1,5 +1,7 @@
 #include "game/shop/GameProgressDebugger.h"
 
+#include <algorithm>
+
 #include "engine/math/Format.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -47,7 +49,9 @@ void AddBalance(Page& page, const std::string& name, CurrencyType type) {
     Add(page, {.label = "Set " + name, .placeholder = name, .get = get, .set = set});
 }
 
-void SetChapter(int chapter) {
+void SetChapter(int wanted) {
+    // A chapter beyond the last stands for the last; no chapter is opened that the game does not have.
+    const int chapter = std::min(wanted, LevelManager::numChapters);
     PlayerPreferences& save = PlayerPreferences::Instance();
     std::vector<ChapterStatus> statuses = save.playerData.chapterStatuses;
     if (std::ssize(statuses) < chapter) statuses.resize(chapter);
@@ -81,7 +85,6 @@ void GameProgressDebugger::SetupScreen(Page& screen) const {
     Add(screen, {.label = "Set Chapter",
                  .placeholder = "Chapter",
                  .least = 1,
-                 .most = LevelManager::numChapters,
                  .get = [] { return PlayerPreferences::Instance().chapterProgress.chapter; },
                  .set = SetChapter});
     AddBalance(screen, "Gold", CurrencyType::Gold);

@@ -20,15 +20,16 @@ protected:
 };
 
 TEST_F(CheatPage, SetsExactValuesAndRefusesWhatIsNoneOrOutOfRange) {
+    // A chapter beyond the last stands for the last, which all the chapters before it are opened for.
     LaunchIntoMenu();
     const std::pair<const char*, const char*> steps[] = {
         {"Set Gold 1200", "1200"}, {"Set Gold 500", "500"}, {"Set Gold -1", "500"},   {"Set Gold 1.5", "500"},
         {"Set Gold", "500"},       {"Set Premium 7", "7"},  {"'Set Essence' 8", "8"}, {"Set Resource 9", "9"},
         {"Set Level 63", "63"},    {"Set Level 64", "63"},  {"Set Level 0", "63"},    {"Set Chapter 0", "1"},
-        {"Set Chapter 16", "1"}};
+        {"Set Chapter 16", "15"}};
     for (const auto& [words, shown] : steps) EXPECT_EQ(Cheat(words), shown) << words;
     EXPECT_EQ(Balance(CurrencyType::WeaponEssence), 8);
-    EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), 1);
+    EXPECT_EQ(LevelManager::GetMaxPlayableChapter(), LevelManager::numChapters);
 
     Gameplay().EndSession();
     for (const char* button : {"Clear Wave", "Finish Chapter", "Kill Player"}) Cheat(button);
