@@ -75,7 +75,7 @@ void AddWallFigures(InteractPopUpController& popup, kit::Parent body) {
 
 void BuildZonePopup(Node& root) {
     auto& popup = root.Add<InteractPopUpController>();
-    const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight, true);
+    const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
     popup.priceWell = panel.priceWell.node();
     popup.moneyIcon = panel.moneyIcon;
     popup.secondaryButtonText = kit::Label(*popup.button, "", TextStyle::Button, {.at = at::Center({200, 40}, {0, 5})});

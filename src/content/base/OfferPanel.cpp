@@ -9,6 +9,10 @@ namespace {
 constexpr float panelWidth = 334;
 /// Keeps it clear of the top panel.
 constexpr float drop = 12;
+/// The player stands on the square that the popup offers: lifted this much, its foot stays above his hit points
+/// wherever he stands on the square, and its top below the top panel's first row of icons. It has no pointer down to
+/// the square, which would reach over them.
+constexpr float lift = 15;
 constexpr int aboveFloatingTexts = 100;
 /// The popup stands a little beyond the player's feet, where it looks this much smaller than at them.
 constexpr float depthScale = 1.015f;
@@ -30,16 +34,15 @@ void AddButtons(OfferPopUp& popup, kit::Parent body) {
 
 }  // namespace
 
-OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight, bool hasPointer) {
+OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight) {
     Node& root = popup.node();
     WorldCanvas& canvas = WorldCanvas::AddTo(root, {panelWidth, height}, WorldCanvas::screenLikeScale * depthScale);
     canvas.takesTaps = true;
     canvas.order = aboveFloatingTexts;
-    UiRect::Of(root).SetPivot({0.5f, 0});
+    UiRect::Of(root).SetPivot({0.5f, -lift / height});
 
     // The title of an item has the color of its quality, which needs a dark strip.
-    const auto panel = kit::Panel(
-        root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy, .hasPointer = hasPointer});
+    const auto panel = kit::Panel(root, {.at = at::Fill({0, drop, 0, -drop}), .title = "", .hue = kit::Hue::Navy});
     popup.title = panel.title;
     // The longest names of items take two lines.
     TextFormat titleFormat = popup.title->Format();

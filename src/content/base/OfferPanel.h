@@ -18,8 +18,8 @@ struct OfferPanelParts {
 };
 
 /// Makes the popup's node a panel that stands in the world, with a title, a description of that height at the top, and
-/// the buttons; with a pointer down to what it offers, unless that would cover the player who stands there.
-OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight, bool hasPointer);
+/// the buttons.
+OfferPanelParts AddOfferPanel(OfferPopUp& popup, float height, float descriptionHeight);
 
 /// Once the popup is built: no text of it that shrinks to fit gets smaller than the least that reads on a phone.
 void KeepLegible(Node& root);

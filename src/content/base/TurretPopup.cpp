@@ -6,9 +6,6 @@
 namespace {
 
 constexpr float popupHeight = 300;
-/// The player stands on its spot: lifted by a share of its height, it fits between the top panel's first row of icons
-/// and the player's hit points while he stands well on the spot. It has no pointer, which would reach down over them.
-constexpr float popupLift = 0.05f;
 constexpr float descriptionHeight = 36;
 constexpr float rowPitch = 36;
 constexpr float rowGap = 4;
@@ -49,8 +46,7 @@ void AddStars(TurretInteractPopUpController& popup) {
 
 void BuildTurretPopup(Node& root) {
     auto& popup = root.Add<TurretInteractPopUpController>();
-    const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight, false);
-    UiRect::Of(root).SetPivot({0.5f, -popupLift});
+    const OfferPanelParts panel = AddOfferPanel(popup, popupHeight, descriptionHeight);
     AddStars(popup);
     AddFigures(popup, panel.node());
     KeepLegible(root);

@@ -1,12 +1,15 @@
 #include "BaseFixture.h"
 #include "PopupSight.h"
 #include "engine/particles/ParticleEffect.h"
+#include "engine/render/Screen.h"
 #include "engine/render/sprites/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/ui/controls/Button.h"
 #include "game/base/BaseRules.h"
 #include "game/base/InteractPopUpController.h"
 #include "game/base/PetController.h"
 #include "game/base/turrets/TurretSpawner.h"
+#include "game/combat/widgets/HpGauge.h"
 #include "game/enemies/RangedEnemy.h"
 
 class Offers : public BaseFixture {
@@ -333,6 +336,36 @@ TEST_F(Offers, HigherDifficultiesSellNoLootAndTheShopOnlyClosesItsPopup) {
     EndWave();
     EXPECT_FALSE(Offer(vest).node().IsActive());
     EXPECT_TRUE(Offer(follower).node().IsActive());
+}
+
+// The camera follows the player, so the popup over an offer moves the other way as he steps about on its square: it
+// never reaches down over his hit points, the tall popup of the base's upgrade nor a short one.
+TEST_F(Offers, ThePopupStaysAboveThePlayersHitPoints) {
+    LaunchWith({101, 102, 103});
+    for (const Vec2& size : {Vec2(600, 1200), Vec2(390, 844)}) {
+        Service<Screen>().size = size;
+        for (const int uid : {upgrade, vest}) {
+            for (const float ahead : {-1.2f, 0.f, 1.2f}) {
+                SCOPED_TRACE(testing::Message() << size.x << "x" << size.y << ", offer " << uid << ", " << ahead);
+                StepOn({});
+                RunSeconds(1);
+                StepOn(Offer(uid).node().Position() + Vec3(0, 0, ahead));
+                RunSeconds(1);
+                ASSERT_TRUE(Hero().interactor->currentPopupInteract);
+
+                const UiSurvey survey = UiSurvey::Take();
+                const Node& hpText = Hero().actor->hpBarController->hpText->node();
+                const auto hp =
+                    std::ranges::find(survey.labels, &hpText, [](const auto& label) { return label.node.Get(); });
+                ASSERT_NE(hp, survey.labels.end());
+                for (const char* part : {"Panel", "Pointer"}) {
+                    if (const std::optional<Rect> rect = UiSurvey::Locate(part)) {
+                        EXPECT_LT(rect->max.y, hp->rect.min.y) << part;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // On a narrow phone and on a tall one, the popups of the offers are as wide as the game's other world popups, the base
