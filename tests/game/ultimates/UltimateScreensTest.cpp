@@ -107,6 +107,41 @@ TEST_F(UltimateScreens, TheOwnedComeFirstAndASecondTapLetsGo) {
     EXPECT_FALSE(Gui().node().FindInChildren<UltimateAbilityInfoPopUpController>());
 }
 
+TEST_F(UltimateScreens, ATapBesideTheTilesLetsGoAndTheTopFlashesAtEachChange) {
+    Save().AddOrUpdateUltimateSkill({MeteorStrike});
+    OpenScreen();
+    Node& grid = *Shop().abilityGrid;
+    // Eighteen tiles in rows of five leave the last row's two right cells empty.
+    const Vec2 last = PointOf(grid.Child(17).Get<UltimateAbilityDisplay>());
+    const Vec2 emptyCell = last + 2.0f * (last - PointOf(grid.Child(16).Get<UltimateAbilityDisplay>()));
+    Press("MeteorStrikeTile");
+    fingers.Tap(emptyCell);
+    RunSeconds(0.6);
+    EXPECT_FALSE(Shop().interactWindow->IsActive());
+
+    const Color resting = Shop().topBg->GetColor();
+    // The window's main button equips, and then unequips.
+    const auto flashOf = [this] {
+        TapNode("EquipButton");
+        RunFrames(1);
+        const Color flash = Shop().topBg->GetColor();
+        RunSeconds(0.6);
+        return flash;
+    };
+    Press("MeteorStrikeTile");
+    const Color green = flashOf();
+    EXPECT_GT(green.g, 0.9f);
+    EXPECT_LT(std::max(green.r, green.b), 0.25f);
+    EXPECT_EQ(Shop().topBg->GetColor(), resting);
+    EXPECT_EQ(Shop().activeAbility.name->Text(), "Meteor Strike");
+
+    Press("MeteorStrikeTile");
+    const Color red = flashOf();
+    EXPECT_GT(red.r, 0.9f);
+    EXPECT_LT(std::max(red.g, red.b), 0.25f);
+    EXPECT_EQ(Shop().topBg->GetColor(), resting);
+}
+
 TEST_F(UltimateScreens, ThePricesStepUpAtEachLevelCap) {
     const struct {
         int rank, level;
