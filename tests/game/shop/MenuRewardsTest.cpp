@@ -325,6 +325,30 @@ TEST_F(MenuRewards, TheWayBackToThePlayersLevelHidesNoNumberOfTheTreesFoot) {
     }
 }
 
+// The round button points toward the next talent, also after a spin of the wheel has carried the tree from below it
+// to above it at once, and hides when the tree is back near it.
+TEST_F(MenuRewards, TheWayBackToThePlayersLevelPointsAtItFromEitherSide) {
+    PlayerData record;
+    record.talentLevel = 15;
+    // Ten of fifty bought: the next talent stands at a fifth of the way up.
+    for (int talent = 0; talent < 10; ++talent)
+        record.unlockedTalents.push_back(TalentManager::GetTalent(talent, false));
+    OpenTalentsWith(record);
+    const TalentsTab& tab = *Gui().node().FindInChildren<TalentsTab>();
+    const auto pointsUp = [&] { return (tab.bringToFocus->node().LocalRotation() * Vec3(0, -1, 0)).y > 0; };
+
+    for (const auto& [position, isUp] : {std::pair(0.0f, true), {1.0f, false}, {0.0f, true}}) {
+        SCOPED_TRACE(position);
+        tab.scrollRect->SetVerticalPosition(position);
+        RunSeconds(0.5);
+        ASSERT_TRUE(tab.bringToFocus->node().IsActive());
+        EXPECT_EQ(pointsUp(), isUp);
+    }
+    tab.scrollRect->SetVerticalPosition(0.25f);
+    RunSeconds(0.5);
+    EXPECT_FALSE(tab.bringToFocus->node().IsActive());
+}
+
 TEST_F(MenuRewards, ATalentsDetailsCloseOnceTheTreeHasCarriedTheTalentOutOfSight) {
     PlayerData record;
     record.talentLevel = 15;

@@ -130,12 +130,14 @@ void TalentsTab::ShouldShowFocusButton() const {
     const float offset = scrollRect->VerticalPosition() - static_cast<float>(UnlockedCount(false)) / smallTalentCount;
     const bool isAway = std::abs(offset) > focusTolerance;
     Node& button = bringToFocus->node();
-    if (isAway == button.IsActiveSelf()) return;
-    button.SetActive(isAway);
-    if (!isAway) return;
-    tween::Kill(button);
-    tween::Scale(button, 1, 0.2f).From(0);
-    button.SetLocalEuler({0, 0, offset < 0 ? 180 : 0});
+    if (isAway != button.IsActiveSelf()) {
+        button.SetActive(isAway);
+        if (!isAway) return;
+        tween::Kill(button);
+        tween::Scale(button, 1, 0.2f).From(0);
+    }
+    // While it shows too: a spin of the wheel can carry the tree past the talent without coming near it.
+    if (isAway) button.SetLocalEuler({0, 0, offset < 0 ? 180 : 0});
 }
 
 void TalentsTab::GlowNextTalent(bool opensDetails) const {
