@@ -210,6 +210,20 @@ TEST_F(Widgets, AButtonLockedAsItOpensStaysGrayAndKeepsOnlyItsLastAction) {
     EXPECT_EQ(calls, "second");
 }
 
+// The second label is optional: a button without one takes its text and its showing as nothing.
+TEST_F(Widgets, AButtonWithoutASecondLabelIgnoresItsText) {
+    LaunchIntoMenu();
+    const auto parts = kit::Button(Gui().overlayCanvas->node(), "Claim");
+    auto& controller = parts.node().Add<ButtonController>();
+    controller.mainText = parts.label;
+    controller.SetSecondaryText("Tomorrow");
+    controller.SecondaryTextActive(true);
+    controller.SetMainText("Claimed");
+    RunFrames(1);
+    EXPECT_TRUE(IsTextVisible("Claimed"));
+    EXPECT_FALSE(IsTextVisible("Tomorrow"));
+}
+
 TEST_F(Widgets, EveryClickSoundsTheButtonAtItsOwnPitch) {
     LaunchIntoMenu();
     std::vector<float> pitches;

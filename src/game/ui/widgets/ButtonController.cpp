@@ -21,6 +21,10 @@ void ButtonController::SetOnClick(std::function<void()> action) const {
     });
 }
 
+void ButtonController::SetSecondaryText(std::string_view text) const {
+    if (secondaryText) secondaryText->SetText(text);
+}
+
 void ButtonController::SecondaryTextActive(bool active) const {
     if (secondaryText) secondaryText->node().SetActive(active);
 }

@@ -15,7 +15,8 @@ public:
     /// Replaces the button's listeners.
     void SetOnClick(std::function<void()> action) const;
     void SetMainText(std::string_view text) const { mainText->SetText(text); }
-    void SetSecondaryText(std::string_view text) const { secondaryText->SetText(text); }
+    /// Both do nothing on a button without a secondary label.
+    void SetSecondaryText(std::string_view text) const;
     void SecondaryTextActive(bool active) const;
     void ChangeAppearance(ButtonAppearances appearance) const;
     void LockButton() const;
