@@ -1,3 +1,4 @@
+#include "engine/render/ModelRenderer.h"
 #include "game/combat/weapons/RangeTest.h"
 #include "game/combat/weapons/VolleyPattern.h"
 #include "game/core/RemoteConfigsLoader.h"
@@ -65,6 +66,30 @@ TEST_F(Gun, TheAmmoTalentAddsAtLeastOneShotAndKeepsTheDps) {
     EXPECT_FLOAT_EQ(gun.GetAdjustedDamage(), (1.5f * 4 + 2) * 200 / 5);
     RootManager::talentManager->ammoBonus = 0.5f;
     EXPECT_EQ(Hold(AK).currentAmmo, 45);
+}
+
+// A thrown weapon leaves the hand at each throw and is back once its cooldown is over, and it never runs out.
+TEST_F(Gun, AThrownWeaponIsHiddenUntilItsCooldownEndsAndNeverReloads) {
+    const RangedWeapon& knife = Hold(Knife);
+    const ModelRenderer& mesh = *knife.node().FindInChildren<ModelRenderer>();
+    Dummy({0, 0, 5});
+    const float cooldown = 0.4f / RemoteConfigsLoader::GamePaceConfig().playerAttackSpeedMultiplier;
+
+    std::vector<float> hidden, shown;
+    bool wasShown = mesh.IsEnabled();
+    int leastAmmo = knife.currentAmmo;
+    bool hasReloaded = false;
+    game.RunUntil(3, [&] {
+        leastAmmo = std::min(leastAmmo, knife.currentAmmo);
+        hasReloaded |= knife.state == RangedWeaponState::Reload;
+        if (wasShown != mesh.IsEnabled()) (wasShown ? hidden : shown).push_back(Time::Now());
+        wasShown = mesh.IsEnabled();
+        return false;
+    });
+    EXPECT_EQ(leastAmmo, 1);
+    EXPECT_FALSE(hasReloaded);
+    ASSERT_GE(shown.size(), 3u);
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_NEAR(shown[i] - hidden[i], cooldown, 0.04f) << i;
 }
 
 // The bazooka's two side shells come only with a shot fired standing still.
