@@ -212,6 +212,29 @@ TEST_F(Battling, AutoLootEndsWithItsCountdownOrWithItsButton) {
     EXPECT_TRUE(IsTextVisible("Auto-Loot"));
 }
 
+// A boss level has none of the run's side widgets, even once their offers are due and its fight is under way.
+TEST_F(Battling, ABossLevelShowsNeitherThePiggyBankNorAutoLootNorTheUltimate) {
+    Configure(R"({"UltiConfig": {"enabled": true}, "GameFlowConfig": {"isAutoLootActive": false},
+                  "GameplayConfig": {"isPiggyBankActive": true}})");
+    Put("is_boss_unlocked", 1);
+    LaunchIntoMenu();
+    ReachChapter(3);
+    EnterMenu();
+    SeeAnnouncements();
+    Press("BossButton");
+    TapNode("EnterTank");
+    RunSeconds(4);
+    ASSERT_TRUE(Levels().isBossLevel() && Gameplay().IsInGame());
+
+    Waves().canShowAutoLoot = true;
+    Waves().canShowPiggyBank = true;
+    Gui().AutoLootRvButtonEnabled(true);
+    Gui().UpdatePiggyBankStatus();
+    Gameplay().OnWaveStartEvent.Raise();
+    RunFrames(2);
+    EXPECT_THAT(ShownButtons(), IsEmpty());
+}
+
 TEST_F(Battling, ThePiggyBankShowsOnceOfferedAndNeverMoreThanFull) {
     Configure(R"({"GameplayConfig": {"isPiggyBankActive": true, "piggyBankFullCoinAmount": 777}})");
     LaunchIntoRun();
