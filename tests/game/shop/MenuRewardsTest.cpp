@@ -23,6 +23,15 @@ protected:
         RunSeconds(seconds);
     }
 
+    /// A player at that level who has bought the first talents of the tree, in their order.
+    static PlayerData ClimbedTo(int level, int bought) {
+        PlayerData record;
+        record.talentLevel = level;
+        for (int talent = 0; talent < bought; ++talent)
+            record.unlockedTalents.push_back(TalentManager::GetTalent(talent, false));
+        return record;
+    }
+
     /// Launches on that progress and opens the talents tab, past the announcements that the launch makes.
     void OpenTalentsWith(const PlayerData& record, const std::function<void()>& beforeOpening = {}) {
         Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(record));
@@ -300,11 +309,7 @@ TEST_F(MenuRewards, TheWayBackToThePlayersLevelLeavesEveryTalentsDetailsClear) {
 // A player who has climbed the tree and scrolls down to its foot sees the round button that leads back up; it must
 // not stand on the numbers of the lowest rows.
 TEST_F(MenuRewards, TheWayBackToThePlayersLevelHidesNoNumberOfTheTreesFoot) {
-    PlayerData record;
-    record.talentLevel = 15;
-    for (int talent = 0; talent < 11; ++talent)
-        record.unlockedTalents.push_back(TalentManager::GetTalent(talent, false));
-    OpenTalentsWith(record);
+    OpenTalentsWith(ClimbedTo(15, 11));
     for (const Vec2& size : {Vec2(600, 1200), Vec2(390, 844), Vec2(600, 1066)}) {
         SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
         Service<Screen>().size = size;
@@ -328,12 +333,8 @@ TEST_F(MenuRewards, TheWayBackToThePlayersLevelHidesNoNumberOfTheTreesFoot) {
 // The round button points toward the next talent, also after a spin of the wheel has carried the tree from below it
 // to above it at once, and hides when the tree is back near it.
 TEST_F(MenuRewards, TheWayBackToThePlayersLevelPointsAtItFromEitherSide) {
-    PlayerData record;
-    record.talentLevel = 15;
     // Ten of fifty bought: the next talent stands at a fifth of the way up.
-    for (int talent = 0; talent < 10; ++talent)
-        record.unlockedTalents.push_back(TalentManager::GetTalent(talent, false));
-    OpenTalentsWith(record);
+    OpenTalentsWith(ClimbedTo(15, 10));
     const TalentsTab& tab = *Gui().node().FindInChildren<TalentsTab>();
     const auto pointsUp = [&] { return (tab.bringToFocus->node().LocalRotation() * Vec3(0, -1, 0)).y > 0; };
 
