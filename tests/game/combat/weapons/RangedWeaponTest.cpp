@@ -217,6 +217,40 @@ TEST_F(Gun, TheLastShotOfAMagazineBringsTheBigShellOrTheCrossfire) {
     EXPECT_NEAR(bolts[2]->damage, 271.25f / 3, 0.01f);
 }
 
+// Buckshot is strongest close up and weakest far off, within its bounds; its first pellet flies true, the rest stray.
+TEST_F(Gun, AShotgunsPelletsWeakenWithDistanceWithinBounds) {
+    // 3 over the distance, held between 0.4 and 1.2.
+    const auto powerAt = [](float distance) { return std::clamp(3 / distance, 0.4f, 1.2f); };
+    constexpr float shotgunDamage = (1 * 3 + 1.25f) * 100 / 4;
+    HoldFire();
+    RangedWeapon& gun = Hold(Shotgun);
+    CharActor& target = Dummy({5, 0, -5});
+    Hero().node().SetEulerAngles({});
+    RunSeconds(0.5);
+    for (const float distance : {1.0f, 6.0f, 10.0f}) {
+        SCOPED_TRACE(fmt::format("at {}", distance));
+        const Vec3 muzzle = gun.muzzleVfx->node().Position();
+        const Vec3 from = gun.node().Position();
+        // The player's shots fly level with the muzzle, and the distance is the gun's own.
+        gun.targetAttackPos = WithY(from + axis::forward * distance, muzzle.y);
+        const float power = powerAt(Distance(from, *gun.targetAttackPos));
+        gun.FireTo(target, false);
+
+        const auto pellets = InWorld();
+        ASSERT_EQ(pellets.size(), 6u);
+        EXPECT_NEAR(pellets[0]->damage, shotgunDamage * power, 0.01f);
+        EXPECT_LT(Angle(pellets[0]->node().Forward(), *gun.targetAttackPos - muzzle), 0.1f);
+        for (const Ref<Bullet>& pellet : pellets) {
+            EXPECT_NEAR(pellet->knockbackMultiplier, std::min(0.5f, power / 2.5f), 0.001f);
+            EXPECT_LE(Angle(pellet->node().Forward(), pellets[0]->node().Forward()), 20.01f);
+        }
+        for (std::size_t i = 1; i < pellets.size(); ++i)
+            EXPECT_NEAR(pellets[i]->damage, shotgunDamage * power * 0.2f, 0.01f) << i;
+        gun.targetAttackPos.reset();
+        RunSeconds(2.5);
+    }
+}
+
 // The tuning is set apart from 1 to show which of its values a hired soldier's shot follows.
 class TunedGun : public RangeTest {
 protected:
