@@ -76,6 +76,31 @@ TEST_F(PlayerWidgets, TheAmmoCounterFollowsShotsAndReloads) {
     EXPECT_EQ(display.reloadVisual->FillAmount(), 1);
 }
 
+// The ring is done 0.2 s before the gun, and at once for a reload as short as that.
+TEST_F(PlayerWidgets, TheReloadRingEndsAFifthOfASecondEarly) {
+    AmmoDisplayController& display = *Hero().ammoDisplay;
+    display.SetMaxAmmo(20);
+    const auto startReload = [&](float seconds) {
+        display.UpdateAmmo(3);
+        display.ReloadStart(seconds);
+    };
+
+    startReload(1.2f);
+    RunSeconds(0.9);
+    EXPECT_EQ(display.ammo->Text(), "3");
+    EXPECT_NEAR(display.reloadVisual->FillAmount(), 0.1f, 0.03f);
+    RunSeconds(0.15);
+    EXPECT_EQ(display.ammo->Text(), "20");
+    EXPECT_EQ(display.reloadVisual->FillAmount(), 1);
+
+    for (const float instant : {0.2f, 0.1f}) {
+        startReload(instant);
+        RunFrames(2);
+        EXPECT_EQ(display.ammo->Text(), "20") << instant;
+        EXPECT_EQ(display.reloadVisual->FillAmount(), 1) << instant;
+    }
+}
+
 TEST_F(PlayerWidgets, TheProgressRingRunsOneActionUnlessCanceled) {
     ProgressController& ring = *Hero().interactor->progressController;
     std::string done;
