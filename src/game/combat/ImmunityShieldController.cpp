@@ -16,7 +16,8 @@ constexpr int blinkCount = 6;
 
 void ImmunityShieldController::OnFirstFrame() {
     if (!isManualHandled) StartShield();
-    shieldDuration = SHIELD_DUR_PER_LEVEL;
+    // The template's duration serves the first period alone; upgrades that came before it still count.
+    shieldDuration = SHIELD_DUR_PER_LEVEL * static_cast<float>(1 + upgradeCount);
 }
 
 void ImmunityShieldController::StartShield() {

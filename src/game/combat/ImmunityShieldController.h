@@ -20,11 +20,16 @@ public:
     void StopShield();
     /// Hides it for half of that time, as a warning that it is about to end.
     void BlinkShield(float dur);
-    void Upgrade() { shieldDuration += SHIELD_DUR_PER_LEVEL; }
+    void Upgrade() {
+        shieldDuration += SHIELD_DUR_PER_LEVEL;
+        ++upgradeCount;
+    }
 
 private:
     void OnFirstFrame() override;
 
     void StartBlinking();
     void ShowIfActive();
+
+    int upgradeCount = 0;
 };

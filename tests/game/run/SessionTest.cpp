@@ -216,6 +216,22 @@ TEST_F(Session, TheShieldUpgradeIsBackAfterARevive) {
     EXPECT_FALSE(Hero().actor->shield->isManualHandled);
 }
 
+TEST_F(Session, AShieldUpgradedBeforeItsFirstFrameKeepsItsUpgrades) {
+    LaunchIntoRun();
+    CharActor& hero = *Hero().actor;
+    if (hero.shield) DestroyNow(hero.shield->node());
+    for (int i = 0; i < 3; ++i) hero.GainImmunityShield(false);
+    const ImmunityShieldController& shield = *hero.shield;
+    // Three seconds for the shield and three for each upgrade, with ten off between the periods.
+    ASSERT_TRUE(game.RunUntil(1, [&] { return shield.isShieldActive; }));
+    ASSERT_TRUE(game.RunUntil(12, [&] { return !shield.isShieldActive; }));
+    ASSERT_TRUE(game.RunUntil(11, [&] { return shield.isShieldActive; }));
+    RunSeconds(8.5);
+    EXPECT_TRUE(shield.isShieldActive);
+    RunSeconds(1);
+    EXPECT_FALSE(shield.isShieldActive);
+}
+
 TEST_F(Session, TheSkillAtTheStartComesOnlyToANewRun) {
     Put(PlayerPreferences::IS_FIRST_GAME, 1);
     Launch();
