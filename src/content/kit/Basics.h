@@ -5,6 +5,7 @@
 
 #include "content/kit/Palette.h"
 #include "engine/math/Enum.h"
+#include "engine/math/Letters.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Label.h"
@@ -60,7 +61,7 @@ struct Titled {
 template <Enumeration Variant>
 std::string SpriteName(std::string_view family, Variant variant) {
     std::string name = EnumName(variant);
-    name.front() = detail::LowerCase(name.front());
+    name.front() = LowerCase(name.front());
     return std::string(family) + "-" + name;
 }
 

@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/math/Letters.h"
+
 // Member names of any `enum class` whose values lie in [0, 64), read from the compiler's own spelling of them.
 
 namespace detail {
@@ -26,10 +28,6 @@ template <class E>
 inline constexpr auto enumNames = []<int... Values>(std::integer_sequence<int, Values...>) {
     return std::array{SpelledName<static_cast<E>(Values)>()...};
 }(std::make_integer_sequence<int, enumValueLimit>());
-
-constexpr char LowerCase(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 }  // namespace detail
 
@@ -70,7 +68,7 @@ template <Enumeration E>
 constexpr std::optional<E> ParseEnum(std::string_view name, LetterCase letterCase = LetterCase::Exact) {
     for (E value : EnumValues<E>()) {
         const std::string_view own = detail::enumNames<E>[static_cast<std::size_t>(value)];
-        const bool alike = std::ranges::equal(own, name, {}, detail::LowerCase, detail::LowerCase);
+        const bool alike = std::ranges::equal(own, name, {}, LowerCase, LowerCase);
         if (letterCase == LetterCase::Exact ? own == name : alike) return value;
     }
     return std::nullopt;

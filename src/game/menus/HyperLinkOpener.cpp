@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/Letters.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/controls/LinkTaps.h"
 #include "platform/Device.h"
@@ -9,12 +10,6 @@
 namespace {
 
 constexpr std::string_view webSchemes[] = {"http://", "https://"};
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::ranges::equal(text.substr(0, prefix.size()), prefix, {}, [](char c) {
-               return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-           });
-}
 
 bool IsPlain(char c) {
     const auto code = static_cast<unsigned char>(c);
