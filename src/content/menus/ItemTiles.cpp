@@ -39,9 +39,10 @@ void AddMarks(InventorySlot& slot) {
     slot.blackOutCover = Hidden(kit::Box(root, palette::well.WithAlpha(0.62f), {.name = "Cover", .radius = 16}).node());
     slot.lockedIcon = addMark("lock", "Locked", at::Center({38, 38}));
     slot.selectedIcon = addMark("check", "Selected", at::Center({58, 58}));
-    // Inside the tile's top, however large the grid draws it, so that the tile's frame shows all round.
+    // Inside the tile's top, however large the grid draws it, so that the tile's frame shows all round; tall enough
+    // for the least size of text.
     const Place markPlace{
-        .anchorMin{0.07f, 1}, .anchorMax{0.93f, 1}, .pivot{0.5f, 1}, .position{0, -5}, .sizeDelta{0, 30}};
+        .anchorMin{0.03f, 1}, .anchorMax{0.97f, 1}, .pivot{0.5f, 1}, .position{0, -4}, .sizeDelta{0, 33}};
     slot.equippedIndicator = Hidden(kit::Tag(root, "Equipped", {.at = markPlace}).node());
     slot.empty = kit::CloseButton(root, at::TopRight({38, 40}, {12, 12}));
     // It takes the item off, which is no way back.

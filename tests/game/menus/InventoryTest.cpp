@@ -201,8 +201,10 @@ TEST_F(InventoryTest, TheNameOfEveryPieceWornStaysWithinTheScreensMargin) {
 }
 
 // Crafting lists the worn pieces first, each marked on its own tile: the mark stays inside the tile, which shows its
-// whole frame, and the two rows are seen whole below the bar, whatever the phone.
+// whole frame, its word keeps the least size of text, and the two rows are seen whole below the bar, whatever the
+// phone.
 TEST_F(InventoryTest, TheMarksOfTheWornPiecesLieWithinTheirTilesWhileCrafting) {
+    constexpr float leastTextSize = 18;
     for (const Vec2& screen : {Vec2(390, 844), Vec2(600, 1200), Vec2(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
         game.settings.screenSize = screen;
@@ -224,6 +226,7 @@ TEST_F(InventoryTest, TheMarksOfTheWornPiecesLieWithinTheirTilesWhileCrafting) {
             const std::optional<Rect> mark = UiSurvey::Locate(tile.equippedIndicator->name);
             ASSERT_TRUE(mark) << index;
             EXPECT_TRUE(seenTile->Contains(mark->min + 0.5f) && seenTile->Contains(mark->max - 0.5f)) << index;
+            EXPECT_GE(tile.equippedIndicator->FindInChildren<Label>()->ShownSize(), leastTextSize) << index;
         }
         EXPECT_EQ(marked, 3);
     }
