@@ -372,6 +372,36 @@ TEST_F(Session, EnergyComesBackInWholeGiftsUpToItsCap) {
     }
 }
 
+// The note of the next gift counts down between waves and stands still in one; the time of a wave and of a closed
+// game is not lost, as the gifts are counted from the saved time of the last.
+TEST_F(Session, EnergyGiftsCountTheTimeOfAWaveAndOfAClosedGame) {
+    Put(PlayerPreferences::IS_FIRST_GAME, 1);
+    LaunchIntoRun();
+    const std::string& note = Gameplay().nextEnergyGiftTimeText;
+    const int interval = RootManager::contentManager->ENERGY_GIFT_TIME();
+    ASSERT_EQ(interval, 300) << "five minutes without bonus packages";
+    PlayerPreferences& saves = PlayerPreferences::Instance();
+    saves.playerData.currencyEnergy = 3;
+    saves.SavePlayerData();
+    saves.SetLastEnergyTimerStartTime();
+
+    game.clock.ShiftUtc(23);
+    EXPECT_TRUE(game.RunUntil(3, [&] { return note == "+5 energy in 04:35"; })) << note;
+    EXPECT_EQ(Energy(), 3);
+
+    Waves().StartWave();
+    RunSeconds(1.1);
+    const std::string inWave = note;
+    game.clock.ShiftUtc(2 * interval);
+    RunSeconds(2.2);
+    EXPECT_EQ(std::tuple(note, Energy()), std::tuple(inWave, 3)) << "in a wave";
+
+    // Closed in the wave, and opened again an interval later: three whole intervals have passed since the last gift.
+    Restart(interval);
+    RunSeconds(1.1);
+    EXPECT_EQ(Energy(), 18);
+}
+
 // The player of a run is made behind the menu, and what the menu puts on and buys before the start counts in the
 // maximum that the Max HP upgrades grow from; a resumed run is made with all of it at once, and must come to the same.
 TEST_F(Session, MaxHpUpgradesGrowFromTheMaximumThatTheMenuLeavesAtTheStart) {
