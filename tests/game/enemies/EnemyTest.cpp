@@ -224,6 +224,30 @@ TEST_F(EnemyTest, PetsFollowInALineAndDrawTheEnemyThatTheyShoot) {
     EXPECT_EQ(HpLost(), 0);
 }
 
+// A foe goes for the nearer of the player and the nearest soldier that it can see, 18 m away at most for a zombie; the
+// player counts at any distance.
+TEST_F(EnemyTest, AFoeTakesTheNearerOfThePlayerAndASoldierInSight) {
+    struct Case {
+        float soldierAt, heroAt;
+        bool isSoldierTaken;
+    };
+    constexpr float zombieAt = 25;
+    const Case cases[] = {{17, 0, true}, {5, -15, false}, {33, 18, false}};
+    for (const Case& one : cases) {
+        SCOPED_TRACE(testing::Message() << one.soldierAt << " " << one.heroAt);
+        MoveHero({0, 0, one.heroAt});
+        Enemy& soldier = SpawnEnemy("RangedEnemy", {0, 0, one.soldierAt});
+        soldier.isPet = true;
+        RunFrames(1);
+        Enemy& zombie = SpawnEnemy("ZombieEnemy1", {0, 0, zombieAt});
+        zombie.canFollowPlayer = false;
+        RunFrames(2);
+        EXPECT_EQ(zombie.target, one.isSoldierTaken ? soldier.actor : Hero().actor);
+        for (Enemy* enemy : {&soldier, &zombie}) enemy->actor->HandleDeath({.isFromDeletion = true});
+        RunFrames(1);
+    }
+}
+
 // The rules turn a foe that stands to its target at once. What is drawn of it swings round after them in a short turn
 // and is soon in line again; a new foe is drawn facing the way that the rules face it from its first frame.
 TEST_F(EnemyTest, AFoeThatTheRulesTurnAtOnceIsSeenToSwingRound) {
