@@ -1,5 +1,7 @@
 #include "content/kit/Displays.h"
 
+#include <algorithm>
+
 #include "content/kit/Containers.h"
 
 namespace kit {
@@ -100,7 +102,9 @@ Image& Badge(Parent parent, const Place& place) {
 Titled Tag(Parent parent, std::string_view text, const TagOptions& options) {
     Image& plate = Plate(parent, options.hue, {.at = options.at, .name = options.name});
     plate.node().SetLocalEuler({0, 0, options.tilt});
-    const float size = plate.rect().Height() * 0.56f;
+    // A low sticker still reads at the least size of text, which fits its height.
+    constexpr float leastTextSize = 18;
+    const float size = std::max(plate.rect().Height() * 0.56f, leastTextSize);
     return {plate, Label(plate, text, TextStyle::Small, {.at = at::Fill({6, -4, 6, 1}), .size = size})};
 }
 
