@@ -163,4 +163,16 @@ TEST_F(Kit, HundredsOfWorldBarsFaceTheCameraInOneDrawCall) {
     EXPECT_THAT(ColorAt(picture, {1, 3, 0}), LooksLike(palette::well));
 }
 
+// A sticker's word grows with its height, but a low one still reads at the least size of text.
+TEST_F(Kit, AStickersWordIsNeverSmallerThanTheLeastSizeOfText) {
+    const struct {
+        Vec2 size;
+        float word;
+    } cases[] = {{{120, 30}, 18}, {{120, 32}, 18}, {{170, 48}, 48 * 0.56f}};
+    for (const auto& [size, word] : cases) {
+        const Label& label = kit::Tag(root, "NEW", {.at = at::Center(size)}).label;
+        EXPECT_FLOAT_EQ(label.ShownSize(), word) << size.y;
+    }
+}
+
 }  // namespace
