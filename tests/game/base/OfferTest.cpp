@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "BaseFixture.h"
 #include "PopupSight.h"
 #include "engine/particles/ParticleEffect.h"
@@ -5,12 +7,16 @@
 #include "engine/render/sprites/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/controls/Button.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Label.h"
 #include "game/base/BaseRules.h"
 #include "game/base/InteractPopUpController.h"
 #include "game/base/PetController.h"
 #include "game/base/turrets/TurretSpawner.h"
 #include "game/combat/widgets/HpGauge.h"
 #include "game/enemies/RangedEnemy.h"
+#include "game/shop/ShopManager.h"
+#include "game/ui/GUIManager.h"
 
 class Offers : public BaseFixture {
 protected:
@@ -44,6 +50,12 @@ protected:
         Node& annex = Instantiate({"Annex", [&](Node& root) { AddBase(root, layout); }}, {Gameplay().world.Get()});
         RunFrames(5);
         return *annex.FindInChildren<InteractZoneController>();
+    }
+    void RemoveAnnexOf(const InteractZoneController& zone) {
+        Node* annex = &zone.node();
+        while (annex->Parent() != Gameplay().world.Get()) annex = annex->Parent();
+        Destroy(*annex);
+        RunFrames(2);
     }
 };
 
@@ -324,6 +336,58 @@ TEST_F(Offers, ADroneOfTheInfiniteWaveFliesAgainWhenTheChapterIsResumed) {
     EXPECT_EQ(saved[0].bulletEffects, kept.bulletEffects);
 }
 
+// The short popup of every kind of offer names it, says what it does and how it is bought; an item's name has the color
+// of its quality. The shop's has only its way in, without a price.
+TEST_F(Offers, EachOfferIsWordedForWhatItSells) {
+    LaunchWith({101});
+    const std::string vestName = Gui().GetArmorPresentableFrom(ArmorType::LightVest)->name;
+    const int vestArmor = Gui().GetArmorPresentableFrom(ArmorType::LightVest)->armor;
+    const std::string rifleName = Gui().GetWeaponPresentableFrom(WeaponType::AK)->name;
+    const ShopManager& shop = *RootManager::shopManager;
+    struct Wording {
+        std::string fields, title, description, verb;
+        std::optional<Color> titleColor;
+    };
+    for (const Wording& offer : std::vector<Wording>{
+             {R"("kind": "Follower")", "HIRE SOLDIER", "Strong rifleman follower", "HIRE"},
+             {R"("kind": "Tower")", "HIRE SOLDIER", "Strong rifleman tower", "HIRE"},
+             {R"("kind": "Drone")", "Lv.1 DRONE", "Buy Attack Drone", "BUY"},
+             {R"("kind": "Drone", "level": 3, "effect": "Electric")", "Lv.3 DRONE",
+              "Adds Electric effect\n++ Increased Damage", "BUY"},
+             {R"("kind": "Armor", "item": "LightVest", "quality": "Rare")", "Rare " + vestName,
+              fmt::format("+{} ARMOR", vestArmor), "BUY", shop.rareColor},
+             {R"("kind": "Weapon", "item": "AK", "quality": "Epic")", "Epic " + rifleName, "", "BUY", shop.epicColor},
+         }) {
+        SCOPED_TRACE(offer.fields);
+        InteractZoneController& zone = AddOffer(offer.fields);
+        StepOn(zone.node().Position());
+        RunSeconds(0.5);
+        const Ref<InteractPopUpController> popup = Hero().interactor->currentPopupInteract;
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->title->Text(), offer.title);
+        EXPECT_EQ(popup->description->Text(), offer.description);
+        EXPECT_EQ(popup->buttonTitle->Text(), offer.verb);
+        if (offer.titleColor) EXPECT_EQ(popup->title->GetColor(), *offer.titleColor);
+        EXPECT_FALSE(popup->currentStats->node().IsActive());
+        EXPECT_FALSE(popup->secondaryButtonText->node().IsActive());
+        StepOn({});
+        RemoveAnnexOf(zone);
+    }
+
+    InteractZoneController& vendor = AddOffer(R"("kind": "Shop")");
+    StepOn(vendor.node().Position());
+    RunSeconds(0.5);
+    const Ref<InteractPopUpController> popup = Hero().interactor->currentPopupInteract;
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->title->Text(), "EQUIPMENT SHOP");
+    EXPECT_EQ(popup->description->Text(), "Discover new weapons, armors and more!");
+    EXPECT_EQ(popup->secondaryButtonText->Text(), "ENTER");
+    EXPECT_TRUE(popup->secondaryButtonText->node().IsActive());
+    for (const Node* hidden : {&popup->buttonTitle->node(), &popup->price->node(), &popup->moneyIcon->node()}) {
+        EXPECT_FALSE(hidden->IsActive()) << hidden->name;
+    }
+}
+
 TEST_F(Offers, HigherDifficultiesSellNoLootAndTheShopOnlyClosesItsPopup) {
     LaunchWith({101});
     Buy(AddOffer(R"("kind": "Shop")"));
@@ -386,10 +450,7 @@ TEST_F(Offers, ThePopupsAreFullSizedAndReadOnEveryPhone) {
             ASSERT_TRUE(popup);
             PopupSight::Expect(*popup, height);
             StepOn({});
-            Node* annex = &zone.node();
-            while (annex->Parent() != Gameplay().world.Get()) annex = annex->Parent();
-            Destroy(*annex);
-            RunFrames(2);
+            RemoveAnnexOf(zone);
         }
     }
 }
