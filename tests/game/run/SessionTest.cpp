@@ -2,6 +2,9 @@
 
 #include "engine/render/text/WorldText.h"
 #include "engine/ui/UiSurvey.h"
+#include "game/base/ExpandController.h"
+#include "game/base/InteractZoneController.h"
+#include "game/base/turrets/TurretSpawner.h"
 #include "game/combat/HPBarController.h"
 #include "game/combat/ImmunityShieldController.h"
 #include "game/combat/widgets/AmmoDisplayController.h"
@@ -87,6 +90,53 @@ TEST_F(Session, ARestartAfterAWavesPickResumesAfterTheWaveAndOneBeforeItReplaysI
         EXPECT_EQ(Gameplay().upgradeUi->collectedUpgrades.size(), moment.upgrades);
         EXPECT_FALSE(Gameplay().upgradeUi->isActive);
     }
+}
+
+// A resume restores what the snapshot saved, and the snapshot taken at once saves it again, the turret spot listed
+// twice under its first level.
+TEST_F(Session, ARestoredRunSnapshotsAsTheRecordThatItCameFrom) {
+    LaunchIntoRun();
+    const GameplayManager& run = Gameplay();
+    const std::vector<int> ground{run.expandZones.at(0)->uid, run.expandZones.at(2)->uid};
+    const auto hired = std::ranges::find(run.interactZones, InteractZoneType::HireSoldier,
+                                         [](const auto& zone) { return zone->zoneType; });
+    ASSERT_NE(hired, run.interactZones.end());
+    const int hireUid = (*hired)->uid, spotUid = run.turretSpawners.at(1)->uid;
+    using enum UpgradeType;
+    const ChapterProgress record{.level = 3,
+                                 .playerLevel = 4,
+                                 .hp = 57,
+                                 .armor = 12,
+                                 .resource = 340,
+                                 .baseLevel = 2,
+                                 .availableRerollCount = 1,
+                                 .collectedGold = 90,
+                                 .collectedPremium = 2,
+                                 .collectedWeaponEssence = 3,
+                                 .upgrades = NewSharedList<UpgradeType>({FireRate, Dmg, MaxHp, FireRate}),
+                                 .items = NewSharedList<ShopItemPtr>({ShopItem::Create(6, ItemType::Boots)}),
+                                 .expandZones = NewSharedList(ground),
+                                 .hireZones = NewSharedList<int>({hireUid}),
+                                 .turretZones = NewSharedList<TurretProgress>({{spotUid, 2}, {spotUid, 3}})};
+    game.Quit();
+    PutProgress(record);
+    LaunchIntoRun();
+
+    const ChapterProgress snapshot = Gameplay().CalculateCurrentProgress();
+    EXPECT_EQ(std::tuple(snapshot.chapter, snapshot.level, snapshot.playerLevel, snapshot.hp, snapshot.armor),
+              std::tuple(1, 3, 4, 57, 12));
+    EXPECT_EQ(std::tuple(snapshot.resource, snapshot.baseLevel, snapshot.availableRerollCount), std::tuple(340, 2, 1));
+    EXPECT_EQ(std::tuple(snapshot.collectedGold, snapshot.collectedPremium, snapshot.collectedWeaponEssence),
+              std::tuple(90, 2, 3));
+    EXPECT_THAT(*snapshot.upgrades, testing::ElementsAre(FireRate, Dmg, MaxHp, FireRate));
+    EXPECT_EQ(snapshot.items, SavedProgress().items) << "finds go on into the record's own list";
+    ASSERT_EQ(snapshot.items->size(), 1);
+    EXPECT_EQ(snapshot.items->front()->itemType, ItemType::Boots);
+    EXPECT_EQ(*snapshot.expandZones, ground);
+    EXPECT_THAT(*snapshot.hireZones, testing::ElementsAre(hireUid));
+    ASSERT_EQ(snapshot.turretZones->size(), 1);
+    EXPECT_EQ(std::tuple(snapshot.turretZones->front().turretUid, snapshot.turretZones->front().turretLevel),
+              std::tuple(spotUid, 2));
 }
 
 TEST_F(Session, ASaveOutOfRangeIsClampedAndItsUnknownUpgradesSkipped) {
