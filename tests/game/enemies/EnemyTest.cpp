@@ -8,10 +8,13 @@
 #include "engine/render/sprites/LineRenderer.h"
 #include "game/combat/projectiles/Bullet.h"
 #include "game/combat/weapons/RangedWeapon.h"
+#include "game/core/progress/QuestManager.h"
 #include "game/core/progress/TalentManager.h"
 #include "game/enemies/RangedEnemy.h"
 #include "game/enemies/bosses/Boss.h"
+#include "game/menus/BattleTab.h"
 #include "game/run/loot/CoinMagnetController.h"
+#include "game/ui/hud/UltimateButtonInGameController.h"
 
 namespace {
 
@@ -430,6 +433,59 @@ TEST_F(EnemyTest, AKillPaysOnceAndAStuckEnemyIsRemovedForNothing) {
     EXPECT_EQ(Gameplay().enemiesDiedInWave, 2);
     EXPECT_EQ(xp, static_cast<int>(zombie.maxHp / 10));
     EXPECT_GT(CountInWorld("SomeResource"), 0);
+}
+
+// Every death is counted as a kill of the missions, but only a foe's counts towards the wave and charges the ultimate.
+// A soldier of the player's leaves the list of pets and is no death of the wave; a crate leaves the list of foes and
+// is one. Neither drops the chapter's resource.
+TEST_F(EnemyTest, OnlyAFoesDeathCountsTowardsTheWaveAndChargesTheUltimate) {
+    game.Quit();
+    Configure(R"({"UltiConfig": {"enabled": true}})");
+    ArenaTest::SetUp();
+    Gameplay().nextExp = infinity;
+    Hero().coinMagnet->shouldAbsorbEverywhere = false;
+    Waves().reqSpawnCount = 10;
+    PlayerPreferences::Instance().EquipUltimateSkill(UltimateSkillsData::starter);
+    Gui().BattleTab_->UpdateInGameUltimateButton(true, false);
+    const UltimateButtonInGameController& ultimate = *Gui().BattleTab_->inGameUltimateButton;
+    const GameQuest& kills = *std::ranges::find(RootManager::questManager->questData->weeklyQuests,
+                                                QuestType::KillEnemy, &GameQuest::questType);
+    const struct {
+        std::string_view name;
+        bool isPet;
+        int diedInWave, waveKills;
+        bool charges;
+        int resource;
+    } cases[] = {
+        {"ZombieEnemy1", false, 1, 1, true, 1},
+        {"RangedEnemy", true, 0, 0, false, 0},
+        {"LootCrate", false, 1, 0, false, 0},
+    };
+    for (const auto& [name, isPet, diedInWave, waveKills, charges, resource] : cases) {
+        SCOPED_TRACE(name);
+        Enemy& dying = SpawnEnemy(name, {0, 0, 15});
+        dying.isPet = isPet;
+        dying.canFollowPlayer = false;
+        RunFrames(2);
+        const std::vector<Ref<CharActor>>& list = isPet ? Gameplay().playerPets : Gameplay().enemies;
+        ASSERT_EQ(std::ranges::count(list, dying.actor), 1);
+        const int diedBefore = Gameplay().enemiesDiedInWave, killsBefore = Waves().killCount,
+                  missionBefore = kills.progress;
+        const float chargeBefore = ultimate.progressSlider->Value();
+        std::map<std::string, int> dropped = CountTags();
+        for (auto& [tag, count] : dropped) count = -count;
+
+        dying.actor->HandleDeath({});
+        RunSeconds(1.2);
+        for (const auto& [tag, count] : CountTags()) dropped[tag] += count;
+        EXPECT_EQ(std::ranges::count(list, dying.actor), 0);
+        EXPECT_EQ(Gameplay().enemiesDiedInWave - diedBefore, diedInWave);
+        EXPECT_EQ(Waves().killCount - killsBefore, waveKills);
+        EXPECT_EQ(ultimate.progressSlider->Value() > chargeBefore, charges);
+        EXPECT_EQ(kills.progress - missionBefore, 1);
+        EXPECT_EQ(dropped["ChapterResource"], resource);
+        RunSeconds(2);
+    }
 }
 
 // A body that the killing bullet marked for it blows up on one death in five; from the second mark three more blasts
