@@ -99,3 +99,47 @@ TEST_F(Equipment, UnknownSavedItemsAreKeptButNotWorn) {
     EXPECT_FALSE(Gear().GetEquippedItemFor(ItemType::Vest));
     EXPECT_TRUE(PlayerPreferences::Instance().IsBought(9999));
 }
+
+// Every pose is the plain grip in the game, so here each is marked by its place in the list.
+TEST_F(Equipment, EachWeaponFamilyTakesItsPoseForEachState) {
+    CharEquipment& gear = Gear();
+    const std::array poses{&gear.dualWeap_Left, &gear.dualWeap_Right, &gear.idle_pistol, &gear.run_pistol,
+                           &gear.shoot_pistol,  &gear.idle_rifle,     &gear.run_rifle,   &gear.shoot_rifle,
+                           &gear.idle_melee,    &gear.run_melee,      &gear.idle_throw,  &gear.run_throw};
+    for (std::size_t place = 0; place < poses.size(); ++place) {
+        const float mark = static_cast<float>(place + 1);
+        *poses[place] = {.localRotation = {0, 10 * mark, 0}, .localPosition = {mark, 0, 0}};
+    }
+    const auto expectPose = [](const Node& holder, const HandPose& pose) {
+        EXPECT_EQ(holder.LocalPosition(), pose.localPosition);
+        EXPECT_THAT(holder.LocalEuler(), IsNear(pose.localRotation, 0.01f));
+    };
+
+    using enum CharState;
+    struct Case {
+        WeaponType weapon;
+        CharState state;
+        const HandPose& pose;
+    };
+    const Case cases[] = {
+        {WeaponType::Bat, Idle, gear.idle_melee},   {WeaponType::Bat, Run, gear.run_melee},
+        {WeaponType::Bat, Attack, gear.idle_melee}, {WeaponType::Glock, Idle, gear.idle_pistol},
+        {WeaponType::Glock, Run, gear.run_pistol},  {WeaponType::Glock, Attack, gear.shoot_pistol},
+        {WeaponType::M4, Idle, gear.idle_rifle},    {WeaponType::M4, Run, gear.run_rifle},
+        {WeaponType::M4, Attack, gear.shoot_rifle}, {WeaponType::Knife, Idle, gear.idle_throw},
+        {WeaponType::Knife, Run, gear.run_throw},   {WeaponType::Knife, Attack, gear.idle_throw},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", EnumName(test.weapon), EnumName(test.state)));
+        gear.EquipItem(test.weapon);
+        gear.FixWeaponTransform(test.state);
+        expectPose(*gear.weaponParent, test.pose);
+    }
+
+    gear.EquipItem(WeaponType::DualSmg);
+    for (const CharState state : {Idle, Run, Attack}) {
+        gear.FixWeaponTransform(state);
+        expectPose(*gear.weaponParent, gear.dualWeap_Right);
+        expectPose(*gear.leftHandWeaponParent, gear.dualWeap_Left);
+    }
+}
