@@ -145,6 +145,27 @@ TEST_F(ResultScreens, AnUnansweredReviveCountsDownToALoss) {
     EXPECT_EQ(Reports("gameFinished").size(), 1u);
 }
 
+// The offer to give up needs no wait: as soon as it shows, while the video is still refused, it ends the run. Above the
+// first difficulty a lost run is not reported.
+TEST_F(ResultScreens, NoThanksEndsTheRunAsSoonAsItShows) {
+    LaunchIntoRun();
+    Levels().currentDifficulty = 2;
+    Die();
+    Await<ReviveController>();
+    ASSERT_TRUE(game.RunUntil(3, [] { return TapPointOfButton("GiveUpButton").has_value(); }));
+    Tap("ReviveButton");
+    ASSERT_TRUE(Open<ReviveController>());
+    EXPECT_EQ(Gameplay().gameState, GameState::DeadStage);
+
+    Tap("GiveUpButton");
+    EXPECT_FALSE(Open<ReviveController>());
+    EXPECT_EQ(Gui().guiActiveState, UIState::FailLevel);
+    EXPECT_TRUE(Gui().mainCanvas->IsEnabled());
+    AwaitResult();
+    EXPECT_TRUE(IsTextVisible("Game Over"));
+    EXPECT_TRUE(Reports("gameFinished").empty());
+}
+
 TEST_F(ResultScreens, AWinsChestFollowsTheDifficultyThatWasPlayed) {
     Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
     const std::tuple<int, int, std::optional<ChestRewardQuality>> cases[] = {
