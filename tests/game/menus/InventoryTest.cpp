@@ -140,6 +140,15 @@ TEST_F(InventoryTest, ATapOnAPieceOrAWornOneClicksOnceAtTheClicksOwnPitch) {
     EXPECT_THAT(clickOf([&] { TapNode("VestSlot"); }), ElementsAre(FloatEq(1)));
 }
 
+TEST_F(InventoryTest, AnEmptySlotIsNamedForItsTypeAndATapOnItOpensNothing) {
+    Open({vest.Worn()});
+    std::string names;
+    for (const Ref<EquipmentSlot>& slot : Tab().equipmentSlots) names += slot->weaponNameAndType->Text() + "|";
+    EXPECT_EQ(names, "Helmet|Scout Jacket\n<size=18>Vest</size>|Pants|Boots|");
+    Press("HelmetSlot");
+    EXPECT_FALSE(Gui().node().FindInChildren<ItemSpecsController>());
+}
+
 TEST_F(InventoryTest, TheGridKeepsASpareSlotAndNeverShrinks) {
     Open({});
     EXPECT_EQ(Tab().inventorySlots.size(), 20u);

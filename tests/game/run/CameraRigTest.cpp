@@ -1,3 +1,4 @@
+#include "engine/render/Screen.h"
 #include "game/run/CameraManager.h"
 #include "support/EngineTest.h"
 
@@ -54,5 +55,28 @@ TEST_F(CameraRigTest, SmoothingLeavesTheMenuCamerasAloneAndAShakeRisesQuicklyAnd
         RunSeconds(seconds);
         EXPECT_NEAR(run.amplitudeGain, amplitude, 0.05f);
         EXPECT_FLOAT_EQ(run.frequencyGain, amplitude > 0 ? 0.1f : 0);
+    }
+}
+
+// The run's camera is framed for a screen half as wide as high: a narrower one moves it back along its offset by about
+// 0.5 / aspect, and a change of the screen's shape by a hundredth or less leaves it where it is.
+TEST_F(EngineTest, TheRunsCameraIsRefittedOnlyWhenTheScreensShapeChangesByMoreThanAHundredth) {
+    constexpr Vec3 authored{0, 30, -20};
+    const CameraManager& rig = Instantiate(Template("Cameras", [&](Node& root) {
+                                   root.Add<CameraManager>();
+                                   root.AddChild("Default").Add<VirtualCamera>().followOffset = authored;
+                               })).Get<CameraManager>();
+    const auto offsetAt = [&](Vec2 screen) {
+        Service<Screen>().size = screen;
+        RunFrames(3);
+        return rig.defaultCamera->followOffset;
+    };
+    const Vec3 tall = authored * (0.5f / (390.0f / 845));
+    const std::pair<Vec2, Vec3> fits[] = {
+        {{500, 1000}, authored}, {{495, 1000}, authored}, {{390, 845}, tall},
+        {{390 + 4, 845}, tall},  {{500, 1000}, authored},
+    };
+    for (const auto& [screen, offset] : fits) {
+        EXPECT_THAT(offsetAt(screen), IsNear(offset, 0.01f)) << screen.x << "x" << screen.y;
     }
 }
