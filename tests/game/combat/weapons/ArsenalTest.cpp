@@ -153,6 +153,39 @@ TEST_F(Aiming, AHandFiresOnlyOnceItsArmIsUpAndTheShoulderRisesLeast) {
     EXPECT_EQ(aim.waistIK->weight, 0);
 }
 
+// A hand without a target rests one step ahead and one to its side, with its arm down. Walking without the ability to
+// shoot on the move takes both arms down, so neither gun fires; with it, they come up again as the player walks on.
+TEST_F(Aiming, AnArmRestsWithoutATargetAndFallsOnTheMoveUnlessThePlayerMayShootThere) {
+    Hold(DualSmg);
+    Hero().node().SetEulerAngles({});
+    const AimController& aim = *Hero().aimController;
+    const auto eitherReady = [&] { return aim.CanShoot(Hand::Right) || aim.CanShoot(Hand::Left); };
+    const auto bothReady = [&] { return aim.CanShoot(Hand::Right) && aim.CanShoot(Hand::Left); };
+    RunSeconds(1);
+    const Vec3 me = Hero().node().Position();
+    EXPECT_NEAR(Distance(aim.rightTargeter->Position(), me + Vec3(1, 0, 1)), 0, 0.01f);
+    EXPECT_NEAR(Distance(aim.leftTargeter->Position(), me + Vec3(-1, 0, 1)), 0, 0.01f);
+    EXPECT_FALSE(eitherReady());
+
+    Dummy({0, 0, 6});
+    RunSeconds(1);
+    ASSERT_TRUE(bothReady());
+
+    ActorStats& stats = Hero().actor->stats;
+    stats.RemoveActorAbility(ActorAbilityType::AttackWhileMove);
+    game.Send(StickEvent{1, 0});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Hero().movement->isMoving);
+    EXPECT_FALSE(eitherReady());
+    for (const auto* chain : {&aim.rightHandIKs, &aim.leftHandIKs}) EXPECT_LT(chain->at(1)->weight, 0.01f);
+
+    stats.AddActorAbility(ActorAbilityType::AttackWhileMove);
+    game.Send(StickEvent{-1, 0});
+    RunSeconds(0.5);
+    ASSERT_TRUE(Hero().movement->isMoving);
+    EXPECT_TRUE(bothReady());
+}
+
 // An offer holds the run while it is open. The hands let go of their targets, but their arms stay up, so that both
 // guns fire again on the frame after it closes rather than a few tenths of a second later.
 TEST_F(Aiming, TwoGunsFireAgainAtOnceAfterAPopupHeldTheRun) {
