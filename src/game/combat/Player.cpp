@@ -1,5 +1,5 @@
 #include "game/combat/PlayerParts.h"
-#include "game/combat/weapons/Weapon.h"
+#include "game/combat/weapons/RangedWeapon.h"
 
 void Player::OnCreate() {
     const Node& root = node();
@@ -31,7 +31,10 @@ void Player::RefillMagazines() {
     if (!equipment->rightHandWeapon) return;
     equipment->rightHandWeapon->UpdateAmmoCount();
     if (equipment->leftHandWeapon) equipment->leftHandWeapon->UpdateAmmoCount();
-    ammoDisplay->SetMaxAmmo(equipment->rightHandWeapon->GetAmmoCount());
+    // A weapon without a magazine has no count to show, as when it is put on.
+    if (dynamic_cast<const RangedWeapon*>(equipment->rightHandWeapon.Get())) {
+        ammoDisplay->SetMaxAmmo(equipment->rightHandWeapon->GetAmmoCount());
+    }
 }
 
 void Player::RaiseMaxHpByShare(float share) {

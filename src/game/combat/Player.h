@@ -43,7 +43,7 @@ public:
     /// `Weapon::GetAdjustedDps` of the right-hand weapon.
     float WeaponDps() const;
     void UnEquipItem(const ShopItem& item);
-    /// Fills both hands' magazines and gives the ammo widget the right hand's size.
+    /// Fills both hands' magazines and gives the ammo widget the right hand's size, if it has a magazine.
     void RefillMagazines();
     /// Adds that share of `equippedMaxHp` to the maximum and the current hit points.
     void RaiseMaxHpByShare(float share);

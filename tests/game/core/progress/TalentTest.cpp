@@ -1,3 +1,5 @@
+#include "engine/prefs/Record.h"
+#include "engine/render/text/WorldText.h"
 #include "engine/ui/graphics/Label.h"
 #include "game/combat/CharEquipment.h"
 #include "game/combat/weapons/RangedWeapon.h"
@@ -162,6 +164,33 @@ TEST_F(TalentTest, TheAmmoTalentFillsTheLargerMagazineAndItsWidget) {
     const int larger = magazine + std::max(1, ToInt(0.25f * static_cast<float>(magazine)));
     EXPECT_EQ(gun.currentAmmo, larger);
     EXPECT_EQ(player.ammoDisplay->ammoCount, larger);
+}
+
+// A melee weapon has no magazine to enlarge: the counter beside a player who swings one is left empty, whether the
+// talent is bought then or was bought before, and a gun taken up later shows the larger magazine.
+TEST_F(TalentTest, TheAmmoTalentLeavesTheCounterOfAMeleeWeaponAlone) {
+    constexpr int batUid = 102;
+    constexpr int ammoTalent = 7;
+    PlayerData data;
+    const auto bat = std::make_shared<ShopItem>(ShopItem{.uuid = "b", .uid = batUid, .itemType = ItemType::Weapon});
+    data.items = {bat};
+    data.equippedItems = {bat};
+    Put(PlayerPreferences::PLAYER_PROGRESS, ToJson(data));
+    Launch();
+    WaitForPlayer();
+    const auto counter = [] { return Gameplay().player->ammoDisplay->ammo->Text(); };
+    ASSERT_EQ(Gameplay().player->equipment->rightHandWeapon->weaponFamilyType(), WeaponFamilyType::Melee);
+    Talents().UnlockTalent(ammoTalent, true);
+    EXPECT_EQ(counter(), "") << "bought";
+    Save().SavePlayerData();
+
+    Restart();
+    WaitForPlayer();
+    EXPECT_EQ(counter(), "") << "after a restart";
+    CharEquipment& equipment = *Gameplay().player->equipment;
+    equipment.EquipItem(WeaponType::M4);
+    const int magazine = dynamic_cast<RangedWeapon&>(*equipment.rightHandWeapon).Kind().ammoCount;
+    EXPECT_EQ(counter(), std::to_string(magazine + std::max(1, ToInt(0.25f * static_cast<float>(magazine)))));
 }
 
 TEST_F(TalentTest, AllTalentsBoughtGiveTheirBonusesAgainAfterARestart) {
