@@ -211,6 +211,27 @@ TEST_F(ResultScreens, LootIsShownRarestFirstAndTheRestIsCounted) {
     EXPECT_EQ(grid.Children().back()->FindInChildren<Label>()->Text(), "+5\n More");
 }
 
+// Both currencies keep their tiles, which leaves room for six items: six of them are all shown, with nothing counted.
+TEST_F(ResultScreens, LootThatFitsIsShownWholeAfterTheCoinsAndDiamonds) {
+    Configure(R"({"GameplayConfig": {"isPlinkoActive": false}})");
+    LaunchIntoRun();
+    for (int i = 0; i < 6; ++i) {
+        Gameplay().collectedItems->push_back(ShopItem::Create(200, ItemType::Vest, ItemQuality::Common, 0));
+    }
+    Gameplay().collectedCoins = 9;
+    Gameplay().collectedPremiumCoins = 3;
+    Gameplay().collectedWeaponEssence = 4;
+    Gameplay().Win();
+    const LevelCompleteController& screen = AwaitResult();
+
+    EXPECT_EQ(screen.lootGrid->FindAllInChildren<InventorySlot>().size(), 6u);
+    EXPECT_EQ(screen.lootGrid->ChildCount(), 9) << "coins, diamonds, essence and the six items";
+    EXPECT_FALSE(screen.lootPlusMoreContainer && screen.lootPlusMoreContainer->IsActive());
+    EXPECT_EQ(screen.lootMoneyContainer->SiblingIndex(), 0);
+    EXPECT_EQ(screen.lootPremiumCurrencyContainer->SiblingIndex(), 1);
+    EXPECT_FALSE(IsTextVisible("More"));
+}
+
 TEST_F(ResultScreens, AWinOffersCoinsAndLeadsToTheNextChapterOnce) {
     Configure(R"({"GameplayConfig": {"isExtraCoinsAtChapterSuccessActive": true, "isPlinkoActive": false}})");
     LaunchIntoRun();
