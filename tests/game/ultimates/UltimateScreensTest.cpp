@@ -58,6 +58,12 @@ TEST_F(UltimateScreens, TheStatsFollowRankAndLevel) {
         {{SpiritBomb, 2, 40}, 1.0f / 3, damage(15.8f) + "\nSize: 8.25m", "Duration: 5s\nBombs: 1"},
         {{StormCall, 1, 10}, 0, damage(4.2f * 2.2f) + "\nSize: 9m", "Duration: 6s\nFields: 50"},
     };
+    // Before it is owned, an ultimate is shown at rank 0 and level 1: the seal's 0.9 % of charge truncates to none.
+    EXPECT_EQ(content.GetUltimateStatInfo(MeteorStrike).textLeft, damage(3.16f) + "\nSize: 3.5m");
+    EXPECT_EQ(content.GetUltimateStatInfo(MeteorStrike).textRight, "Duration: 1s\nMeteors: 2");
+    EXPECT_FLOAT_EQ(ContentManager::GetUltimateLevelBarRatioFor(MeteorStrike), 0.1f);
+    EXPECT_EQ(content.GetUltimateStatInfo(HealingSeal).textRight, "Duration: 6s\nCharge Rate: +5%");
+
     for (const auto& c : cases) {
         Save().AddOrUpdateUltimateSkill(c.skill);
         const auto info = content.GetUltimateStatInfo(c.skill.ultimateType);
